@@ -1,0 +1,55 @@
+# lockora_library(NAME DIR LIBS ...): one static library from every source file of the
+# calling directory; nothing is made while the directory has no code yet.
+function(lockora_library name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    if(NOT sources)
+        return()
+    endif()
+    # Our own libraries below this one may not have code yet.
+    set(libs "")
+    foreach(lib ${ARG_LIBS})
+        if(lib MATCHES "^lockora_" AND NOT TARGET ${lib})
+            continue()
+        endif()
+        list(APPEND libs ${lib})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${libs})
+endfunction()
+
+# lockora_add_test(NAME SOURCES ... LIBS ... [LABELS ...]): a QtTest executable registered with CTest.
+function(lockora_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        LOCKORA_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        TIMEOUT ${ARG_TIMEOUT}
+        LABELS "${ARG_LABELS}")
+endfunction()
+
+# Every tests/<area>/tst_<name>.cpp becomes one test linked with the area's library,
+# unless the area's CMakeLists registers it itself (list it in LOCKORA_MANUAL_TESTS).
+function(lockora_glob_tests label)
+    cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(src ${tests})
+        get_filename_component(base ${src} NAME_WE)
+        if(base IN_LIST ARG_EXCLUDE)
+            continue()
+        endif()
+        lockora_add_test(${base} SOURCES ${src} LIBS ${ARG_LIBS} LABELS ${label})
+    endforeach()
+endfunction()

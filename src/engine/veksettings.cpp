@@ -1,0 +1,111 @@
+#include "veksettings.h"
+
+#include "veklogger.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+#include <QThreadPool>
+
+VEKSettings::VEKSettings()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1000);
+}
+
+VEKSettings *VEKSettings::getInstance()
+{
+    static VEKSettings instance;
+    return &instance;
+}
+
+void VEKSettings::setFileName(const QString &path)
+{
+    VEKLOG(VEKLogger::Info) << "Settings file name set to" << path;
+    m_fileName = path;
+}
+
+int VEKSettings::read()
+{
+    VEKLOG(VEKLogger::Debug) << "read settings";
+    m_values.clear();
+    m_damaged = false;
+
+    QFile file(m_fileName);
+    if (!file.exists()) {
+        VEKLOG(VEKLogger::Info) << "no settings file found";
+        return 0;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        VEKLOG(VEKLogger::Error) << "error reading settings" << file.errorString();
+        m_damaged = true;
+        return 1;
+    }
+
+    QMap<QString, QVariant> values;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_9);
+    in >> values;
+    if (in.status() != QDataStream::Ok || !in.atEnd()) {
+        // Keep working with every caller's default, and leave the damaged file alone.
+        VEKLOG(VEKLogger::Error) << "error reading settings" << "damaged settings file";
+        m_damaged = true;
+        return 1;
+    }
+    m_values = values;
+    return 0;
+}
+
+int VEKSettings::write()
+{
+    VEKLOG(VEKLogger::Debug) << "write settings";
+    if (m_damaged && !m_changed) {
+        VEKLOG(VEKLogger::Warning) << "settings unchanged, damaged settings file left as it is";
+        return 0;
+    }
+
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        VEKLOG(VEKLogger::Error) << "error writing settings" << file.errorString();
+        return 1;
+    }
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_9);
+    out << m_values;
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        VEKLOG(VEKLogger::Error) << "error writing settings" << file.errorString();
+        return 1;
+    }
+    m_changed = false;
+    m_damaged = false;
+    return 0;
+}
+
+QString VEKSettings::fullKey(const QString &key)
+{
+    return QStringLiteral("Settings/") + key;
+}
+
+void VEKSettings::setValue(const QString &key, const QVariant &value)
+{
+    const QString full = fullKey(key);
+    const auto it = m_values.constFind(full);
+    if (it != m_values.constEnd() && it.value() == value)
+        return;
+    m_values.insert(full, value);
+    m_changed = true;
+}
+
+QVariant VEKSettings::value(const QString &key) const
+{
+    return m_values.value(fullKey(key));
+}
+
+QVariant VEKSettings::value(const QString &key, const QVariant &defaultValue) const
+{
+    return m_values.value(fullKey(key), defaultValue);
+}
+
+bool VEKSettings::contains(const QString &storedKey) const
+{
+    return m_values.contains(storedKey);
+}
