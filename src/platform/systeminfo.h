@@ -1,0 +1,15 @@
+#ifndef SYSTEMINFO_H
+#define SYSTEMINFO_H
+
+#include <QString>
+
+class SystemInfo
+{
+public:
+    // The machine's network name as the kernel has it (may hold a domain).
+    static QString hostName();
+    // True when the running kernel is a 64-bit one, whatever this program was built for.
+    static bool is64BitSystem();
+};
+
+#endif // SYSTEMINFO_H

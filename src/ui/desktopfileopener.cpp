@@ -1,0 +1,9 @@
+#include "desktopfileopener.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+bool DesktopFileOpener::open(const QString &absolutePath)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+}
