@@ -1,0 +1,115 @@
+#include "filecipher.h"
+
+#include "fileutils.h"
+#include "vekcrypto.h"
+#include "vekexception.h"
+#include "vekkey.h"
+#include "veklogger.h"
+#include "veksavefile.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+
+#include <openssl/rand.h>
+
+namespace {
+
+void openSource(QFile &file)
+{
+    if (!file.open(QIODevice::ReadOnly)) {
+        VEKLOG(VEKLogger::Error) << "cannot open file for read" << file.fileName();
+        throw VEKException(QStringLiteral("cannot open file for read ") + file.fileName());
+    }
+}
+
+// The target is written under a temporary name beside it and renamed into place by commit(),
+// so a failure leaves an existing target untouched.
+void openTarget(VEKSaveFile &file)
+{
+    if (!file.open(QIODevice::WriteOnly)) {
+        VEKLOG(VEKLogger::Error) << "cannot open file for write" << file.fileName();
+        throw VEKException(QStringLiteral("cannot open file for write ") + file.fileName());
+    }
+}
+
+// Reads, transforms at the running file offset and writes until the source ends.
+int copyBody(QFile &source, VEKSaveFile &target, qint64 offset, const char *nonce, int cipherId, const VEKKey &key,
+             QByteArray &buffer)
+{
+    char *data = buffer.data();
+    for (;;) {
+        const qint64 count = source.read(data, FileCipher::ChunkSize);
+        if (count < 0) {
+            VEKLOG(VEKLogger::Error) << "read error in" << source.fileName() << source.errorString();
+            return FileCipher::ReadFailed;
+        }
+        if (count == 0)
+            return FileCipher::Ok;
+        if (VEKCrypto::cryptAt(data, count, offset, nonce, cipherId, key) != 0)
+            return FileCipher::CipherFailed;
+        if (target.write(data, count) != count) {
+            VEKLOG(VEKLogger::Error) << "write error in" << target.fileName() << target.errorString();
+            return FileCipher::WriteFailed;
+        }
+        offset += count;
+    }
+}
+
+int commit(VEKSaveFile &target)
+{
+    if (!target.commitToDisk()) {
+        VEKLOG(VEKLogger::Error) << "cannot put" << target.fileName() << "in place:" << target.errorString();
+        return FileCipher::WriteFailed;
+    }
+    return FileCipher::Ok;
+}
+
+} // namespace
+
+int FileCipher::encryptFile(const QString &source, const QString &target, const QString &name, int cipherId,
+                            const VEKKey &key)
+{
+    VEKLOG(VEKLogger::Debug) << "encrypting" << source << "to" << target;
+    QFile in(source);
+    openSource(in);
+    VEKSaveFile out(target);
+    openTarget(out);
+
+    char nonce[VEKCrypto::NonceSize];
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce), sizeof(nonce)) != 1) {
+        VEKLOG(VEKLogger::Error) << "Could not create random bytes.";
+        return NoNonce;
+    }
+    if (VEKCrypto::writeFileHeader(&out, nonce, Hollin::FileUtils::getCreationTime(source), name, cipherId, key) != 0) {
+        VEKLOG(VEKLogger::Error) << "error during writeFileHeader";
+        return HeaderWriteFailed;
+    }
+    QByteArray buffer(ChunkSize, '\0');
+    const int result = copyBody(in, out, VEKCrypto::HeaderSize, nonce, cipherId, key, buffer);
+    VEKKey::wipe(buffer);
+    return result != Ok ? result : commit(out);
+}
+
+int FileCipher::decryptFile(const QString &source, const QString &target, int cipherId, VEKKey key)
+{
+    VEKLOG(VEKLogger::Debug) << "decrypting" << source << "to" << target;
+    QFile in(source);
+    openSource(in);
+    VEKSaveFile out(target);
+    openTarget(out);
+
+    char nonce[VEKCrypto::NonceSize];
+    QDateTime time;
+    QString name;
+    if (VEKCrypto::readFileHeader(&in, nonce, time, name, cipherId, key) != 0) {
+        VEKLOG(VEKLogger::Error) << "Error during readFileHeader";
+        return BadHeader;
+    }
+    VEKLOG(VEKLogger::Debug) << "read header name" << name << time.toString();
+    QByteArray buffer(ChunkSize, '\0');
+    const int result = copyBody(in, out, VEKCrypto::HeaderSize, nonce, cipherId, key, buffer);
+    // The buffer held plain bytes of the file.
+    VEKKey::wipe(buffer);
+    return result != Ok ? result : commit(out);
+}

@@ -1,0 +1,32 @@
+#ifndef FILECIPHER_H
+#define FILECIPHER_H
+
+#include <QString>
+
+class VEKKey;
+
+// Turns a local file into a data file (512-byte header, then the body encrypted at its
+// file offsets) and back. The target is written beside itself and renamed into place only
+// on success, so an existing target survives any failure.
+class FileCipher
+{
+public:
+    enum Result {
+        Ok = 0,
+        NoNonce = 2,          // encrypt: no random nonce
+        BadHeader = 2,        // decrypt: the header is not valid for the cipher id
+        HeaderWriteFailed = 3,
+        WriteFailed = 14,     // a short write, or the target could not be put in place
+        ReadFailed = 15,      // the source reported a read error
+        CipherFailed = 18,    // cipher id outside 1 to 4
+    };
+
+    // Throws VEKException (code 1) when the source or the target cannot be opened.
+    static int encryptFile(const QString &source, const QString &target, const QString &name, int cipherId,
+                           const VEKKey &key);
+    static int decryptFile(const QString &source, const QString &target, int cipherId, VEKKey key);
+
+    enum { ChunkSize = 65536 };
+};
+
+#endif // FILECIPHER_H
