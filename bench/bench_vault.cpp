@@ -1,0 +1,207 @@
+// The vault's item tree, each figure as a ratio against a reference measured in the same run.
+// 1. A vault of 100,000 files in 1,000 folders: save every index and load it all back, beside
+//    the bare cost of the same bytes (the same records serialised into one data stream,
+//    qCompress, encrypted by the container cipher into one file). Target: at most 3 times.
+// 2. Adding 10,000 files to one folder against adding 1,000. Target: at most 12 times.
+// 3. A path lookup in a folder of 10,000 children against one of 100. Target: at most 3 times.
+//
+// Qt 5 turns every local date of a record into a mktime() call, and glibc stats /etc/localtime
+// on each such call unless TZ is set. Figure 1 therefore runs twice: in the inherited
+// environment, and with TZ=:/etc/localtime (same zone, read once).
+
+#include "vekcryptofile.h"
+#include "vekfile.h"
+#include "vekfolder.h"
+#include "vekkey.h"
+#include "vekvault.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const int folderCount = 1000;
+const int filesPerFolder = 100;
+
+double seconds(const std::function<void()> &run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double bestOf(int runs, const std::function<void()> &run)
+{
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i)
+        best = qMin(best, seconds(run));
+    return best;
+}
+
+void fillVault(VEKVault *vault)
+{
+    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0));
+    for (int f = 0; f < folderCount; ++f) {
+        VEKFolder *folder = vault->addFolder(QStringLiteral("Folder %1").arg(f, 4, 10, QLatin1Char('0')));
+        for (int i = 0; i < filesPerFolder; ++i) {
+            VEKFile *file = folder->addFile_imp();
+            file->setName_imp(QStringLiteral("Document %1 of project %2.pdf").arg(i).arg(f));
+            file->setSize(1000 + 37 * i + f);
+            file->setFileSize(file->getSize_imp() + 512);
+            file->setCreated(base.addSecs(f * 100 + i));
+            file->setModified(base.addSecs(f * 100 + i + 60));
+        }
+    }
+}
+
+// Every record of the tree in one stream, as the index files hold them.
+QByteArray serialiseAll(VEKItemContainer *container)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_9);
+    std::function<void(VEKItemContainer *)> walk = [&](VEKItemContainer *c) {
+        for (VEKItem *item : c->getChildren()) {
+            item->VEKItem::writeTo(stream, 3);
+            if (item->className() == VEKItem::FolderClass)
+                walk(static_cast<VEKItemContainer *>(item));
+        }
+    };
+    walk(container);
+    return bytes;
+}
+
+struct SaveLoad
+{
+    double save = 0;
+    double load = 0;
+    double bare = 0;
+};
+
+SaveLoad benchSaveAndLoad(int cipherId)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vault"));
+    QDir().mkpath(path);
+    const VEKKey key;
+    auto vault = std::make_unique<VEKVault>(nullptr, QStringLiteral("Bench"), path, cipherId, key);
+    vault->setLoaded(true);
+    fillVault(vault.get());
+
+    SaveLoad figures;
+    int saveResult = -1;
+    figures.save = seconds([&] { saveResult = vault->save(); });
+
+    int loadResult = -1;
+    int files = 0;
+    std::unique_ptr<VEKVault> loaded;
+    figures.load = seconds([&] {
+        loaded = std::make_unique<VEKVault>(nullptr, QStringLiteral("Bench"), path, cipherId, key);
+        loadResult = loaded->load();
+        for (VEKItem *folder : loaded->getChildren())
+            files += static_cast<VEKItemContainer *>(folder)->getItemCount_imp();
+    });
+
+    const QString barePath = dir.filePath(QStringLiteral("bare.dat"));
+    figures.bare = bestOf(3, [&] {
+        const QByteArray compressed = qCompress(serialiseAll(vault.get()), 6);
+        VEKCryptoFile file(barePath);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, 3, QString());
+        QDataStream stream(&file);
+        stream.setVersion(QDataStream::Qt_5_9);
+        stream << compressed;
+        file.close();
+    });
+    if (saveResult != 0 || loadResult != 0 || files != folderCount * filesPerFolder)
+        std::printf("  FAILED: save %d, load %d, %d files\n", saveResult, loadResult, files);
+    return figures;
+}
+
+void reportSaveAndLoad(const char *environment)
+{
+    std::printf("1. %d files in %d folders, format 3, %s (best of 2)\n", folderCount * filesPerFolder, folderCount,
+                environment);
+    for (int cipherId : {1, 4}) {
+        SaveLoad best;
+        double bestRatio = 1e9;
+        for (int run = 0; run < 2; ++run) {
+            const SaveLoad f = benchSaveAndLoad(cipherId);
+            if ((f.save + f.load) / f.bare < bestRatio) {
+                bestRatio = (f.save + f.load) / f.bare;
+                best = f;
+            }
+        }
+        std::printf("  cipher %d: save %.3f s, load %.3f s, bare %.3f s; save / bare %.2f, load / bare %.2f, "
+                    "(save + load) / bare %.2f (target <= 3)\n",
+                    cipherId, best.save, best.load, best.bare, best.save / best.bare, best.load / best.bare,
+                    bestRatio);
+    }
+}
+
+double addFiles(int count)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vault"));
+    QDir().mkpath(path);
+    VEKVault vault(nullptr, QStringLiteral("Bench"), path, 1, VEKKey());
+    vault.setLoaded(true);
+    VEKFolder *folder = vault.addFolder(QStringLiteral("Inbox"));
+    const QString local = dir.filePath(QStringLiteral("local/scan %1.jpg"));
+    return seconds([&] {
+        for (int i = 0; i < count; ++i)
+            folder->addFile(local.arg(i));
+    });
+}
+
+double lookups(int children, int rounds)
+{
+    QTemporaryDir dir;
+    VEKVault vault(nullptr, QStringLiteral("Bench"), dir.path(), 1, VEKKey());
+    vault.setLoaded(true);
+    VEKFolder *folder = vault.addFolder(QStringLiteral("Folder"));
+    for (int i = 0; i < children; ++i)
+        folder->addFile_imp()->setName_imp(QStringLiteral("Item number %1.txt").arg(i));
+    QStringList paths;
+    for (int i = 0; i < 64; ++i)
+        paths << QStringLiteral("/folder/ITEM NUMBER %1.TXT").arg((i * 7919) % children);
+    int found = 0;
+    const double time = bestOf(3, [&] {
+        for (int r = 0; r < rounds; ++r)
+            found += vault.getItemByPath(paths.at(r % paths.size())) != nullptr;
+    });
+    return found > 0 ? time / rounds : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+
+    reportSaveAndLoad(qEnvironmentVariableIsSet("TZ") ? "TZ as inherited" : "TZ not set");
+    if (!qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", ":/etc/localtime");
+        tzset();
+        reportSaveAndLoad("TZ=:/etc/localtime");
+    }
+
+    const double small = addFiles(1000);
+    const double large = addFiles(10000);
+    std::printf("\n2. adding files to one folder: 1,000 in %.3f s, 10,000 in %.3f s, ratio %.2f (target <= 12)\n",
+                small, large, large / small);
+
+    const double few = lookups(100, 20000);
+    const double many = lookups(10000, 20000);
+    std::printf("\n3. path lookup: %.2f us in a folder of 100, %.2f us in one of 10,000, ratio %.2f (target <= 3)\n",
+                few * 1e6, many * 1e6, many / few);
+    return 0;
+}

@@ -1,0 +1,116 @@
+#ifndef VEKITEM_H
+#define VEKITEM_H
+
+#include "recursiverwlock.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <atomic>
+
+class QDataStream;
+class VEKItemContainer;
+
+// A node of the vault tree: the root, a vault, a folder or a file. It has a name, an id,
+// plain and stored sizes, dates, its parent container, its own lock and a cached hash.
+//
+// Paths: getPath is "Vault/Folder/name"; getVaultPath is the path inside the vault,
+// "/Folder/name" (the vault's own is empty). Only getPath, getVaultPath and setName lock by
+// themselves; every other accessor expects the caller to hold the item's lock.
+//
+// Items are owned by their parent container. Whoever keeps a VEKItem* beyond its lock can
+// watch QObject::destroyed (or hold a QPointer) to learn when a reload or delete frees it.
+class VEKItem : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Class numbers; files and folders keep them as record types in index files.
+    enum ClassName { FileClass = 1, FolderClass = 2, VaultClass = 3, RootClass = 7, ContainerClass = 12 };
+    enum { LockTimeout = 20000 };
+
+    explicit VEKItem(const QString &name);
+    ~VEKItem() override;
+
+    virtual qint64 getSize();
+    virtual qint64 getSize_imp();
+    virtual qint64 getFileSize();
+    virtual qint64 getFileSize_imp();
+    // The cached hash, computed first when it is 0.
+    virtual quint32 getHash();
+    virtual void computeHash();
+    virtual QString getFullPath();
+    virtual QString getPath();
+    virtual QString getPath_imp();
+    virtual QString getVaultPath();
+    virtual QString getVaultPath_imp();
+    // Probe of the own lock (containers: also of every descendant for write probes), released
+    // at once. Returns false, or throws VEKException code 13 from the first busy lock.
+    virtual bool tryLockChildren(bool write, int timeout);
+    virtual int className() const = 0;
+    virtual bool isRoot() const = 0;
+    virtual bool canAddFolder() const = 0;
+    virtual bool canAddFile() const = 0;
+    virtual bool isVault() const;
+    virtual bool isOpen();
+    // The item's index record; containers write under their read lock.
+    virtual void write(QDataStream &stream, quint32 version);
+    virtual void writeTo(QDataStream &stream, quint32 version);
+    // Reads the item fields of a record (name to hash).
+    virtual void readFrom(QDataStream &stream, quint32 version);
+
+    QString getName() const { return name; }
+    // Refuses a name that could leave the folder it is extracted to (VEKException code 3).
+    void setName(const QString &newName);
+    void setName_imp(const QString &newName);
+    QUuid getId() const { return id; }
+    void setId(const QUuid &newId) { id = newId; }
+    void setSize(qint64 newSize);
+    void setFileSize(qint64 newSize) { fileSize = newSize; }
+    QDateTime getCreated() const { return created; }
+    void setCreated(const QDateTime &time) { created = time; }
+    QDateTime getModified() const { return modified; }
+    // A new time runs up the parent chain and stops at the first ancestor that has it.
+    void setModified(const QDateTime &time);
+    QString getParentPath();
+    VEKItemContainer *getParent() const { return parentContainer; }
+    void setParentContainer(VEKItemContainer *container) { parentContainer = container; }
+    bool isIdentical(VEKItem *other);
+    RecursiveRWLock *getLock() { return &lock; }
+
+    // Clears the cached hash of this item and of every ancestor.
+    void clearHash();
+
+    // A name that stays inside the folder it is extracted to: not empty, ".", "..", and
+    // holding no "/" and no NUL.
+    static bool isSafeName(const QString &name);
+
+    // Tag of the constructors the index reader uses: no fresh id and no dates, the record
+    // supplies them.
+    struct FromRecord {};
+
+protected:
+    VEKItem(const QString &name, FromRecord);
+
+    QString name;
+    QUuid id;
+    // Caches that readers may fill while holding only read locks are atomic.
+    std::atomic<qint64> size{0};
+    qint64 fileSize = 0;
+    QDateTime created;
+    QDateTime modified;
+    VEKItemContainer *parentContainer = nullptr;
+    RecursiveRWLock lock;
+    std::atomic<bool> sizeStale{false};
+    std::atomic<quint32> hash{0};
+
+    friend class VEKItemContainer;
+};
+
+// Climbs from the item through its parents to the first vault. 0 and the vault, or 1.
+int getVault(VEKItem *item, VEKItem *&vault);
+bool isFileItem(VEKItem *item);
+
+#endif // VEKITEM_H

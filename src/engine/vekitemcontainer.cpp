@@ -1,0 +1,1055 @@
+#include "vekitemcontainer.h"
+
+#include "fileutils.h"
+#include "utils.h"
+#include "rwtrylocker.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfolder.h"
+#include "vekindexfile.h"
+#include "vekitemtrylocker.h"
+#include "veklogger.h"
+#include "vekvault.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <algorithm>
+
+using Hollin::FileUtils;
+
+namespace {
+
+VEKVault *vaultOf(VEKItem *item)
+{
+    VEKItem *vault = nullptr;
+    return getVault(item, vault) == 0 ? static_cast<VEKVault *>(vault) : nullptr;
+}
+
+bool isContainerClass(int className)
+{
+    return className == VEKItem::FolderClass || className == VEKItem::VaultClass
+        || className == VEKItem::ContainerClass;
+}
+
+// Holds a vault's save lock for a scope, or fails after the usual lock time-out.
+class SaveLockHolder
+{
+public:
+    explicit SaveLockHolder(QRecursiveMutex *mutex)
+        : mutex(mutex), held(mutex->tryLock(VEKItem::LockTimeout))
+    {
+    }
+    ~SaveLockHolder()
+    {
+        if (held)
+            mutex->unlock();
+    }
+    bool isHeld() const { return held; }
+
+private:
+    QRecursiveMutex *mutex;
+    bool held;
+};
+
+// Index files of a removed container; during an upgrade the new and the old place differ.
+QStringList indexFilesOf(VEKItemContainer *container)
+{
+    QStringList paths;
+    const QString current = container->getIndexFilePhysicalName(false);
+    if (!current.isEmpty())
+        paths << current;
+    const QString layout = container->getIndexFilePhysicalName(true);
+    if (!layout.isEmpty() && layout != current)
+        paths << layout;
+    return paths;
+}
+
+} // namespace
+
+VEKItemContainer::VEKItemContainer(const QString &name, VEKItemContainer *parent)
+    : VEKItem(name)
+{
+    parentContainer = parent;
+}
+
+VEKItemContainer::VEKItemContainer(const QString &name, VEKItemContainer *parent, FromRecord tag)
+    : VEKItem(name, tag)
+{
+    parentContainer = parent;
+    changed = false;
+}
+
+VEKItemContainer::~VEKItemContainer()
+{
+    // Callers unload first; whatever is left would otherwise leak.
+    unloadChildren_imp();
+    if (VEKVault *vault = vaultOf(this))
+        vault->forgetContainer(this);
+}
+
+qint64 VEKItemContainer::getSize()
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return getSize_imp();
+}
+
+qint64 VEKItemContainer::getSize_imp()
+{
+    VEKVault *vault = vaultOf(this);
+    if ((vault && vault->getFormatVersion(false) < 2) || sizeStale)
+        return getTotalSize();
+    return size;
+}
+
+qint64 VEKItemContainer::getFileSize()
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return getFileSize_imp();
+}
+
+qint64 VEKItemContainer::getFileSize_imp()
+{
+    if (!loaded)
+        return fileSize;
+    qint64 total = 0;
+    for (VEKItem *child : qAsConst(children))
+        total += child->getFileSize_imp();
+    return total;
+}
+
+qint64 VEKItemContainer::getTotalSize()
+{
+    ensureLoaded();
+    qint64 total = 0;
+    for (VEKItem *child : qAsConst(children))
+        total += child->getSize_imp();
+    size = total;
+    sizeStale = false;
+    return total;
+}
+
+void VEKItemContainer::recalculateSize()
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    getTotalSize();
+}
+
+void VEKItemContainer::computeHash()
+{
+    ensureLoaded();
+    uint x = 0;
+    for (VEKItem *child : qAsConst(children)) {
+        if (child->className() == FolderClass && child->hash == 0)
+            child->computeHash();
+        x ^= child->getHash();
+    }
+    hash = qHash(name.toLower(), x);
+}
+
+void VEKItemContainer::updateHash()
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    computeHash();
+}
+
+bool VEKItemContainer::tryLockChildren(bool write, int timeout)
+{
+    RWTryLocker probe(&lock, write, timeout);
+    if (write) {
+        for (VEKItem *child : qAsConst(children))
+            child->tryLockChildren(write, timeout);
+    }
+    return false;
+}
+
+int VEKItemContainer::className() const
+{
+    return ContainerClass;
+}
+
+void VEKItemContainer::write(QDataStream &stream, quint32 version)
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    writeTo(stream, version);
+}
+
+void VEKItemContainer::writeTo(QDataStream &stream, quint32 version)
+{
+    if (changed && loaded)
+        computeHash();
+    if (version >= 2) {
+        // The folder's own index first, so that its record carries the size the save computed.
+        if (save_imp() != 0) {
+            stream.setStatus(QDataStream::WriteFailed);
+            return;
+        }
+        VEKItem::writeTo(stream, version);
+        return;
+    }
+    VEKItem::writeTo(stream, version);
+    for (VEKItem *child : qAsConst(children))
+        child->writeTo(stream, version);
+    // Format 1 keeps every record in index.dat: nothing of this folder is left to write.
+    changed = false;
+}
+
+void VEKItemContainer::readFrom(QDataStream &, quint32 version)
+{
+    if (version >= 2)
+        load_imp();
+}
+
+VEKVault *VEKItemContainer::addVault(const QString &name, const QString &path, int cipherId, const VEKKey &key)
+{
+    if (!isSafeName(name))
+        throw VEKException(VEKException::BadFileName);
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    ensureLoaded();
+    QString vaultName = name;
+    if (childByName_imp(name)) {
+        VEKLOG(VEKLogger::Error) << "Name already exists";
+        vaultName = uniqueVaultName_imp(name);
+    }
+    auto *vault = new VEKVault(this, vaultName, path, cipherId, key);
+    appendChild_imp(vault);
+    return vault;
+}
+
+QString VEKItemContainer::uniqueVaultName_imp(const QString &name)
+{
+    return getUniqueName(name);
+}
+
+VEKFolder *VEKItemContainer::addFolder(const QString &name)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    return addFolder_imp(name);
+}
+
+VEKFolder *VEKItemContainer::addFolder_imp(const QString &name)
+{
+    if (!isSafeName(name))
+        throw VEKException(VEKException::BadFileName);
+    ensureLoaded();
+    const QString folderName = childByName_imp(name) ? getUniqueName(name) : name;
+    auto *folder = new VEKFolder(this, folderName);
+    // It has no index file yet; its first save creates one.
+    folder->setLoaded(true);
+    appendChild_imp(folder);
+    setChanged_imp();
+    return folder;
+}
+
+VEKFile *VEKItemContainer::addFile()
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    return addFile_imp();
+}
+
+VEKFile *VEKItemContainer::addFile(const QString &localPath)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    return addFile_imp(localPath);
+}
+
+VEKFile *VEKItemContainer::addFile_imp()
+{
+    ensureLoaded();
+    auto *file = new VEKFile(this);
+    appendChild_imp(file);
+    setChanged_imp();
+    return file;
+}
+
+VEKFile *VEKItemContainer::addFile_imp(const QString &localPath)
+{
+    ensureLoaded();
+    if (childByName_imp(FileUtils::getFileName(localPath)))
+        VEKLOG(VEKLogger::Error) << "Name already exists";
+    auto *file = new VEKFile(this, localPath);
+    appendChild_imp(file);
+    setChanged_imp();
+    return file;
+}
+
+int VEKItemContainer::getItemCount_imp()
+{
+    ensureLoaded();
+    return children.size();
+}
+
+int VEKItemContainer::getItemCount()
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return getItemCount_imp();
+}
+
+int VEKItemContainer::getFolderCount_imp()
+{
+    if (className() == FolderClass)
+        ensureLoaded();
+    int count = 0;
+    for (VEKItem *child : qAsConst(children)) {
+        if (child->className() != FileClass)
+            ++count;
+    }
+    return count;
+}
+
+int VEKItemContainer::getFolderCount()
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return getFolderCount_imp();
+}
+
+void VEKItemContainer::renameItem(const QString &oldName, const QString &newName)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    renameItem_imp(oldName, newName);
+}
+
+void VEKItemContainer::renameItem_imp(const QString &oldName, const QString &newName)
+{
+    ensureLoaded();
+    VEKItem *child = childByName_imp(oldName);
+    if (!child) {
+        VEKLOG(VEKLogger::Error) << "file does not exists";
+        VEKLOG(VEKLogger::Debug) << "missing name:" << oldName;
+        return;
+    }
+    if (oldName.compare(newName, Qt::CaseInsensitive) == 0)
+        return;
+    if (!isSafeName(newName))
+        throw VEKException(VEKException::BadFileName);
+    if (childByName_imp(newName)) {
+        VEKLOG(VEKLogger::Error) << "Name already exists";
+        throw VEKException(QCoreApplication::translate("MainWindowClass", "Duplicate item name."));
+    }
+    {
+        VEKItemTryLocker childLocker(child, true, LockTimeout, true);
+        child->setName_imp(newName);
+    }
+    child->getParent()->setChanged();
+}
+
+bool VEKItemContainer::removeItem(const QString &name)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    return removeItem_imp(name);
+}
+
+bool VEKItemContainer::removeItem_imp(const QString &name)
+{
+    ensureLoaded();
+    bool removed = false;
+    if (VEKItem *child = childByName_imp(name)) {
+        QStringList doomed;
+        if (child->className() == FileClass) {
+            doomed << static_cast<VEKFile *>(child)->getFullPhysicalFileName_imp();
+        } else if (isContainerClass(child->className())) {
+            auto *container = static_cast<VEKItemContainer *>(child);
+            VEKItemTryLocker childLocker(container, true, LockTimeout, true);
+            container->deleteAll_imp();
+            doomed << indexFilesOf(container);
+        }
+        takeChildAt_imp(children.indexOf(child));
+        delete child;
+        for (const QString &path : qAsConst(doomed))
+            FileUtils::removeDelayed(path, false);
+        removed = true;
+    }
+    setChanged_imp();
+    return removed;
+}
+
+int VEKItemContainer::save()
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return save_imp();
+}
+
+int VEKItemContainer::save_imp()
+{
+    VEKVault *vault = vaultOf(this);
+    if (!vault) {
+        VEKLOG(VEKLogger::Error) << "getVault failed";
+        return 1;
+    }
+    SaveLockHolder saveLock(vault->saveMutex());
+    if (!saveLock.isHeld())
+        return VEKException::ItemLocked;
+    // Format 1 keeps the folders' records in index.dat.
+    if (vault->getFormatVersion(true) < 2)
+        return 0;
+    if (changed && loaded)
+        return writeIndexFile_imp(vault);
+
+    int result = 0;
+    const QList<VEKItem *> list = children;
+    for (VEKItem *child : list) {
+        if (child->className() != FolderClass)
+            continue;
+        const int childResult = static_cast<VEKItemContainer *>(child)->save();
+        if (childResult != 0 && result == 0)
+            result = childResult;
+    }
+    size = getSize_imp();
+    return result;
+}
+
+int VEKItemContainer::writeIndexFile_imp(VEKVault *vault)
+{
+    VEKLOG(VEKLogger::Debug) << "saving folder " << name;
+    const QString path = getIndexFilePhysicalName(true);
+    if (path.isEmpty())
+        return 1;
+    if (!FileUtils::mkpath(FileUtils::getAbsolutePath(path))) {
+        VEKLOG(VEKLogger::Error) << "cannot create the index folder of" << path;
+        return VEKException::WriteError;
+    }
+    vault->removeIndexWatcher_imp(path);
+    vault->emitItemSyncProgress(QCoreApplication::translate("VEKItemContainer", "Updating folder info")
+                                + QLatin1Char(' ') + getPath());
+
+    // Cleared before the records are taken: a change made meanwhile marks it again.
+    changed = false;
+    VEKVault::PendingIndexWrite job;
+    job.container = this;
+    job.path = path;
+    job.watchPath = getIndexFilePhysicalName(false);
+    job.headerName = getVaultPath_imp() + QLatin1Char('/');
+    job.version = int(vault->getFormatVersion(false));
+    // Files under idx/ are always compressed, also while an upgrade still writes the records
+    // of the old format.
+    job.compressed = vault->getFormatVersion(true) >= 3;
+    int result = 0;
+    try {
+        QDataStream stream(&job.payload, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_9);
+        const QList<VEKItem *> list = children;
+        for (VEKItem *child : list)
+            child->write(stream, quint32(job.version));
+        if (stream.status() != QDataStream::Ok) {
+            VEKLOG(VEKLogger::Error) << "could not write index list: a record or a sub-folder index failed";
+            result = VEKException::WriteError;
+        } else if (vault->queueIndexWrite(job)) {
+            // Written at the end of the vault save, which also settles the flag and the watch.
+            markSizeStale();
+            size = getSize_imp();
+            return 0;
+        } else {
+            result = VEKIndexFile::write(path, path + QLatin1String(".tmp"), job.headerName, vault->getCipherType(),
+                                         vault->getKey(), job.version, job.payload, job.compressed);
+        }
+    } catch (...) {
+        changed = true;
+        vault->addIndexWatcher_imp(this, job.watchPath);
+        throw;
+    }
+    if (result != 0) {
+        changed = true;
+        vault->addIndexWatcher_imp(this, job.watchPath);
+        return result;
+    }
+    indexFileTime = FileUtils::getModificationTime(path);
+    vault->addIndexWatcher_imp(this, job.watchPath);
+    markSizeStale();
+    size = getSize_imp();
+    return 0;
+}
+
+int VEKItemContainer::load()
+{
+    // A reload destroys the children, so nobody may hold one of them.
+    VEKItemTryLocker locker(this, true, LockTimeout, loaded);
+    return load_imp();
+}
+
+int VEKItemContainer::load_imp()
+{
+    QMutexLocker guard(&loadMutex);
+    VEKLOG(VEKLogger::Debug) << "loading folder" << getPath_imp();
+    VEKVault *vault = vaultOf(this);
+    if (!vault) {
+        VEKLOG(VEKLogger::Error) << "getVault failed";
+        return 1;
+    }
+    const QString path = getIndexFilePhysicalName(false);
+    int cipherId = vault->getCipherType();
+    int version = 0;
+    QByteArray body;
+    const int result = VEKIndexFile::read(path, QStringLiteral("Load header"), cipherId, vault->getKey(), version,
+                                          body);
+    if (result != 0) {
+        VEKLOG(VEKLogger::Error) << "could not read index file. crypto read returned" << result;
+        return result == 4 ? VEKException::WrongKey : VEKException::GeneralError;
+    }
+    QByteArray payload;
+    if (version < 2 || version > 3 || !VEKIndexFile::unpack(body, vault->getFormatVersion(false) >= 3, payload)) {
+        VEKLOG(VEKLogger::Error) << "damaged index file" << path;
+        return VEKException::GeneralError;
+    }
+    QDataStream stream(payload);
+    stream.setVersion(QDataStream::Qt_5_9);
+    QList<VEKItem *> items;
+    if (!parseRecords_imp(stream, quint32(version), items)) {
+        VEKLOG(VEKLogger::Error) << "damaged index file" << path;
+        return VEKException::GeneralError;
+    }
+    replaceChildren_imp(items);
+    loaded = true;
+    indexFileTime = FileUtils::getModificationTime(path);
+    vault->addIndexWatcher_imp(this, path);
+    changed = false;
+    return 0;
+}
+
+bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QList<VEKItem *> &items)
+{
+    QList<VEKItem *> created;
+    QSet<VEKItem *> reused;
+    while (!stream.atEnd()) {
+        VEKItem *item = loadItem(stream, version, this);
+        if (!item) {
+            qDeleteAll(created);
+            items.clear();
+            return false;
+        }
+        // Reloading an unchanged index keeps the existing item objects.
+        VEKItem *existing = nullptr;
+        {
+            QMutexLocker lock(&nameGuard);
+            const QString key = nameKey(item->name);
+            for (auto it = nameIndex.constFind(key); it != nameIndex.constEnd() && it.key() == key; ++it) {
+                if (!reused.contains(it.value()) && it.value()->isIdentical(item)) {
+                    existing = it.value();
+                    break;
+                }
+            }
+        }
+        if (existing) {
+            delete item;
+            reused.insert(existing);
+            items << existing;
+        } else {
+            created << item;
+            items << item;
+        }
+    }
+    return true;
+}
+
+VEKItem *loadItem(QDataStream &stream, quint32 version, VEKItemContainer *container)
+{
+    quint32 type = 0;
+    QString parentPath;
+    stream >> type >> parentPath;
+    if (stream.status() != QDataStream::Ok)
+        return nullptr;
+    VEKItem *item = nullptr;
+    if (type == VEKItem::FolderClass) {
+        item = new VEKFolder(container, VEKItem::FromRecord());
+    } else if (type == VEKItem::FileClass) {
+        item = new VEKFile(container, VEKItem::FromRecord());
+    } else {
+        VEKLOG(VEKLogger::Error) << "Invalid class name in archive.";
+        return nullptr;
+    }
+    // The plain item fields: a folder read here stays unloaded.
+    item->VEKItem::readFrom(stream, version);
+    if (stream.status() != QDataStream::Ok || !VEKItem::isSafeName(item->getName())) {
+        VEKLOG(VEKLogger::Error) << "damaged index record";
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+void VEKItemContainer::setLoaded(bool value)
+{
+    loaded = value;
+}
+
+void VEKItemContainer::ensureLoaded()
+{
+    if (loaded)
+        return;
+    QMutexLocker guard(&loadMutex);
+    if (loaded)
+        return;
+    const int result = load_imp();
+    if (result != 0)
+        throw VEKException(result == VEKException::WrongKey ? VEKException::WrongKey : VEKException::ReadError);
+}
+
+int VEKItemContainer::getFileCount(VEKItemContainer *container)
+{
+    VEKItemContainer *target = container ? container : this;
+    target->ensureLoaded();
+    int count = 0;
+    const QList<VEKItem *> list = target->children;
+    for (VEKItem *child : list) {
+        if (child->className() == FileClass)
+            ++count;
+        else if (isContainerClass(child->className()) || child->className() == RootClass)
+            count += getFileCount(static_cast<VEKItemContainer *>(child));
+    }
+    return count;
+}
+
+VEKItem *VEKItemContainer::childByName_imp(const QString &name) const
+{
+    QMutexLocker lock(&nameGuard);
+    const QString key = nameKey(name);
+    auto it = nameIndex.constFind(key);
+    if (it == nameIndex.constEnd())
+        return nullptr;
+    VEKItem *first = it.value();
+    // Names are unique in practice; with several, the first in list order wins.
+    for (++it; it != nameIndex.constEnd() && it.key() == key; ++it) {
+        if (children.indexOf(it.value()) < children.indexOf(first))
+            first = it.value();
+    }
+    return first;
+}
+
+VEKItem *VEKItemContainer::childByName(const QString &name)
+{
+    ensureLoaded();
+    return childByName_imp(name);
+}
+
+bool VEKItemContainer::hasChild(const QString &name)
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return childByName(name) != nullptr;
+}
+
+QString VEKItemContainer::getUniqueName(const QString &name)
+{
+    ensureLoaded();
+    QString candidate = name;
+    for (int n = 1; childByName_imp(candidate); ++n)
+        candidate = name + QLatin1Char('_') + QString::number(n);
+    return candidate;
+}
+
+VEKItem *VEKItemContainer::getItemAt(int index)
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return getItemAt_imp(index);
+}
+
+VEKItem *VEKItemContainer::getItemAt_imp(int index)
+{
+    ensureLoaded();
+    return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+}
+
+VEKItem *VEKItemContainer::getItemByPath(const QString &path)
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return getItemByPath_imp(path);
+}
+
+VEKItem *VEKItemContainer::getItemByPath_imp(const QString &path)
+{
+    if (path == QLatin1String("/"))
+        return this;
+    if (path.isEmpty())
+        return nullptr;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    const int start = parts.first().isEmpty() ? 1 : 0;
+    VEKItemContainer *current = this;
+    for (int i = start; i < parts.size(); ++i) {
+        VEKItem *item = current->childByName(parts.at(i));
+        if (!item)
+            return nullptr;
+        if (i == parts.size() - 1)
+            return item;
+        if (item->className() != FolderClass)
+            return nullptr;
+        current = static_cast<VEKItemContainer *>(item);
+    }
+    return nullptr;
+}
+
+VEKItemContainer *VEKItemContainer::findFolder(const QString &path)
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return findFolder_imp(path);
+}
+
+VEKItemContainer *VEKItemContainer::findFolder_imp(const QString &path)
+{
+    if (path == QLatin1String("/"))
+        return this;
+    QString trimmed = path;
+    if (trimmed.size() >= 2 && trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    const QStringList parts = trimmed.split(QLatin1Char('/'));
+    const int start = parts.first().isEmpty() ? 1 : 0;
+    VEKItemContainer *current = this;
+    for (int i = start; i < parts.size(); ++i) {
+        VEKItem *item = current->childByName(parts.at(i));
+        if (!item || item->className() != FolderClass)
+            return nullptr;
+        current = static_cast<VEKItemContainer *>(item);
+    }
+    return current;
+}
+
+void VEKItemContainer::addChild(VEKItem *item)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    // Appending to an unread list would be lost when the index is read.
+    ensureLoaded();
+    item->setParentContainer(this);
+    appendChild_imp(item);
+    setChanged_imp();
+}
+
+void VEKItemContainer::removeChild(VEKItem *item)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout, true);
+    const int index = children.indexOf(item);
+    if (index >= 0)
+        takeChildAt_imp(index);
+    setChanged_imp();
+}
+
+void VEKItemContainer::detachChild(const QString &name)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout, true);
+    detachChild_imp(name);
+}
+
+void VEKItemContainer::detachChild_imp(const QString &name)
+{
+    const QList<VEKItem *> list = children;
+    for (VEKItem *child : list) {
+        if (child->getName() == name) {
+            detachChild_imp(child);
+            return;
+        }
+    }
+}
+
+void VEKItemContainer::detachChild_imp(VEKItem *child)
+{
+    const int index = children.indexOf(child);
+    if (index < 0)
+        return;
+    if (isContainerClass(child->className()))
+        static_cast<VEKItemContainer *>(child)->unloadChildren_imp();
+    takeChildAt_imp(index);
+    delete child;
+    setChanged_imp();
+}
+
+void VEKItemContainer::unloadChildren()
+{
+    VEKItemTryLocker locker(this, true, -1, true);
+    unloadChildren_imp();
+}
+
+void VEKItemContainer::unloadChildren_imp()
+{
+    QList<VEKItem *> old;
+    {
+        QMutexLocker lock(&nameGuard);
+        old.swap(children);
+        nameIndex.clear();
+    }
+    for (VEKItem *child : qAsConst(old)) {
+        if (isContainerClass(child->className()) || child->className() == RootClass)
+            static_cast<VEKItemContainer *>(child)->unloadChildren_imp();
+        delete child;
+    }
+}
+
+void VEKItemContainer::deleteAll()
+{
+    VEKItemTryLocker locker(this, true, LockTimeout, true);
+    deleteAll_imp();
+}
+
+void VEKItemContainer::deleteAll_imp()
+{
+    VEKLOG(VEKLogger::Debug) << "deleteAll on" << getPath_imp();
+    try {
+        ensureLoaded();
+    } catch (const VEKException &) {
+        // The items of an unreadable index are unknown; the container goes all the same.
+        VEKLOG(VEKLogger::Error) << "deleteAll: the index could not be read, its data files stay";
+    }
+    while (!children.isEmpty()) {
+        VEKItem *child = takeChildAt_imp(0);
+        QStringList doomed;
+        if (child->className() == FileClass) {
+            doomed << static_cast<VEKFile *>(child)->getFullPhysicalFileName_imp();
+        } else if (isContainerClass(child->className())) {
+            auto *container = static_cast<VEKItemContainer *>(child);
+            container->deleteAll_imp();
+            doomed << indexFilesOf(container);
+        }
+        delete child;
+        for (const QString &path : qAsConst(doomed))
+            FileUtils::removeDelayed(path, false);
+    }
+    // The index on disk still lists what is gone.
+    setChanged_imp();
+}
+
+void VEKItemContainer::setChanged()
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    setChanged_imp();
+}
+
+void VEKItemContainer::setChanged_imp()
+{
+    for (VEKItem *item = this; item; item = item->getParent()) {
+        auto *container = static_cast<VEKItemContainer *>(item);
+        container->changed = true;
+        container->sizeStale = true;
+    }
+    // The set of children is part of a container's hash.
+    clearHash();
+}
+
+bool VEKItemContainer::isSaveNeeded()
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return changed;
+}
+
+void VEKItemContainer::markSizeStale()
+{
+    for (VEKItem *item = this; item; item = item->getParent())
+        item->sizeStale = true;
+}
+
+int VEKItemContainer::compareItems(VEKItem *a, VEKItem *b)
+{
+    if (a->className() != b->className()) {
+        const int rankA = a->className() == FileClass ? 1 : 0;
+        const int rankB = b->className() == FileClass ? 1 : 0;
+        if (rankA != rankB)
+            return rankA - rankB;
+    }
+    return a->getName().toUpper().compare(b->getName().toUpper(), Qt::CaseSensitive);
+}
+
+void VEKItemContainer::sortChildren(int column, int order)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    sortChildren_imp(column, order);
+}
+
+void VEKItemContainer::sortChildren_imp(int column, int order)
+{
+    if (children.size() < 2 || column < 0 || column > 5 || (order != 0 && order != 1))
+        return;
+
+    struct Key
+    {
+        VEKItem *item;
+        int rank;
+        QString name;
+        QString suffix;
+        QDateTime time;
+        qint64 bytes;
+    };
+    QVector<Key> keys;
+    keys.reserve(children.size());
+    for (VEKItem *child : qAsConst(children)) {
+        Key key{child, child->className() == FileClass ? 1 : 0, child->getName().toUpper(), QString(), {}, 0};
+        if (column == 1)
+            key.suffix = QFileInfo(key.name).suffix();
+        else if (column == 2)
+            key.time = child->getModified();
+        else if (column == 3)
+            key.time = child->getCreated();
+        else if (column == 4)
+            key.bytes = child->getFileSize();
+        else if (column == 5)
+            key.bytes = child->getSize();
+        keys.append(key);
+    }
+
+    // e < 0: a belongs before b in order 0, after b in order 1.
+    auto e = [column](const Key &a, const Key &b) -> qint64 {
+        switch (column) {
+        case 0:
+            return a.rank != b.rank ? a.rank - b.rank : a.name.compare(b.name, Qt::CaseSensitive);
+        case 1:
+            if (a.rank != b.rank)
+                return a.rank - b.rank;
+            if (const int bySuffix = a.suffix.compare(b.suffix, Qt::CaseSensitive))
+                return bySuffix;
+            return a.name.compare(b.name, Qt::CaseSensitive);
+        case 2:
+        case 3:
+            return a.time.secsTo(b.time); // order 0: newest first
+        default:
+            return a.bytes < b.bytes ? -1 : (a.bytes > b.bytes ? 1 : 0);
+        }
+    };
+    std::stable_sort(keys.begin(), keys.end(),
+                     [&](const Key &a, const Key &b) { return order == 0 ? e(a, b) < 0 : e(a, b) > 0; });
+
+    QList<VEKItem *> sorted;
+    sorted.reserve(keys.size());
+    for (const Key &key : qAsConst(keys))
+        sorted << key.item;
+    QMutexLocker lock(&nameGuard);
+    children = sorted;
+}
+
+bool VEKItemContainer::forEachContainer(const ContainerFunction &function, bool *cancel)
+{
+    if (!loaded) {
+        // A walk from the GUI thread keeps the window alive.
+        Utils::waitFor(1);
+        load();
+    }
+    const QList<VEKItem *> list = children;
+    for (VEKItem *child : list) {
+        if (cancel && *cancel)
+            return false;
+        if (child->className() == FolderClass || child->className() == VaultClass) {
+            if (!static_cast<VEKItemContainer *>(child)->forEachContainer(function, cancel))
+                return false;
+        }
+    }
+    function(this);
+    return true;
+}
+
+QList<VEKItem *> VEKItemContainer::collectItems(const QList<VEKItem *> &items, const QString &base,
+                                                QStringList &paths)
+{
+    QList<VEKItem *> result;
+    for (VEKItem *item : items) {
+        const QString relative = base.isEmpty() ? item->getName() : base + QDir::separator() + item->getName();
+        result << item;
+        paths << relative;
+        if (isContainerClass(item->className())) {
+            auto *container = static_cast<VEKItemContainer *>(item);
+            container->ensureLoaded();
+            result << collectItems(container->getChildren(), relative, paths);
+        }
+    }
+    return result;
+}
+
+bool VEKItemContainer::collectExtractItems(const QList<VEKItem *> &items, QList<ExtractRecord> &out,
+                                           const QString &base, qint64 &total)
+{
+    bool ok = true;
+    for (VEKItem *item : items) {
+        const QString target = base + QDir::separator() + item->getName();
+        if (isContainerClass(item->className())) {
+            out << ExtractRecord{target, item->getFullPath(), true, 0};
+            auto *container = static_cast<VEKItemContainer *>(item);
+            container->ensureLoaded();
+            ok = collectExtractItems(container->getChildren(), out, target, total) && ok;
+        } else if (item->className() == FileClass) {
+            const qint64 itemSize = item->getSize();
+            out << ExtractRecord{target, item->getFullPath(), false, itemSize};
+            total += itemSize;
+        } else {
+            return false;
+        }
+    }
+    return ok;
+}
+
+QString VEKItemContainer::getIndexFilePhysicalName(bool useLayout)
+{
+    VEKVault *vault = vaultOf(this);
+    if (!vault) {
+        VEKLOG(VEKLogger::Error) << "getFullPhysicalFileName failed";
+        return QString();
+    }
+    const QString idText = FileUtils::fileNameFromUuid(id);
+    const QString folder = vault->getFormatVersion(useLayout) >= 3 ? QStringLiteral("idx") : idText.left(2);
+    return vault->getPhysicalPath_imp() + QLatin1Char('/') + folder + QLatin1Char('/') + idText;
+}
+
+VEKItem *VEKItemContainer::findEqualChild(VEKItem *item)
+{
+    QMutexLocker lock(&nameGuard);
+    const QString key = nameKey(item->getName());
+    for (auto it = nameIndex.constFind(key); it != nameIndex.constEnd() && it.key() == key; ++it) {
+        if (it.value() != item && it.value()->isIdentical(item))
+            return it.value();
+    }
+    return nullptr;
+}
+
+void VEKItemContainer::childRenamed(VEKItem *child, const QString &oldName)
+{
+    QMutexLocker lock(&nameGuard);
+    if (nameIndex.remove(nameKey(oldName), child) > 0)
+        nameIndex.insert(nameKey(child->getName()), child);
+}
+
+void VEKItemContainer::appendChild_imp(VEKItem *item)
+{
+    QMutexLocker lock(&nameGuard);
+    children.append(item);
+    nameIndex.insert(nameKey(item->getName()), item);
+}
+
+VEKItem *VEKItemContainer::takeChildAt_imp(int index)
+{
+    QMutexLocker lock(&nameGuard);
+    VEKItem *item = children.takeAt(index);
+    nameIndex.remove(nameKey(item->getName()), item);
+    return item;
+}
+
+void VEKItemContainer::replaceChildren_imp(const QList<VEKItem *> &items)
+{
+    QList<VEKItem *> old;
+    {
+        QMutexLocker lock(&nameGuard);
+        old.swap(children);
+        children = items;
+        nameIndex.clear();
+        nameIndex.reserve(items.size());
+        for (VEKItem *item : items)
+            nameIndex.insert(nameKey(item->getName()), item);
+    }
+    const QSet<VEKItem *> kept(items.cbegin(), items.cend());
+    for (VEKItem *child : qAsConst(old)) {
+        if (kept.contains(child))
+            continue;
+        if (isContainerClass(child->className()))
+            static_cast<VEKItemContainer *>(child)->unloadChildren_imp();
+        delete child;
+    }
+}
+
+void moveIndexFileCallback(VEKItemContainer *container)
+{
+    const QString oldPath = container->getIndexFilePhysicalName(false);
+    container->setChanged_imp();
+    // The old file goes only once the new one is in place.
+    if (container->save_imp() != 0)
+        return;
+    const QString newPath = container->getIndexFilePhysicalName(true);
+    if (oldPath != newPath) {
+        VEKItem *vault = nullptr;
+        if (getVault(container, vault) == 0)
+            static_cast<VEKVault *>(vault)->removeIndexWatcher_imp(oldPath);
+        Hollin::FileUtils::removeDelayed(oldPath, false);
+    }
+}

@@ -1,0 +1,186 @@
+#ifndef VEKITEMCONTAINER_H
+#define VEKITEMCONTAINER_H
+
+#include "vekitem.h"
+
+#include <QList>
+#include <QListIterator>
+#include <QMultiHash>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class VEKFile;
+class VEKFolder;
+class VEKKey;
+class VEKVault;
+
+// An item with an ordered list of children that it keeps in its own encrypted index file.
+// Children are read on demand: an operation that needs them loads the index first. Public
+// operations take a VEKItemTryLocker on the container and run their _imp twin, which
+// expects the caller to hold the lock.
+//
+// Names of children are compared without regard to case; a lookup is a hash probe, so
+// adding to or searching a large folder does not grow with the folder's size.
+class VEKItemContainer : public VEKItem
+{
+    Q_OBJECT
+
+public:
+    struct ExtractRecord
+    {
+        QString target;   // relative target path
+        QString itemPath; // the item's full path
+        bool isFolder = false;
+        qint64 size = 0;  // plain size, 0 for folders
+    };
+    using ContainerFunction = std::function<void(VEKItemContainer *)>;
+
+    VEKItemContainer(const QString &name, VEKItemContainer *parent);
+    ~VEKItemContainer() override;
+
+    qint64 getSize() override;
+    qint64 getSize_imp() override;
+    qint64 getFileSize() override;
+    qint64 getFileSize_imp() override;
+    void computeHash() override;
+    bool tryLockChildren(bool write, int timeout) override;
+    int className() const override;
+    void write(QDataStream &stream, quint32 version) override;
+    void writeTo(QDataStream &stream, quint32 version) override;
+    void readFrom(QDataStream &stream, quint32 version) override;
+
+    virtual void recalculateSize();
+    virtual VEKVault *addVault(const QString &name, const QString &path, int cipherId, const VEKKey &key);
+    virtual VEKFolder *addFolder(const QString &name);
+    virtual VEKFolder *addFolder_imp(const QString &name);
+    virtual VEKFile *addFile();
+    virtual VEKFile *addFile(const QString &localPath);
+    virtual VEKFile *addFile_imp();
+    virtual VEKFile *addFile_imp(const QString &localPath);
+    virtual int getItemCount_imp();
+    virtual int getItemCount();
+    virtual int getFolderCount_imp();
+    virtual int getFolderCount();
+    // Throws "Duplicate item name." when the new name is taken; a change of case only is
+    // not carried out.
+    virtual void renameItem(const QString &oldName, const QString &newName);
+    virtual void renameItem_imp(const QString &oldName, const QString &newName);
+    // Removes the child and hands its data and index files to background removal.
+    virtual bool removeItem_imp(const QString &name);
+    virtual bool removeItem(const QString &name);
+    // Writes the index of this container when it changed, and of every changed folder below.
+    // 0, or non-zero when an index could not be written; the changed flags of the indexes
+    // not written stay set.
+    virtual int save();
+    virtual int save_imp();
+    // Reads the index file and replaces the children. 0; 12 wrong key; 1 unreadable or
+    // damaged, the container then stays as it was.
+    virtual int load();
+    virtual int load_imp();
+    virtual void setLoaded(bool value);
+    // File items in the whole subtree of the container (this one when null).
+    virtual int getFileCount(VEKItemContainer *container = nullptr);
+    virtual void updateHash();
+
+    // Loads; the first child of that name ignoring case, or null.
+    VEKItem *childByName(const QString &name);
+    bool hasChild(const QString &name);
+    // Loads; the name, or the name, "_" and the first free number from 1.
+    QString getUniqueName(const QString &name);
+    VEKItem *getItemAt(int index);
+    VEKItem *getItemAt_imp(int index);
+    QList<VEKItem *> getChildren() const { return children; }
+    QListIterator<VEKItem *> getIterator() const { return QListIterator<VEKItem *>(children); }
+    VEKItem *getItemByPath(const QString &path);
+    VEKItem *getItemByPath_imp(const QString &path);
+    VEKItemContainer *findFolder(const QString &path);
+    VEKItemContainer *findFolder_imp(const QString &path);
+    void addChild(VEKItem *item);
+    void removeChild(VEKItem *item);
+    void detachChild(const QString &name);
+    void detachChild_imp(const QString &name);
+    void detachChild_imp(VEKItem *child);
+    // Destroys the children without touching any file.
+    void unloadChildren();
+    void unloadChildren_imp();
+    // Deletes every child with its data and index files (in the background).
+    void deleteAll();
+    void deleteAll_imp();
+    void setChanged();
+    void setChanged_imp();
+    bool isSaveNeeded();
+    bool isLoaded() const { return loaded; }
+    void markSizeStale();
+    QDateTime getIndexFileTime() const { return indexFileTime; }
+    qint64 getTotalSize();
+    // Column 0 name, 1 type, 2 modification time, 3 creation time, 4 stored size, 5 plain
+    // size; order 0 or 1.
+    void sortChildren(int column, int order);
+    void sortChildren_imp(int column, int order);
+    // Calls the function on every container of the subtree, children before their parent,
+    // loading those that are not. Returns false when *cancel stopped the walk.
+    bool forEachContainer(const ContainerFunction &function, bool *cancel);
+    QList<VEKItem *> collectItems(const QList<VEKItem *> &items, const QString &base, QStringList &paths);
+    bool collectExtractItems(const QList<VEKItem *> &items, QList<ExtractRecord> &out, const QString &base,
+                             qint64 &total);
+    // The index file: the vault folder, then "idx" (format 3) or the first two digits of the
+    // id, then the id. Writers pass useLayout = true.
+    virtual QString getIndexFilePhysicalName(bool useLayout);
+    VEKItem *findEqualChild(VEKItem *item);
+
+    // Folders first, then names upper-cased and compared by code unit.
+    static int compareItems(VEKItem *a, VEKItem *b);
+
+    // Loads the children when they have not been read; throws VEKException (12 wrong key,
+    // 15 an unreadable or damaged index) when they cannot be. Two threads never load one
+    // container at once.
+    void ensureLoaded();
+
+    // Keeps the name lookup in step when a child is renamed.
+    void childRenamed(VEKItem *child, const QString &oldName);
+
+protected:
+    VEKItemContainer(const QString &name, VEKItemContainer *parent, FromRecord);
+
+    // The name a new vault gets when a child already has the wanted one.
+    virtual QString uniqueVaultName_imp(const QString &name);
+
+    void appendChild_imp(VEKItem *item);
+    VEKItem *takeChildAt_imp(int index);
+    // Replaces the child list by items; the old children that are not in it are destroyed.
+    void replaceChildren_imp(const QList<VEKItem *> &items);
+    VEKItem *childByName_imp(const QString &name) const;
+    // Parses index records (format 2 and above) into items, reusing identical children.
+    // False for a damaged payload; nothing is then changed.
+    bool parseRecords_imp(QDataStream &stream, quint32 version, QList<VEKItem *> &items);
+    // The whole save of this container's own index; expects the vault's save lock.
+    int writeIndexFile_imp(VEKVault *vault);
+
+    static QString nameKey(const QString &name) { return name.toCaseFolded(); }
+
+    QList<VEKItem *> children;
+    QMultiHash<QString, VEKItem *> nameIndex;
+    mutable QMutex nameGuard;
+    std::atomic<bool> loaded{false};
+    std::atomic<bool> changed{true};
+    QDateTime indexFileTime;
+    QRecursiveMutex loadMutex;
+
+    friend class VEKVault;
+};
+
+// Reads one index record and makes its item with the container as parent (the container's
+// list is not touched); null for a record type other than file and folder, a damaged record
+// or a name that could leave its folder.
+VEKItem *loadItem(QDataStream &stream, quint32 version, VEKItemContainer *container);
+
+// One step of the upgrade to format 3: writes the container's index at its new place and
+// removes the old file.
+void moveIndexFileCallback(VEKItemContainer *container);
+
+#endif // VEKITEMCONTAINER_H

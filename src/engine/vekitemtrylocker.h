@@ -1,0 +1,48 @@
+#ifndef VEKITEMTRYLOCKER_H
+#define VEKITEMTRYLOCKER_H
+
+#include <QMutex>
+#include <QString>
+
+class RecursiveRWLock;
+class VEKItem;
+
+// Serialises every acquisition and release of item locks in the process.
+extern QMutex itemLockMutex;
+
+// Read (or write) probes of the item and all its ancestors, released again before it
+// returns. Returns false, or throws VEKException code 13 from the first busy lock.
+bool tryLockAncestors(VEKItem *item, bool write, int timeout);
+
+// The scoped lock taken on a vault item before any public operation on it. It never blocks
+// inside a lock: under itemLockMutex it try-locks the item, probes the ancestors for reading
+// and, with checkChildren, every descendant as asked; when something is busy it lets go and
+// polls again every 5 ms. Time-out -1 waits for ever. Throws VEKException code 10 for no
+// item and code 13 when the time-out passes, or at once when the calling thread holds a
+// read lock that the request would have to wait for.
+class VEKItemTryLocker
+{
+public:
+    VEKItemTryLocker(VEKItem *item, bool write, int timeout, bool checkChildren = false,
+                     const QString &tag = QStringLiteral("N\\A"));
+    ~VEKItemTryLocker();
+
+    bool isLocked() const { return ownLocked && noConflict; }
+    VEKItem *getItem() const { return item; }
+    // Releases the lock before the end of the scope; the destructor then does nothing.
+    void release();
+
+private:
+    VEKItemTryLocker(const VEKItemTryLocker &) = delete;
+    VEKItemTryLocker &operator=(const VEKItemTryLocker &) = delete;
+
+    VEKItem *item;
+    RecursiveRWLock *lock;
+    bool ownLocked = false;
+    bool noConflict = false;
+};
+
+// Frees a locker handed out on the heap (VEKVault::getItem), releasing its lock.
+void releaseItemLocker(VEKItemTryLocker *locker);
+
+#endif // VEKITEMTRYLOCKER_H

@@ -1,0 +1,180 @@
+#ifndef VEKVAULT_H
+#define VEKVAULT_H
+
+#include "vekitemcontainer.h"
+#include "vekkey.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+class VEKItemTryLocker;
+
+// One vault: a folder on disk with an encrypted item tree and the data files of its items.
+//
+// Vault folder: version.dat (plain: format, id, location type, cipher id, name), index.dat
+// (encrypted: location type, name, dates, then the top-level item records; compressed from
+// format 3 on), folder index files (idx/<id> in format 3, <first two id digits>/<id> in
+// format 2, none in format 1), and the data files in <first two id digits>/<id>.
+//
+// Saves of one vault are serialised by the vault's save lock; a save that fails keeps the
+// vault marked changed and leaves every index on disk as it was.
+class VEKVault : public VEKItemContainer
+{
+    Q_OBJECT
+
+public:
+    enum { CurrentFormat = 3 };
+    enum LocationType { Undefined = 0, FlashDrive = 1, LocalDisk = 3, NetworkPath = 4 };
+
+    VEKVault(VEKItemContainer *parent, const QString &name, const QString &physicalPath, int cipherId,
+             const VEKKey &key);
+    ~VEKVault() override;
+
+    QString getVaultPath() override;
+    QString getVaultPath_imp() override;
+    int className() const override;
+    bool isRoot() const override;
+    bool canAddFolder() const override;
+    bool canAddFile() const override;
+    bool isVault() const override;
+    // Loaded, or index.dat does not exist yet.
+    bool isOpen() override;
+    void write(QDataStream &stream, quint32 version) override;
+    // Writes index.dat (and every changed folder index) under the vault's read lock. 0; the
+    // container file's open result when index.dat cannot be written; 14 when a write, the
+    // flush or the rename failed; 13 when a lock or the save lock did not come free; 1 for a
+    // vault that is not loaded while index.dat exists (nothing in memory to write).
+    int save() override;
+    int save_imp() override;
+    // Reads index.dat. 0; 12 wrong key; 1 unreadable or damaged (the vault stays as it was);
+    // 1 also when the volume type cannot be read (the tree is loaded then).
+    int load_imp() override;
+    void setLoaded(bool value) override;
+    // index.dat.
+    QString getIndexFilePhysicalName(bool useLayout) override;
+
+    virtual int getCipherType();
+    virtual bool indexFileExists();
+
+    QString getPhysicalPath();
+    QString getPhysicalPath_imp() const { return physicalPath; }
+    void setPhysicalPath(const QString &path) { physicalPath = path; }
+    QString indexFilePath() const;
+    QString keychainFilePath() const;
+    QString syncListFilePath() const;
+    QString versionFilePath() const;
+    bool exists() const;
+
+    void setKey(const VEKKey &newKey);
+    // A copy; the key object itself stays with the vault.
+    VEKKey getKey() const;
+
+    // With useLayout, the larger of format version and index layout format (writers of
+    // folder indexes use that).
+    quint32 getFormatVersion(bool useLayout) const;
+    void setFormatVersion(quint32 version) { formatVersion = version; }
+    quint32 getIndexLayoutFormat() const { return indexLayoutFormat; }
+    void setIndexLayoutFormat(quint32 format) { indexLayoutFormat = format; }
+    quint32 getLocationType() const { return locationType; }
+    void setLocationType(quint32 type) { locationType = type; }
+    // False on FAT32, where files of 4 GiB and more do not fit.
+    bool supportsLargeFiles() const { return largeFiles; }
+
+    // version.dat: 0 written (atomically) or read; 1 on failure, the vault then unchanged.
+    int saveVaultVersion();
+    int readVaultVersion();
+    static int readVaultID(const QString &folder, QUuid &id);
+
+    // Throws the item objects away without saving.
+    void unload();
+
+    // A heap locker on the item at a path inside the vault ("/" is the vault), or null when
+    // the path leads nowhere. Retries busy locks every 5 ms until the time-out (-1: for ever);
+    // throws code 13 after it, or at once when the calling thread would wait on itself.
+    // Free the locker with releaseItemLocker.
+    VEKItemTryLocker *getItem(const QString &path, bool write, int timeout, bool checkChildren);
+    // No locks; "/a/" and "/a" give the same folder.
+    VEKItemContainer *getContainerByPath(const QString &path);
+    bool removeItemByPath(const QString &path);
+
+    // The last synchronisation scan: pending changes and the four path sets.
+    void setSyncScanResult(uint total, const QSet<QString> &copyToDisk, const QSet<QString> &copyToVault,
+                           const QSet<QString> &deleteFromDisk, const QSet<QString> &deleteFromVault);
+    uint getSyncScanCount();
+    void clearSyncScan();
+    void emitItemSyncProgress(const QString &name);
+
+    // Marks the vault changed, to be saved. The heartbeat that saves a changed vault comes
+    // with the vault's upkeep.
+    void setSaveNeeded();
+    void setSaveNeeded_imp();
+
+    // The map from index-file paths to their containers. Loads and saves keep it; the file
+    // watching of those paths comes with the vault's upkeep.
+    void addIndexWatcher(VEKItemContainer *container, const QString &path);
+    void removeIndexWatcher(const QString &path);
+    void addIndexWatcher_imp(VEKItemContainer *container, const QString &path);
+    void removeIndexWatcher_imp(const QString &path);
+    VEKItemContainer *containerForIndexFile(const QString &path) const;
+    QStringList indexFilePaths() const;
+    // Drops every entry of a container that is being destroyed.
+    void forgetContainer(VEKItemContainer *container);
+
+    // Held by every index write of this vault.
+    QRecursiveMutex *saveMutex() { return &saveLock; }
+
+    // One folder index prepared during a vault save.
+    struct PendingIndexWrite
+    {
+        VEKItemContainer *container = nullptr;
+        QString path;      // where the index goes
+        QString watchPath; // the path its container is known by afterwards
+        QString headerName;
+        int version = 0;
+        QByteArray payload;
+        bool compressed = false;
+    };
+    // Inside a vault save, takes a prepared folder index: the save writes all of them at its
+    // end, side by side, each folder kept locked until its file is in place. False outside a
+    // vault save: the caller writes the file itself. Called with the save lock held.
+    bool queueIndexWrite(const PendingIndexWrite &job);
+
+signals:
+    void vaultRefresh(QString folderPath);
+    void itemSyncProgress(QString name);
+    void itemSyncScan(uint total);
+    void syncDone();
+    void vaultDamaged(VEKVault *vault);
+
+private:
+    class SaveBatch;
+
+    // Format 1: every record sits in index.dat and is placed by its parent path.
+    bool parseFormat1_imp(QDataStream &stream, QList<VEKItem *> &topLevel);
+
+    quint32 formatVersion = CurrentFormat;
+    quint32 indexLayoutFormat = 0;
+    QString physicalPath;
+    int cipherId;
+    VEKKey key;
+    quint32 locationType = Undefined;
+    bool largeFiles = true;
+
+    uint syncScanCount = 0;
+    QSet<QString> syncCopyToDisk;
+    QSet<QString> syncCopyToVault;
+    QSet<QString> syncDeleteFromDisk;
+    QSet<QString> syncDeleteFromVault;
+
+    SaveBatch *saveBatch = nullptr; // the running save's batch of folder indexes
+
+    QHash<QString, VEKItemContainer *> indexMap;
+    mutable QMutex indexMapGuard;
+    QRecursiveMutex saveLock;
+};
+
+#endif // VEKVAULT_H
