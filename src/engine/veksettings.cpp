@@ -1,5 +1,6 @@
 #include "veksettings.h"
 
+#include "vekfilesystementrylist.h"
 #include "veklogger.h"
 
 #include <QDataStream>
@@ -7,8 +8,17 @@
 #include <QSaveFile>
 #include <QThreadPool>
 
+#include <new>
+
 VEKSettings::VEKSettings()
 {
+    // The type name travels in the file with every stored value of this type.
+    static const bool registered = [] {
+        qRegisterMetaType<VEKFileSystemEntryList>("VEKFileSystemEntryList");
+        qRegisterMetaTypeStreamOperators<VEKFileSystemEntryList>("VEKFileSystemEntryList");
+        return QMetaType::registerEqualsComparator<VEKFileSystemEntryList>();
+    }();
+    Q_UNUSED(registered)
     QThreadPool::globalInstance()->setMaxThreadCount(1000);
 }
 
@@ -44,7 +54,12 @@ int VEKSettings::read()
     QMap<QString, QVariant> values;
     QDataStream in(&file);
     in.setVersion(QDataStream::Qt_5_9);
-    in >> values;
+    try {
+        in >> values;
+    } catch (const std::bad_alloc &) {
+        // A damaged list count makes Qt ask for an impossible block before the stream runs short.
+        in.setStatus(QDataStream::ReadCorruptData);
+    }
     if (in.status() != QDataStream::Ok || !in.atEnd()) {
         // Keep working with every caller's default, and leave the damaged file alone.
         VEKLOG(VEKLogger::Error) << "error reading settings" << "damaged settings file";

@@ -4,13 +4,22 @@
 #include "vekitemcontainer.h"
 #include "vekkey.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFuture>
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
+#include <functional>
+
+class QFileSystemWatcher;
+class QTimer;
 class VEKItemTryLocker;
 
 // One vault: a folder on disk with an encrypted item tree and the data files of its items.
@@ -22,6 +31,11 @@ class VEKItemTryLocker;
 //
 // Saves of one vault are serialised by the vault's save lock; a save that fails keeps the
 // vault marked changed and leaves every index on disk as it was.
+//
+// Upkeep: a heartbeat on the vault's own thread saves a changed tree on a pool thread a few
+// seconds after its first change, announces refresh requests, and turns index files that
+// disappear for too long into damage. The vault watches its index files and reloads a folder
+// whose index another program changed.
 class VEKVault : public VEKItemContainer
 {
     Q_OBJECT
@@ -29,6 +43,24 @@ class VEKVault : public VEKItemContainer
 public:
     enum { CurrentFormat = 3 };
     enum LocationType { Undefined = 0, FlashDrive = 1, LocalDisk = 3, NetworkPath = 4 };
+
+    // The pace of the upkeep: heartbeat, quiet time before a save, age of the save clock after
+    // which a change restarts it, and how long an index file may be missing before the vault
+    // counts as damaged. Tests shorten it; the beat applies to vaults made afterwards.
+    struct UpkeepTiming
+    {
+        int beatMs = 1000;
+        int saveDelayMs = 5000;
+        int restartAfterMs = 6000;
+        int missingMs = 5000;
+    };
+    static void setUpkeepTiming(const UpkeepTiming &timing);
+    static UpkeepTiming upkeepTiming();
+
+    // The steps of the upgrade to format 3. A test can make the upgrade stop after one of them
+    // as if the program had ended there.
+    enum UpgradeStep { NoUpgradeFault = 0, AfterFolderIndexes = 1, AfterIndexFile = 2, AfterVersionFile = 3 };
+    static void setUpgradeFault(int step);
 
     VEKVault(VEKItemContainer *parent, const QString &name, const QString &physicalPath, int cipherId,
              const VEKKey &key);
@@ -81,8 +113,10 @@ public:
     void setIndexLayoutFormat(quint32 format) { indexLayoutFormat = format; }
     quint32 getLocationType() const { return locationType; }
     void setLocationType(quint32 type) { locationType = type; }
-    // False on FAT32, where files of 4 GiB and more do not fit.
+    // False on FAT32, where files of 4 GiB and more do not fit. Read from the volume at
+    // construction and at each load; tests set it.
     bool supportsLargeFiles() const { return largeFiles; }
+    void setSupportsLargeFiles(bool value) { largeFiles = value; }
 
     // version.dat: 0 written (atomically) or read; 1 on failure, the vault then unchanged.
     int saveVaultVersion();
@@ -108,13 +142,36 @@ public:
     void clearSyncScan();
     void emitItemSyncProgress(const QString &name);
 
-    // Marks the vault changed, to be saved. The heartbeat that saves a changed vault comes
-    // with the vault's upkeep.
+    // Marks the vault changed: the heartbeat saves it once the save clock has run for the
+    // quiet time. The first change after a quiet spell restarts the clock; later ones do not
+    // push the save back.
     void setSaveNeeded();
     void setSaveNeeded_imp();
 
-    // The map from index-file paths to their containers. Loads and saves keep it; the file
-    // watching of those paths comes with the vault's upkeep.
+    // Restarts the heartbeat and the save clock; does nothing on another thread than the
+    // vault's own.
+    void startHeartbeat();
+    // Asks the views to show a folder (a path inside the vault, "" for the vault) again: at
+    // once, or at the next beat, where requests for one folder (ignoring case) come together.
+    void requestRefresh(const QString &folderPath, bool immediate);
+    void requestRefresh_imp(const QString &folderPath, bool immediate);
+
+    // The index files that stayed missing too long, and the three answers to them: forget the
+    // damage ("Recover now", the repair follows), delete those folders with everything below
+    // them ("Remove orphaned files"), or drop them from the tree and keep their files on disk
+    // ("Recover later").
+    QStringList damagedIndexes() const;
+    void clearDamagedIndexes();
+    void removeDamagedContainers();
+    void dropDamagedIndexes();
+
+    // Converts a vault of format 1 or 2 to format 3: the folder indexes are written at their new
+    // place first, then index.dat, then version.dat, and the old index files are removed last,
+    // so an interruption at any point leaves a vault that loads. 0 on success.
+    int upgradeVault();
+
+    // The map from index-file paths to their containers. Loads and saves keep it; the vault
+    // watches those files (format 3: the idx folder) for changes made by other programs.
     void addIndexWatcher(VEKItemContainer *container, const QString &path);
     void removeIndexWatcher(const QString &path);
     void addIndexWatcher_imp(VEKItemContainer *container, const QString &path);
@@ -143,15 +200,44 @@ public:
     // vault save: the caller writes the file itself. Called with the save lock held.
     bool queueIndexWrite(const PendingIndexWrite &job);
 
+public slots:
+    void heartbeat();
+    // A watched index file or the idx folder changed; handled on the global pool.
+    void on_indexChanged(const QString &path);
+
 signals:
     void vaultRefresh(QString folderPath);
     void itemSyncProgress(QString name);
     void itemSyncScan(uint total);
     void syncDone();
     void vaultDamaged(VEKVault *vault);
+    // The children of the container are about to be replaced by a reload or dropped as damage.
+    // Emitted on the thread that does it, before any of them is freed, while no other thread
+    // holds a lock in the vault: whoever keeps pointers to items below the container (views,
+    // the search index) forgets them now. The container itself stays valid during the call.
+    void containerReloading(VEKItemContainer *container);
 
 private:
     class SaveBatch;
+
+    struct MissingIndex
+    {
+        QString path;
+        QElapsedTimer clock;
+    };
+
+    void runInBackground(const std::function<void()> &task);
+    int heartbeatSave();
+    void handleIndexChange(const QString &path);
+    void reloadIndexFile(const QString &path);
+    void scanIndexFolder();
+    bool isOwnIndexTime(const QString &path) const;
+    void watchPath(const QString &path, bool watch);
+    QString idxFolderPath() const;
+    QStringList takeDamaged();
+    // Puts every loaded container under its index path for the vault's current format.
+    void rebuildIndexMap_imp(const QList<VEKItemContainer *> &containers);
+    void removeOldIndexes(const QStringList &paths);
 
     // Format 1: every record sits in index.dat and is placed by its parent path.
     bool parseFormat1_imp(QDataStream &stream, QList<VEKItem *> &topLevel);
@@ -173,8 +259,30 @@ private:
     SaveBatch *saveBatch = nullptr; // the running save's batch of folder indexes
 
     QHash<QString, VEKItemContainer *> indexMap;
+    // The modification time of each index file as this vault last wrote or read it: a change
+    // notice for a file whose time still matches is the vault's own write.
+    QHash<QString, QDateTime> indexTimes;
     mutable QMutex indexMapGuard;
     QRecursiveMutex saveLock;
+
+    // The format version.dat holds, 0 until it was read or written.
+    quint32 versionFileFormat = 0;
+
+    // Upkeep. The marks and lists are guarded by upkeepGuard, never by the item lock, so the
+    // heartbeat on the vault's thread does not wait for item locks.
+    QTimer *heartbeatTimer = nullptr;
+    QFileSystemWatcher *watcher = nullptr;
+    mutable QMutex upkeepGuard;
+    QElapsedTimer saveClock;
+    std::atomic<bool> saving{false};
+    bool refreshPending = false;
+    QString pendingFolder;
+    QList<MissingIndex> missingIndexes;
+    QStringList damagedIndexList;
+    QStringList pendingReloads;
+    std::atomic<bool> scanQueued{false};
+    QList<QFuture<void>> tasks;
+    QFuture<int> heartbeatSaveRun;
 };
 
 #endif // VEKVAULT_H

@@ -1,0 +1,649 @@
+#include "vekfilesystem.h"
+
+#include "fileutils.h"
+#include "utils.h"
+#include "vekcrypto.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfolder.h"
+#include "vekitemtrylocker.h"
+#include "vekkey.h"
+#include "veklogger.h"
+#include "veksavefile.h"
+#include "vekstickmanager.h"
+#include "vekvault.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <openssl/rand.h>
+
+#include <memory>
+
+using Hollin::FileUtils;
+
+namespace {
+
+const QString rootName = QStringLiteral("Vaults");
+
+VEKVault *vaultOf(VEKItem *item)
+{
+    VEKItem *vault = nullptr;
+    return getVault(item, vault) == 0 ? static_cast<VEKVault *>(vault) : nullptr;
+}
+
+bool isContainer(VEKItem *item)
+{
+    return item && item->className() != VEKItem::FileClass;
+}
+
+// The item itself or one of its ancestors is the other item.
+bool isSameOrBelow(VEKItem *item, VEKItem *other)
+{
+    for (VEKItem *it = item; it; it = it->getParent()) {
+        if (it == other)
+            return true;
+    }
+    return false;
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+// Writes the data file of one vault file again under another name, key or cipher: the
+// plain bytes are decrypted from the source and encrypted with a new nonce into a file
+// beside the target, which replaces the target only when every byte was written.
+bool recryptDataFile(const QString &source, int sourceCipher, const VEKKey &sourceKey, const QString &target,
+                     const QString &targetName, int targetCipher, const VEKKey &targetKey)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        VEKLOG(VEKLogger::Error) << "cannot open file for read" << source << in.errorString();
+        return false;
+    }
+    char sourceNonce[16] = {};
+    QDateTime time;
+    QString name;
+    if (VEKCrypto::readFileHeader(&in, sourceNonce, time, name, sourceCipher, sourceKey) != 0) {
+        VEKLOG(VEKLogger::Error) << "Error during readFileHeader" << source;
+        return false;
+    }
+    char targetNonce[16] = {};
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(targetNonce), VEKCrypto::NonceSize) != 1) {
+        VEKLOG(VEKLogger::Error) << "Could not create random bytes.";
+        return false;
+    }
+    if (!FileUtils::mkpath(FileUtils::getAbsolutePath(target)))
+        return false;
+    VEKSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)
+        || VEKCrypto::writeFileHeader(&out, targetNonce, time, targetName, targetCipher, targetKey) != 0) {
+        VEKLOG(VEKLogger::Error) << "cannot write file" << target << out.errorString();
+        return false;
+    }
+    const qint64 expected = in.size();
+    QByteArray buffer(65536, Qt::Uninitialized);
+    qint64 position = VEKCrypto::HeaderSize;
+    for (;;) {
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        if (VEKCrypto::decryptAt(buffer.data(), read, position, sourceNonce, sourceCipher, sourceKey) != 0
+            || VEKCrypto::cryptAt(buffer.data(), read, position, targetNonce, targetCipher, targetKey) != 0
+            || out.write(buffer.constData(), read) != read) {
+            VEKLOG(VEKLogger::Error) << "cannot write file" << target << out.errorString();
+            return false;
+        }
+        position += read;
+    }
+    // The copy holds exactly as many bytes as the source, else it is not put in place.
+    if (position != expected || out.size() != expected || !out.commitToDisk()) {
+        VEKLOG(VEKLogger::Error) << "copy of the data file is incomplete" << target;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+VEKFileSystem::VEKFileSystem()
+    : VEKItemContainer(rootName, nullptr)
+{
+    loaded = true;
+    changed = false;
+}
+
+VEKFileSystem *VEKFileSystem::getInstance()
+{
+    static VEKFileSystem *instance = new VEKFileSystem;
+    return instance;
+}
+
+int VEKFileSystem::className() const
+{
+    return RootClass;
+}
+
+bool VEKFileSystem::isRoot() const
+{
+    return true;
+}
+
+bool VEKFileSystem::canAddFolder() const
+{
+    return false;
+}
+
+bool VEKFileSystem::canAddFile() const
+{
+    return false;
+}
+
+bool VEKFileSystem::isVault() const
+{
+    return false;
+}
+
+bool VEKFileSystem::isOpen()
+{
+    return false;
+}
+
+QString VEKFileSystem::getFullPath()
+{
+    return QString();
+}
+
+QString VEKFileSystem::getPath()
+{
+    return QString();
+}
+
+QString VEKFileSystem::getPath_imp()
+{
+    return QString();
+}
+
+QString VEKFileSystem::getVaultPath()
+{
+    return name;
+}
+
+QString VEKFileSystem::getVaultPath_imp()
+{
+    return name;
+}
+
+VEKFolder *VEKFileSystem::addFolder(const QString &)
+{
+    throw VEKException(QStringLiteral("Not allow to add folder in FileSystem root."));
+}
+
+VEKFolder *VEKFileSystem::addFolder_imp(const QString &)
+{
+    throw VEKException(QStringLiteral("Not allow to add folder in FileSystem root."));
+}
+
+VEKFile *VEKFileSystem::addFile()
+{
+    throw VEKException(QStringLiteral("Not allow to add file in FileSystem root."));
+}
+
+VEKFile *VEKFileSystem::addFile(const QString &)
+{
+    throw VEKException(QStringLiteral("Not allow to add file in FileSystem root."));
+}
+
+VEKFile *VEKFileSystem::addFile_imp()
+{
+    throw VEKException(QStringLiteral("Not allow to add file in FileSystem root."));
+}
+
+VEKFile *VEKFileSystem::addFile_imp(const QString &)
+{
+    throw VEKException(QStringLiteral("Not allow to add file in FileSystem root."));
+}
+
+VEKVault *VEKFileSystem::vaultNamed_imp(const QString &name) const
+{
+    for (VEKItem *child : children) {
+        if (child->isVault() && child->getName().compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<VEKVault *>(child);
+    }
+    return nullptr;
+}
+
+bool VEKFileSystem::hasVault_imp(const QUuid &id, const QString &physicalPath) const
+{
+    const QString folder = QDir::cleanPath(physicalPath);
+    for (VEKItem *child : children) {
+        if (!child->isVault())
+            continue;
+        auto *vault = static_cast<VEKVault *>(child);
+        if ((!id.isNull() && vault->getId() == id) || QDir::cleanPath(vault->getPhysicalPath_imp()) == folder)
+            return true;
+    }
+    return false;
+}
+
+void VEKFileSystem::renameItem(const QString &oldName, const QString &newName)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    renameItem_imp(oldName, newName);
+}
+
+void VEKFileSystem::renameItem_imp(const QString &oldName, const QString &newName)
+{
+    VEKVault *vault = vaultNamed_imp(oldName);
+    if (!vault)
+        throw VEKException(translated("Invalid current item name."));
+    VEKVault *other = vaultNamed_imp(newName);
+    if (other && other != vault) {
+        VEKLOG(VEKLogger::Error) << "Name already exists";
+        throw VEKException(translated("Duplicate item name."));
+    }
+    vault->setName(newName);
+}
+
+bool VEKFileSystem::removeItem(const QString &name)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    return removeItem_imp(name);
+}
+
+bool VEKFileSystem::removeItem_imp(const QString &name)
+{
+    VEKVault *vault = vaultNamed_imp(name);
+    if (!vault)
+        return false;
+    const QString index = vault->indexFilePath();
+    // The vault's files go first; its index last, so a failure leaves a vault that loads.
+    const bool removed = VEKItemContainer::removeItem_imp(name);
+    if (removed && QFileInfo::exists(index))
+        FileUtils::deleteFile(index, false);
+    return removed;
+}
+
+VEKItem *VEKFileSystem::findContainer(const QString &path)
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    if (path.isEmpty())
+        return this;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    VEKItemContainer *current = this;
+    for (int i = 0; i < parts.size() - 1; ++i) {
+        VEKItem *item = current->childByName(parts.at(i));
+        if (!item && i == 0 && parts.at(i) == rootName)
+            continue;
+        if (!isContainer(item))
+            return nullptr;
+        current = static_cast<VEKItemContainer *>(item);
+    }
+    return current->childByName(parts.last());
+}
+
+VEKItemTryLocker *VEKFileSystem::lockItem(const QString &path, bool write, int timeout)
+{
+    QStringList parts = path.split(QLatin1Char('/'));
+    VEKItem *vault = nullptr;
+    {
+        VEKItemTryLocker locker(this, false, LockTimeout);
+        vault = childByName(parts.first());
+        if (!vault && parts.size() > 1 && parts.first() == rootName) {
+            parts.removeFirst();
+            vault = childByName(parts.first());
+        }
+    }
+    if (!vault || !vault->isVault())
+        return nullptr;
+    parts.removeFirst();
+    // The vault walks the rest under its own lock and locks the item before letting go.
+    return static_cast<VEKVault *>(vault)->getItem(QLatin1Char('/') + parts.join(QLatin1Char('/')), write, timeout,
+                                                   false);
+}
+
+bool VEKFileSystem::containerExists(const QString &path)
+{
+    return findContainer(path) != nullptr;
+}
+
+VEKVault *VEKFileSystem::getVaultByName(const QString &name)
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    for (VEKItem *child : qAsConst(children)) {
+        if (child->isVault() && child->getName() == name)
+            return static_cast<VEKVault *>(child);
+    }
+    return nullptr;
+}
+
+QStringList VEKFileSystem::getVaultNames()
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    QStringList names;
+    for (VEKItem *child : qAsConst(children)) {
+        if (child->isVault() && !names.contains(child->getName()))
+            names.append(child->getName());
+    }
+    return names;
+}
+
+QString VEKFileSystem::getUniqueVaultName(const QString &name)
+{
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    return uniqueVaultName_imp(name);
+}
+
+QString VEKFileSystem::uniqueVaultName_imp(const QString &name)
+{
+    QString candidate = name;
+    for (int n = 1; vaultNamed_imp(candidate); ++n)
+        candidate = name + QLatin1Char('_') + QString::number(n);
+    return candidate;
+}
+
+int VEKFileSystem::getVaultType(const QString &physicalPath)
+{
+    if (VEKStickManager::isOnFlashDrive(physicalPath))
+        return VEKFileSystemEntry::FlashDrive;
+    if (VEKStickManager::isOnLocalDisk(physicalPath))
+        return VEKFileSystemEntry::LocalDisk;
+    if (VEKStickManager::isNetworkPath(physicalPath))
+        return VEKFileSystemEntry::NetworkPath;
+    return VEKFileSystemEntry::Undefined;
+}
+
+int VEKFileSystem::addVaultItem(VEKVault *vault)
+{
+    VEKFileSystemEntry entry;
+    const QString physicalPath = vault->getPhysicalPath();
+    entry.name = vault->getName();
+    entry.locationType = getVaultType(physicalPath);
+    vault->setLocationType(quint32(entry.locationType));
+    switch (entry.locationType) {
+    case VEKFileSystemEntry::LocalDisk:
+        entry.location = Utils::getLocalHostName();
+        entry.path = physicalPath;
+        break;
+    case VEKFileSystemEntry::NetworkPath:
+        entry.path = physicalPath;
+        break;
+    case VEKFileSystemEntry::FlashDrive:
+    case VEKFileSystemEntry::FlashDriveOld:
+        entry.location = VEKStickManager::getSerialByPath(physicalPath);
+        entry.path = physicalPath.mid(VEKStickManager::getDrivePath(physicalPath).length());
+        break;
+    default:
+        VEKLOG(VEKLogger::Error) << "undefined vault type";
+        break;
+    }
+    entry.key = vault->getKey();
+    entry.id = vault->getId();
+    entry.cipherId = vault->getCipherType();
+    m_vaultList.append(entry);
+    return 0;
+}
+
+int VEKFileSystem::addNewVault(VEKVault *vault)
+{
+    if (addVaultItem(vault) != 0) {
+        VEKLOG(VEKLogger::Error) << "addVaultItem failed";
+        return 1;
+    }
+    if (vault->saveVaultVersion() != 0) {
+        VEKLOG(VEKLogger::Error) << "error saving vault version file";
+        return 1;
+    }
+    return 0;
+}
+
+void VEKFileSystem::removeVaultItem(const QString &name)
+{
+    for (int i = 0; i < m_vaultList.size(); ++i) {
+        if (m_vaultList.at(i).name.compare(name, Qt::CaseInsensitive) == 0) {
+            m_vaultList.removeAt(i);
+            return;
+        }
+    }
+    VEKLOG(VEKLogger::Error) << "failed to remove" << name;
+}
+
+void VEKFileSystem::renameVaultItem(const QString &oldName, const QString &newName)
+{
+    for (int i = 0; i < m_vaultList.size(); ++i) {
+        if (m_vaultList.at(i).name.compare(oldName, Qt::CaseInsensitive) == 0) {
+            VEKFileSystemEntry entry = m_vaultList.takeAt(i);
+            entry.name = newName;
+            m_vaultList.append(entry);
+            return;
+        }
+    }
+    VEKLOG(VEKLogger::Error) << "failed to rename" << oldName << "to" << newName;
+}
+
+int VEKFileSystem::readVaultFile(const QString &path, const VEKKey &key)
+{
+    return m_vaultList.readFromFile(path, key);
+}
+
+int VEKFileSystem::saveToFile(const QString &path, const VEKKey &key)
+{
+    return m_vaultList.writeToFile(path, key);
+}
+
+int VEKFileSystem::loadVaultList(const QString &path, const VEKKey &key)
+{
+    const int result = readVaultFile(path, key);
+    if (result != 0)
+        return result;
+    const QString hostName = Utils::getLocalHostName();
+    for (VEKFileSystemEntry &entry : m_vaultList) {
+        entry.missing = false;
+        QString physicalPath = entry.path;
+        if (entry.isOnFlashDrive()) {
+            const QString driveRoot = VEKStickManager::hasDrive(entry.location)
+                ? VEKStickManager::getPathBySerialNo(entry.location)
+                : QString();
+            if (driveRoot.isEmpty()) {
+                entry.missing = true;
+                continue;
+            }
+            physicalPath = driveRoot + entry.path;
+        } else if (entry.locationType == VEKFileSystemEntry::LocalDisk && !entry.location.isEmpty()
+                   && entry.location.compare(hostName, Qt::CaseInsensitive) != 0) {
+            entry.missing = true;
+            continue;
+        }
+        // Never a path relative to whatever the working folder happens to be.
+        if (physicalPath.isEmpty() || QDir::isRelativePath(physicalPath)) {
+            entry.missing = true;
+            continue;
+        }
+        if (hasVault_imp(entry.id, physicalPath))
+            continue;
+        VEKVault *vault = nullptr;
+        try {
+            vault = addVault(entry.name, physicalPath, entry.cipherId, entry.key);
+        } catch (const VEKException &e) {
+            // A name no vault can have: the entry stays in the list for what it is.
+            VEKLOG(VEKLogger::Error) << "cannot add a vault of the list:" << e.message();
+            entry.missing = true;
+            continue;
+        }
+        if (!entry.id.isNull())
+            vault->setId(entry.id);
+        vault->setLocationType(quint32(entry.locationType));
+        // The list keeps the name the tree shows, so both find the same vault later.
+        entry.name = vault->getName();
+    }
+    return 0;
+}
+
+int VEKFileSystem::getVaultInfo(const QString &versionFilePath, QUuid &id, QString &name, int &cipherId)
+{
+    QFile file(versionFilePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        VEKLOG(VEKLogger::Error) << "Cannot read version file" << versionFilePath << "error" << file.errorString();
+        return 1;
+    }
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_9);
+    quint32 format = 0;
+    quint32 locationType = 0;
+    qint32 cipher = 0;
+    QUuid readId;
+    QString readName;
+    in >> format >> readId >> locationType >> cipher >> readName;
+    if (in.status() != QDataStream::Ok) {
+        VEKLOG(VEKLogger::Error) << "Cannot read version file" << versionFilePath << "error" << "damaged file";
+        return 1;
+    }
+    id = readId;
+    name = readName;
+    cipherId = cipher;
+    return 0;
+}
+
+bool VEKFileSystem::copyItem(const QString &sourcePath, const QString &targetPath)
+{
+    if (sourcePath == targetPath)
+        return false;
+    VEKItem *source = findContainer(sourcePath);
+    VEKItem *target = findContainer(targetPath);
+    if (!source || !isContainer(target) || source->isRoot() || source->isVault())
+        return false;
+    // Into itself or below itself, or over itself in its own folder.
+    if (isSameOrBelow(target, source) || source->getParent() == target)
+        return false;
+    try {
+        return copyItem_imp(source, static_cast<VEKItemContainer *>(target));
+    } catch (const VEKException &e) {
+        VEKLOG(VEKLogger::Error) << "Exception " << e.message();
+        return false;
+    }
+}
+
+bool VEKFileSystem::copyItem_imp(VEKItem *item, VEKItemContainer *target)
+{
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        QCoreApplication::processEvents();
+
+    if (item->className() == FileClass)
+        return copyFile_imp(static_cast<VEKFile *>(item), target);
+    if (item->className() != FolderClass || !target->canAddFolder())
+        return false;
+
+    auto *folder = static_cast<VEKItemContainer *>(item);
+    VEKItemContainer *copy = nullptr;
+    {
+        VEKItemTryLocker locker(target, true, LockTimeout);
+        VEKItem *existing = target->childByName(folder->getName());
+        if (existing && existing->className() == FolderClass)
+            copy = static_cast<VEKItemContainer *>(existing); // folders merge
+        else
+            copy = target->addFolder_imp(folder->getName()); // beside a file of that name: name_1
+    }
+    for (int i = 0; i < folder->getItemCount(); ++i) {
+        VEKItem *child = folder->getItemAt(i);
+        if (child && !copyItem_imp(child, copy))
+            return false;
+    }
+    return true;
+}
+
+bool VEKFileSystem::copyFile_imp(VEKFile *file, VEKItemContainer *target)
+{
+    if (!target->canAddFile())
+        return false;
+    VEKVault *sourceVault = vaultOf(file);
+    VEKVault *targetVault = vaultOf(target);
+    if (!sourceVault || !targetVault)
+        return false;
+
+    // The copy is made in full before anything in the target folder changes.
+    auto copy = std::make_unique<VEKFile>(target);
+    {
+        VEKItemTryLocker locker(file, false, LockTimeout);
+        copy->setName_imp(file->getName());
+        copy->setSize(file->getSize_imp());
+        copy->setCreated(file->getCreated());
+        if (!recryptDataFile(file->getFullPhysicalFileName_imp(), sourceVault->getCipherType(),
+                             sourceVault->getKey(), copy->getFullPhysicalFileName_imp(), copy->getVaultPath_imp(),
+                             targetVault->getCipherType(), targetVault->getKey()))
+            return false;
+    }
+    const QString dataPath = copy->getFullPhysicalFileName_imp();
+    copy->setFileSize(FileUtils::getFileSize(dataPath));
+
+    VEKItemTryLocker locker(target, true, LockTimeout);
+    VEKItem *existing = target->childByName(file->getName());
+    if (existing && existing->className() != FileClass) {
+        // A file never replaces a folder.
+        FileUtils::deleteFile(dataPath, false);
+        return false;
+    }
+    if (existing)
+        target->removeItem_imp(existing->getName());
+    VEKFile *added = copy.release();
+    target->addChild(added);
+    added->setModified(QDateTime::currentDateTime());
+    return true;
+}
+
+bool VEKFileSystem::moveItem(const QString &sourcePath, const QString &targetPath)
+{
+    VEKItem *source = findContainer(sourcePath);
+    VEKItem *target = findContainer(targetPath);
+    if (!source || !isContainer(target) || source->isRoot() || source->isVault())
+        return false;
+    auto *container = static_cast<VEKItemContainer *>(target);
+    const bool isFolder = source->className() == FolderClass;
+    if (isFolder ? !container->canAddFolder() : !container->canAddFile())
+        return false;
+    if (isSameOrBelow(container, source))
+        return false;
+    VEKItemContainer *oldParent = source->getParent();
+    if (oldParent == container)
+        return true; // already there
+    VEKItem *existing = container->childByName(source->getName());
+    if (existing && existing->className() != source->className())
+        return false; // only an item of the same class is replaced
+
+    try {
+        VEKVault *sourceVault = vaultOf(source);
+        VEKVault *targetVault = vaultOf(container);
+        if (!sourceVault || !targetVault)
+            return false;
+        if (sourceVault != targetVault) {
+            // Another vault, another key: a verified copy first, the source goes after it.
+            if (!copyItem_imp(source, container))
+                return false;
+            oldParent->removeItem(source->getName());
+            sourceVault->save();
+            return true;
+        }
+
+        VEKItemTryLocker targetLock(container, true, LockTimeout);
+        VEKItemTryLocker parentLock(oldParent, true, LockTimeout, true);
+        existing = container->childByName(source->getName());
+        if (existing && existing->className() != source->className())
+            return false;
+        if (existing)
+            container->removeItem_imp(existing->getName());
+        oldParent->removeChild(source);
+        container->addChild(source);
+        source->setModified(QDateTime::currentDateTime());
+        return true;
+    } catch (const VEKException &e) {
+        VEKLOG(VEKLogger::Error) << "Exception " << e.message();
+        return false;
+    }
+}

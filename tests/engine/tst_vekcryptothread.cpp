@@ -1,0 +1,371 @@
+#include "fileutils.h"
+#include "vekcryptothread.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfilesystem.h"
+#include "vekfolder.h"
+#include "vekitemtrylocker.h"
+#include "vekkey.h"
+#include "vekvault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
+
+// Every file below the folder, temporary files included.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+} // namespace
+
+class TestVEKCryptoThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void encryptThenDecrypt_data();
+    void encryptThenDecrypt();
+    void replace();
+    void failures_data();
+    void failures();
+    void cancel_data();
+    void cancel();
+    void cancelDoesNotWaitForABlockedRun();
+    void fat32Limit();
+
+private:
+    QString local(const QString &name) const { return m_dir->filePath(QStringLiteral("local/") + name); }
+    QString vaultFolder() const { return m_dir->filePath(QStringLiteral("vault")); }
+    void makeVault(int cipherId);
+    // Runs the worker to its end and returns its result.
+    int run(VEKCryptoThread &worker);
+    int encrypt(const QString &localPath, bool replace = false, const QString &folder = QStringLiteral("Work/Docs"));
+    int decrypt(const QString &itemPath, const QString &localPath);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    VEKVault *m_vault = nullptr;
+    VEKFolder *m_docs = nullptr;
+};
+
+void TestVEKCryptoThread::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("vault")));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("local")));
+    makeVault(1);
+}
+
+void TestVEKCryptoThread::cleanup()
+{
+    if (m_vault)
+        VEKFileSystem::getInstance()->detachChild_imp(m_vault);
+    m_vault = nullptr;
+    m_dir.reset();
+}
+
+void TestVEKCryptoThread::makeVault(int cipherId)
+{
+    if (m_vault)
+        VEKFileSystem::getInstance()->detachChild_imp(m_vault);
+    m_vault = VEKFileSystem::getInstance()->addVault(QStringLiteral("Work"), vaultFolder(), cipherId, VEKKey());
+    m_vault->setLoaded(true);
+    m_docs = m_vault->addFolder(QStringLiteral("Docs"));
+}
+
+int TestVEKCryptoThread::run(VEKCryptoThread &worker)
+{
+    worker.start();
+    if (!worker.wait(20000))
+        return -1;
+    return worker.result();
+}
+
+int TestVEKCryptoThread::encrypt(const QString &localPath, bool replace, const QString &folder)
+{
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(folder);
+    worker.setReplace(replace);
+    worker.setJob({ localPath, QString(), false, QFileInfo(localPath).size() });
+    return run(worker);
+}
+
+int TestVEKCryptoThread::decrypt(const QString &itemPath, const QString &localPath)
+{
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Decrypt);
+    worker.setJob({ localPath, itemPath, false, 0 });
+    return run(worker);
+}
+
+void TestVEKCryptoThread::encryptThenDecrypt_data()
+{
+    QTest::addColumn<int>("cipherId");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qint64>("dataSize");
+    QTest::newRow("empty") << 1 << 0 << qint64(512);
+    QTest::newRow("one chunk") << 1 << 65536 << qint64(66048);
+    QTest::newRow("AES1024 odd size") << 4 << 200001 << qint64(200513);
+    QTest::newRow("AES256 several blocks") << 2 << (9 << 20) + 3 << qint64((9 << 20) + 515);
+}
+
+void TestVEKCryptoThread::encryptThenDecrypt()
+{
+    QFETCH(int, cipherId);
+    QFETCH(int, size);
+    QFETCH(qint64, dataSize);
+    makeVault(cipherId);
+    const QByteArray content = randomBytes(size);
+    QVERIFY(writeAll(local("a.bin"), content));
+    const QDateTime localTime(QDate(2019, 3, 4), QTime(5, 6, 7));
+    QCOMPARE(Hollin::FileUtils::setModificationTime(local("a.bin"), localTime), 0);
+
+    VEKCryptoThread worker;
+    QSignalSpy progress(&worker, &VEKCryptoThread::progress);
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Vaults/Work/Docs"));
+    worker.setJob({ local("a.bin"), QStringLiteral("a.bin"), false, size });
+    QCOMPARE(run(worker), 0);
+    QVERIFY(!worker.existed());
+    QVERIFY(progress.size() >= 2);
+    QCOMPARE(progress.first().at(0).toInt(), 0);
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+
+    auto *file = static_cast<VEKFile *>(m_docs->childByName(QStringLiteral("a.bin")));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(size));
+    QCOMPARE(file->getFileSize(), dataSize);
+    QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), dataSize);
+    QCOMPARE(file->getModified(), localTime);
+    QVERIFY(m_docs->isSaveNeeded());
+    // The file cipher, which works chunk by chunk on its own, reads what the worker wrote.
+    file->decrypt(local("check.bin"));
+    QCOMPARE(readAll(local("check.bin")), content);
+
+    progress.clear();
+    worker.setMode(VEKCryptoThread::Decrypt);
+    worker.setJob({ local("out.bin"), QStringLiteral("Work/Docs/A.BIN"), false, 0 });
+    QCOMPARE(run(worker), 0);
+    QCOMPARE(readAll(local("out.bin")), content);
+    QCOMPARE(Hollin::FileUtils::getModificationTime(local("out.bin")), localTime);
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+}
+
+void TestVEKCryptoThread::replace()
+{
+    QVERIFY(writeAll(local("r.txt"), "first"));
+    QCOMPARE(encrypt(local("r.txt")), 0);
+    auto *file = static_cast<VEKFile *>(m_docs->childByName(QStringLiteral("r.txt")));
+    QVERIFY(file);
+    const QUuid id = file->getId();
+    const QString dataPath = file->getFullPhysicalFileName();
+
+    QVERIFY(writeAll(local("r.txt"), "second, longer"));
+    QCOMPARE(encrypt(local("r.txt")), int(VEKException::FileExists));
+    QCOMPARE(decrypt("Work/Docs/r.txt", local("check")), 0);
+    QCOMPARE(readAll(local("check")), QByteArray("first"));
+
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Work/Docs"));
+    worker.setReplace(true);
+    worker.setJob({ local("r.txt"), QString(), false, 14 });
+    QCOMPARE(run(worker), 0);
+    QVERIFY(worker.existed());
+    QCOMPARE(m_docs->getItemCount(), 1);
+    QCOMPARE(m_docs->childByName(QStringLiteral("r.txt")), static_cast<VEKItem *>(file));
+    QCOMPARE(file->getId(), id);
+    QCOMPARE(file->getFullPhysicalFileName(), dataPath);
+    QCOMPARE(file->getSize(), qint64(14));
+    QCOMPARE(decrypt("Work/Docs/r.txt", local("check")), 0);
+    QCOMPARE(readAll(local("check")), QByteArray("second, longer"));
+    // Nothing beside the data file: the replacement was renamed over it.
+    QCOMPARE(filesBelow(QFileInfo(dataPath).absolutePath()), QStringList{ dataPath });
+}
+
+void TestVEKCryptoThread::failures_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("result");
+    QTest::newRow("local file missing") << "missing" << int(VEKException::FileNotFound);
+    QTest::newRow("target folder missing") << "no folder" << int(VEKException::NoDestination);
+    QTest::newRow("file over a folder") << "folder" << int(VEKException::InvalidPointer);
+    QTest::newRow("decrypt: no such vault file") << "no item" << int(VEKException::ItemNotFound);
+    QTest::newRow("decrypt: data file gone") << "no data" << int(VEKException::FileNotFound);
+    QTest::newRow("decrypt: header version") << "version" << int(VEKException::ReadError);
+    QTest::newRow("decrypt: header cipher") << "cipher" << int(VEKException::ReadError);
+    QTest::newRow("decrypt: short data file") << "short" << int(VEKException::ReadError);
+}
+
+void TestVEKCryptoThread::failures()
+{
+    QFETCH(QString, setup);
+    QFETCH(int, result);
+    QVERIFY(writeAll(local("f.txt"), "content"));
+    QVERIFY(writeAll(local("out.txt"), "old output"));
+
+    if (setup == "missing") {
+        QCOMPARE(encrypt(local("nothing.txt")), result);
+    } else if (setup == "no folder") {
+        QCOMPARE(encrypt(local("f.txt"), false, QStringLiteral("Work/Nowhere")), result);
+    } else if (setup == "folder") {
+        m_docs->addFolder(QStringLiteral("F.TXT"));
+        QCOMPARE(encrypt(local("f.txt"), true), result);
+        QCOMPARE(m_docs->getItemCount(), 1);
+    } else if (setup == "no item") {
+        QCOMPARE(decrypt("Work/Docs/f.txt", local("out.txt")), result);
+    } else {
+        QCOMPARE(encrypt(local("f.txt")), 0);
+        auto *file = static_cast<VEKFile *>(m_docs->childByName(QStringLiteral("f.txt")));
+        const QString dataPath = file->getFullPhysicalFileName();
+        QByteArray data = readAll(dataPath);
+        if (setup == "no data")
+            QVERIFY(QFile::remove(dataPath));
+        else if (setup == "version")
+            data[8] = 2;
+        else if (setup == "cipher")
+            data[9] = 4;
+        else if (setup == "short")
+            data.truncate(300);
+        if (setup != "no data")
+            QVERIFY(writeAll(dataPath, data));
+        QCOMPARE(decrypt("Work/Docs/f.txt", local("out.txt")), result);
+    }
+    // A failed decryption leaves the local file it would have replaced as it was.
+    QCOMPARE(readAll(local("out.txt")), QByteArray("old output"));
+}
+
+void TestVEKCryptoThread::cancel_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("new file") << false;
+    QTest::newRow("replace") << true;
+}
+
+void TestVEKCryptoThread::cancel()
+{
+    QFETCH(bool, replace);
+    if (replace) {
+        QVERIFY(writeAll(local("big.bin"), "kept"));
+        QCOMPARE(encrypt(local("big.bin")), 0);
+    }
+    const QStringList before = filesBelow(vaultFolder());
+    const QByteArray content = randomBytes(4 << 20);
+    QVERIFY(writeAll(local("big.bin"), content));
+
+    // Cancelled from the progress report of the first chunk, on the worker's own thread.
+    VEKCryptoThread worker;
+    connect(&worker, &VEKCryptoThread::progress, &worker, &VEKCryptoThread::progress_canceled,
+            Qt::DirectConnection);
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Work/Docs"));
+    worker.setReplace(replace);
+    worker.setJob({ local("big.bin"), QString(), false, content.size() });
+    QCOMPARE(run(worker), int(VEKException::Cancelled));
+    QVERIFY(worker.isCancelled());
+
+    QCOMPARE(filesBelow(vaultFolder()), before);
+    if (!replace) {
+        QCOMPARE(m_docs->getItemCount(), 0);
+        return;
+    }
+    QCOMPARE(m_docs->getItemCount(), 1);
+    QCOMPARE(m_docs->childByName(QStringLiteral("big.bin"))->getSize(), qint64(4));
+    QCOMPARE(decrypt("Work/Docs/big.bin", local("check")), 0);
+    QCOMPARE(readAll(local("check")), QByteArray("kept"));
+
+    // The same for a decryption: the local file it would replace stays.
+    VEKCryptoThread reader;
+    connect(&reader, &VEKCryptoThread::progress, &reader, &VEKCryptoThread::progress_canceled,
+            Qt::DirectConnection);
+    QCOMPARE(encrypt(local("big.bin"), true), 0);
+    reader.setMode(VEKCryptoThread::Decrypt);
+    reader.setJob({ local("check"), QStringLiteral("Work/Docs/big.bin"), false, 0 });
+    QCOMPARE(run(reader), int(VEKException::Cancelled));
+    QCOMPARE(readAll(local("check")), QByteArray("kept"));
+    // A new local file is not left half written.
+    reader.setJob({ local("fresh"), QStringLiteral("Work/Docs/big.bin"), false, 0 });
+    QCOMPARE(run(reader), int(VEKException::Cancelled));
+    QStringList locals = filesBelow(m_dir->filePath("local"));
+    locals.sort();
+    QCOMPARE(locals, (QStringList{ local("big.bin"), local("check") }));
+}
+
+void TestVEKCryptoThread::cancelDoesNotWaitForABlockedRun()
+{
+    QVERIFY(writeAll(local("w.txt"), "waiting"));
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Work/Docs"));
+    worker.setJob({ local("w.txt"), QString(), false, 7 });
+    {
+        // The folder is busy, so the run waits for its lock.
+        VEKItemTryLocker busy(m_docs, true, 1000);
+        worker.start();
+        QTest::qWait(50);
+        QElapsedTimer clock;
+        clock.start();
+        worker.progress_canceled();
+        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(worker.isRunning());
+    }
+    QVERIFY(worker.wait(20000));
+    QCOMPARE(worker.result(), int(VEKException::Cancelled));
+    QCOMPARE(m_docs->getItemCount(), 0);
+}
+
+void TestVEKCryptoThread::fat32Limit()
+{
+    m_vault->setSupportsLargeFiles(false);
+    // A data file of 2^32 bytes does not fit; the sparse source is never read.
+    QFile big(local("huge.bin"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize((qint64(1) << 32) - 512));
+    big.close();
+    QCOMPARE(encrypt(local("huge.bin")), int(VEKException::CannotEncrypt));
+    QCOMPARE(m_docs->getItemCount(), 0);
+
+    // Smaller files still go in.
+    QVERIFY(QFile::resize(local("huge.bin"), 3 << 20));
+    QCOMPARE(encrypt(local("huge.bin")), 0);
+    QCOMPARE(m_docs->getItemCount(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestVEKCryptoThread)
+#include "tst_vekcryptothread.moc"
