@@ -1,0 +1,134 @@
+#include "veksearchmodel.h"
+
+#include "iconprovider.h"
+#include "vekexception.h"
+#include "vekitem.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+
+VEKSearchModel::VEKSearchModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    setObjectName(QStringLiteral("VEKSearchModel"));
+}
+
+VEKSearchModel *VEKSearchModel::getInstance(QObject *parent)
+{
+    static QPointer<VEKSearchModel> instance;
+    if (!instance)
+        instance = new VEKSearchModel(parent);
+    return instance;
+}
+
+void VEKSearchModel::setItems(const QList<VEKItem *> &items)
+{
+    beginResetModel();
+    m_hits.clear();
+    m_hits.reserve(items.size());
+    for (VEKItem *item : items)
+        m_hits.append(QPointer<VEKItem>(item));
+    endResetModel();
+}
+
+int VEKSearchModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_hits.size();
+}
+
+int VEKSearchModel::columnCount(const QModelIndex &) const
+{
+    return ColumnCount;
+}
+
+QModelIndex VEKSearchModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || row >= m_hits.size() || column < 0 || column >= ColumnCount)
+        return QModelIndex();
+    return createIndex(row, column, m_hits.at(row).data());
+}
+
+QString VEKSearchModel::sizeText(qint64 plainSize, qint64 storedSize)
+{
+    if (storedSize == 0)
+        return QStringLiteral("0 KB");
+    return QString::number(plainSize / 1024 + 1) + QStringLiteral(" KB");
+}
+
+QVariant VEKSearchModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_hits.size())
+        return QVariant();
+    // The pointer of the index was taken when the view asked for it; the hit list tells
+    // whether the item still lives.
+    VEKItem *item = m_hits.at(index.row()).data();
+    if (!item || item != index.internalPointer())
+        return QVariant();
+    try {
+        return itemData(item, index.column(), role);
+    } catch (const VEKException &) {
+        // A busy item (lock time-out) shows empty for this paint.
+        return QVariant();
+    }
+}
+
+QVariant VEKSearchModel::itemData(VEKItem *item, int column, int role) const
+{
+    switch (column) {
+    case 0:
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+            return item->getName();
+        if (role == Qt::DecorationRole) {
+            switch (item->className()) {
+            case VEKItem::VaultClass:
+                return QIcon(QStringLiteral(":/res/vltr_vault.png"));
+            case VEKItem::FolderClass:
+                return QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon);
+            case VEKItem::FileClass:
+                return IconProvider::getFileIcon(item->getName());
+            default:
+                return QVariant();
+            }
+        }
+        return QVariant();
+    case 1:
+        return role == Qt::DisplayRole ? QVariant(item->className()) : QVariant();
+    case 2:
+        return role == Qt::DisplayRole ? QVariant(item->getModified()) : QVariant();
+    case 3:
+        return role == Qt::DisplayRole ? QVariant(item->getCreated()) : QVariant();
+    case 4:
+        if (role == Qt::DisplayRole)
+            return sizeText(item->getSize(), item->getFileSize());
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant();
+    case 5:
+        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant VEKSearchModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section) {
+    case 0:
+        return QCoreApplication::translate("MainWindowClass", "Name");
+    case 1:
+        return QCoreApplication::translate("MainWindowClass", "Type");
+    case 2:
+        return QCoreApplication::translate("MainWindowClass", "Date");
+    case 3:
+        return QCoreApplication::translate("MainWindowClass", "Date Created");
+    case 4:
+        return QCoreApplication::translate("MainWindowClass", "Size");
+    case 5:
+        return QString();
+    default:
+        return QVariant();
+    }
+}

@@ -1,0 +1,44 @@
+#ifndef VEKSEARCHMODEL_H
+#define VEKSEARCHMODEL_H
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+
+class VEKItem;
+
+// The hits of the last search, shown by the vault views in place of a container.
+// Hits are held through QPointer: a hit that a reload or delete has freed shows as an
+// empty row until the next search replaces the hits.
+class VEKSearchModel : public QAbstractTableModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(VEKSearchModel)
+
+public:
+    enum { ColumnCount = 7 };
+
+    static VEKSearchModel *getInstance(QObject *parent);
+
+    void setItems(const QList<VEKItem *> &items);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The size column's text: "0 KB" for nothing stored, else whole KiB rounded up past the
+    // plain size.
+    static QString sizeText(qint64 plainSize, qint64 storedSize);
+
+protected:
+    explicit VEKSearchModel(QObject *parent);
+
+private:
+    QVariant itemData(VEKItem *item, int column, int role) const;
+
+    QList<QPointer<VEKItem>> m_hits;
+};
+
+#endif // VEKSEARCHMODEL_H

@@ -1,0 +1,312 @@
+#include "fileutils.h"
+#include "vekfile.h"
+#include "vekfilesystem.h"
+#include "vekfilewatcher.h"
+#include "vekfolder.h"
+#include "vekvault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Hollin::FileUtils;
+
+// A real vault in a temporary folder; each test opens a vault file the way the main window
+// does (decrypt to the private folder, then watch) and edits the copy.
+class TestVEKFileWatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void changedCopyIsStored();
+    void touchWithinSameSecondIsIgnored();
+    void saveByDeleteAndRenameIsFollowed();
+    void failureKeepsBothCopies_data();
+    void failureKeepsBothCopies();
+    void watchBookkeeping();
+    void lockWipesCopiesAndEmptiedFolders();
+
+private:
+    VEKFile *storeFile(VEKItemContainer *container, const QString &name, const QByteArray &content);
+    QString open(VEKFile *file);
+    QByteArray vaultContent(VEKFile *file);
+    static bool writeFile(const QString &path, const QByteArray &content, const QDateTime &modified);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    VEKVault *m_vault = nullptr;
+    QString m_temp;
+    std::unique_ptr<VEKFileWatcher> m_watcher;
+};
+
+void TestVEKFileWatcher::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    const QString vaultPath = m_dir->filePath(QStringLiteral("vault"));
+    QVERIFY(QDir().mkpath(vaultPath));
+    m_temp = m_dir->filePath(QStringLiteral("open"));
+    QVERIFY(FileUtils::setTempPath(m_temp));
+    m_vault = VEKFileSystem::getInstance()->addVault(QStringLiteral("Work"), vaultPath, 1, VEKKey());
+    m_vault->setLoaded(true);
+    m_watcher = std::make_unique<VEKFileWatcher>();
+    m_watcher->setTempFolder(m_temp);
+}
+
+void TestVEKFileWatcher::cleanup()
+{
+    m_watcher.reset();
+    VEKFileSystem::getInstance()->detachChild_imp(m_vault);
+    m_vault = nullptr;
+    m_dir.reset();
+}
+
+bool TestVEKFileWatcher::writeFile(const QString &path, const QByteArray &content, const QDateTime &modified)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+        return false;
+    return !modified.isValid() || file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+VEKFile *TestVEKFileWatcher::storeFile(VEKItemContainer *container, const QString &name, const QByteArray &content)
+{
+    const QString local = m_dir->filePath(name);
+    // A whole second, so a test can stay within it.
+    if (!writeFile(local, content, QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600)))
+        return nullptr;
+    VEKFile *file = container->addFile_imp(local);
+    file->encrypt(local);
+    return m_vault->save() == 0 ? file : nullptr;
+}
+
+// The main window's way: <temp>/<vault id>/<item path>, decrypted, then watched.
+QString TestVEKFileWatcher::open(VEKFile *file)
+{
+    const QString path = m_temp + QLatin1Char('/') + m_vault->getId().toString() + QLatin1Char('/') + file->getPath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QString();
+    file->decrypt(path);
+    m_watcher->addFile(path, file);
+    return path;
+}
+
+QByteArray TestVEKFileWatcher::vaultContent(VEKFile *file)
+{
+    const QString out = m_dir->filePath(QStringLiteral("check.out"));
+    file->decrypt(out);
+    QFile copy(out);
+    if (!copy.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return copy.readAll();
+}
+
+void TestVEKFileWatcher::changedCopyIsStored()
+{
+    VEKFolder *docs = m_vault->addFolder_imp(QStringLiteral("Docs"));
+    VEKFile *file = storeFile(docs, QStringLiteral("letter.txt"), "first draft");
+    QVERIFY(file);
+    const QString copy = open(file);
+    QVERIFY(m_watcher->isWatched(copy));
+    struct stat info = {};
+    QVERIFY(::stat(QFile::encodeName(copy).constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0600));
+
+    // Renamed in the vault while the copy is open: the id still finds it.
+    docs->renameItem_imp(QStringLiteral("letter.txt"), QStringLiteral("Letter to Anna.txt"));
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    QSignalSpy errors(m_watcher.get(), &VEKFileWatcher::watchError);
+    const QDateTime edited = file->getModified().addSecs(10);
+    QVERIFY(writeFile(copy, "second draft, longer", edited));
+    QTRY_COMPARE(stored.count(), 1);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(vaultContent(file), QByteArray("second draft, longer"));
+    QCOMPARE(file->getSize(), qint64(20));
+    QCOMPARE(file->getModified().toSecsSinceEpoch(), edited.toSecsSinceEpoch());
+    QVERIFY(!docs->isSaveNeeded());
+
+    // Still watched: the next save arrives too.
+    QVERIFY(writeFile(copy, "third", edited.addSecs(5)));
+    QTRY_COMPARE(stored.count(), 2);
+    QCOMPARE(vaultContent(file), QByteArray("third"));
+}
+
+void TestVEKFileWatcher::touchWithinSameSecondIsIgnored()
+{
+    VEKFile *file = storeFile(m_vault, QStringLiteral("same.txt"), "unchanged");
+    QVERIFY(file);
+    const QString copy = open(file);
+    const QByteArray dataBefore = [&] {
+        QFile data(file->getFullPhysicalFileName());
+        return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
+    }();
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    QVERIFY(writeFile(copy, "edited", file->getModified().addMSecs(300)));
+    m_watcher->on_fileChanged(copy);
+    QCOMPARE(stored.count(), 0);
+    QFile data(file->getFullPhysicalFileName());
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QCOMPARE(data.readAll(), dataBefore);
+}
+
+void TestVEKFileWatcher::saveByDeleteAndRenameIsFollowed()
+{
+    VEKFile *file = storeFile(m_vault, QStringLiteral("sheet.ods"), "old sheet");
+    QVERIFY(file);
+    const QString copy = open(file);
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    QSignalSpy errors(m_watcher.get(), &VEKFileWatcher::watchError);
+
+    // The program removes the copy, takes a moment, then renames its new file into place.
+    const QString fresh = copy + QStringLiteral(".new");
+    QVERIFY(writeFile(fresh, "new sheet", file->getModified().addSecs(20)));
+    QVERIFY(QFile::remove(copy));
+    QTest::qWait(300);
+    QVERIFY(QFile::rename(fresh, copy));
+    QTRY_COMPARE(stored.count(), 1);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(vaultContent(file), QByteArray("new sheet"));
+
+    // A program that renames over the copy without removing it first.
+    QVERIFY(writeFile(fresh, "newer sheet", file->getModified().addSecs(20)));
+    QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(copy).constData()) == 0);
+    QTRY_COMPARE(stored.count(), 2);
+    QCOMPARE(vaultContent(file), QByteArray("newer sheet"));
+
+    // The new file itself is watched now: a save in place arrives as well.
+    QVERIFY(writeFile(copy, "edited in place", file->getModified().addSecs(20)));
+    QTRY_COMPARE(stored.count(), 3);
+    QCOMPARE(vaultContent(file), QByteArray("edited in place"));
+    QCOMPARE(errors.count(), 0);
+}
+
+void TestVEKFileWatcher::failureKeepsBothCopies_data()
+{
+    QTest::addColumn<bool>("itemRemoved");
+    QTest::newRow("write fails") << false;
+    QTest::newRow("item removed from the vault") << true;
+}
+
+void TestVEKFileWatcher::failureKeepsBothCopies()
+{
+    QFETCH(bool, itemRemoved);
+    const QByteArray original(100, 'o');
+    VEKFile *file = storeFile(m_vault, QStringLiteral("big.bin"), original);
+    QVERIFY(file);
+    const QString dataFile = file->getFullPhysicalFileName();
+    const QString copy = open(file);
+    const QByteArray edited(64 * 1024, 'e');
+    QVERIFY(writeFile(copy, edited, file->getModified().addSecs(30)));
+
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    QSignalSpy errors(m_watcher.get(), &VEKFileWatcher::watchError);
+    if (itemRemoved) {
+        m_vault->detachChild_imp(file);
+        m_watcher->on_fileChanged(copy);
+    } else {
+        // A full disk, made with a file-size limit (this works for root too).
+        struct rlimit old = {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 4096;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        m_watcher->on_fileChanged(copy);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    QCOMPARE(stored.count(), 0);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(!errors.first().first().toString().isEmpty());
+
+    QFile copyFile(copy);
+    QVERIFY(copyFile.open(QIODevice::ReadOnly));
+    QCOMPARE(copyFile.readAll(), edited);
+    if (!itemRemoved) {
+        QCOMPARE(vaultContent(file), original);
+        QCOMPARE(file->getSize(), qint64(original.size()));
+        QVERIFY(QFileInfo::exists(dataFile));
+        // The next save tries again and succeeds.
+        m_watcher->on_fileChanged(copy);
+        QCOMPARE(stored.count(), 1);
+        QCOMPARE(vaultContent(file), edited);
+    }
+}
+
+void TestVEKFileWatcher::watchBookkeeping()
+{
+    VEKFile *first = storeFile(m_vault, QStringLiteral("one.txt"), "one");
+    VEKFile *second = storeFile(m_vault, QStringLiteral("two.txt"), "two");
+    QVERIFY(first && second);
+    const QString copy = open(first);
+
+    // Watching the same path again keeps the first item.
+    m_watcher->addFile(copy, second);
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    QVERIFY(writeFile(copy, "one, edited", first->getModified().addSecs(10)));
+    QTRY_COMPARE(stored.count(), 1);
+    QCOMPARE(vaultContent(first), QByteArray("one, edited"));
+    QCOMPARE(vaultContent(second), QByteArray("two"));
+
+    // Removing the watch leaves the copy on disk and stops storing it.
+    m_watcher->removeFile(copy);
+    QVERIFY(!m_watcher->isWatched(copy));
+    QVERIFY(QFileInfo::exists(copy));
+    m_watcher->removeFile(copy); // only logs
+    QVERIFY(writeFile(copy, "after", first->getModified().addSecs(10)));
+    m_watcher->on_fileChanged(copy);
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(vaultContent(first), QByteArray("one, edited"));
+}
+
+void TestVEKFileWatcher::lockWipesCopiesAndEmptiedFolders()
+{
+    VEKFolder *docs = m_vault->addFolder_imp(QStringLiteral("Docs"));
+    VEKFile *a = storeFile(m_vault, QStringLiteral("a.txt"), "secret a");
+    VEKFile *b = storeFile(docs, QStringLiteral("b.txt"), "secret b");
+    QVERIFY(a && b);
+    const QString copyA = open(a);
+    const QString copyB = open(b);
+    const QString vaultFolder = m_temp + QLatin1Char('/') + m_vault->getId().toString();
+    // Another file in the vault's copy folder keeps that folder; a second name of copy B
+    // outside the folder shows whether its bytes were overwritten before the delete.
+    QVERIFY(writeFile(vaultFolder + QStringLiteral("/other.txt"), "other", QDateTime()));
+    const QString link = m_dir->filePath(QStringLiteral("b-link"));
+    QVERIFY(::link(QFile::encodeName(copyB).constData(), QFile::encodeName(link).constData()) == 0);
+
+    m_watcher->removeAllWatchedFiles();
+    QVERIFY(!QFileInfo::exists(copyA));
+    QVERIFY(!QFileInfo::exists(copyB));
+    QVERIFY(!m_watcher->isWatched(copyA));
+    QVERIFY(!QFileInfo::exists(vaultFolder + QStringLiteral("/Work/Docs")));
+    QVERIFY(!QFileInfo::exists(vaultFolder + QStringLiteral("/Work")));
+    QVERIFY(QFileInfo::exists(vaultFolder + QStringLiteral("/other.txt")));
+    QVERIFY(QFileInfo::exists(m_temp));
+
+    QFile wiped(link);
+    QVERIFY(wiped.open(QIODevice::ReadOnly));
+    const QByteArray left = wiped.readAll();
+    QVERIFY(left != QByteArray("secret b"));
+    QVERIFY(!left.contains("secret"));
+
+    // Without the other file the vault's folder goes too, the temporary folder stays.
+    VEKFile *c = storeFile(m_vault, QStringLiteral("c.txt"), "c");
+    QVERIFY(c);
+    const QString copyC = open(c);
+    QVERIFY(QFile::remove(vaultFolder + QStringLiteral("/other.txt")));
+    m_watcher->removeAllWatchedFiles();
+    QVERIFY(!QFileInfo::exists(copyC));
+    QVERIFY(!QFileInfo::exists(vaultFolder));
+    QVERIFY(QFileInfo(m_temp).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestVEKFileWatcher)
+#include "tst_vekfilewatcher.moc"
