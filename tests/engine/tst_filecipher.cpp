@@ -4,6 +4,8 @@
 #include "vekexception.h"
 #include "vekkey.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -34,28 +36,6 @@ private:
 };
 
 static QRandomGenerator rng(4242);
-
-static QByteArray randomBytes(int n)
-{
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char(rng.bounded(256));
-    return b;
-}
-
-static QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-static void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
 
 void TestFileCipher::init()
 {

@@ -4,6 +4,8 @@
 #include "vekcryptofile.h"
 #include "vekkey.h"
 
+#include "testfiles.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -35,14 +37,6 @@ private slots:
 };
 
 static QRandomGenerator rng(20240611);
-
-static QByteArray randomBytes(int n)
-{
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char(rng.bounded(256));
-    return b;
-}
 
 static QByteArray materialOf(const VEKKey &key)
 {

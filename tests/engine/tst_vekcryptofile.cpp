@@ -3,6 +3,8 @@
 #include "vekcryptofile.h"
 #include "vekkey.h"
 
+#include "testfiles.h"
+
 #include <QDataStream>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -42,28 +44,6 @@ private:
 };
 
 static QRandomGenerator rng(77);
-
-static QByteArray randomBytes(int n)
-{
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char(rng.bounded(256));
-    return b;
-}
-
-static QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-static void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
 
 // Writes payload with one raw write after the check value.
 static int writeContainer(const QString &path, int cipherId, const VEKKey &key, int version, const QString &name,

@@ -3,6 +3,8 @@
 #include "vekkey.h"
 #include "veksettings.h"
 
+#include "testfiles.h"
+
 #include <QtTest>
 
 #include <csignal>
@@ -26,18 +28,6 @@ private:
     QString path() const { return m_dir->filePath("filesystem.dat"); }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
-
-static QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-static bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 static VEKFileSystemEntry entry(const QString &name, int type, int cipher, const QString &location,
                                 const QString &path)

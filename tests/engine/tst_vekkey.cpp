@@ -3,6 +3,8 @@
 #include "vekcrypto.h"
 #include "vekkey.h"
 
+#include "testfiles.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QRandomGenerator>
@@ -35,14 +37,6 @@ private slots:
     void wrapMatchesNaive();
     void wrapLeavesOtherCopiesAlone();
 };
-
-static QByteArray randomBytes(int n)
-{
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char(QRandomGenerator::global()->bounded(256));
-    return b;
-}
 
 static QByteArray materialOf(const VEKKey &key)
 {

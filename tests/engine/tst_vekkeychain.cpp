@@ -3,6 +3,8 @@
 #include "vekkey.h"
 #include "vekkeychain.h"
 
+#include "testfiles.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QTemporaryDir>
@@ -40,20 +42,6 @@ private:
 };
 
 static const QString password = QStringLiteral("correct horse");
-
-static QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-static void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
 
 static QByteArray metaBytes(qint32 version, const QByteArray &salt, qint32 iterations)
 {

@@ -1,5 +1,7 @@
 #include "veksettings.h"
 
+#include "testfiles.h"
+
 #include <QtTest>
 
 class TestVEKSettings : public QObject
@@ -19,12 +21,6 @@ private:
     QString path() const { return m_dir->filePath("config.dat"); }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
-
-static QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void TestVEKSettings::init()
 {

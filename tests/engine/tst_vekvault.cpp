@@ -10,6 +10,8 @@
 #include "vekkey.h"
 #include "vekvault.h"
 
+#include "testfiles.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -22,18 +24,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // Every item below the container, one line each, loading folders as needed.
 QStringList describe(VEKItemContainer *container)

@@ -6,6 +6,8 @@
 #include "vekkey.h"
 #include "vekvault.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,18 +23,6 @@ namespace {
 
 // The upkeep at a tenth of its real pace, so a test sees a whole save cycle in under a second.
 const VEKVault::UpkeepTiming fastTiming{ 20, 500, 600, 500 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // Identity of the file now at the path; a save renames a new file over it.
 quint64 inodeOf(const QString &path)
