@@ -36,26 +36,6 @@ bool isContainerClass(int className)
         || className == VEKItem::ContainerClass;
 }
 
-// Holds a vault's save lock for a scope, or fails after the usual lock time-out.
-class SaveLockHolder
-{
-public:
-    explicit SaveLockHolder(QRecursiveMutex *mutex)
-        : mutex(mutex), held(mutex->tryLock(VEKItem::LockTimeout))
-    {
-    }
-    ~SaveLockHolder()
-    {
-        if (held)
-            mutex->unlock();
-    }
-    bool isHeld() const { return held; }
-
-private:
-    QRecursiveMutex *mutex;
-    bool held;
-};
-
 // Index files of a removed container; during an upgrade the new and the old place differ.
 QStringList indexFilesOf(VEKItemContainer *container)
 {
@@ -380,8 +360,8 @@ int VEKItemContainer::save_imp()
         VEKLOG(VEKLogger::Error) << "getVault failed";
         return 1;
     }
-    SaveLockHolder saveLock(vault->saveMutex());
-    if (!saveLock.isHeld())
+    const VEKVault::SaveLock saveLock(*vault->saveMutex(), VEKVault::saveLockTimeout);
+    if (!saveLock.owns_lock())
         return VEKException::ItemLocked;
     // Format 1 keeps the folders' records in index.dat.
     if (vault->getFormatVersion(true) < 2)

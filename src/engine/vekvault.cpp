@@ -32,26 +32,6 @@ using Hollin::FileUtils;
 
 namespace {
 
-// Holds the vault's save lock for a scope, or fails after the usual lock time-out.
-class SaveLockHolder
-{
-public:
-    explicit SaveLockHolder(QRecursiveMutex *mutex)
-        : mutex(mutex), held(mutex->tryLock(VEKItem::LockTimeout))
-    {
-    }
-    ~SaveLockHolder()
-    {
-        if (held)
-            mutex->unlock();
-    }
-    bool isHeld() const { return held; }
-
-private:
-    QRecursiveMutex *mutex;
-    bool held;
-};
-
 const int getItemProbeTimeout = 5;
 
 QMutex timingGuard;
@@ -548,8 +528,8 @@ bool VEKVault::parseFormat1_imp(QDataStream &stream, QList<VEKItem *> &topLevel)
 
 int VEKVault::save()
 {
-    SaveLockHolder saveLock(&this->saveLock);
-    if (!saveLock.isHeld())
+    const SaveLock held(saveLock, saveLockTimeout);
+    if (!held.owns_lock())
         return VEKException::ItemLocked;
     VEKItemTryLocker locker(this, false, LockTimeout);
     return save_imp();
@@ -557,8 +537,8 @@ int VEKVault::save()
 
 int VEKVault::save_imp()
 {
-    SaveLockHolder saveLock(&this->saveLock);
-    if (!saveLock.isHeld())
+    const SaveLock held(saveLock, saveLockTimeout);
+    if (!held.owns_lock())
         return VEKException::ItemLocked;
     VEKLOG(VEKLogger::Debug) << "saving vault";
     const QString path = indexFilePath();
@@ -1140,8 +1120,8 @@ int VEKVault::upgradeVault()
 {
     VEKLOG(VEKLogger::Debug) << "Upgrading the vault to version " << int(CurrentFormat);
     VEKItemTryLocker locker(this, true, LockTimeout, true);
-    SaveLockHolder saveHolder(&saveLock);
-    if (!saveHolder.isHeld())
+    const SaveLock saveHolder(saveLock, saveLockTimeout);
+    if (!saveHolder.owns_lock())
         return VEKException::ItemLocked;
     // Every folder in memory, read from its old place.
     QList<VEKItemContainer *> folders;

@@ -16,7 +16,9 @@
 #include <QUuid>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -182,6 +184,9 @@ public:
     void forgetContainer(VEKItemContainer *container);
 
     // Held by every index write of this vault.
+    // Held for a whole index write of this vault; waiting longer than an item lock gives up.
+    using SaveLock = std::unique_lock<QRecursiveMutex>;
+    static constexpr std::chrono::milliseconds saveLockTimeout{LockTimeout};
     QRecursiveMutex *saveMutex() { return &saveLock; }
 
     // One folder index prepared during a vault save.
