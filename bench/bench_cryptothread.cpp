@@ -11,6 +11,8 @@
 #include "vekkey.h"
 #include "vekvault.h"
 
+#include "benchsupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,36 +27,6 @@
 namespace {
 
 qint64 fileSize = 512LL * 1024 * 1024;
-
-bool plainCopy(const QString &from, const QString &to, bool sync)
-{
-    QFile in(from);
-    QFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray buffer(65536, '\0');
-    for (;;) {
-        const qint64 n = in.read(buffer.data(), buffer.size());
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        if (out.write(buffer.constData(), n) != n)
-            return false;
-    }
-    return out.flush() && (!sync || ::fsync(out.handle()) == 0);
-}
-
-double seconds(const std::function<bool()> &run)
-{
-    QElapsedTimer t;
-    t.start();
-    if (!run()) {
-        std::fprintf(stderr, "a benchmark step failed\n");
-        std::exit(1);
-    }
-    return t.nsecsElapsed() / 1e9;
-}
 
 double mbps(double s)
 {
