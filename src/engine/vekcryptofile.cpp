@@ -272,8 +272,9 @@ qint64 VEKCryptoFile::writeDataE(char *buffer, qint64 length, int lead)
     ready = false;
     const qint64 written = write(buffer + lead, length);
     ready = true;
-    VEKLOG(VEKLogger::Debug) << "\nVEKCryptoFile::writeDataE: " << written << "bytes written, "
-                             << QDateTime::currentDateTime();
+    // No date in this line: index writers run side by side, and Qt 5.15's calendar set-up on
+    // the first date formatted is not safe from two threads at once.
+    VEKLOG(VEKLogger::Debug) << "VEKCryptoFile::writeDataE:" << written << "bytes written";
     return written;
 }
 

@@ -20,6 +20,14 @@
 
 namespace {
 
+// Qt's pool threads can still be ending while the process exits, each freeing its OpenSSL
+// state as it ends; OpenSSL's own clean-up at exit would free the shared state under them
+// and crash. The operating system reclaims it instead. Runs before any other start-up code.
+__attribute__((constructor(101))) void initOpenSslWithoutExitCleanup()
+{
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+}
+
 const char metaDataFileName[] = "vekkey.dat";
 const char keyChainFileName[] = "keychain.dat";
 const char indexFileName[] = "index.dat";

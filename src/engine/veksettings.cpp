@@ -4,11 +4,44 @@
 #include "veklogger.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
 #include <QThreadPool>
+#include <QTimeZone>
 
+#include <algorithm>
 #include <new>
+
+namespace {
+
+// Qt 5 reads a date in a time zone it does not know, but crashes when it writes that date
+// back: a file holding one is damaged.
+bool isWritable(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::QDateTime: {
+        const QDateTime time = value.toDateTime();
+        return time.timeSpec() != Qt::TimeZone || time.timeZone().isValid();
+    }
+    case QMetaType::QVariantList: {
+        const QVariantList list = value.toList();
+        return std::all_of(list.cbegin(), list.cend(), isWritable);
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        return std::all_of(map.cbegin(), map.cend(), isWritable);
+    }
+    case QMetaType::QVariantHash: {
+        const QVariantHash hash = value.toHash();
+        return std::all_of(hash.cbegin(), hash.cend(), isWritable);
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
 
 VEKSettings::VEKSettings()
 {
@@ -60,7 +93,7 @@ int VEKSettings::read()
         // A damaged list count makes Qt ask for an impossible block before the stream runs short.
         in.setStatus(QDataStream::ReadCorruptData);
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd()) {
+    if (in.status() != QDataStream::Ok || !in.atEnd() || !std::all_of(values.cbegin(), values.cend(), isWritable)) {
         // Keep working with every caller's default, and leave the damaged file alone.
         VEKLOG(VEKLogger::Error) << "error reading settings" << "damaged settings file";
         m_damaged = true;

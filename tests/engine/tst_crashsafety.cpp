@@ -1,0 +1,490 @@
+// A vault survives a process that dies in the middle of saving, and writes that fail.
+//
+// The kill test runs this executable again as a child ("--save-loop") that changes and saves
+// a vault over and over until it is killed with SIGKILL at a random moment; the parent then
+// reopens the vault. The write-failure test lowers RLIMIT_FSIZE of this process around one
+// operation, so every write beyond the limit fails with EFBIG.
+#include "testfiles.h"
+#include "vekcryptothread.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfilesystem.h"
+#include "vekfolder.h"
+#include "vekkey.h"
+#include "vekkeychain.h"
+#include "vekvault.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QUuid>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/types.h>
+
+namespace {
+
+const char saveLoopArgument[] = "--save-loop";
+
+VEKKey testKey()
+{
+    QByteArray material(VEKKey::KeySize, '\0');
+    for (int i = 0; i < material.size(); ++i)
+        material[i] = char(i * 13 + 7);
+    return VEKKey::fromMaterial(material);
+}
+
+// The content every stored file of the kill test has: its own name, so any mix-up shows.
+QByteArray contentFor(const QString &name)
+{
+    return (name.toUtf8() + '\n').repeated(300);
+}
+
+// A local file named like the item it becomes.
+QString makeLocal(const QString &folder, const QString &name)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    return writeAll(path, contentFor(name)) ? path : QString();
+}
+
+std::unique_ptr<VEKVault> openVault(const QString &folder)
+{
+    auto vault = std::make_unique<VEKVault>(nullptr, QStringLiteral("Work"), folder, 1, testKey());
+    if (vault->readVaultVersion() != 0)
+        return nullptr;
+    return vault;
+}
+
+// The kill test's three containers, each with its own letter: the vault "r", folder "D" in
+// it ("d") and "D/E" ("e"). A container at mark m holds exactly <letter>(m-1) and <letter>m.
+struct Tree
+{
+    std::unique_ptr<VEKVault> vault;
+    QList<VEKItemContainer *> containers;
+};
+
+const char letters[] = { 'r', 'd', 'e' };
+
+QString itemName(int container, int mark)
+{
+    return QLatin1Char(letters[container]) + QString::number(mark);
+}
+
+// Loads the whole tree; an empty list of containers when a part of it does not load.
+Tree loadTree(const QString &folder)
+{
+    Tree tree;
+    tree.vault = openVault(folder);
+    if (!tree.vault || tree.vault->load() != 0)
+        return tree;
+    try {
+        auto *d = dynamic_cast<VEKItemContainer *>(tree.vault->childByName(QStringLiteral("D")));
+        auto *e = d ? dynamic_cast<VEKItemContainer *>(d->childByName(QStringLiteral("E"))) : nullptr;
+        if (!e)
+            return tree;
+        e->ensureLoaded();
+        tree.containers = { tree.vault.get(), d, e };
+    } catch (const VEKException &) {
+    }
+    return tree;
+}
+
+// The mark of a container whose files form a valid state, else -1.
+int markOf(VEKItemContainer *container, int index)
+{
+    int mark = -1;
+    QStringList names;
+    for (VEKItem *item : container->getChildren()) {
+        if (item->className() != VEKItem::FileClass)
+            continue;
+        names << item->getName();
+        if (item->getName().startsWith(QLatin1Char(letters[index])))
+            mark = qMax(mark, item->getName().mid(1).toInt());
+    }
+    names.sort();
+    QStringList expected = { itemName(index, mark - 1), itemName(index, mark) };
+    expected.sort();
+    return mark > 0 && names == expected ? mark : -1;
+}
+
+// The child: adds the next file to every container, removes the oldest, saves; reports each
+// completed save as "saved <r> <d> <e>" and goes on until it is killed.
+int saveLoop(const QString &vaultFolder, const QString &localFolder)
+{
+    Tree tree = loadTree(vaultFolder);
+    if (tree.containers.isEmpty())
+        return 2;
+    QVector<int> marks;
+    for (int i = 0; i < 3; ++i)
+        marks << markOf(tree.containers[i], i);
+    if (marks.contains(-1))
+        return 3;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        for (int i = 0; i < 3; ++i) {
+            const QString name = itemName(i, marks[i] + 1);
+            const QString local = makeLocal(localFolder, name);
+            VEKFile *file = tree.containers[i]->addFile(local);
+            file->encrypt(local);
+            tree.containers[i]->removeItem(itemName(i, marks[i] - 1));
+            ++marks[i];
+        }
+        if (tree.vault->save() != 0)
+            return 4;
+        std::printf("saved %d %d %d\n", marks[0], marks[1], marks[2]);
+        std::fflush(stdout);
+    }
+}
+
+// Lowers the soft file-size limit of this process for its lifetime; SIGXFSZ is ignored, so
+// a write beyond the limit fails with EFBIG instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ok = getrlimit(RLIMIT_FSIZE, &previous) == 0;
+        rlimit lowered = previous;
+        lowered.rlim_cur = bytes;
+        ok = ok && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    bool isActive() const { return ok; }
+
+private:
+    rlimit previous {};
+    void (*previousHandler)(int) = nullptr;
+    bool ok = false;
+};
+
+} // namespace
+
+class TestCrashSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void killDuringSavesLeavesOldOrNewTree();
+    void failedWritesLoseNothing_data();
+    void failedWritesLoseNothing();
+
+private:
+    QString vaultFolder() const { return dir->filePath(QStringLiteral("vault")); }
+    QString localFolder() const { return dir->filePath(QStringLiteral("local")); }
+    // Every file item of the tree decrypts to its own content. An item whose data file is
+    // gone is returned in missing instead.
+    void checkData(const Tree &tree, QStringList &missing);
+
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestCrashSafety::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("vault")));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("local")));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
+}
+
+void TestCrashSafety::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    dir.reset();
+}
+
+void TestCrashSafety::checkData(const Tree &tree, QStringList &missing)
+{
+    for (VEKItemContainer *container : tree.containers) {
+        for (VEKItem *item : container->getChildren()) {
+            if (item->className() != VEKItem::FileClass)
+                continue;
+            auto *file = static_cast<VEKFile *>(item);
+            if (!QFile::exists(file->getFullPhysicalFileName_imp())) {
+                missing << file->getVaultPath();
+                continue;
+            }
+            const QString out = dir->filePath(QStringLiteral("out/") + file->getName());
+            try {
+                file->decrypt(out);
+            } catch (const VEKException &e) {
+                QFAIL(qPrintable(file->getVaultPath() + QStringLiteral(": ") + e.message()));
+            }
+            QVERIFY2(readAll(out) == contentFor(file->getName()), qPrintable(file->getVaultPath()));
+            QFile::remove(out);
+        }
+    }
+}
+
+void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
+{
+    // The starting tree: every container at mark 1.
+    {
+        auto vault = std::make_unique<VEKVault>(nullptr, QStringLiteral("Work"), vaultFolder(), 1, testKey());
+        vault->setLocationType(VEKVault::LocalDisk);
+        vault->setLoaded(true);
+        QCOMPARE(vault->saveVaultVersion(), 0);
+        VEKFolder *d = vault->addFolder(QStringLiteral("D"));
+        VEKFolder *e = d->addFolder(QStringLiteral("E"));
+        const QList<VEKItemContainer *> containers = { vault.get(), d, e };
+        for (int i = 0; i < 3; ++i) {
+            for (int mark : { 0, 1 }) {
+                const QString local = makeLocal(localFolder(), itemName(i, mark));
+                QVERIFY(!local.isEmpty());
+                containers[i]->addFile(local)->encrypt(local);
+            }
+        }
+        QCOMPARE(vault->save(), 0);
+    }
+
+    QVector<int> marks = { 1, 1, 1 };
+    QRandomGenerator random(7);
+    int saves = 0;
+    int betweenSaves = 0;
+    QSet<QString> gone;
+    for (int round = 0; round < 200; ++round) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QString::fromLatin1(saveLoopArgument), vaultFolder(), localFolder() });
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        // One whole step and save first: it tells how long one takes, and the kill then lands
+        // anywhere in the next one.
+        QVector<int> reported = marks;
+        QElapsedTimer stepClock;
+        qint64 stepTime = -1;
+        while (stepTime < 0) {
+            QVERIFY2(child.canReadLine() || child.waitForReadyRead(20000),
+                     qPrintable(QStringLiteral("round %1: the child stopped (exit code %2)")
+                                    .arg(round).arg(child.exitCode())));
+            while (child.canReadLine()) {
+                const QList<QByteArray> parts = child.readLine().trimmed().split(' ');
+                if (parts.value(0) == "ready") {
+                    stepClock.start();
+                } else if (parts.size() == 4 && parts[0] == "saved") {
+                    reported = { parts[1].toInt(), parts[2].toInt(), parts[3].toInt() };
+                    stepTime = stepClock.nsecsElapsed() / 1000;
+                    ++saves;
+                }
+            }
+        }
+        QThread::usleep(random.bounded(quint32(stepTime + stepTime / 4 + 1)));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 4 && parts[0] == "saved") {
+                reported = { parts[1].toInt(), parts[2].toInt(), parts[3].toInt() };
+                ++saves;
+            }
+        }
+
+        const Tree tree = loadTree(vaultFolder());
+        QVERIFY2(!tree.containers.isEmpty(), qPrintable(QStringLiteral("round %1: the vault does not load").arg(round)));
+        QVector<int> found;
+        QSet<int> advanced;
+        for (int i = 0; i < 3; ++i) {
+            const int mark = markOf(tree.containers[i], i);
+            // The last completed save, or the one that was running.
+            QVERIFY2(mark == reported[i] || mark == reported[i] + 1,
+                     qPrintable(QStringLiteral("round %1, container %2: mark %3, last saved %4")
+                                    .arg(round).arg(i).arg(mark).arg(reported[i])));
+            found << mark;
+            advanced.insert(mark - reported[i]);
+        }
+        // The running save had put some folders in place but not all of them.
+        if (advanced.size() > 1)
+            ++betweenSaves;
+        QStringList missing;
+        checkData(tree, missing);
+        if (QTest::currentTestFailed())
+            return;
+        // Only the file that the running step removed may have lost its data: the step
+        // deletes the data file before the index that drops the item is in place.
+        for (const QString &path : qAsConst(missing)) {
+            const int container = path.count(QLatin1Char('/')) - 1;
+            QVERIFY2(container >= 0 && container < 3 && found[container] == reported[container]
+                         && path.endsWith(QLatin1Char('/') + itemName(container, found[container] - 1)),
+                     qPrintable(QStringLiteral("round %1: %2 lost its data").arg(round).arg(path)));
+            gone.insert(path);
+        }
+        marks = found;
+    }
+    qInfo("%d saves completed; %d kills came between the folders of one save; %d removed files "
+          "had lost their data before the index that dropped them was saved",
+          saves, betweenSaves, int(gone.size()));
+}
+
+void TestCrashSafety::failedWritesLoseNothing_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("add a new file") << QStringLiteral("add") << qint64(32 * 1024);
+    QTest::newRow("replace a stored file") << QStringLiteral("replace") << qint64(32 * 1024);
+    QTest::newRow("save the vault index") << QStringLiteral("save index") << qint64(32 * 1024);
+    QTest::newRow("save a folder index") << QStringLiteral("save folder") << qint64(32 * 1024);
+    QTest::newRow("update the key chain") << QStringLiteral("key chain") << qint64(32 * 1024);
+    // Room for the new vekkey.dat (44 bytes) but not for the re-wrapped key chain.
+    QTest::newRow("move the key chain to PBKDF2") << QStringLiteral("key derivation") << qint64(100);
+}
+
+void TestCrashSafety::failedWritesLoseNothing()
+{
+    QFETCH(QString, operation);
+    QFETCH(qint64, limit);
+
+    // A saved vault "Work" with Docs/a.txt and b.txt, and a key chain whose vault key is still
+    // wrapped with the older password derivation. Only writes are limited: reading the
+    // stored files is not affected.
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    VEKVault *vault = root->addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
+    auto detach = qScopeGuard([root, vault] { root->detachChild_imp(vault); });
+    vault->setLoaded(true);
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    VEKFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    for (auto [container, name] : { std::pair<VEKItemContainer *, QString>(docs, QStringLiteral("a.txt")),
+                                    std::pair<VEKItemContainer *, QString>(vault, QStringLiteral("b.txt")) }) {
+        const QString local = makeLocal(localFolder(), name);
+        QVERIFY(!local.isEmpty());
+        container->addFile(local)->encrypt(local);
+    }
+    QCOMPARE(vault->save(), 0);
+    const QString chainPath = vault->keychainFilePath();
+    const QString password = QStringLiteral("correct horse");
+    VEKKey master = testKey();
+    master.encryptKey(VEKKey(password, 0, QByteArray(), false));
+    QCOMPARE(VEKKeyChain(chainPath).setKey(QString(), master), 0);
+
+    QStringList storedFiles;
+    QDirIterator it(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        storedFiles << it.next();
+    QHash<QString, QByteArray> before;
+    for (const QString &path : qAsConst(storedFiles))
+        before.insert(path, readAll(path));
+
+    // What the operation leaves in memory for the check after the limit is lifted.
+    bool saveFailed = false;
+    {
+        const QByteArray big = randomBytes(int(limit) * 4);
+        const QString bigLocal = localFolder() + QStringLiteral("/a.txt");
+        if (operation == QLatin1String("add") || operation == QLatin1String("replace")) {
+            QVERIFY(writeAll(operation == QLatin1String("add") ? localFolder() + QStringLiteral("/c.txt") : bigLocal,
+                             big));
+        }
+        FileSizeLimit fileSizeLimit{rlim_t(limit)};
+        QVERIFY(fileSizeLimit.isActive());
+
+        if (operation == QLatin1String("add") || operation == QLatin1String("replace")) {
+            VEKCryptoThread worker;
+            worker.setMode(VEKCryptoThread::Encrypt);
+            worker.setTargetFolder(QStringLiteral("Work/Docs"));
+            worker.setReplace(operation == QLatin1String("replace"));
+            const QString source = operation == QLatin1String("add") ? localFolder() + QStringLiteral("/c.txt")
+                                                                     : bigLocal;
+            worker.setJob({ source, QString(), false, big.size() });
+            worker.start();
+            QVERIFY(worker.wait(20000));
+            QCOMPARE(worker.result(), int(VEKException::WriteError));
+            // The folder shows what is stored: no item without data, the old one unchanged.
+            QCOMPARE(docs->getItemCount(), 1);
+            QVERIFY(docs->childByName(QStringLiteral("a.txt")));
+            QCOMPARE(docs->childByName(QStringLiteral("a.txt"))->getSize_imp(), qint64(contentFor("a.txt").size()));
+        } else if (operation.startsWith(QLatin1String("save"))) {
+            // Many new records with names that do not compress well.
+            VEKItemContainer *target = operation == QLatin1String("save index") ? static_cast<VEKItemContainer *>(vault)
+                                                                                : docs;
+            for (int i = 0; i < 2000; ++i) {
+                VEKFile *file = target->addFile();
+                file->setName(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".bin"));
+            }
+            QVERIFY(vault->save() != 0);
+            QVERIFY(vault->isSaveNeeded());
+            saveFailed = true;
+        } else if (operation == QLatin1String("key chain")) {
+            VEKKeyChain chain(chainPath);
+            for (int i = 0; i < 500; ++i)
+                chain.putKey(QStringLiteral("key %1").arg(i), VEKKey());
+            QCOMPARE(chain.setKey(QString(), VEKKey()), int(VEKException::WriteError));
+        } else {
+            bool updated = true;
+            QVERIFY(!VEKKey::updateVEKKeyEncryption(vaultFolder(), password, &updated, false));
+            QVERIFY(!updated);
+        }
+    }
+
+    // Every stored file is as it was; no temporary file is left behind.
+    QStringList after;
+    QDirIterator again(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (again.hasNext())
+        after << again.next();
+    after.sort();
+    storedFiles.sort();
+    QCOMPARE(after, storedFiles);
+    for (const QString &path : qAsConst(storedFiles))
+        QVERIFY2(readAll(path) == before.value(path), qPrintable(path));
+
+    // A fresh open finds the old tree and contents, and the old key.
+    {
+        auto reopened = openVault(vaultFolder());
+        QVERIFY(reopened);
+        QCOMPARE(reopened->load(), 0);
+        Tree tree;
+        auto *reDocs = dynamic_cast<VEKItemContainer *>(reopened->childByName(QStringLiteral("Docs")));
+        QVERIFY(reDocs);
+        QCOMPARE(reDocs->getItemCount(), 1);
+        QCOMPARE(reopened->getItemCount(), 2);
+        tree.vault = std::move(reopened);
+        tree.containers = { tree.vault.get(), reDocs };
+        QStringList missing;
+        checkData(tree, missing);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+        VEKKey stored = VEKKey::fromMaterial(QByteArray());
+        QCOMPARE(VEKKeyChain(chainPath).getKey(QString(), &stored), 0);
+        QVERIFY(stored == master);
+    }
+
+    // The failed save stayed pending: with room again, it goes through.
+    if (saveFailed) {
+        QCOMPARE(vault->save(), 0);
+        auto reopened = openVault(vaultFolder());
+        QVERIFY(reopened);
+        QCOMPARE(reopened->load(), 0);
+        auto *reDocs = dynamic_cast<VEKItemContainer *>(reopened->childByName(QStringLiteral("Docs")));
+        QVERIFY(reDocs);
+        QCOMPARE(reopened->getItemCount() + reDocs->getItemCount(), 3 + 2000);
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], saveLoopArgument) == 0)
+        return saveLoop(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestCrashSafety test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_crashsafety.moc"
