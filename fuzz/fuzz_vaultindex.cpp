@@ -15,9 +15,9 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
-#include <QFile>
 
 #include <cstdlib>
 #include <memory>
@@ -25,10 +25,8 @@
 namespace {
 
 // Touches every item of the loaded part of the tree as a viewer would.
-void walk(VEKItemContainer *container, int depth)
+void walk(VEKItemContainer *container)
 {
-    if (depth > 64)
-        std::abort(); // the records of one index cannot nest
     for (VEKItem *item : container->getChildren()) {
         if (item->getParent() != container || !VEKItem::isSafeName(item->getName()))
             std::abort();
@@ -43,13 +41,28 @@ void walk(VEKItemContainer *container, int depth)
         if (item->className() == VEKItem::FolderClass) {
             auto *folder = static_cast<VEKItemContainer *>(item);
             if (folder->isLoaded())
-                walk(folder, depth + 1);
+                walk(folder);
         } else if (item->className() != VEKItem::FileClass) {
             std::abort();
         }
     }
     container->getItemCount_imp();
     container->childByName(QStringLiteral("a"));
+}
+
+// The top-level records as the index stores them.
+QStringList records(VEKItemContainer *container)
+{
+    QStringList lines;
+    for (VEKItem *item : container->getChildren()) {
+        lines << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(item->className())
+                     .arg(item->getName(), item->getId().toString())
+                     .arg(item->getSize_imp())
+                     .arg(item->getCreated().toMSecsSinceEpoch())
+                     .arg(item->getModified().toMSecsSinceEpoch());
+    }
+    return lines;
 }
 
 std::unique_ptr<VEKVault> openVault(const QString &folder, int cipherId)
@@ -108,9 +121,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int result = vault->load();
         if (result == VEKException::WrongKey)
             std::abort();
-        if (result == 0)
-            walk(vault.get(), 0);
-        else if (!vault->getChildren().isEmpty())
+        if (result != 0) {
+            if (!vault->getChildren().isEmpty())
+                std::abort();
+            return 0;
+        }
+        walk(vault.get());
+        // What loaded saves, and reads back as the same records.
+        const QStringList before = records(vault.get());
+        vault->setSaveNeeded();
+        if (vault->save() != 0)
+            std::abort();
+        auto again = openVault(folder, cipherId);
+        if (again->load() != 0 || records(again.get()) != before)
             std::abort();
         return 0;
     }
@@ -136,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (result == VEKException::WrongKey)
         std::abort();
     if (result == 0) {
-        walk(vault.get(), 0);
+        walk(vault.get());
     } else {
         // A damaged folder index stays unloaded, so nothing can save an empty folder over it.
         if (target->isLoaded() || !target->getChildren().isEmpty())

@@ -7,6 +7,7 @@
 
 #include <QDataStream>
 #include <QHash>
+#include <QTimeZone>
 
 VEKItem::VEKItem(const QString &name)
     : name(name), id(QUuid::createUuid()), created(QDateTime::currentDateTime()), modified(created)
@@ -125,6 +126,8 @@ void VEKItem::readFrom(QDataStream &stream, quint32 version)
     stream >> name >> id >> storedSize >> fileSize >> created >> modified;
     if (version > 2)
         stream >> storedHash;
+    if (!isWritableTime(created) || !isWritableTime(modified))
+        stream.setStatus(QDataStream::ReadCorruptData);
     size = storedSize;
     hash = storedHash;
 }
@@ -189,6 +192,11 @@ bool VEKItem::isSafeName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+bool VEKItem::isWritableTime(const QDateTime &time)
+{
+    return time.timeSpec() != Qt::TimeZone || time.timeZone().isValid();
 }
 
 int getVault(VEKItem *item, VEKItem *&vault)

@@ -86,6 +86,9 @@ public:
     // A name that stays inside the folder it is extracted to: not empty, ".", "..", and
     // holding no "/" and no NUL.
     static bool isSafeName(const QString &name);
+    // False for a date in a time zone this system does not know: Qt 5 reads one but crashes
+    // writing it back, so a record holding one is damaged.
+    static bool isWritableTime(const QDateTime &time);
 
     // Tag of the constructors the index reader uses: no fresh id and no dates, the record
     // supplies them.

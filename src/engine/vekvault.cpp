@@ -437,6 +437,7 @@ int VEKVault::load_imp()
     stream >> storedLocation >> storedName >> storedCreated >> storedModified;
     QList<VEKItem *> items;
     const bool parsed = stream.status() == QDataStream::Ok && isSafeName(storedName)
+        && isWritableTime(storedCreated) && isWritableTime(storedModified)
         && (version >= 2 ? parseRecords_imp(stream, quint32(version), items) : parseFormat1_imp(stream, items));
     if (!parsed) {
         VEKLOG(VEKLogger::Error) << "damaged vault index" << path;

@@ -363,9 +363,30 @@ bool _ZNK20QFutureInterfaceBase10isCanceledEv(const void *self)
     return next(self);
 }
 
-// QtConcurrent's map engines (blockingMap): the pool starts the engine as a runnable, each
-// worker asks isCanceled() before every block (and once after its last), and the caller
-// returns from startBlocking() only when all of them are done.
+// The holder that drops the last typed reference to a future's state frees its results,
+// which the task stored on its own thread.
+bool _ZNK20QFutureInterfaceBase6derefTEv(const void *self)
+{
+    REAL(bool (*)(const void *), "_ZNK20QFutureInterfaceBase6derefTEv");
+    __tsan_release(futureState(self));
+    const bool referenced = next(self);
+    if (!referenced)
+        __tsan_acquire(futureState(self));
+    return referenced;
+}
+
+// A map engine's workers ask whether the future is paused after every block of items: what
+// each did reaches whoever waits for the future.
+bool _ZNK20QFutureInterfaceBase8isPausedEv(const void *self)
+{
+    REAL(bool (*)(const void *), "_ZNK20QFutureInterfaceBase8isPausedEv");
+    __tsan_release(futureState(self));
+    return next(self);
+}
+
+// QtConcurrent's map engines: the pool starts the engine as a runnable, each worker asks
+// isCanceled() before every block (and once after its last), and a blocking caller returns
+// from startBlocking() only when all of them are done.
 void _ZN11QThreadPool5startEP9QRunnablei(void *self, void *runnable, int priority)
 {
     REAL(void (*)(void *, void *, int), "_ZN11QThreadPool5startEP9QRunnablei");
