@@ -1,8 +1,10 @@
 # lockora_library(NAME DIR LIBS ...): one static library from every source file of the
-# calling directory; nothing is made while the directory has no code yet.
+# calling directory and its sub-folders (which group files by concern); nothing is made
+# while the directory has no code yet. Every folder with headers is an include path, so
+# includes name the file only.
 function(lockora_library name)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
@@ -10,6 +12,14 @@ function(lockora_library name)
     if(NOT sources)
         return()
     endif()
+    set(include_dirs ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(src ${sources})
+        if(src MATCHES "\\.h$")
+            get_filename_component(dir ${src} DIRECTORY)
+            list(APPEND include_dirs ${dir})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES include_dirs)
     # Our own libraries below this one may not have code yet.
     set(libs "")
     foreach(lib ${ARG_LIBS})
@@ -19,7 +29,7 @@ function(lockora_library name)
         list(APPEND libs ${lib})
     endforeach()
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${name} PUBLIC ${include_dirs})
     target_link_libraries(${name} PUBLIC ${libs})
 endfunction()
 
