@@ -28,9 +28,7 @@ int VEKClockTimer::remainingTime() const
 {
     if (!m_active)
         return -1;
-    if (VEKClock::isFrozen())
-        return int(qMax<qint64>(0, m_deadline - VEKClock::elapsed()));
-    return m_timer->remainingTime();
+    return int(qMax<qint64>(0, m_deadline - VEKClock::elapsed()));
 }
 
 void VEKClockTimer::start()
@@ -75,7 +73,7 @@ void VEKClockTimer::fire()
 
 void VEKClockTimer::toFrozen()
 {
-    m_deadline = VEKClock::elapsed() + qMax(0, m_timer->remainingTime());
+    // The frozen count starts where the real one stood, so the deadline armed on it holds.
     m_timer->stop();
 }
 
