@@ -113,6 +113,11 @@ QVariant VEKSearchModel::itemData(VEKItem *item, int column, int role) const
 
 QVariant VEKSearchModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    return columnHeader(section, orientation, role);
+}
+
+QVariant VEKSearchModel::columnHeader(int section, Qt::Orientation orientation, int role)
+{
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
