@@ -1,6 +1,7 @@
 #include "veksearchmodel.h"
 
 #include "iconprovider.h"
+#include "uiresources.h"
 #include "vekexception.h"
 #include "vekitem.h"
 
@@ -12,6 +13,7 @@ VEKSearchModel::VEKSearchModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
     setObjectName(QStringLiteral("VEKSearchModel"));
+    ensureUiResources();
 }
 
 VEKSearchModel *VEKSearchModel::getInstance(QObject *parent)

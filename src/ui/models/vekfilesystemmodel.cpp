@@ -3,6 +3,7 @@
 #include "guilockgate.h"
 #include "iconprovider.h"
 #include "vekexception.h"
+#include "uiresources.h"
 #include "vekfilesystem.h"
 #include "vekitemtrylocker.h"
 #include "veksearchmodel.h"
@@ -15,6 +16,7 @@ VEKFileSystemModel::VEKFileSystemModel(QObject *parent)
     , m_gate(new GuiLockGate(this))
 {
     setObjectName(QStringLiteral("VEKFileSystemModel"));
+    ensureUiResources();
     connect(m_gate, &GuiLockGate::retry, this, &VEKFileSystemModel::relayout);
 }
 

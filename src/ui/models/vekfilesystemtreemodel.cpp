@@ -2,6 +2,7 @@
 
 #include "guilockgate.h"
 #include "vekexception.h"
+#include "uiresources.h"
 #include "vekfilesystem.h"
 #include "vekitemtrylocker.h"
 #include "vekvault.h"
@@ -18,6 +19,7 @@ VEKFileSystemTreeModel::VEKFileSystemTreeModel(QObject *parent)
     , m_gate(new GuiLockGate(this))
 {
     setObjectName(QStringLiteral("VEKFileSystemTreeModel"));
+    ensureUiResources();
     connect(m_gate, &GuiLockGate::retry, this, &VEKFileSystemTreeModel::relayout);
 }
 

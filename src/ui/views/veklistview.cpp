@@ -1,5 +1,6 @@
 #include "veklistview.h"
 
+#include "uiresources.h"
 #include "viewhelpers.h"
 
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 VEKListView::VEKListView(QWidget *parent)
     : QListView(parent)
 {
+    ensureUiResources();
     // Drops arrive with the drag-and-drop feature; until then the view takes none.
     viewport()->setAcceptDrops(false);
     setDragEnabled(true);

@@ -1,5 +1,6 @@
 #include "vektreeview.h"
 
+#include "uiresources.h"
 #include "viewhelpers.h"
 
 #include <QHeaderView>
@@ -8,6 +9,7 @@
 VEKTreeView::VEKTreeView(QWidget *parent)
     : QTreeView(parent)
 {
+    ensureUiResources();
     // Drops arrive with the drag-and-drop feature; until then the views take none.
     setAcceptDrops(false);
     setDropIndicatorShown(true);
