@@ -1,6 +1,6 @@
 #include "localdirtreeview.h"
 #include "localfilesystemmodel.h"
-#include "rootvaults.h"
+#include "shownvaults.h"
 #include "uiutils.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
@@ -67,11 +67,7 @@ void TestItemViews::init()
 
 void TestItemViews::cleanup()
 {
-    m_model->setContainer(VEKFileSystem::getInstance());
-    m_tree->refresh();
-    clearRootVaults();
-    m_model->setContainer(VEKFileSystem::getInstance());
-    m_tree->refresh();
+    clearShownVaults();
     m_dir.reset();
 }
 

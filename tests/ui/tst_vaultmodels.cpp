@@ -1,5 +1,5 @@
 #include "iconprovider.h"
-#include "rootvaults.h"
+#include "shownvaults.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
@@ -59,11 +59,7 @@ void TestVaultModels::init()
 void TestVaultModels::cleanup()
 {
     m_model->sort(0, Qt::AscendingOrder);
-    m_model->setContainer(VEKFileSystem::getInstance());
-    m_tree->refresh();
-    clearRootVaults();
-    m_model->setContainer(VEKFileSystem::getInstance());
-    m_tree->refresh();
+    clearShownVaults();
     m_dir.reset();
 }
 
