@@ -7,11 +7,13 @@
 #include "vekfolder.h"
 #include "vekkey.h"
 #include "vekstickmanager.h"
+#include "vaultreloads.h"
 #include "vekvault.h"
 
 #include <QIcon>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTreeView>
 #include <QtTest>
 
@@ -33,6 +35,7 @@ private slots:
     void sortIsKeptAcrossContainers();
     void staleIndexShowsNothing();
     void forgetItemsShowsTheReloadedContainer();
+    void reloadOnAWorkerWaitsForTheModels();
 
     void treeOrderAndShape();
     void treeVaultImages();
@@ -310,6 +313,39 @@ void TestVaultModels::forgetItemsShowsTheReloadedContainer()
     QSignalSpy treeReset(m_tree, &QAbstractItemModel::modelReset);
     m_tree->forgetItems(outer);
     QCOMPARE(treeReset.count(), 1);
+}
+
+void TestVaultModels::reloadOnAWorkerWaitsForTheModels()
+{
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
+    QVERIFY(vault);
+    VEKFolder *outer = vault->addFolder(QStringLiteral("Outer"));
+    VEKFolder *inner = outer->addFolder(QStringLiteral("Inner"));
+    followVaultReloads(vault);
+    m_model->setContainer(inner);
+    m_tree->refresh();
+    QVERIFY(m_tree->hasChildren(m_tree->index(0, 0)));
+    QSignalSpy treeReset(m_tree, &QAbstractItemModel::modelReset);
+
+    // The worker goes on only once the models have let go, as a reload frees items after it.
+    VEKItemContainer *shownAfterSignal = nullptr;
+    int treeResetsAfterSignal = -1;
+    QThread *worker = QThread::create([&] {
+        emit vault->containerReloading(outer);
+        shownAfterSignal = m_model->container();
+        treeResetsAfterSignal = treeReset.count();
+    });
+    worker->start();
+    QTRY_VERIFY(worker->isFinished());
+    delete worker;
+    QCOMPARE(shownAfterSignal, outer);
+    QCOMPARE(treeResetsAfterSignal, 1);
+
+    // On the models' own thread it happens at once.
+    m_model->setContainer(inner);
+    emit vault->containerReloading(vault);
+    QCOMPARE(m_model->container(), vault);
+    QCOMPARE(treeReset.count(), 2);
 }
 
 void TestVaultModels::treeOrderAndShape()
