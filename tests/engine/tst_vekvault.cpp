@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "recursiverwlock.h"
+#include "systemroots.h"
 #include "vekcrypto.h"
 #include "vekcryptofile.h"
 #include "vekexception.h"
@@ -9,6 +10,7 @@
 #include "vekitemtrylocker.h"
 #include "vekkey.h"
 #include "vekvault.h"
+#include "volumeinfo.h"
 
 #include "testfiles.h"
 
@@ -86,6 +88,7 @@ private slots:
     void getItemAndRemoveByPath();
     void getItemRefusesToWaitOnItself();
     void syncScanState();
+    void loadsWhereTheMountTableIsBare();
 
 private:
     std::unique_ptr<VEKVault> makeVault(int cipherId, quint32 format);
@@ -110,6 +113,7 @@ void TestVEKVault::init()
 
 void TestVEKVault::cleanup()
 {
+    SystemRoots::reset();
     QThreadPool::globalInstance()->waitForDone();
     dir.reset();
 }
@@ -660,6 +664,29 @@ void TestVEKVault::syncScanState()
     vault->clearSyncScan();
     QCOMPARE(done.count(), 1);
     QCOMPARE(vault->getSyncScanCount(), 0u);
+}
+
+void TestVEKVault::loadsWhereTheMountTableIsBare()
+{
+    // A chroot shows almost no mounts: the vault still loads, and its volume is named by
+    // statfs of the vault folder.
+    const QString table = dir->filePath(QStringLiteral("mountinfo"));
+    QVERIFY(writeAll(table, QByteArray()));
+    SystemRoots::setMountInfoPath(table);
+    {
+        auto vault = makeVault(1, 3);
+        QVERIFY(vault);
+        buildTree(vault.get());
+        QCOMPARE(vault->save(), 0);
+    }
+    auto vault = reopen(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), 0);
+    QVERIFY(vault->childByName(QStringLiteral("Docs")));
+    MountEntry volume;
+    int error = 0;
+    QVERIFY(VolumeInfo::volumeFor(vaultPath(), volume, error));
+    QCOMPARE(vault->supportsLargeFiles(), VolumeInfo::holdsLargeFiles(volume.fileSystemType));
 }
 
 QTEST_GUILESS_MAIN(TestVEKVault)

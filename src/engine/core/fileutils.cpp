@@ -216,8 +216,9 @@ int FileUtils::getFileSystemType(const QString &path, int &notFat32)
         VEKLOG(VEKLogger::Debug).noquote() << "GetVolumeInformation error" << error;
         return 2;
     }
-    // The FAT driver does not tell FAT16 from FAT32; both end files below 4 GiB.
-    notFat32 = VolumeInfo::isFatFileSystem(volume.fileSystemType) ? 0 : 1;
+    // The FAT driver does not tell FAT16 from FAT32; both end files below 4 GiB. A type
+    // nobody could name counts as FAT too: refusing a 4 GiB file beats cutting it.
+    notFat32 = VolumeInfo::holdsLargeFiles(volume.fileSystemType) ? 1 : 0;
     return 0;
 }
 

@@ -176,11 +176,11 @@ VEKVault::VEKVault(VEKItemContainer *parent, const QString &name, const QString 
     : VEKItemContainer(name, parent), physicalPath(physicalPath), cipherId(cipherId), key(key)
 {
     changed = false;
-    int notFat32 = 1;
-    if (FileUtils::getFileSystemType(physicalPath, notFat32) != 0)
+    int notFat32 = 0;
+    const bool typeKnown = FileUtils::getFileSystemType(physicalPath, notFat32) == 0;
+    if (!typeKnown)
         VEKLOG(VEKLogger::Error) << "GetFileSystemType failed";
-    else
-        largeFiles = notFat32 != 0;
+    largeFiles = typeKnown && notFat32 != 0;
 
     heartbeatTimer = new QTimer(this);
     heartbeatTimer->setInterval(upkeepTiming().beatMs);
@@ -461,13 +461,12 @@ int VEKVault::load_imp()
         watchPath(idxFolderPath(), true);
     loaded = true;
 
-    int notFat32 = 1;
+    // The tree is in memory: a volume that cannot be named only keeps files below 4 GiB.
+    int notFat32 = 0;
     const int typeResult = FileUtils::getFileSystemType(physicalPath, notFat32);
-    if (typeResult != 0) {
+    if (typeResult != 0)
         VEKLOG(VEKLogger::Error) << "getFileSystemType failed with return code" << typeResult;
-        return VEKException::GeneralError;
-    }
-    largeFiles = notFat32 != 0;
+    largeFiles = typeResult == 0 && notFat32 != 0;
     return 0;
 }
 

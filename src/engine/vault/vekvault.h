@@ -84,8 +84,8 @@ public:
     // vault that is not loaded while index.dat exists (nothing in memory to write).
     int save() override;
     int save_imp() override;
-    // Reads index.dat. 0; 12 wrong key; 1 unreadable or damaged (the vault stays as it was);
-    // 1 also when the volume type cannot be read (the tree is loaded then).
+    // Reads index.dat. 0; 12 wrong key; 1 unreadable or damaged (the vault stays as it was).
+    // A volume whose type cannot be told counts as FAT32 (no files of 4 GiB and more).
     int load_imp() override;
     void setLoaded(bool value) override;
     // index.dat.
