@@ -589,6 +589,15 @@ void TestVEKVault::formatOneLoadsFromIndexAlone()
     QCOMPARE(loaded->getFileCount(), 3);
     const QStringList tree = describe(loaded.get());
 
+    // The vault list may name the vault otherwise (a rename whose index save never came):
+    // the records name their parents by the name index.dat holds.
+    {
+        VEKVault renamed(nullptr, QStringLiteral("Renamed"), vaultPath(), cipher, key);
+        QCOMPARE(renamed.readVaultVersion(), 0);
+        QCOMPARE(renamed.load(), 0);
+        QCOMPARE(describe(&renamed), tree);
+    }
+
     // Saved in format 1 again, it reads back the same.
     loaded->setSaveNeeded();
     QCOMPARE(loaded->save(), 0);

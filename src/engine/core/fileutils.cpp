@@ -319,9 +319,11 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
 {
     if (!time.isValid())
         return -1;
+    // To the millisecond: the watcher of opened copies tells edits apart by it.
+    const qint64 msecs = time.toMSecsSinceEpoch();
     const qint64 seconds = time.toSecsSinceEpoch();
     int error = 0;
-    if (!FileTimes::setTimes(path, seconds * 1000, seconds * 1000, error))
+    if (!FileTimes::setTimes(path, msecs, msecs, error))
         return -1;
 
     // A volume that stores local times (FAT) can shift what it keeps; set it again
@@ -332,8 +334,8 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
     const qint64 readSeconds = readBack >= 0 ? readBack / 1000 : (readBack - 999) / 1000;
     if (readSeconds == seconds)
         return 0;
-    const qint64 corrected = seconds + (seconds - readSeconds);
-    return FileTimes::setTimes(path, corrected * 1000, corrected * 1000, error) ? 0 : -1;
+    const qint64 corrected = msecs + (seconds - readSeconds) * 1000;
+    return FileTimes::setTimes(path, corrected, corrected, error) ? 0 : -1;
 }
 
 bool FileUtils::removeFile(const QString &path, bool wipe)

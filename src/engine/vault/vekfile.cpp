@@ -172,22 +172,12 @@ void VEKFile::decrypt(const QString &localPath)
     const QString dataFile = getFullPhysicalFileName_imp();
     if (dataFile.isEmpty() || !QFileInfo::exists(dataFile))
         throw VEKException(QStringLiteral("Encrypted file doesn't exist."));
-    const QFileInfo target(localPath);
-    if (target.exists() || target.isSymLink()) {
-        QFile::remove(localPath);
-        if (QFileInfo(localPath).exists() || QFileInfo(localPath).isSymLink()) {
-            throw VEKException(QCoreApplication::translate(
-                                   "VEKFile",
-                                   "File [%1] is locked.\nPlease close the application which is locking that file "
-                                   "and then try again.")
-                                   .arg(localPath));
-        }
-    }
     VEKVault *vault = vaultOf(this);
     if (!vault) {
         VEKLOG(VEKLogger::Error) << "getVault failed d";
         throw VEKException(VEKException::VaultNotFound);
     }
+    // The copy replaces an existing file only once it is complete.
     const int result = FileCipher::decryptFile(dataFile, localPath, vault->getCipherType(), vault->getKey());
     if (result != FileCipher::Ok) {
         VEKLOG(VEKLogger::Error) << "decrypting" << dataFile << "failed with" << result;

@@ -39,7 +39,8 @@ public:
     // and takes over its size and dates. Throws VEKException on failure (17 no vault).
     virtual void encrypt(const QString &localPath);
     // Decrypts the data file to the local path and gives the copy the item's modification
-    // time. Throws VEKException on failure (17 no vault).
+    // time. An existing local file is replaced only by a complete copy. Throws VEKException
+    // on failure (17 no vault).
     virtual void decrypt(const QString &localPath);
 
     QString getFullPhysicalFileName();

@@ -438,7 +438,8 @@ int VEKVault::load_imp()
     QList<VEKItem *> items;
     const bool parsed = stream.status() == QDataStream::Ok && isSafeName(storedName)
         && isWritableTime(storedCreated) && isWritableTime(storedModified)
-        && (version >= 2 ? parseRecords_imp(stream, quint32(version), items) : parseFormat1_imp(stream, items));
+        && (version >= 2 ? parseRecords_imp(stream, quint32(version), items)
+                          : parseFormat1_imp(stream, storedName, items));
     if (!parsed) {
         VEKLOG(VEKLogger::Error) << "damaged vault index" << path;
         return VEKException::GeneralError;
@@ -470,7 +471,7 @@ int VEKVault::load_imp()
     return 0;
 }
 
-bool VEKVault::parseFormat1_imp(QDataStream &stream, QList<VEKItem *> &topLevel)
+bool VEKVault::parseFormat1_imp(QDataStream &stream, const QString &storedName, QList<VEKItem *> &topLevel)
 {
     // Records come in pre-order and name their parent by path, the vault's name first.
     // Folders are found in a table of this load, so nothing is read from other files.
@@ -503,7 +504,9 @@ bool VEKVault::parseFormat1_imp(QDataStream &stream, QList<VEKItem *> &topLevel)
 
         QString rest = parentPath;
         const int slash = rest.indexOf(QLatin1Char('/'));
-        if ((slash < 0 ? rest : rest.left(slash)) == name)
+        // Parent paths start with the name the records were written under, which may not be
+        // the vault's name in the vault list.
+        if ((slash < 0 ? rest : rest.left(slash)) == storedName)
             rest = slash < 0 ? QString() : rest.mid(slash + 1);
         if (rest.isEmpty()) {
             topLevel << item;

@@ -244,8 +244,9 @@ private:
     void rebuildIndexMap_imp(const QList<VEKItemContainer *> &containers);
     void removeOldIndexes(const QStringList &paths);
 
-    // Format 1: every record sits in index.dat and is placed by its parent path.
-    bool parseFormat1_imp(QDataStream &stream, QList<VEKItem *> &topLevel);
+    // Format 1: every record sits in index.dat and is placed by its parent path, which starts
+    // with the vault name stored in index.dat.
+    bool parseFormat1_imp(QDataStream &stream, const QString &storedName, QList<VEKItem *> &topLevel);
 
     quint32 formatVersion = CurrentFormat;
     quint32 indexLayoutFormat = 0;
