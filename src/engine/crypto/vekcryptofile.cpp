@@ -35,6 +35,9 @@ void VEKCryptoFile::wipeKey()
     ready = false;
     VEKKey::wipe(keyBytes);
     keyBytes.clear();
+    // The last plain bytes written passed through it.
+    VEKKey::wipe(workBuffer);
+    workBuffer.clear();
     schedule.clear();
     OPENSSL_cleanse(nonce, sizeof(nonce));
     passes = 0;

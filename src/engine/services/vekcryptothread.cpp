@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <openssl/rand.h>
 
@@ -69,8 +70,12 @@ void VEKCryptoThread::progress_canceled()
 void VEKCryptoThread::run()
 {
     m_result = VEKException::NoError;
-    m_cancel = false;
     m_existed = false;
+    // The cancel flag is not reset here: Cancel may be pressed before this thread runs.
+    if (m_cancel) {
+        m_result = VEKException::Cancelled;
+        return;
+    }
     try {
         switch (m_mode) {
         case Encrypt:
@@ -87,6 +92,8 @@ void VEKCryptoThread::run()
     } catch (const VEKException &e) {
         m_result = e.code();
     }
+    // The vault key stays with the vault, not with a finished run.
+    m_key = VEKKey::fromMaterial(QByteArray());
 }
 
 int VEKCryptoThread::encryptRun()
@@ -247,7 +254,9 @@ int VEKCryptoThread::decryptRun()
             result = decryptTo(source, localPath, nonce);
         }
     }
-    if (QFileInfo::exists(localPath))
+    // Only a complete copy takes the item's times; a failed or cancelled run leaves the
+    // user's file as it was.
+    if (result == VEKException::NoError)
         setFileTimes(localPath, file->getCreated(), file->getModified());
     return result;
 }
@@ -320,6 +329,8 @@ int VEKCryptoThread::transfer(QFile &source, QFileDevice &target, const char *no
     // are ciphered side by side, each with its own copy of the key and so its own schedule;
     // a few large pieces, as waking pool threads is not free.
     QByteArray buffer(BlockSize, Qt::Uninitialized);
+    // It holds plain bytes on every way out.
+    const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
     const int pieceCount = qBound(1, QThread::idealThreadCount(), 8);
     const qint64 pieceSize = BlockSize / pieceCount;
     std::vector<VEKKey> keys(pieceCount, m_key);

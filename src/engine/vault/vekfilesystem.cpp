@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <openssl/rand.h>
@@ -89,6 +90,8 @@ bool recryptDataFile(const QString &source, int sourceCipher, const VEKKey &sour
     }
     const qint64 expected = in.size();
     QByteArray buffer(65536, Qt::Uninitialized);
+    // Between the two ciphers it holds plain bytes.
+    const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
     qint64 position = VEKCrypto::HeaderSize;
     for (;;) {
         const qint64 read = in.read(buffer.data(), buffer.size());
