@@ -4,6 +4,7 @@
 // a vault over and over until it is killed with SIGKILL at a random moment; the parent then
 // reopens the vault. The write-failure test lowers RLIMIT_FSIZE of this process around one
 // operation, so every write beyond the limit fails with EFBIG.
+#include "filesizelimit.h"
 #include "testfiles.h"
 #include "vekcryptothread.h"
 #include "vekexception.h"
@@ -148,32 +149,6 @@ int saveLoop(const QString &vaultFolder, const QString &localFolder)
     }
 }
 
-// Lowers the soft file-size limit of this process for its lifetime; SIGXFSZ is ignored, so
-// a write beyond the limit fails with EFBIG instead of ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ok = getrlimit(RLIMIT_FSIZE, &previous) == 0;
-        rlimit lowered = previous;
-        lowered.rlim_cur = bytes;
-        ok = ok && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    bool isActive() const { return ok; }
-
-private:
-    rlimit previous {};
-    void (*previousHandler)(int) = nullptr;
-    bool ok = false;
-};
-
 } // namespace
 
 class TestCrashSafety : public QObject
@@ -261,7 +236,6 @@ void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
     QRandomGenerator random(7);
     int saves = 0;
     int betweenSaves = 0;
-    QSet<QString> gone;
     for (int round = 0; round < 200; ++round) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -320,20 +294,12 @@ void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
         checkData(tree, missing);
         if (QTest::currentTestFailed())
             return;
-        // Only the file that the running step removed may have lost its data: the step
-        // deletes the data file before the index that drops the item is in place.
-        for (const QString &path : qAsConst(missing)) {
-            const int container = path.count(QLatin1Char('/')) - 1;
-            QVERIFY2(container >= 0 && container < 3 && found[container] == reported[container]
-                         && path.endsWith(QLatin1Char('/') + itemName(container, found[container] - 1)),
-                     qPrintable(QStringLiteral("round %1: %2 lost its data").arg(round).arg(path)));
-            gone.insert(path);
-        }
+        // A removed item's data file goes only after the index that dropped it is in place.
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("round %1: lost data of %2").arg(round).arg(missing.join(QLatin1Char(' ')))));
         marks = found;
     }
-    qInfo("%d saves completed; %d kills came between the folders of one save; %d removed files "
-          "had lost their data before the index that dropped them was saved",
-          saves, betweenSaves, int(gone.size()));
+    qInfo("%d saves completed; %d kills came between the folders of one save", saves, betweenSaves);
 }
 
 void TestCrashSafety::failedWritesLoseNothing_data()

@@ -87,7 +87,8 @@ VEKKey TestVEKKeyChain::makeOlderVault(const QString &pw)
     VEKCryptoFile index(file("index.dat"));
     if (index.open(QIODevice::WriteOnly, 2, master, 3, QString()) != 0)
         qFatal("cannot write the index fixture");
-    index.write("index payload");
+    if (index.write("index payload") != 13 || index.commit() != VEKStoredFile::Ok)
+        qFatal("cannot write the index fixture");
     return master;
 }
 

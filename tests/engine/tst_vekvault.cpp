@@ -12,6 +12,7 @@
 #include "vekvault.h"
 #include "volumeinfo.h"
 
+#include "filesizelimit.h"
 #include "testfiles.h"
 
 #include <QDataStream>
@@ -285,7 +286,7 @@ void TestVEKVault::indexFileLayout()
     int readCipher = 0;
     int readFormat = 0;
     QByteArray body;
-    QCOMPARE(VEKIndexFile::read(vault->indexFilePath(), QString(), readCipher, key, readFormat, body), 0);
+    QCOMPARE(VEKIndexFile::read(vault->indexFilePath(), vaultPath(), QString(), readCipher, key, readFormat, body), 0);
     QCOMPARE(readFormat, format);
     QByteArray payload = body;
     if (format >= 3) {
@@ -433,7 +434,7 @@ void TestVEKVault::damagedFolderIndexStaysUnloadedAndUnwritten()
         QByteArray bytes = readAll(docsIndex);
         QVERIFY(writeAll(docsIndex, bytes.left(bytes.size() - 5)));
     } else {
-        QCOMPARE(VEKIndexFile::write(docsIndex, docsIndex + QStringLiteral(".tmp"), QStringLiteral("/Docs/"), 1, key, 3,
+        QCOMPARE(VEKIndexFile::write(docsIndex, QString(), QStringLiteral("/Docs/"), 1, key, 3,
                                      payload, true),
                  0);
     }
@@ -483,11 +484,13 @@ void TestVEKVault::failedSaveKeepsOldIndexesLoadable()
         vault->findFolder(QStringLiteral("Extra %1").arg(i))->addFile()->setName(QStringLiteral("new4"));
     vault->addFile()->setName(QStringLiteral("new3"));
     const QStringList wanted = describe(vault.get());
-    // A folder in the way of the temporary file makes the Pics index fail part-way.
-    const QString obstacle = pics->getIndexFilePhysicalName(true) + QStringLiteral(".tmp");
-    QVERIFY(QDir().mkpath(obstacle));
-
-    QVERIFY(vault->save() != 0);
+    // Room for index.dat but not for a folder index (512-byte header first): the save fails
+    // part-way.
+    {
+        FileSizeLimit limit(600);
+        QVERIFY(limit.isActive());
+        QVERIFY(vault->save() != 0);
+    }
     QVERIFY(vault->isSaveNeeded());
     QVERIFY(pics->isSaveNeeded());
     QCOMPARE(readAll(vault->indexFilePath()), oldIndex);
@@ -502,7 +505,6 @@ void TestVEKVault::failedSaveKeepsOldIndexesLoadable()
     QVERIFY(!oldTree.join(QLatin1Char('\n')).contains(QStringLiteral("new3")));
     QVERIFY(!oldTree.join(QLatin1Char('\n')).contains(QStringLiteral("new4")));
 
-    QVERIFY(QDir(obstacle).removeRecursively());
     QCOMPARE(vault->save(), 0);
     QVERIFY(!vault->isSaveNeeded());
     auto fresh = reopen(key);
@@ -574,7 +576,7 @@ void TestVEKVault::formatOneLoadsFromIndexAlone()
     payload += record(2, "Work/A", "B", 1);
     payload += record(1, "Work/A/B", "y.txt", 1);
     payload += record(1, "Work", "z.txt", 1);
-    QCOMPARE(VEKIndexFile::write(vault->indexFilePath(), vault->indexFilePath() + QStringLiteral(".tmp"), QString(), 3,
+    QCOMPARE(VEKIndexFile::write(vault->indexFilePath(), QString(), QString(), 3,
                                  key, 1, payload, false),
              0);
 
@@ -608,7 +610,7 @@ void TestVEKVault::formatOneLoadsFromIndexAlone()
 
     // A record whose parent is unknown is damage.
     payload += record(1, "Work/Nowhere", "lost.txt", 1);
-    QCOMPARE(VEKIndexFile::write(vault->indexFilePath(), vault->indexFilePath() + QStringLiteral(".tmp"), QString(), 3,
+    QCOMPARE(VEKIndexFile::write(vault->indexFilePath(), QString(), QString(), 3,
                                  key, 1, payload, false),
              0);
     auto broken = reopen(key);

@@ -2,6 +2,7 @@
 
 #include "filetimes.h"
 #include "veklogger.h"
+#include "vekstoredfile.h"
 #include "volumeinfo.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
-#include <QTemporaryFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -50,17 +50,6 @@ bool removeEntry(const QString &path, const struct stat &info, bool wipe)
     if (wipe && S_ISREG(info.st_mode))
         FileUtils::wipe(path);
     return unlinkPath(path);
-}
-
-// Makes a rename or a new file durable: its folder entry must reach the disk too.
-void syncFolderOf(const QString &path)
-{
-    const int fd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 QThreadPool *removalPool()
@@ -236,16 +225,12 @@ bool FileUtils::isDirWritable(const QString &folder)
 
 bool FileUtils::copyFile(const QString &source, const QString &target)
 {
-    QFile in(source);
+    VEKStoredFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-
-    const QFileInfo targetInfo(target);
-    QTemporaryFile out(targetInfo.absolutePath() + QLatin1Char('/')
-                       + QStringLiteral(".%1.XXXXXX").arg(targetInfo.fileName()));
-    if (!out.open())
+    VEKStoredFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
         return false;
-
     QByteArray buffer;
     buffer.resize(int(copyBlockSize));
     for (;;) {
@@ -257,24 +242,14 @@ bool FileUtils::copyFile(const QString &source, const QString &target)
         if (out.write(buffer.constData(), got) != got)
             return false;
     }
-    if (!out.flush() || ::fsync(out.handle()) != 0)
-        return false;
     out.setPermissions(in.permissions());
-
-    // rename(2) replaces the target name itself, a link included, never what it points to.
-    if (::rename(nativePath(out.fileName()).constData(), nativePath(target).constData()) != 0)
-        return false;
-    out.setAutoRemove(false);
-    syncFolderOf(target);
-    return true;
+    return out.commit() == VEKStoredFile::Ok;
 }
 
 bool FileUtils::renameFile(const QString &source, const QString &target)
 {
-    if (::rename(nativePath(source).constData(), nativePath(target).constData()) == 0) {
-        syncFolderOf(target);
-        return true;
-    }
+    if (::rename(nativePath(source).constData(), nativePath(target).constData()) == 0)
+        return VEKStoredFile::syncFolder(QFileInfo(target).path());
     // Across file systems there is no single step: copy safely, then drop the source.
     if (errno == EXDEV && copyFile(source, target))
         return unlinkPath(source);

@@ -9,7 +9,7 @@
 #include "vekitemcontainer.h"
 #include "vekitemtrylocker.h"
 #include "veklogger.h"
-#include "veksavefile.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 #include "windowsutils.h"
 
@@ -160,12 +160,12 @@ int VEKCryptoThread::encryptRun()
     FileUtils::mkpath(FileUtils::getAbsolutePath(dataPath));
 
     VEKLOG(VEKLogger::Debug) << "threaded encrypting" << localPath << "to" << dataPath;
-    QFile source(localPath);
+    VEKStoredFile source(localPath);
     if (!source.open(QIODevice::ReadOnly)) {
         emit VEKFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(localPath, source.errorString()));
         return VEKException::AccessDenied;
     }
-    VEKSaveFile output(dataPath);
+    VEKStoredFile output(dataPath, vault->getPhysicalPath_imp());
     if (!output.open(QIODevice::WriteOnly)) {
         emit VEKCryptToError(tr("Cannot open file for write %1\nError: %2").arg(dataPath, output.errorString()));
         return VEKException::WriteError;
@@ -176,13 +176,13 @@ int VEKCryptoThread::encryptRun()
     if (result == VEKException::NoError && m_cancel)
         result = VEKException::Cancelled;
     if (result != VEKException::NoError) {
-        output.cancelWriting();
+        output.discard();
         return result;
     }
 
     if (existing) {
         // The old data file is replaced in one step while the item is locked.
-        if (!output.commitToDisk()) {
+        if (output.commit() != VEKStoredFile::Ok) {
             VEKLOG(VEKLogger::Error) << "error writing file" << output.errorString();
             return VEKException::WriteError;
         }
@@ -199,14 +199,14 @@ int VEKCryptoThread::encryptRun()
     targetLock.reset();
     HeldLock writeLock(root->lockItem(m_targetFolder, true, VEKItem::LockTimeout));
     if (!writeLock || writeLock->getItem() != target) {
-        output.cancelWriting();
+        output.discard();
         return VEKException::NoDestination;
     }
     if (target->childByName(name)) {
-        output.cancelWriting();
+        output.discard();
         return VEKException::FileExists;
     }
-    if (!output.commitToDisk()) {
+    if (output.commit() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "error writing file" << output.errorString();
         return VEKException::WriteError;
     }
@@ -237,7 +237,7 @@ int VEKCryptoThread::decryptRun()
 
     VEKLOG(VEKLogger::Debug) << "threaded decrypting" << dataPath << "to" << localPath;
     int result = VEKException::NoError;
-    QFile source(dataPath);
+    VEKStoredFile source(dataPath, vault->getPhysicalPath_imp());
     if (!source.exists()) {
         result = VEKException::FileNotFound;
     } else if (!source.open(QIODevice::ReadOnly)) {
@@ -263,39 +263,21 @@ int VEKCryptoThread::decryptRun()
 
 int VEKCryptoThread::decryptTo(QFile &source, const QString &localPath, const char *nonce)
 {
-    // An existing local file is replaced only by a complete copy. A new one is written in
-    // place, as any copy would be, and removed again when the run does not complete.
-    const bool replacing = QFileInfo::exists(localPath);
-    std::unique_ptr<QFileDevice> output;
-    if (replacing)
-        output = std::make_unique<VEKSaveFile>(localPath);
-    else
-        output = std::make_unique<QFile>(localPath);
-    if (!output->open(replacing ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        emit VEKCryptToError(tr("Cannot open file for write %1\nError: %2").arg(localPath, output->errorString()));
+    // The local file appears, or is replaced, only once the copy is complete.
+    VEKStoredFile output(localPath);
+    if (!output.open(QIODevice::WriteOnly)) {
+        emit VEKCryptToError(tr("Cannot open file for write %1\nError: %2").arg(localPath, output.errorString()));
         return VEKException::WriteError;
     }
-    int result = decryptFile(source, *output, nonce);
+    int result = decryptFile(source, output, nonce);
     if (result == VEKException::NoError && m_cancel)
         result = VEKException::Cancelled;
-    if (replacing) {
-        auto *save = static_cast<VEKSaveFile *>(output.get());
-        if (result != VEKException::NoError) {
-            save->cancelWriting();
-        } else if (!save->commitToDisk()) {
-            VEKLOG(VEKLogger::Error) << "error writing file" << save->errorString();
-            result = VEKException::WriteError;
-        }
-        return result;
-    }
-    auto *file = static_cast<QFile *>(output.get());
-    if (result == VEKException::NoError && !file->flush()) {
-        VEKLOG(VEKLogger::Error) << "error writing file" << file->errorString();
+    if (result != VEKException::NoError) {
+        output.discard();
+    } else if (output.commit() != VEKStoredFile::Ok) {
+        VEKLOG(VEKLogger::Error) << "error writing file" << output.errorString();
         result = VEKException::WriteError;
     }
-    file->close();
-    if (result != VEKException::NoError)
-        file->remove();
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "vekitemtrylocker.h"
 #include "vekkey.h"
 #include "veklogger.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 
 #include <QCoreApplication>
@@ -151,7 +152,7 @@ void VEKFile::encrypt(const QString &localPath)
     const QString dataFile = getFullPhysicalFileName_imp();
     FileUtils::mkpath(FileUtils::getAbsolutePath(dataFile));
     const int result = FileCipher::encryptFile(localPath, dataFile, getVaultPath_imp(), vault->getCipherType(),
-                                               vault->getKey());
+                                               vault->getKey(), vault->getPhysicalPath_imp());
     if (result != FileCipher::Ok) {
         VEKLOG(VEKLogger::Error) << "encrypting into" << dataFile << "failed with" << result;
         throw VEKException(cipherFailureCode(result));
@@ -178,7 +179,8 @@ void VEKFile::decrypt(const QString &localPath)
         throw VEKException(VEKException::VaultNotFound);
     }
     // The copy replaces an existing file only once it is complete.
-    const int result = FileCipher::decryptFile(dataFile, localPath, vault->getCipherType(), vault->getKey());
+    const int result = FileCipher::decryptFile(dataFile, localPath, vault->getCipherType(), vault->getKey(),
+                                               vault->getPhysicalPath_imp());
     if (result != FileCipher::Ok) {
         VEKLOG(VEKLogger::Error) << "decrypting" << dataFile << "failed with" << result;
         throw VEKException(cipherFailureCode(result));
@@ -198,7 +200,7 @@ bool VEKFile::open(QIODevice::OpenMode mode)
     }
     if (stream)
         stream->close();
-    stream = std::make_unique<QFile>(dataFile);
+    stream = std::make_unique<VEKStoredFile>(dataFile, vault->getPhysicalPath_imp());
     const VEKKey key = vault->getKey();
     const qint64 existing = QFileInfo(dataFile).size();
     if (existing == 0) {
@@ -206,7 +208,8 @@ bool VEKFile::open(QIODevice::OpenMode mode)
             VEKLOG(VEKLogger::Error) << "Something wrong here, no valid header found";
             return false;
         }
-        if (!stream->open(mode)) {
+        // Written in place: the stream has no temporary to commit.
+        if (!stream->open((mode & ~QIODevice::Truncate) | QIODevice::ReadOnly)) {
             VEKLOG(VEKLogger::Error) << "cannot open file" << dataFile;
             throw VEKException(QStringLiteral("cannot open file ") + dataFile);
         }

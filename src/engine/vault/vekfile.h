@@ -9,6 +9,7 @@
 #include <memory>
 
 class VEKItemContainer;
+class VEKStoredFile;
 
 // A file stored in a vault. Its content is one data file in the vault folder, named by the
 // item id inside a sub-folder named by the id's first two digits: a 512-byte header, then
@@ -60,7 +61,7 @@ private:
     void initFromLocalPath(VEKItemContainer *container);
 
     char nonce[16] = {};
-    std::unique_ptr<QFile> stream;
+    std::unique_ptr<VEKStoredFile> stream;
     qint64 position = 0;
 };
 
