@@ -1300,7 +1300,7 @@ void VEKVault::rebuildIndexMap_imp(const QList<VEKItemContainer *> &containers)
         addIndexWatcher_imp(container, container->getIndexFilePhysicalName(false));
 }
 
-int VEKVault::upgradeVault()
+int VEKVault::upgradeVault(QString *damagedFolder)
 {
     VEKLOG(VEKLogger::Debug) << "Upgrading the vault to version " << int(CurrentFormat);
     VEKItemTryLocker locker(this, true, LockTimeout, true);
@@ -1321,6 +1321,16 @@ int VEKVault::upgradeVault()
     QStringList oldPaths;
     for (VEKItemContainer *folder : qAsConst(folders))
         oldPaths << indexPathForFormat(folder, physicalPath, 2);
+    // A folder whose index cannot be read has nothing to write at the new place: the vault
+    // stays as it is, in its old format.
+    for (VEKItemContainer *folder : qAsConst(folders)) {
+        if (folder->isLoaded())
+            continue;
+        VEKLOG(VEKLogger::Error) << "upgrade refused: a folder index cannot be read";
+        if (damagedFolder)
+            *damagedFolder = folder->getVaultPath_imp();
+        return VEKException::ReadError;
+    }
 
     const quint32 fromFormat = versionFileFormat ? qMin(versionFileFormat, formatVersion) : formatVersion;
     if (fromFormat >= quint32(CurrentFormat)) {
@@ -1347,7 +1357,12 @@ int VEKVault::upgradeVault()
     for (VEKItem *child : getChildren()) {
         if (child->className() != FolderClass)
             continue;
-        const int result = static_cast<VEKItemContainer *>(child)->save_imp();
+        int result = 0;
+        try {
+            result = static_cast<VEKItemContainer *>(child)->save_imp();
+        } catch (const VEKException &e) {
+            result = e.code() != 0 ? e.code() : int(VEKException::GeneralError);
+        }
         if (result != 0)
             return giveUp(result);
     }
@@ -1357,7 +1372,12 @@ int VEKVault::upgradeVault()
 
     // 2. index.dat in format 3. A vault whose version.dat still names the old format loads
     // its folders from the new place from here on.
-    int result = save_imp();
+    int result = 0;
+    try {
+        result = save_imp();
+    } catch (const VEKException &e) {
+        result = e.code() != 0 ? e.code() : int(VEKException::GeneralError);
+    }
     if (result != 0)
         return giveUp(result);
     if (upgradeFault == AfterIndexFile)
@@ -1379,7 +1399,7 @@ void VEKVault::removeOldIndexes(const QStringList &paths)
 {
     for (const QString &old : paths) {
         watchPath(old, false);
-        if (QFileInfo::exists(old) && !FileUtils::removeFile(old, false))
+        if (VEKStoredFile::isRegularFile(old, physicalPath) && !VEKStoredFile::remove(old, physicalPath))
             VEKLOG(VEKLogger::Error) << "cannot remove the old index file" << old;
     }
 }

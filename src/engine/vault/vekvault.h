@@ -170,8 +170,10 @@ public:
 
     // Converts a vault of format 1 or 2 to format 3: the folder indexes are written at their new
     // place first, then index.dat, then version.dat, and the old index files are removed last,
-    // so an interruption at any point leaves a vault that loads. 0 on success.
-    int upgradeVault();
+    // so an interruption at any point leaves a vault that loads. 0 on success. A folder index
+    // that cannot be read stops it before anything changes: 15, and its path in the vault in
+    // damagedFolder; the vault stays in its old format, on disk and in memory, and saveable.
+    int upgradeVault(QString *damagedFolder = nullptr);
 
     // The map from index-file paths to their containers. Loads and saves keep it; the vault
     // watches those files (format 3: the idx folder) for changes made by other programs.
