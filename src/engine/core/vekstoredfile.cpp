@@ -134,10 +134,19 @@ bool VEKStoredFile::open(OpenMode mode)
             setErrorString(errnoText());
             return false;
         }
+        // A link or a special file in place of the file is damage, not something to replace.
         // The new file keeps the permissions of the one it replaces.
         struct stat old = {};
-        if (::fstatat(folder.get(), leaf.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
+        if (::fstatat(folder.get(), leaf.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (!S_ISREG(old.st_mode)) {
+                VEKLOG(VEKLogger::Error) << "not a regular file:" << m_path;
+                ::unlinkat(folder.get(), m_temporaryName.constData(), 0);
+                m_temporaryName.clear();
+                setErrorString(QStringLiteral("not a regular file"));
+                return false;
+            }
             ::fchmod(file.get(), old.st_mode & 07777);
+        }
     } else {
         const int flags = (inPlace ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
         file.reset(::openat(folder.get(), leaf.constData(), flags, 0666));
