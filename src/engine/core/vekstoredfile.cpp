@@ -134,18 +134,20 @@ bool VEKStoredFile::open(OpenMode mode)
             setErrorString(errnoText());
             return false;
         }
-        // A link or a special file in place of the file is damage, not something to replace.
-        // The new file keeps the permissions of the one it replaces.
+        // Inside a vault a link or a special file in place of the file is damage, not
+        // something to replace; elsewhere the rename replaces the entry, never writes through
+        // it. The new file keeps the permissions of the one it replaces.
         struct stat old = {};
         if (::fstatat(folder.get(), leaf.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (!S_ISREG(old.st_mode)) {
+            if (!S_ISREG(old.st_mode) && !m_boundary.isEmpty()) {
                 VEKLOG(VEKLogger::Error) << "not a regular file:" << m_path;
                 ::unlinkat(folder.get(), m_temporaryName.constData(), 0);
                 m_temporaryName.clear();
                 setErrorString(QStringLiteral("not a regular file"));
                 return false;
             }
-            ::fchmod(file.get(), old.st_mode & 07777);
+            if (S_ISREG(old.st_mode))
+                ::fchmod(file.get(), old.st_mode & 07777);
         }
     } else {
         const int flags = (inPlace ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;

@@ -16,7 +16,8 @@
 // A boundary folder (a vault's folder) is trusted as it is, links included; every folder
 // between it and the file must be a real folder, so a link planted inside a vault can never
 // lead a read, a write or a removal outside it. Without a boundary only the file itself is
-// checked.
+// checked. Inside a vault a link or special file where a stored file belongs is damage and
+// is never replaced; elsewhere the rename replaces such an entry itself.
 //
 // Batches (a vault save) use the steps of commit() apart: finish() each file, then replace()
 // each in the order they must reach the disk, then sync each folder once.
