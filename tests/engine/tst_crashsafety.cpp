@@ -14,6 +14,9 @@
 #include "vekkey.h"
 #include "vekkeychain.h"
 #include "vekvault.h"
+#include "veksettings.h"
+#include "vekfilesystementrylist.h"
+#include "utils.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -313,6 +316,10 @@ void TestCrashSafety::failedWritesLoseNothing_data()
     QTest::newRow("update the key chain") << QStringLiteral("key chain") << qint64(32 * 1024);
     // Room for the new vekkey.dat (44 bytes) but not for the re-wrapped key chain.
     QTest::newRow("move the key chain to PBKDF2") << QStringLiteral("key derivation") << qint64(100);
+    QTest::newRow("write the settings") << QStringLiteral("settings") << qint64(200);
+    QTest::newRow("write the version file") << QStringLiteral("version") << qint64(40);
+    QTest::newRow("write the vault list") << QStringLiteral("vault list") << qint64(400);
+    QTest::newRow("write the folder icon") << QStringLiteral("folder icon") << qint64(10);
 }
 
 void TestCrashSafety::failedWritesLoseNothing()
@@ -341,6 +348,16 @@ void TestCrashSafety::failedWritesLoseNothing()
     VEKKey master = testKey();
     master.encryptKey(VEKKey(password, 0, QByteArray(), false));
     QCOMPARE(VEKKeyChain(chainPath).setKey(QString(), master), 0);
+
+    // The settings file and the vault list, beside the vault's own files for the check.
+    VEKSettings settings;
+    settings.setFileName(vaultFolder() + QStringLiteral("/config.dat"));
+    settings.setValue(QStringLiteral("Language"), QStringLiteral("en_US"));
+    QCOMPARE(settings.write(), 0);
+    VEKFileSystemEntryList list;
+    list.append(VEKFileSystemEntry());
+    const QString listPath = vaultFolder() + QStringLiteral("/filesystem.dat");
+    QCOMPARE(list.writeToFile(listPath, testKey()), 0);
 
     QStringList storedFiles;
     QDirIterator it(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -388,6 +405,21 @@ void TestCrashSafety::failedWritesLoseNothing()
             QVERIFY(vault->save() != 0);
             QVERIFY(vault->isSaveNeeded());
             saveFailed = true;
+        } else if (operation == QLatin1String("settings")) {
+            settings.setValue(QStringLiteral("Notes"), QString(500, QLatin1Char('n')));
+            QCOMPARE(settings.write(), 1);
+        } else if (operation == QLatin1String("version")) {
+            vault->setName(QString(60, QLatin1Char('v')));
+            QCOMPARE(vault->saveVaultVersion(), 1);
+            vault->setName(QStringLiteral("Work"));
+        } else if (operation == QLatin1String("vault list")) {
+            for (int i = 0; i < 10; ++i)
+                list.append(VEKFileSystemEntry());
+            QCOMPARE(list.writeToFile(listPath, testKey()), 1);
+        } else if (operation == QLatin1String("folder icon")) {
+            // No cut desktop.ini or vault.ico is left: the check below finds no new file.
+            Utils::setVaultFolderIcon(vaultFolder());
+            QThreadPool::globalInstance()->waitForDone();
         } else if (operation == QLatin1String("key chain")) {
             VEKKeyChain chain(chainPath);
             for (int i = 0; i < 500; ++i)
