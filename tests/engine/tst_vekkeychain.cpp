@@ -23,6 +23,7 @@ class TestVEKKeyChain : public QObject
 private slots:
     void init();
     void metaDataCreated();
+    void damagedChainIsNeverWrittenOver();
     void metaDataValidation_data();
     void metaDataValidation();
     void keyChainBytes();
@@ -322,6 +323,20 @@ void TestVEKKeyChain::failedWritesLeaveFilesAlone()
     QCOMPARE(saveResult, 0);
     QCOMPARE(readAll(file("vekkey.dat")), meta);
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList(before) << "vekkey.dat");
+}
+
+void TestVEKKeyChain::damagedChainIsNeverWrittenOver()
+{
+    // A cut key chain may still hold the only wrapped copy of a vault key somewhere in it.
+    const VEKKey master;
+    QCOMPARE(VEKKeyChain(file("keychain.dat")).setKey(QString(), master), 0);
+    const QByteArray cut = readAll(file("keychain.dat")).left(60);
+    writeAll(file("keychain.dat"), cut);
+
+    VEKKeyChain chain(file("keychain.dat"));
+    QVERIFY(chain.isDamaged());
+    QCOMPARE(chain.setKey(QStringLiteral("other"), VEKKey()), 15);
+    QCOMPARE(readAll(file("keychain.dat")), cut);
 }
 
 QTEST_GUILESS_MAIN(TestVEKKeyChain)
