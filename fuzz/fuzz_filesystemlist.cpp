@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         VEKCryptoFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate, 1, FuzzSupport::key(), 1, QString()) != 0
-            || file.write(input) != input.size())
+            || file.write(input) != input.size() || file.commit() != VEKStoredFile::Ok)
             std::abort();
     }
     VEKFileSystemEntryList list;

@@ -88,7 +88,7 @@ QString folderVault(int version, int cipherId)
     if (version > 2)
         stream << quint32(0);
     if (!QDir().mkpath(folder)
-        || VEKIndexFile::write(path, path + QStringLiteral(".tmp"), QString(), cipherId, FuzzSupport::key(), version,
+        || VEKIndexFile::write(path, QString(), QString(), cipherId, FuzzSupport::key(), version,
                                payload, version >= 3)
             != 0)
         std::abort();
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString folder = FuzzSupport::scratchPath(QStringLiteral("vault"));
         QDir().mkpath(folder);
         const QString path = folder + QStringLiteral("/index.dat");
-        if (VEKIndexFile::write(path, path + QStringLiteral(".tmp"), QString(), cipherId, FuzzSupport::key(), version,
+        if (VEKIndexFile::write(path, QString(), QString(), cipherId, FuzzSupport::key(), version,
                                 payload, version >= 3 && !storedRaw)
             != 0)
             std::abort();
@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = target->getIndexFilePhysicalName(true);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         std::abort();
-    if (VEKIndexFile::write(path, path + QStringLiteral(".tmp"), QStringLiteral("/F/"), cipherId, FuzzSupport::key(),
+    if (VEKIndexFile::write(path, QString(), QStringLiteral("/F/"), cipherId, FuzzSupport::key(),
                             version, payload, version >= 3 && !storedRaw)
         != 0)
         std::abort();

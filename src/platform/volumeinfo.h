@@ -10,7 +10,10 @@ class VolumeInfo
 {
 public:
     // The mount that holds the path (the path need not exist yet; its nearest existing
-    // folder decides). False when the mount table cannot be read or has no such mount.
+    // folder decides). Where the mount table cannot be read or lists nothing for the path (a
+    // chroot or a container shows only a few mounts), the nearest existing folder stands in
+    // for the mount point and the file system's type comes from statfs; a type it does not
+    // know is left empty. False only when no folder of the path exists at all.
     static bool volumeFor(const QString &path, MountEntry &volume, int &error,
                           const QString &mountInfoPath = SystemRoots::mountInfoPath());
 
@@ -21,6 +24,12 @@ public:
 
     // FAT in any of its widths: files end below 4 GiB.
     static bool isFatFileSystem(const QString &type);
+    // False for a type that cannot be trusted to hold files of 4 GiB and more: FAT, and a
+    // type nobody could tell (the safe side).
+    static bool holdsLargeFiles(const QString &type);
+
+    // The mount-table name of a statfs file-system magic number, empty when unknown.
+    static QString typeForMagic(quint64 magic);
 };
 
 #endif // VOLUMEINFO_H

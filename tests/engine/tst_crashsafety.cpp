@@ -4,6 +4,7 @@
 // a vault over and over until it is killed with SIGKILL at a random moment; the parent then
 // reopens the vault. The write-failure test lowers RLIMIT_FSIZE of this process around one
 // operation, so every write beyond the limit fails with EFBIG.
+#include "filesizelimit.h"
 #include "testfiles.h"
 #include "vekcryptothread.h"
 #include "vekexception.h"
@@ -13,6 +14,9 @@
 #include "vekkey.h"
 #include "vekkeychain.h"
 #include "vekvault.h"
+#include "veksettings.h"
+#include "vekfilesystementrylist.h"
+#include "utils.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -148,32 +152,6 @@ int saveLoop(const QString &vaultFolder, const QString &localFolder)
     }
 }
 
-// Lowers the soft file-size limit of this process for its lifetime; SIGXFSZ is ignored, so
-// a write beyond the limit fails with EFBIG instead of ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ok = getrlimit(RLIMIT_FSIZE, &previous) == 0;
-        rlimit lowered = previous;
-        lowered.rlim_cur = bytes;
-        ok = ok && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    bool isActive() const { return ok; }
-
-private:
-    rlimit previous {};
-    void (*previousHandler)(int) = nullptr;
-    bool ok = false;
-};
-
 } // namespace
 
 class TestCrashSafety : public QObject
@@ -261,7 +239,6 @@ void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
     QRandomGenerator random(7);
     int saves = 0;
     int betweenSaves = 0;
-    QSet<QString> gone;
     for (int round = 0; round < 200; ++round) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -320,20 +297,12 @@ void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
         checkData(tree, missing);
         if (QTest::currentTestFailed())
             return;
-        // Only the file that the running step removed may have lost its data: the step
-        // deletes the data file before the index that drops the item is in place.
-        for (const QString &path : qAsConst(missing)) {
-            const int container = path.count(QLatin1Char('/')) - 1;
-            QVERIFY2(container >= 0 && container < 3 && found[container] == reported[container]
-                         && path.endsWith(QLatin1Char('/') + itemName(container, found[container] - 1)),
-                     qPrintable(QStringLiteral("round %1: %2 lost its data").arg(round).arg(path)));
-            gone.insert(path);
-        }
+        // A removed item's data file goes only after the index that dropped it is in place.
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("round %1: lost data of %2").arg(round).arg(missing.join(QLatin1Char(' ')))));
         marks = found;
     }
-    qInfo("%d saves completed; %d kills came between the folders of one save; %d removed files "
-          "had lost their data before the index that dropped them was saved",
-          saves, betweenSaves, int(gone.size()));
+    qInfo("%d saves completed; %d kills came between the folders of one save", saves, betweenSaves);
 }
 
 void TestCrashSafety::failedWritesLoseNothing_data()
@@ -347,6 +316,10 @@ void TestCrashSafety::failedWritesLoseNothing_data()
     QTest::newRow("update the key chain") << QStringLiteral("key chain") << qint64(32 * 1024);
     // Room for the new vekkey.dat (44 bytes) but not for the re-wrapped key chain.
     QTest::newRow("move the key chain to PBKDF2") << QStringLiteral("key derivation") << qint64(100);
+    QTest::newRow("write the settings") << QStringLiteral("settings") << qint64(200);
+    QTest::newRow("write the version file") << QStringLiteral("version") << qint64(40);
+    QTest::newRow("write the vault list") << QStringLiteral("vault list") << qint64(400);
+    QTest::newRow("write the folder icon") << QStringLiteral("folder icon") << qint64(10);
 }
 
 void TestCrashSafety::failedWritesLoseNothing()
@@ -375,6 +348,16 @@ void TestCrashSafety::failedWritesLoseNothing()
     VEKKey master = testKey();
     master.encryptKey(VEKKey(password, 0, QByteArray(), false));
     QCOMPARE(VEKKeyChain(chainPath).setKey(QString(), master), 0);
+
+    // The settings file and the vault list, beside the vault's own files for the check.
+    VEKSettings settings;
+    settings.setFileName(vaultFolder() + QStringLiteral("/config.dat"));
+    settings.setValue(QStringLiteral("Language"), QStringLiteral("en_US"));
+    QCOMPARE(settings.write(), 0);
+    VEKFileSystemEntryList list;
+    list.append(VEKFileSystemEntry());
+    const QString listPath = vaultFolder() + QStringLiteral("/filesystem.dat");
+    QCOMPARE(list.writeToFile(listPath, testKey()), 0);
 
     QStringList storedFiles;
     QDirIterator it(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -422,6 +405,21 @@ void TestCrashSafety::failedWritesLoseNothing()
             QVERIFY(vault->save() != 0);
             QVERIFY(vault->isSaveNeeded());
             saveFailed = true;
+        } else if (operation == QLatin1String("settings")) {
+            settings.setValue(QStringLiteral("Notes"), QString(500, QLatin1Char('n')));
+            QCOMPARE(settings.write(), 1);
+        } else if (operation == QLatin1String("version")) {
+            vault->setName(QString(60, QLatin1Char('v')));
+            QCOMPARE(vault->saveVaultVersion(), 1);
+            vault->setName(QStringLiteral("Work"));
+        } else if (operation == QLatin1String("vault list")) {
+            for (int i = 0; i < 10; ++i)
+                list.append(VEKFileSystemEntry());
+            QCOMPARE(list.writeToFile(listPath, testKey()), 1);
+        } else if (operation == QLatin1String("folder icon")) {
+            // No cut desktop.ini or vault.ico is left: the check below finds no new file.
+            Utils::setVaultFolderIcon(vaultFolder());
+            QThreadPool::globalInstance()->waitForDone();
         } else if (operation == QLatin1String("key chain")) {
             VEKKeyChain chain(chainPath);
             for (int i = 0; i < 500; ++i)

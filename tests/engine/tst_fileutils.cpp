@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "systemroots.h"
+#include "volumeinfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -394,8 +395,24 @@ void TestFileUtils::fileSystemType()
     QCOMPARE(FileUtils::getFileSystemType(base + QLatin1Char('/') + folder, flag), result);
     QCOMPARE(flag, notFat32);
 
-    SystemRoots::setMountInfoPath(base + QStringLiteral("/no-such-table"));
-    QCOMPARE(FileUtils::getFileSystemType(base + QStringLiteral("/fat"), flag), 3);
+    // Where the table cannot be read or lists nothing (a chroot), statfs names the file
+    // system of the nearest existing folder; what it cannot name counts as FAT.
+    for (const QString &table : { base + QStringLiteral("/no-such-table"), base + QStringLiteral("/bare") }) {
+        writeFile(base + QStringLiteral("/bare"), QByteArray());
+        SystemRoots::setMountInfoPath(table);
+        flag = -1;
+        QCOMPARE(FileUtils::getFileSystemType(base + QLatin1Char('/') + folder, flag), 0);
+        MountEntry volume;
+        int error = 0;
+        QVERIFY(VolumeInfo::volumeFor(base + QLatin1Char('/') + folder, volume, error));
+        QVERIFY(QDir(base).absoluteFilePath(folder).startsWith(volume.mountPoint));
+        QCOMPARE(flag, VolumeInfo::holdsLargeFiles(volume.fileSystemType) ? 1 : 0);
+    }
+    QVERIFY(!VolumeInfo::holdsLargeFiles(QString()));
+    QVERIFY(!VolumeInfo::holdsLargeFiles(QStringLiteral("vfat")));
+    QVERIFY(VolumeInfo::holdsLargeFiles(QStringLiteral("exfat")));
+    QCOMPARE(VolumeInfo::typeForMagic(0x4D44), QStringLiteral("vfat"));
+    QCOMPARE(VolumeInfo::typeForMagic(0x12345678), QString());
 }
 
 void TestFileUtils::setModificationTime()

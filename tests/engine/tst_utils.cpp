@@ -191,10 +191,18 @@ void TestUtils::diskSpace()
     QVERIFY(totalBytes > 0);
     QVERIFY(freeBytes <= totalBytes);
 
-    // Without a volume for the path there is no answer.
-    SystemRoots::setMountInfoPath(dir.filePath(QStringLiteral("missing")));
-    QVERIFY(!Utils::getFreeDisk(dir.path(), freeBytes));
-    QVERIFY(!Utils::getTotalDisk(dir.path(), totalBytes));
+    // A mount table that lists nothing (a chroot) or cannot be read: the nearest existing
+    // folder answers.
+    const QString bare = dir.filePath(QStringLiteral("mountinfo"));
+    writeFile(bare, QByteArray());
+    for (const QString &table : { bare, dir.filePath(QStringLiteral("missing")) }) {
+        SystemRoots::setMountInfoPath(table);
+        quint64 fallbackFree = 0;
+        quint64 fallbackTotal = 0;
+        QVERIFY(Utils::getFreeDisk(dir.filePath(QStringLiteral("not/there/yet")), fallbackFree));
+        QVERIFY(Utils::getTotalDisk(dir.path(), fallbackTotal));
+        QCOMPARE(fallbackTotal, totalBytes);
+    }
 }
 
 void TestUtils::waitForProcessesEvents()

@@ -35,7 +35,7 @@ private slots:
     void checkFileKey();
     void failedBlockWriteIsReported_data();
     void failedBlockWriteIsReported();
-    void commitAs();
+    void commitReplacesOnlyWhole();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -51,7 +51,7 @@ static int writeContainer(const QString &path, int cipherId, const VEKKey &key, 
 {
     VEKCryptoFile file(path);
     const int result = file.open(QIODevice::WriteOnly, cipherId, key, version, name);
-    if (result == 0 && file.write(payload) != payload.size())
+    if (result == 0 && (file.write(payload) != payload.size() || file.commit() != VEKStoredFile::Ok))
         return -1;
     return result;
 }
@@ -168,6 +168,7 @@ void TestVEKCryptoFile::randomReadsAndWrites()
                 QCOMPARE(out.write(payload.constData() + at, n), qint64(n));
                 at += n;
             }
+            QCOMPARE(out.commit(), VEKStoredFile::Ok);
         }
         const QByteArray bytes = readAll(file);
         QCOMPARE(bytes.mid(h + 24), naive::container(payload, h + 24, bytes.constData() + h + 12, cipherId,
@@ -213,6 +214,7 @@ void TestVEKCryptoFile::dataStreamRoundTrip()
         for (int i = 0; i < 200; ++i)
             s << qint32(i) << QString("item %1").arg(i) << quint8(i) << randomBytes(i % 37);
         QCOMPARE(s.status(), QDataStream::Ok);
+        QCOMPARE(out.commit(), VEKStoredFile::Ok);
     }
     VEKCryptoFile in(path("list.dat"));
     int id = 0;
@@ -252,6 +254,7 @@ void TestVEKCryptoFile::writeDataE()
         QCOMPARE(out.pos(), qint64(24 + first.size() + second.size()));
         out.write("tail");
         QCOMPARE(out.writeDataE(buffer.data(), 1, (lead + 1) % 16), qint64(-1)); // wrong lead
+        QCOMPARE(out.commit(), VEKStoredFile::Ok);
     }
     const QByteArray bytes = readAll(path("e.dat"));
     VEKCryptoFile in(path("e.dat"));
@@ -370,23 +373,31 @@ void TestVEKCryptoFile::failedBlockWriteIsReported()
     QCOMPARE(WEXITSTATUS(status), name.isEmpty() ? 8 : 4);
 }
 
-void TestVEKCryptoFile::commitAs()
+void TestVEKCryptoFile::commitReplacesOnlyWhole()
 {
     const VEKKey key;
-    writeAll(path("index.dat"), "old contents");
-    VEKCryptoFile out(path("index.dat.new"));
+    QVERIFY(QDir().mkpath(path("commit")));
+    writeAll(path("commit/index.dat"), "old contents");
+    VEKCryptoFile out(path("commit/index.dat"));
     QCOMPARE(out.open(QIODevice::WriteOnly, 1, key, 1, QString()), 0);
     out.write("fresh");
-    QCOMPARE(readAll(path("index.dat")), QByteArray("old contents"));
-    QVERIFY(out.commitAs(path("index.dat")));
+    QCOMPARE(readAll(path("commit/index.dat")), QByteArray("old contents"));
+    QCOMPARE(out.commit(), VEKStoredFile::Ok);
     QVERIFY(!out.isOpen());
-    QVERIFY(!QFile::exists(path("index.dat.new")));
-    QCOMPARE(VEKCrypto::checkFileKey(path("index.dat"), key), 0);
+    QCOMPARE(QDir(path("commit")).entryList(QDir::Files | QDir::Hidden), QStringList{ QStringLiteral("index.dat") });
+    QCOMPARE(VEKCrypto::checkFileKey(path("commit/index.dat"), key), 0);
 
-    VEKCryptoFile bad(path("other.new"));
-    QCOMPARE(bad.open(QIODevice::WriteOnly, 1, key, 1, QString()), 0);
-    QVERIFY(!bad.commitAs(path("no/such/dir/index.dat")));
-    QVERIFY(!QFile::exists(path("other.new")));
+    // Dropped before the commit: the old file stays, no temporary is left.
+    {
+        VEKCryptoFile dropped(path("commit/index.dat"));
+        QCOMPARE(dropped.open(QIODevice::WriteOnly, 2, key, 1, QString()), 0);
+        dropped.write("never");
+    }
+    QCOMPARE(QDir(path("commit")).entryList(QDir::Files | QDir::Hidden), QStringList{ QStringLiteral("index.dat") });
+    QCOMPARE(VEKCrypto::checkFileKey(path("commit/index.dat"), key), 0);
+
+    VEKCryptoFile bad(path("no/such/dir/index.dat"));
+    QCOMPARE(bad.open(QIODevice::WriteOnly, 1, key, 1, QString()), int(VEKCryptoFile::CannotOpen));
 }
 
 QTEST_GUILESS_MAIN(TestVEKCryptoFile)

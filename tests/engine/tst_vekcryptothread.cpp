@@ -49,6 +49,8 @@ private slots:
     void cancel_data();
     void cancel();
     void cancelDoesNotWaitForABlockedRun();
+    void cancelPressedAtOnce_data();
+    void cancelPressedAtOnce();
     void fat32Limit();
 
 private:
@@ -331,6 +333,41 @@ void TestVEKCryptoThread::cancelDoesNotWaitForABlockedRun()
     QVERIFY(worker.wait(20000));
     QCOMPARE(worker.result(), int(VEKException::Cancelled));
     QCOMPARE(m_docs->getItemCount(), 0);
+}
+
+void TestVEKCryptoThread::cancelPressedAtOnce_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("replace a stored file") << int(VEKCryptoThread::Encrypt);
+    QTest::newRow("extract over the user's file") << int(VEKCryptoThread::Decrypt);
+}
+
+void TestVEKCryptoThread::cancelPressedAtOnce()
+{
+    QFETCH(int, mode);
+    QVERIFY(writeAll(local("doc.txt"), "stored"));
+    QCOMPARE(encrypt(local("doc.txt")), 0);
+    QVERIFY(writeAll(local("doc.txt"), "the user's newer text"));
+    const QDateTime userTime(QDate(2020, 2, 3), QTime(4, 5, 6, 700));
+    QCOMPARE(Hollin::FileUtils::setModificationTime(local("doc.txt"), userTime), 0);
+    const QStringList before = filesBelow(vaultFolder());
+
+    // Cancel right after start: the run must not reset it and go on.
+    VEKCryptoThread worker;
+    worker.setMode(mode);
+    worker.setTargetFolder(QStringLiteral("Work/Docs"));
+    worker.setReplace(true);
+    worker.setJob({ local("doc.txt"), QStringLiteral("Work/Docs/doc.txt"), false, 21 });
+    worker.start();
+    worker.progress_canceled();
+    QVERIFY(worker.wait(20000));
+    QCOMPARE(worker.result(), int(VEKException::Cancelled));
+
+    QCOMPARE(filesBelow(vaultFolder()), before);
+    QCOMPARE(readAll(local("doc.txt")), QByteArray("the user's newer text"));
+    QCOMPARE(Hollin::FileUtils::getModificationTime(local("doc.txt")), userTime);
+    QCOMPARE(decrypt("Work/Docs/doc.txt", local("check")), 0);
+    QCOMPARE(readAll(local("check")), QByteArray("stored"));
 }
 
 void TestVEKCryptoThread::fat32Limit()

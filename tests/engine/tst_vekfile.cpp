@@ -43,6 +43,7 @@ private slots:
     void streamReadsThePlainContent();
     void shortDataFileIsRefusedAndKept();
     void failuresThrow();
+    void failedDecryptKeepsTheUsersFile();
 
 private:
     QString local(const QString &name) const { return dir->filePath(QStringLiteral("local/") + name); }
@@ -173,6 +174,24 @@ void TestVEKFile::failuresThrow()
     VEKFile *stray = loose.addFile();
     QVERIFY(writeAll(local(QStringLiteral("here.txt")), "here"));
     QCOMPARE(codeOf([&] { stray->encrypt(local(QStringLiteral("here.txt"))); }), 17);
+}
+
+void TestVEKFile::failedDecryptKeepsTheUsersFile()
+{
+    vault = std::make_unique<VEKVault>(nullptr, QStringLiteral("Work"), dir->filePath(QStringLiteral("vault")), 1,
+                                       VEKKey());
+    vault->setLoaded(true);
+    QVERIFY(writeAll(local(QStringLiteral("in.txt")), "stored"));
+    VEKFile *file = vault->addFile(local(QStringLiteral("in.txt")));
+    file->encrypt(local(QStringLiteral("in.txt")));
+    // A damaged data file: cut inside its header.
+    QVERIFY(writeAll(file->getFullPhysicalFileName(), readAll(file->getFullPhysicalFileName()).left(100)));
+
+    const QString mine = local(QStringLiteral("mine.txt"));
+    QVERIFY(writeAll(mine, "the user's own file"));
+    QVERIFY(codeOf([&] { file->decrypt(mine); }) != 0);
+    QCOMPARE(readAll(mine), QByteArray("the user's own file"));
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("local"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestVEKFile)

@@ -55,7 +55,7 @@ static void writeContainer(const QString &path, const VEKKey &key, const QByteAr
     VEKCryptoFile f(path);
     QCOMPARE(f.open(QIODevice::WriteOnly | QIODevice::Truncate, 1, key, 1, QString()), 0);
     QCOMPARE(f.write(payload), qint64(payload.size()));
-    f.close();
+    QCOMPARE(f.commit(), VEKStoredFile::Ok);
 }
 
 void TestVEKFileSystemEntryList::init()

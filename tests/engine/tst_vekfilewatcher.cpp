@@ -28,7 +28,7 @@ private slots:
     void init();
     void cleanup();
     void changedCopyIsStored();
-    void touchWithinSameSecondIsIgnored();
+    void editsWithinOneSecondArrive();
     void saveByDeleteAndRenameIsFollowed();
     void failureKeepsBothCopies_data();
     void failureKeepsBothCopies();
@@ -139,22 +139,26 @@ void TestVEKFileWatcher::changedCopyIsStored()
     QCOMPARE(vaultContent(file), QByteArray("third"));
 }
 
-void TestVEKFileWatcher::touchWithinSameSecondIsIgnored()
+void TestVEKFileWatcher::editsWithinOneSecondArrive()
 {
     VEKFile *file = storeFile(m_vault, QStringLiteral("same.txt"), "unchanged");
     QVERIFY(file);
     const QString copy = open(file);
-    const QByteArray dataBefore = [&] {
-        QFile data(file->getFullPhysicalFileName());
-        return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
-    }();
     QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
-    QVERIFY(writeFile(copy, "edited", file->getModified().addMSecs(300)));
+    // A notice for a copy that still matches the item to the millisecond and byte.
     m_watcher->on_fileChanged(copy);
     QCOMPARE(stored.count(), 0);
-    QFile data(file->getFullPhysicalFileName());
-    QVERIFY(data.open(QIODevice::ReadOnly));
-    QCOMPARE(data.readAll(), dataBefore);
+
+    // An editor that saves twice, 100 ms apart within one second, with equal sizes: the
+    // second content is the one in the vault.
+    const QDateTime second = file->getModified().addSecs(1);
+    QVERIFY(writeFile(copy, "first!", second.addMSecs(100)));
+    m_watcher->on_fileChanged(copy);
+    QVERIFY(writeFile(copy, "second", second.addMSecs(200)));
+    m_watcher->on_fileChanged(copy);
+    QCOMPARE(stored.count(), 2);
+    QCOMPARE(vaultContent(file), QByteArray("second"));
+    QCOMPARE(file->getModified(), second.addMSecs(200));
 }
 
 void TestVEKFileWatcher::saveByDeleteAndRenameIsFollowed()

@@ -364,8 +364,12 @@ void TestVEKItemContainer::removeFolderDeletesItsFiles()
     QVERIFY(vault->removeItem(QStringLiteral("DOCS")));
     QVERIFY(!vault->childByName(QStringLiteral("Docs")));
     QVERIFY(vault->isSaveNeeded());
+    // The files stay while the index on disk still lists the folder; the save drops them.
     for (const QString &path : files)
-        QTRY_VERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QCOMPARE(vault->save(), 0);
+    for (const QString &path : files)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     QVERIFY(!vault->removeItem(QStringLiteral("Docs")));
 }
 

@@ -23,6 +23,7 @@ class TestVEKKeyChain : public QObject
 private slots:
     void init();
     void metaDataCreated();
+    void damagedChainIsNeverWrittenOver();
     void metaDataValidation_data();
     void metaDataValidation();
     void keyChainBytes();
@@ -87,7 +88,8 @@ VEKKey TestVEKKeyChain::makeOlderVault(const QString &pw)
     VEKCryptoFile index(file("index.dat"));
     if (index.open(QIODevice::WriteOnly, 2, master, 3, QString()) != 0)
         qFatal("cannot write the index fixture");
-    index.write("index payload");
+    if (index.write("index payload") != 13 || index.commit() != VEKStoredFile::Ok)
+        qFatal("cannot write the index fixture");
     return master;
 }
 
@@ -321,6 +323,20 @@ void TestVEKKeyChain::failedWritesLeaveFilesAlone()
     QCOMPARE(saveResult, 0);
     QCOMPARE(readAll(file("vekkey.dat")), meta);
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList(before) << "vekkey.dat");
+}
+
+void TestVEKKeyChain::damagedChainIsNeverWrittenOver()
+{
+    // A cut key chain may still hold the only wrapped copy of a vault key somewhere in it.
+    const VEKKey master;
+    QCOMPARE(VEKKeyChain(file("keychain.dat")).setKey(QString(), master), 0);
+    const QByteArray cut = readAll(file("keychain.dat")).left(60);
+    writeAll(file("keychain.dat"), cut);
+
+    VEKKeyChain chain(file("keychain.dat"));
+    QVERIFY(chain.isDamaged());
+    QCOMPARE(chain.setKey(QStringLiteral("other"), VEKKey()), 15);
+    QCOMPARE(readAll(file("keychain.dat")), cut);
 }
 
 QTEST_GUILESS_MAIN(TestVEKKeyChain)

@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "recursiverwlock.h"
+#include "systemroots.h"
 #include "vekcrypto.h"
 #include "vekcryptofile.h"
 #include "vekexception.h"
@@ -9,7 +10,9 @@
 #include "vekitemtrylocker.h"
 #include "vekkey.h"
 #include "vekvault.h"
+#include "volumeinfo.h"
 
+#include "filesizelimit.h"
 #include "testfiles.h"
 
 #include <QDataStream>
@@ -86,6 +89,7 @@ private slots:
     void getItemAndRemoveByPath();
     void getItemRefusesToWaitOnItself();
     void syncScanState();
+    void loadsWhereTheMountTableIsBare();
 
 private:
     std::unique_ptr<VEKVault> makeVault(int cipherId, quint32 format);
@@ -110,6 +114,7 @@ void TestVEKVault::init()
 
 void TestVEKVault::cleanup()
 {
+    SystemRoots::reset();
     QThreadPool::globalInstance()->waitForDone();
     dir.reset();
 }
@@ -281,7 +286,7 @@ void TestVEKVault::indexFileLayout()
     int readCipher = 0;
     int readFormat = 0;
     QByteArray body;
-    QCOMPARE(VEKIndexFile::read(vault->indexFilePath(), QString(), readCipher, key, readFormat, body), 0);
+    QCOMPARE(VEKIndexFile::read(vault->indexFilePath(), vaultPath(), QString(), readCipher, key, readFormat, body), 0);
     QCOMPARE(readFormat, format);
     QByteArray payload = body;
     if (format >= 3) {
@@ -429,7 +434,7 @@ void TestVEKVault::damagedFolderIndexStaysUnloadedAndUnwritten()
         QByteArray bytes = readAll(docsIndex);
         QVERIFY(writeAll(docsIndex, bytes.left(bytes.size() - 5)));
     } else {
-        QCOMPARE(VEKIndexFile::write(docsIndex, docsIndex + QStringLiteral(".tmp"), QStringLiteral("/Docs/"), 1, key, 3,
+        QCOMPARE(VEKIndexFile::write(docsIndex, QString(), QStringLiteral("/Docs/"), 1, key, 3,
                                      payload, true),
                  0);
     }
@@ -479,11 +484,13 @@ void TestVEKVault::failedSaveKeepsOldIndexesLoadable()
         vault->findFolder(QStringLiteral("Extra %1").arg(i))->addFile()->setName(QStringLiteral("new4"));
     vault->addFile()->setName(QStringLiteral("new3"));
     const QStringList wanted = describe(vault.get());
-    // A folder in the way of the temporary file makes the Pics index fail part-way.
-    const QString obstacle = pics->getIndexFilePhysicalName(true) + QStringLiteral(".tmp");
-    QVERIFY(QDir().mkpath(obstacle));
-
-    QVERIFY(vault->save() != 0);
+    // Room for index.dat but not for a folder index (512-byte header first): the save fails
+    // part-way.
+    {
+        FileSizeLimit limit(600);
+        QVERIFY(limit.isActive());
+        QVERIFY(vault->save() != 0);
+    }
     QVERIFY(vault->isSaveNeeded());
     QVERIFY(pics->isSaveNeeded());
     QCOMPARE(readAll(vault->indexFilePath()), oldIndex);
@@ -498,7 +505,6 @@ void TestVEKVault::failedSaveKeepsOldIndexesLoadable()
     QVERIFY(!oldTree.join(QLatin1Char('\n')).contains(QStringLiteral("new3")));
     QVERIFY(!oldTree.join(QLatin1Char('\n')).contains(QStringLiteral("new4")));
 
-    QVERIFY(QDir(obstacle).removeRecursively());
     QCOMPARE(vault->save(), 0);
     QVERIFY(!vault->isSaveNeeded());
     auto fresh = reopen(key);
@@ -570,7 +576,7 @@ void TestVEKVault::formatOneLoadsFromIndexAlone()
     payload += record(2, "Work/A", "B", 1);
     payload += record(1, "Work/A/B", "y.txt", 1);
     payload += record(1, "Work", "z.txt", 1);
-    QCOMPARE(VEKIndexFile::write(vault->indexFilePath(), vault->indexFilePath() + QStringLiteral(".tmp"), QString(), 3,
+    QCOMPARE(VEKIndexFile::write(vault->indexFilePath(), QString(), QString(), 3,
                                  key, 1, payload, false),
              0);
 
@@ -585,6 +591,15 @@ void TestVEKVault::formatOneLoadsFromIndexAlone()
     QCOMPARE(loaded->getFileCount(), 3);
     const QStringList tree = describe(loaded.get());
 
+    // The vault list may name the vault otherwise (a rename whose index save never came):
+    // the records name their parents by the name index.dat holds.
+    {
+        VEKVault renamed(nullptr, QStringLiteral("Renamed"), vaultPath(), cipher, key);
+        QCOMPARE(renamed.readVaultVersion(), 0);
+        QCOMPARE(renamed.load(), 0);
+        QCOMPARE(describe(&renamed), tree);
+    }
+
     // Saved in format 1 again, it reads back the same.
     loaded->setSaveNeeded();
     QCOMPARE(loaded->save(), 0);
@@ -595,7 +610,7 @@ void TestVEKVault::formatOneLoadsFromIndexAlone()
 
     // A record whose parent is unknown is damage.
     payload += record(1, "Work/Nowhere", "lost.txt", 1);
-    QCOMPARE(VEKIndexFile::write(vault->indexFilePath(), vault->indexFilePath() + QStringLiteral(".tmp"), QString(), 3,
+    QCOMPARE(VEKIndexFile::write(vault->indexFilePath(), QString(), QString(), 3,
                                  key, 1, payload, false),
              0);
     auto broken = reopen(key);
@@ -660,6 +675,29 @@ void TestVEKVault::syncScanState()
     vault->clearSyncScan();
     QCOMPARE(done.count(), 1);
     QCOMPARE(vault->getSyncScanCount(), 0u);
+}
+
+void TestVEKVault::loadsWhereTheMountTableIsBare()
+{
+    // A chroot shows almost no mounts: the vault still loads, and its volume is named by
+    // statfs of the vault folder.
+    const QString table = dir->filePath(QStringLiteral("mountinfo"));
+    QVERIFY(writeAll(table, QByteArray()));
+    SystemRoots::setMountInfoPath(table);
+    {
+        auto vault = makeVault(1, 3);
+        QVERIFY(vault);
+        buildTree(vault.get());
+        QCOMPARE(vault->save(), 0);
+    }
+    auto vault = reopen(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), 0);
+    QVERIFY(vault->childByName(QStringLiteral("Docs")));
+    MountEntry volume;
+    int error = 0;
+    QVERIFY(VolumeInfo::volumeFor(vaultPath(), volume, error));
+    QCOMPARE(vault->supportsLargeFiles(), VolumeInfo::holdsLargeFiles(volume.fileSystemType));
 }
 
 QTEST_GUILESS_MAIN(TestVEKVault)

@@ -81,6 +81,7 @@ private slots:
     void missingIndexBecomesDamage();
     void upgradeInterruptedAtEachStepStillLoads_data();
     void upgradeInterruptedAtEachStepStillLoads();
+    void upgradeWithADamagedFolderChangesNothing();
 
 private:
     std::unique_ptr<VEKVault> makeVault(quint32 format);
@@ -408,6 +409,42 @@ void TestVEKVaultUpkeep::upgradeInterruptedAtEachStepStillLoads()
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     for (const QString &path : qAsConst(oldIndexes))
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+}
+
+void TestVEKVaultUpkeep::upgradeWithADamagedFolderChangesNothing()
+{
+    QString damagedIndex;
+    {
+        auto vault = makeVault(2);
+        VEKFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+        store(docs, QStringLiteral("a.txt"), "alpha");
+        store(vault->addFolder(QStringLiteral("Pics")), QStringLiteral("p.png"), "picture");
+        QCOMPARE(vault->save(), 0);
+        damagedIndex = docs->getIndexFilePhysicalName(false);
+    }
+    QVERIFY(writeAll(damagedIndex, readAll(damagedIndex).left(100)));
+    const QByteArray versionBefore = readAll(vaultPath() + QStringLiteral("/version.dat"));
+    const QByteArray indexBefore = readAll(vaultPath() + QStringLiteral("/index.dat"));
+
+    auto vault = reopen();
+    QVERIFY(vault);
+    QString damaged;
+    QCOMPARE(vault->upgradeVault(&damaged), int(VEKException::ReadError));
+    QCOMPARE(damaged, QStringLiteral("/Docs"));
+    QCOMPARE(vault->getFormatVersion(true), quint32(2));
+    QCOMPARE(readAll(vaultPath() + QStringLiteral("/version.dat")), versionBefore);
+    QCOMPARE(readAll(vaultPath() + QStringLiteral("/index.dat")), indexBefore);
+    QVERIFY(!QDir(vaultPath() + QStringLiteral("/idx")).exists());
+
+    // The vault stays saveable in its old format: a later change arrives.
+    auto *pics = static_cast<VEKItemContainer *>(vault->childByName(QStringLiteral("Pics")));
+    store(pics, QStringLiteral("q.png"), "another");
+    QCOMPARE(vault->save(), 0);
+    auto again = reopen();
+    QVERIFY(again);
+    QCOMPARE(again->getFormatVersion(false), quint32(2));
+    auto *reread = static_cast<VEKItemContainer *>(again->childByName(QStringLiteral("Pics")));
+    QVERIFY(reread && reread->childByName(QStringLiteral("q.png")));
 }
 
 QTEST_GUILESS_MAIN(TestVEKVaultUpkeep)

@@ -2,6 +2,7 @@
 
 #include "filetimes.h"
 #include "veklogger.h"
+#include "vekstoredfile.h"
 #include "volumeinfo.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
-#include <QTemporaryFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -50,17 +50,6 @@ bool removeEntry(const QString &path, const struct stat &info, bool wipe)
     if (wipe && S_ISREG(info.st_mode))
         FileUtils::wipe(path);
     return unlinkPath(path);
-}
-
-// Makes a rename or a new file durable: its folder entry must reach the disk too.
-void syncFolderOf(const QString &path)
-{
-    const int fd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 QThreadPool *removalPool()
@@ -216,8 +205,9 @@ int FileUtils::getFileSystemType(const QString &path, int &notFat32)
         VEKLOG(VEKLogger::Debug).noquote() << "GetVolumeInformation error" << error;
         return 2;
     }
-    // The FAT driver does not tell FAT16 from FAT32; both end files below 4 GiB.
-    notFat32 = VolumeInfo::isFatFileSystem(volume.fileSystemType) ? 0 : 1;
+    // The FAT driver does not tell FAT16 from FAT32; both end files below 4 GiB. A type
+    // nobody could name counts as FAT too: refusing a 4 GiB file beats cutting it.
+    notFat32 = VolumeInfo::holdsLargeFiles(volume.fileSystemType) ? 1 : 0;
     return 0;
 }
 
@@ -235,16 +225,12 @@ bool FileUtils::isDirWritable(const QString &folder)
 
 bool FileUtils::copyFile(const QString &source, const QString &target)
 {
-    QFile in(source);
+    VEKStoredFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-
-    const QFileInfo targetInfo(target);
-    QTemporaryFile out(targetInfo.absolutePath() + QLatin1Char('/')
-                       + QStringLiteral(".%1.XXXXXX").arg(targetInfo.fileName()));
-    if (!out.open())
+    VEKStoredFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
         return false;
-
     QByteArray buffer;
     buffer.resize(int(copyBlockSize));
     for (;;) {
@@ -256,24 +242,14 @@ bool FileUtils::copyFile(const QString &source, const QString &target)
         if (out.write(buffer.constData(), got) != got)
             return false;
     }
-    if (!out.flush() || ::fsync(out.handle()) != 0)
-        return false;
     out.setPermissions(in.permissions());
-
-    // rename(2) replaces the target name itself, a link included, never what it points to.
-    if (::rename(nativePath(out.fileName()).constData(), nativePath(target).constData()) != 0)
-        return false;
-    out.setAutoRemove(false);
-    syncFolderOf(target);
-    return true;
+    return out.commit() == VEKStoredFile::Ok;
 }
 
 bool FileUtils::renameFile(const QString &source, const QString &target)
 {
-    if (::rename(nativePath(source).constData(), nativePath(target).constData()) == 0) {
-        syncFolderOf(target);
-        return true;
-    }
+    if (::rename(nativePath(source).constData(), nativePath(target).constData()) == 0)
+        return VEKStoredFile::syncFolder(QFileInfo(target).path());
     // Across file systems there is no single step: copy safely, then drop the source.
     if (errno == EXDEV && copyFile(source, target))
         return unlinkPath(source);
@@ -318,9 +294,11 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
 {
     if (!time.isValid())
         return -1;
+    // To the millisecond: the watcher of opened copies tells edits apart by it.
+    const qint64 msecs = time.toMSecsSinceEpoch();
     const qint64 seconds = time.toSecsSinceEpoch();
     int error = 0;
-    if (!FileTimes::setTimes(path, seconds * 1000, seconds * 1000, error))
+    if (!FileTimes::setTimes(path, msecs, msecs, error))
         return -1;
 
     // A volume that stores local times (FAT) can shift what it keeps; set it again
@@ -331,8 +309,8 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
     const qint64 readSeconds = readBack >= 0 ? readBack / 1000 : (readBack - 999) / 1000;
     if (readSeconds == seconds)
         return 0;
-    const qint64 corrected = seconds + (seconds - readSeconds);
-    return FileTimes::setTimes(path, corrected * 1000, corrected * 1000, error) ? 0 : -1;
+    const qint64 corrected = msecs + (seconds - readSeconds) * 1000;
+    return FileTimes::setTimes(path, corrected, corrected, error) ? 0 : -1;
 }
 
 bool FileUtils::removeFile(const QString &path, bool wipe)

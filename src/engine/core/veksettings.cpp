@@ -2,11 +2,12 @@
 
 #include "vekfilesystementrylist.h"
 #include "veklogger.h"
+#include "vekstoredfile.h"
 
 #include <QDataStream>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QThreadPool>
 #include <QTimeZone>
 
@@ -73,8 +74,8 @@ int VEKSettings::read()
     m_values.clear();
     m_damaged = false;
 
-    QFile file(m_fileName);
-    if (!file.exists()) {
+    VEKStoredFile file(m_fileName);
+    if (!file.exists() && !QFileInfo(m_fileName).isSymLink()) {
         VEKLOG(VEKLogger::Info) << "no settings file found";
         return 0;
     }
@@ -111,7 +112,7 @@ int VEKSettings::write()
         return 0;
     }
 
-    QSaveFile file(m_fileName);
+    VEKStoredFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         VEKLOG(VEKLogger::Error) << "error writing settings" << file.errorString();
         return 1;
@@ -119,8 +120,9 @@ int VEKSettings::write()
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_9);
     out << m_values;
-    if (out.status() != QDataStream::Ok || !file.commit()) {
+    if (out.status() != QDataStream::Ok || file.commit() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "error writing settings" << file.errorString();
+        file.discard();
         return 1;
     }
     m_changed = false;

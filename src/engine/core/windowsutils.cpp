@@ -6,10 +6,10 @@
 #include "signaturecheck.h"
 #include "systeminfo.h"
 #include "veklogger.h"
+#include "vekstoredfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -29,8 +29,8 @@ void writeFromResource(const QString &resource, const QString &target)
         return;
     }
     const QByteArray bytes = in.readAll();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    VEKStoredFile out(target, QFileInfo(target).path());
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || out.commit() != VEKStoredFile::Ok)
         VEKLOG(VEKLogger::Error).noquote() << "cannot write" << target;
 }
 

@@ -5,7 +5,7 @@
 #include "vekexception.h"
 #include "vekkey.h"
 #include "veklogger.h"
-#include "veksavefile.h"
+#include "vekstoredfile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -25,7 +25,7 @@ void openSource(QFile &file)
 
 // The target is written under a temporary name beside it and renamed into place by commit(),
 // so a failure leaves an existing target untouched.
-void openTarget(VEKSaveFile &file)
+void openTarget(VEKStoredFile &file)
 {
     if (!file.open(QIODevice::WriteOnly)) {
         VEKLOG(VEKLogger::Error) << "cannot open file for write" << file.fileName();
@@ -34,7 +34,7 @@ void openTarget(VEKSaveFile &file)
 }
 
 // Reads, transforms at the running file offset and writes until the source ends.
-int copyBody(QFile &source, VEKSaveFile &target, qint64 offset, const char *nonce, int cipherId, const VEKKey &key,
+int copyBody(QFile &source, VEKStoredFile &target, qint64 offset, const char *nonce, int cipherId, const VEKKey &key,
              QByteArray &buffer)
 {
     char *data = buffer.data();
@@ -56,9 +56,9 @@ int copyBody(QFile &source, VEKSaveFile &target, qint64 offset, const char *nonc
     }
 }
 
-int commit(VEKSaveFile &target)
+int commit(VEKStoredFile &target)
 {
-    if (!target.commitToDisk()) {
+    if (target.commit() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "cannot put" << target.fileName() << "in place:" << target.errorString();
         return FileCipher::WriteFailed;
     }
@@ -68,12 +68,12 @@ int commit(VEKSaveFile &target)
 } // namespace
 
 int FileCipher::encryptFile(const QString &source, const QString &target, const QString &name, int cipherId,
-                            const VEKKey &key)
+                            const VEKKey &key, const QString &vaultFolder)
 {
     VEKLOG(VEKLogger::Debug) << "encrypting" << source << "to" << target;
-    QFile in(source);
+    VEKStoredFile in(source);
     openSource(in);
-    VEKSaveFile out(target);
+    VEKStoredFile out(target, vaultFolder);
     openTarget(out);
 
     char nonce[VEKCrypto::NonceSize];
@@ -91,12 +91,13 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
     return result != Ok ? result : commit(out);
 }
 
-int FileCipher::decryptFile(const QString &source, const QString &target, int cipherId, VEKKey key)
+int FileCipher::decryptFile(const QString &source, const QString &target, int cipherId, VEKKey key,
+                            const QString &vaultFolder)
 {
     VEKLOG(VEKLogger::Debug) << "decrypting" << source << "to" << target;
-    QFile in(source);
+    VEKStoredFile in(source, vaultFolder);
     openSource(in);
-    VEKSaveFile out(target);
+    VEKStoredFile out(target);
     openTarget(out);
 
     char nonce[VEKCrypto::NonceSize];

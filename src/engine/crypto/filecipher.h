@@ -21,10 +21,12 @@ public:
         CipherFailed = 18,    // cipher id outside 1 to 4
     };
 
-    // Throws VEKException (code 1) when the source or the target cannot be opened.
+    // Throws VEKException (code 1) when the source or the target cannot be opened. The data
+    // file lies in vaultFolder, below which no link is followed.
     static int encryptFile(const QString &source, const QString &target, const QString &name, int cipherId,
-                           const VEKKey &key);
-    static int decryptFile(const QString &source, const QString &target, int cipherId, VEKKey key);
+                           const VEKKey &key, const QString &vaultFolder = QString());
+    static int decryptFile(const QString &source, const QString &target, int cipherId, VEKKey key,
+                           const QString &vaultFolder = QString());
 
     enum { ChunkSize = 65536 };
 };

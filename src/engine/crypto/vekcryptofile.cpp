@@ -6,27 +6,20 @@
 #include "veklogger.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
-VEKCryptoFile::VEKCryptoFile(const QString &fileName)
-    : QFile(fileName)
+VEKCryptoFile::VEKCryptoFile(const QString &fileName, const QString &boundary)
+    : VEKStoredFile(fileName, boundary)
 {
 }
 
 VEKCryptoFile::~VEKCryptoFile()
 {
-    if (isOpen())
-        QFile::close();
     wipeKey();
 }
 
@@ -35,6 +28,9 @@ void VEKCryptoFile::wipeKey()
     ready = false;
     VEKKey::wipe(keyBytes);
     keyBytes.clear();
+    // The last plain bytes written passed through it.
+    VEKKey::wipe(workBuffer);
+    workBuffer.clear();
     schedule.clear();
     OPENSSL_cleanse(nonce, sizeof(nonce));
     passes = 0;
@@ -42,7 +38,7 @@ void VEKCryptoFile::wipeKey()
 
 void VEKCryptoFile::close()
 {
-    QFile::close();
+    VEKStoredFile::close();
     wipeKey();
 }
 
@@ -95,11 +91,11 @@ int VEKCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VE
         VEKLOG(VEKLogger::Error) << "Could not create random bytes.";
         return NoNonce;
     }
-    if (!QFile::open(mode | QIODevice::Unbuffered))
+    if (!VEKStoredFile::open(mode | QIODevice::Unbuffered))
         return CannotOpen;
     if (!name.isEmpty() && VEKCrypto::writeFileHeader(this, nonce, QDateTime(), name, cipherId, key) != 0) {
         VEKLOG(VEKLogger::Error) << "error during writeFileHeader";
-        close();
+        discard();
         return BadHeaderOrKey;
     }
     char block[BlockSize];
@@ -109,19 +105,19 @@ int VEKCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VE
     std::memcpy(block + 12, nonce, sizeof(nonce));
     if (write(block, BlockSize) != BlockSize) {
         VEKLOG(VEKLogger::Error) << "cannot write the container block of" << fileName() << errorString();
-        close();
+        discard();
         return WriteFailed;
     }
     if (!setupCipher(cipherId, key)) {
         VEKLOG(VEKLogger::Error) << "cannot set up the cipher for" << fileName();
-        close();
+        discard();
         return BadCipher;
     }
     char check[CheckSize];
     qToLittleEndian<quint32>(Magic, check);
     if (write(check, CheckSize) != CheckSize) {
         VEKLOG(VEKLogger::Error) << "cannot write the check value of" << fileName() << errorString();
-        close();
+        discard();
         return WriteFailed;
     }
     return Ok;
@@ -130,7 +126,7 @@ int VEKCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VE
 int VEKCryptoFile::openForRead(QIODevice::OpenMode mode, int &cipherId, const VEKKey &key, int &formatVersion,
                                const QString &name)
 {
-    if (!QFile::open(mode | QIODevice::Unbuffered))
+    if (!VEKStoredFile::open(mode | QIODevice::Unbuffered))
         return CannotOpen;
     if (!name.isEmpty()) {
         char headerNonce[VEKCrypto::NonceSize];
@@ -276,31 +272,4 @@ qint64 VEKCryptoFile::writeDataE(char *buffer, qint64 length, int lead)
     // the first date formatted is not safe from two threads at once.
     VEKLOG(VEKLogger::Debug) << "VEKCryptoFile::writeDataE:" << written << "bytes written";
     return written;
-}
-
-bool VEKCryptoFile::commitAs(const QString &targetPath)
-{
-    const QString temporary = fileName();
-    bool ok = isOpen() && (!(openMode() & QIODevice::WriteOnly) || flush());
-    if (ok && ::fsync(handle()) != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot flush" << temporary << "to disk:" << std::strerror(errno);
-        ok = false;
-    }
-    close();
-    if (ok && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(targetPath).constData()) != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot rename" << temporary << "to" << targetPath << ":" << std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) {
-        QFile::remove(temporary);
-        return false;
-    }
-    // Make the rename itself durable.
-    const QByteArray dir = QFile::encodeName(QFileInfo(targetPath).absolutePath());
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-    return true;
 }

@@ -2,9 +2,9 @@
 #define VEKCRYPTOFILE_H
 
 #include <QByteArray>
-#include <QFile>
 
 #include "vekaesschedule.h"
+#include "vekstoredfile.h"
 
 class VEKKey;
 
@@ -13,8 +13,9 @@ class VEKKey;
 // H+4 format version, H+8 cipher id, H+12 nonce[8] (all plain), H+20 the magic encrypted
 // (check value), H+24 payload. Block B's keystream is the XOR over the passes j of
 // AES(nonce ^ key[16j..16j+7] (j >= 1) || B big-endian), keyed with key bytes 0-15.
-// One thread at a time uses a file object.
-class VEKCryptoFile : public QFile
+// One thread at a time uses a file object. Opened for writing, it writes a temporary file that
+// replaces the file at commit() (see VEKStoredFile).
+class VEKCryptoFile : public VEKStoredFile
 {
     Q_OBJECT
 public:
@@ -32,7 +33,7 @@ public:
     static const quint32 Magic = 0xA1B4C3D2u;
     enum { BlockSize = 20, CheckSize = 4 };
 
-    explicit VEKCryptoFile(const QString &fileName);
+    explicit VEKCryptoFile(const QString &fileName, const QString &boundary = QString());
     ~VEKCryptoFile() override;
 
     // Writing: cipherId and formatVersion are inputs. Reading: they are outputs from the file.
@@ -41,7 +42,7 @@ public:
     // The writers' form: cipher id and version as values.
     int open(QIODevice::OpenMode mode, const int &cipherId, const VEKKey &key, const int &formatVersion,
              const QString &name);
-    using QFile::open;
+    using VEKStoredFile::open;
 
     void close() override;
 
@@ -56,11 +57,6 @@ public:
     // 0, or 7 for a cipher id outside 1 to 4, 18 when OpenSSL fails.
     static int cryptContainer(char *data, qint64 length, qint64 offset, const char *nonce, int cipherId,
                               const VEKKey &key);
-
-    // For a file written under a temporary name: flushes it to disk, closes it and renames it
-    // over targetPath in one step. On failure the temporary file is removed and the target is
-    // left as it was.
-    bool commitAs(const QString &targetPath);
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;

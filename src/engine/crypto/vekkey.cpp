@@ -4,7 +4,7 @@
 #include "vekcrypto.h"
 #include "vekkeychain.h"
 #include "veklogger.h"
-#include "veksavefile.h"
+#include "vekstoredfile.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -283,7 +283,7 @@ bool VEKKey::hasVEKKeyMetaData(const QString &folder)
 bool VEKKey::readVEKKeyMetaData(const QString &folder, int &version, QByteArray &salt, int &iterations)
 {
     const QString path = filePath(folder, metaDataFileName);
-    QFile file(path);
+    VEKStoredFile file(path, folder);
     if (!file.open(QIODevice::ReadOnly)) {
         VEKLOG(VEKLogger::Error) << "Cannot read vekkey file" << path << "error" << file.errorString();
         return true;
@@ -315,14 +315,14 @@ bool VEKKey::writeVEKKeyMetaData(QIODevice *device, int version, const QByteArra
 bool VEKKey::saveVEKKeyMetaData(const QString &folder, int version, const QByteArray &salt, int iterations)
 {
     const QString path = filePath(folder, metaDataFileName);
-    VEKSaveFile file(path);
+    VEKStoredFile file(path, folder);
     if (!file.open(QIODevice::WriteOnly)) {
         VEKLOG(VEKLogger::Error) << "Cannot write vekkey file" << path << "error" << file.errorString();
         return false;
     }
-    if (!writeVEKKeyMetaData(&file, version, salt, iterations) || !file.commitToDisk()) {
+    if (!writeVEKKeyMetaData(&file, version, salt, iterations) || file.commit() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "Cannot write vekkey file" << path << "error" << file.errorString();
-        file.cancelWriting();
+        file.discard();
         return false;
     }
     return true;
@@ -376,7 +376,7 @@ bool VEKKey::updateVEKKeyEncryption(const QString &folder, const QString &passwo
     // complete, so a failure leaves the folder as it was.
     QByteArray salt;
     int iterations = 0;
-    VEKSaveFile metaFile(filePath(folder, metaDataFileName));
+    VEKStoredFile metaFile(filePath(folder, metaDataFileName), folder);
     if (hadMetaData) {
         if (!getVEKKeyMetaData(folder, salt, iterations)) {
             VEKLOG(VEKLogger::Error) << "unable to get key meta data";
@@ -395,19 +395,19 @@ bool VEKKey::updateVEKKeyEncryption(const QString &folder, const QString &passwo
 
     vaultKey.encryptKey(VEKKey(password, iterations, salt, true));
     chain.putKey(QString(), vaultKey);
-    VEKSaveFile chainFile(chain.getPath());
-    if (!chainFile.open(QIODevice::WriteOnly) || !chain.writeTo(&chainFile) || !chainFile.flushToDisk()) {
+    VEKStoredFile chainFile(chain.getPath(), folder);
+    if (!chainFile.open(QIODevice::WriteOnly) || !chain.writeTo(&chainFile) || chainFile.finish() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "error writing keychain" << chainFile.errorString();
         VEKLOG(VEKLogger::Error) << "unable to set key";
         return false;
     }
-    if (!hadMetaData && !metaFile.commitToDisk()) {
+    if (!hadMetaData && metaFile.commit() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "Cannot write vekkey file" << metaFile.fileName() << "error"
                                  << metaFile.errorString();
         VEKLOG(VEKLogger::Error) << "unable to get key meta data";
         return false;
     }
-    if (!chainFile.commitToDisk()) {
+    if (chainFile.replace() != VEKStoredFile::Ok || !VEKStoredFile::syncFolder(folder, folder)) {
         VEKLOG(VEKLogger::Error) << "error writing keychain" << chainFile.errorString();
         // Without the new key chain the new vekkey.dat would make the next unlock use the
         // wrong derivation.

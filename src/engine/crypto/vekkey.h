@@ -54,8 +54,8 @@ public:
     static QByteArray generateSalt();
     // True when no two of the length / 16 blocks of 16 bytes are equal.
     static bool hasDistinctBlocks(const char *bytes, unsigned length);
-    // Overwrites the first 128 bytes of the array (grown to 128 when shorter) with zeros.
-    // A shared buffer is detached first, so the other holders keep their bytes.
+    // Overwrites every byte of the array with zeros. A shared buffer is detached first, so
+    // the other holders keep their bytes.
     static void wipe(QByteArray &bytes);
 
     // Key metadata file vekkey.dat of a folder: version 1, a 32-byte salt, the iteration count.

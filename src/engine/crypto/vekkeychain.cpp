@@ -1,10 +1,11 @@
 #include "vekkeychain.h"
 
 #include "veklogger.h"
-#include "veksavefile.h"
+#include "vekstoredfile.h"
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -35,9 +36,12 @@ VEKKeyChain::VEKKeyChain(const QString &path)
 
 int VEKKeyChain::read()
 {
-    QFile file(path);
-    if (!file.exists())
+    damaged = false;
+    VEKStoredFile file(path);
+    if (!file.exists() && !QFileInfo(path).isSymLink())
         return 0;
+    // Until it reads cleanly, the file on disk may hold the only wrapped copy of a vault key.
+    damaged = true;
     if (!file.open(QIODevice::ReadOnly)) {
         VEKLOG(VEKLogger::Error) << "error reading keychain" << file.errorString();
         return 1;
@@ -51,6 +55,7 @@ int VEKKeyChain::read()
     if (in.status() == QDataStream::Ok) {
         version = storedVersion;
         keys = entries;
+        damaged = false;
         return 0;
     }
 
@@ -69,6 +74,8 @@ int VEKKeyChain::read()
     keys = entries;
     if (again.status() != QDataStream::Ok)
         VEKLOG(VEKLogger::Error) << "VEKKeyChain::read failed second time. Status=" << int(again.status());
+    else
+        damaged = false;
     return int(again.status());
 }
 
@@ -82,15 +89,20 @@ bool VEKKeyChain::writeTo(QIODevice *device) const
 
 int VEKKeyChain::write()
 {
-    // keychain.dat holds the only wrapped copy of the vault key: replace it, never truncate it.
-    VEKSaveFile file(path);
+    // keychain.dat holds the only wrapped copy of the vault key: replace it, never truncate
+    // it, and never write over one that could not be read.
+    if (damaged) {
+        VEKLOG(VEKLogger::Error) << "keychain" << path << "is damaged and left as it is";
+        return 15;
+    }
+    VEKStoredFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         VEKLOG(VEKLogger::Error) << "error writing keychain" << file.errorString();
         return 1;
     }
-    if (!writeTo(&file) || !file.commitToDisk()) {
+    if (!writeTo(&file) || file.commit() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "error writing keychain" << file.errorString();
-        file.cancelWriting();
+        file.discard();
         return 14;
     }
     return 0;

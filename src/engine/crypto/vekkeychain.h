@@ -19,8 +19,11 @@ public:
     // 0 when the file is missing or was read; 1 when it cannot be opened; otherwise the
     // non-zero stream status of the second (versionless) attempt.
     int read();
-    // Replaces the file atomically. 0 written; 1 cannot be opened; 14 a write failed.
+    // Replaces the file atomically. 0 written; 1 cannot be opened; 14 a write failed; 15 the
+    // file on disk could not be read, so it is left alone (it may hold the only copy of a key).
     int write();
+    // The last read found a file it could not read.
+    bool isDamaged() const { return damaged; }
     // The chain's bytes as write() stores them; stream status tells success.
     bool writeTo(QIODevice *device) const;
 
@@ -39,6 +42,7 @@ private:
     QHash<QString, VEKKey> keys;
     QString path;
     int version = 1;
+    bool damaged = false;
 };
 
 #endif // VEKKEYCHAIN_H

@@ -9,7 +9,7 @@
 #include "vekitemcontainer.h"
 #include "vekitemtrylocker.h"
 #include "veklogger.h"
-#include "veksavefile.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 #include "windowsutils.h"
 
@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <openssl/rand.h>
 
@@ -69,8 +70,12 @@ void VEKCryptoThread::progress_canceled()
 void VEKCryptoThread::run()
 {
     m_result = VEKException::NoError;
-    m_cancel = false;
     m_existed = false;
+    // The cancel flag is not reset here: Cancel may be pressed before this thread runs.
+    if (m_cancel) {
+        m_result = VEKException::Cancelled;
+        return;
+    }
     try {
         switch (m_mode) {
         case Encrypt:
@@ -87,6 +92,8 @@ void VEKCryptoThread::run()
     } catch (const VEKException &e) {
         m_result = e.code();
     }
+    // The vault key stays with the vault, not with a finished run.
+    m_key = VEKKey::fromMaterial(QByteArray());
 }
 
 int VEKCryptoThread::encryptRun()
@@ -153,12 +160,12 @@ int VEKCryptoThread::encryptRun()
     FileUtils::mkpath(FileUtils::getAbsolutePath(dataPath));
 
     VEKLOG(VEKLogger::Debug) << "threaded encrypting" << localPath << "to" << dataPath;
-    QFile source(localPath);
+    VEKStoredFile source(localPath);
     if (!source.open(QIODevice::ReadOnly)) {
         emit VEKFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(localPath, source.errorString()));
         return VEKException::AccessDenied;
     }
-    VEKSaveFile output(dataPath);
+    VEKStoredFile output(dataPath, vault->getPhysicalPath_imp());
     if (!output.open(QIODevice::WriteOnly)) {
         emit VEKCryptToError(tr("Cannot open file for write %1\nError: %2").arg(dataPath, output.errorString()));
         return VEKException::WriteError;
@@ -169,13 +176,13 @@ int VEKCryptoThread::encryptRun()
     if (result == VEKException::NoError && m_cancel)
         result = VEKException::Cancelled;
     if (result != VEKException::NoError) {
-        output.cancelWriting();
+        output.discard();
         return result;
     }
 
     if (existing) {
         // The old data file is replaced in one step while the item is locked.
-        if (!output.commitToDisk()) {
+        if (output.commit() != VEKStoredFile::Ok) {
             VEKLOG(VEKLogger::Error) << "error writing file" << output.errorString();
             return VEKException::WriteError;
         }
@@ -192,14 +199,14 @@ int VEKCryptoThread::encryptRun()
     targetLock.reset();
     HeldLock writeLock(root->lockItem(m_targetFolder, true, VEKItem::LockTimeout));
     if (!writeLock || writeLock->getItem() != target) {
-        output.cancelWriting();
+        output.discard();
         return VEKException::NoDestination;
     }
     if (target->childByName(name)) {
-        output.cancelWriting();
+        output.discard();
         return VEKException::FileExists;
     }
-    if (!output.commitToDisk()) {
+    if (output.commit() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "error writing file" << output.errorString();
         return VEKException::WriteError;
     }
@@ -230,7 +237,7 @@ int VEKCryptoThread::decryptRun()
 
     VEKLOG(VEKLogger::Debug) << "threaded decrypting" << dataPath << "to" << localPath;
     int result = VEKException::NoError;
-    QFile source(dataPath);
+    VEKStoredFile source(dataPath, vault->getPhysicalPath_imp());
     if (!source.exists()) {
         result = VEKException::FileNotFound;
     } else if (!source.open(QIODevice::ReadOnly)) {
@@ -247,46 +254,30 @@ int VEKCryptoThread::decryptRun()
             result = decryptTo(source, localPath, nonce);
         }
     }
-    if (QFileInfo::exists(localPath))
+    // Only a complete copy takes the item's times; a failed or cancelled run leaves the
+    // user's file as it was.
+    if (result == VEKException::NoError)
         setFileTimes(localPath, file->getCreated(), file->getModified());
     return result;
 }
 
 int VEKCryptoThread::decryptTo(QFile &source, const QString &localPath, const char *nonce)
 {
-    // An existing local file is replaced only by a complete copy. A new one is written in
-    // place, as any copy would be, and removed again when the run does not complete.
-    const bool replacing = QFileInfo::exists(localPath);
-    std::unique_ptr<QFileDevice> output;
-    if (replacing)
-        output = std::make_unique<VEKSaveFile>(localPath);
-    else
-        output = std::make_unique<QFile>(localPath);
-    if (!output->open(replacing ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        emit VEKCryptToError(tr("Cannot open file for write %1\nError: %2").arg(localPath, output->errorString()));
+    // The local file appears, or is replaced, only once the copy is complete.
+    VEKStoredFile output(localPath);
+    if (!output.open(QIODevice::WriteOnly)) {
+        emit VEKCryptToError(tr("Cannot open file for write %1\nError: %2").arg(localPath, output.errorString()));
         return VEKException::WriteError;
     }
-    int result = decryptFile(source, *output, nonce);
+    int result = decryptFile(source, output, nonce);
     if (result == VEKException::NoError && m_cancel)
         result = VEKException::Cancelled;
-    if (replacing) {
-        auto *save = static_cast<VEKSaveFile *>(output.get());
-        if (result != VEKException::NoError) {
-            save->cancelWriting();
-        } else if (!save->commitToDisk()) {
-            VEKLOG(VEKLogger::Error) << "error writing file" << save->errorString();
-            result = VEKException::WriteError;
-        }
-        return result;
-    }
-    auto *file = static_cast<QFile *>(output.get());
-    if (result == VEKException::NoError && !file->flush()) {
-        VEKLOG(VEKLogger::Error) << "error writing file" << file->errorString();
+    if (result != VEKException::NoError) {
+        output.discard();
+    } else if (output.commit() != VEKStoredFile::Ok) {
+        VEKLOG(VEKLogger::Error) << "error writing file" << output.errorString();
         result = VEKException::WriteError;
     }
-    file->close();
-    if (result != VEKException::NoError)
-        file->remove();
     return result;
 }
 
@@ -320,6 +311,8 @@ int VEKCryptoThread::transfer(QFile &source, QFileDevice &target, const char *no
     // are ciphered side by side, each with its own copy of the key and so its own schedule;
     // a few large pieces, as waking pool threads is not free.
     QByteArray buffer(BlockSize, Qt::Uninitialized);
+    // It holds plain bytes on every way out.
+    const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
     const int pieceCount = qBound(1, QThread::idealThreadCount(), 8);
     const qint64 pieceSize = BlockSize / pieceCount;
     std::vector<VEKKey> keys(pieceCount, m_key);

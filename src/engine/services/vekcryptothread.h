@@ -52,7 +52,12 @@ public:
     // Encrypt mode: an item of the same name may be replaced.
     void setReplace(bool replace) { m_replace = replace; }
     bool isReplace() const { return m_replace; }
-    void setJob(const Job &job) { m_job = job; }
+    // A new job also clears a cancel of the previous one.
+    void setJob(const Job &job)
+    {
+        m_job = job;
+        m_cancel = false;
+    }
     Job job() const { return m_job; }
 
     // Read after the thread has finished.
@@ -67,7 +72,8 @@ signals:
 
 public slots:
     // Asks the run to stop after the current chunk and waits a short while for it; it never
-    // blocks the caller for long, whatever the run is waiting for.
+    // blocks the caller for long, whatever the run is waiting for. A cancel that comes before
+    // the run starts stops it before it touches anything.
     void progress_canceled();
 
 protected:
@@ -88,7 +94,7 @@ private:
     int m_mode = Encrypt;
     QString m_targetFolder;
     bool m_replace = false;
-    bool m_existed = false;
+    std::atomic<bool> m_existed{false};
     Job m_job;
     VEKKey m_key;
     int m_cipherId = 1;

@@ -197,8 +197,13 @@ void VEKFileWatcher::storeCopy(const QString &path, Watch &watch)
         if (!item)
             throw VEKException(VEKException::ItemNotFound);
 
-        const QDateTime copyTime = QFileInfo(path).lastModified();
-        if (copyTime.isValid() && copyTime.toSecsSinceEpoch() == item->getModified().toSecsSinceEpoch())
+        // Editors save twice within a second: only a copy that matches the item to the
+        // millisecond and the byte is left alone (storing it again costs little; a lost edit
+        // is gone for good).
+        const QFileInfo copyInfo(path);
+        const QDateTime copyTime = copyInfo.lastModified();
+        if (copyTime.isValid() && copyTime.toMSecsSinceEpoch() == item->getModified().toMSecsSinceEpoch()
+            && copyInfo.size() == item->getSize())
             return;
         VEKLOG(VEKLogger::Debug) << "setting mod time" << copyTime.toString(Qt::TextDate);
 

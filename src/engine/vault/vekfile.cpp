@@ -8,6 +8,7 @@
 #include "vekitemtrylocker.h"
 #include "vekkey.h"
 #include "veklogger.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 
 #include <QCoreApplication>
@@ -151,7 +152,7 @@ void VEKFile::encrypt(const QString &localPath)
     const QString dataFile = getFullPhysicalFileName_imp();
     FileUtils::mkpath(FileUtils::getAbsolutePath(dataFile));
     const int result = FileCipher::encryptFile(localPath, dataFile, getVaultPath_imp(), vault->getCipherType(),
-                                               vault->getKey());
+                                               vault->getKey(), vault->getPhysicalPath_imp());
     if (result != FileCipher::Ok) {
         VEKLOG(VEKLogger::Error) << "encrypting into" << dataFile << "failed with" << result;
         throw VEKException(cipherFailureCode(result));
@@ -172,23 +173,14 @@ void VEKFile::decrypt(const QString &localPath)
     const QString dataFile = getFullPhysicalFileName_imp();
     if (dataFile.isEmpty() || !QFileInfo::exists(dataFile))
         throw VEKException(QStringLiteral("Encrypted file doesn't exist."));
-    const QFileInfo target(localPath);
-    if (target.exists() || target.isSymLink()) {
-        QFile::remove(localPath);
-        if (QFileInfo(localPath).exists() || QFileInfo(localPath).isSymLink()) {
-            throw VEKException(QCoreApplication::translate(
-                                   "VEKFile",
-                                   "File [%1] is locked.\nPlease close the application which is locking that file "
-                                   "and then try again.")
-                                   .arg(localPath));
-        }
-    }
     VEKVault *vault = vaultOf(this);
     if (!vault) {
         VEKLOG(VEKLogger::Error) << "getVault failed d";
         throw VEKException(VEKException::VaultNotFound);
     }
-    const int result = FileCipher::decryptFile(dataFile, localPath, vault->getCipherType(), vault->getKey());
+    // The copy replaces an existing file only once it is complete.
+    const int result = FileCipher::decryptFile(dataFile, localPath, vault->getCipherType(), vault->getKey(),
+                                               vault->getPhysicalPath_imp());
     if (result != FileCipher::Ok) {
         VEKLOG(VEKLogger::Error) << "decrypting" << dataFile << "failed with" << result;
         throw VEKException(cipherFailureCode(result));
@@ -208,7 +200,7 @@ bool VEKFile::open(QIODevice::OpenMode mode)
     }
     if (stream)
         stream->close();
-    stream = std::make_unique<QFile>(dataFile);
+    stream = std::make_unique<VEKStoredFile>(dataFile, vault->getPhysicalPath_imp());
     const VEKKey key = vault->getKey();
     const qint64 existing = QFileInfo(dataFile).size();
     if (existing == 0) {
@@ -216,7 +208,8 @@ bool VEKFile::open(QIODevice::OpenMode mode)
             VEKLOG(VEKLogger::Error) << "Something wrong here, no valid header found";
             return false;
         }
-        if (!stream->open(mode)) {
+        // Written in place: the stream has no temporary to commit.
+        if (!stream->open((mode & ~QIODevice::Truncate) | QIODevice::ReadOnly)) {
             VEKLOG(VEKLogger::Error) << "cannot open file" << dataFile;
             throw VEKException(QStringLiteral("cannot open file ") + dataFile);
         }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class VEKItemContainer;
+class VEKStoredFile;
 
 // A file stored in a vault. Its content is one data file in the vault folder, named by the
 // item id inside a sub-folder named by the id's first two digits: a 512-byte header, then
@@ -39,7 +40,8 @@ public:
     // and takes over its size and dates. Throws VEKException on failure (17 no vault).
     virtual void encrypt(const QString &localPath);
     // Decrypts the data file to the local path and gives the copy the item's modification
-    // time. Throws VEKException on failure (17 no vault).
+    // time. An existing local file is replaced only by a complete copy. Throws VEKException
+    // on failure (17 no vault).
     virtual void decrypt(const QString &localPath);
 
     QString getFullPhysicalFileName();
@@ -59,7 +61,7 @@ private:
     void initFromLocalPath(VEKItemContainer *container);
 
     char nonce[16] = {};
-    std::unique_ptr<QFile> stream;
+    std::unique_ptr<VEKStoredFile> stream;
     qint64 position = 0;
 };
 

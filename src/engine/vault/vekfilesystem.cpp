@@ -9,8 +9,8 @@
 #include "vekitemtrylocker.h"
 #include "vekkey.h"
 #include "veklogger.h"
-#include "veksavefile.h"
 #include "vekstickmanager.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 
 #include <QCoreApplication>
@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <openssl/rand.h>
@@ -59,10 +60,11 @@ QString translated(const char *text)
 // Writes the data file of one vault file again under another name, key or cipher: the
 // plain bytes are decrypted from the source and encrypted with a new nonce into a file
 // beside the target, which replaces the target only when every byte was written.
-bool recryptDataFile(const QString &source, int sourceCipher, const VEKKey &sourceKey, const QString &target,
-                     const QString &targetName, int targetCipher, const VEKKey &targetKey)
+bool recryptDataFile(const QString &source, const QString &sourceVault, int sourceCipher, const VEKKey &sourceKey,
+                     const QString &target, const QString &targetVault, const QString &targetName, int targetCipher,
+                     const VEKKey &targetKey)
 {
-    QFile in(source);
+    VEKStoredFile in(source, sourceVault);
     if (!in.open(QIODevice::ReadOnly)) {
         VEKLOG(VEKLogger::Error) << "cannot open file for read" << source << in.errorString();
         return false;
@@ -81,7 +83,7 @@ bool recryptDataFile(const QString &source, int sourceCipher, const VEKKey &sour
     }
     if (!FileUtils::mkpath(FileUtils::getAbsolutePath(target)))
         return false;
-    VEKSaveFile out(target);
+    VEKStoredFile out(target, targetVault);
     if (!out.open(QIODevice::WriteOnly)
         || VEKCrypto::writeFileHeader(&out, targetNonce, time, targetName, targetCipher, targetKey) != 0) {
         VEKLOG(VEKLogger::Error) << "cannot write file" << target << out.errorString();
@@ -89,6 +91,8 @@ bool recryptDataFile(const QString &source, int sourceCipher, const VEKKey &sour
     }
     const qint64 expected = in.size();
     QByteArray buffer(65536, Qt::Uninitialized);
+    // Between the two ciphers it holds plain bytes.
+    const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
     qint64 position = VEKCrypto::HeaderSize;
     for (;;) {
         const qint64 read = in.read(buffer.data(), buffer.size());
@@ -105,7 +109,7 @@ bool recryptDataFile(const QString &source, int sourceCipher, const VEKKey &sour
         position += read;
     }
     // The copy holds exactly as many bytes as the source, else it is not put in place.
-    if (position != expected || out.size() != expected || !out.commitToDisk()) {
+    if (position != expected || out.size() != expected || out.commit() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "copy of the data file is incomplete" << target;
         return false;
     }
@@ -264,12 +268,13 @@ bool VEKFileSystem::removeItem_imp(const QString &name)
     VEKVault *vault = vaultNamed_imp(name);
     if (!vault)
         return false;
-    const QString index = vault->indexFilePath();
-    // The vault's files go first; its index last, so a failure leaves a vault that loads.
-    const bool removed = VEKItemContainer::removeItem_imp(name);
-    if (removed && QFileInfo::exists(index))
-        FileUtils::deleteFile(index, false);
-    return removed;
+    {
+        // The vault's files go first; its index last, so a failure leaves a vault that loads.
+        VEKItemTryLocker vaultLock(vault, true, LockTimeout, true);
+        vault->removeAllFiles_imp();
+    }
+    detachChild_imp(vault);
+    return true;
 }
 
 VEKItem *VEKFileSystem::findContainer(const QString &path)
@@ -489,7 +494,7 @@ int VEKFileSystem::loadVaultList(const QString &path, const VEKKey &key)
 
 int VEKFileSystem::getVaultInfo(const QString &versionFilePath, QUuid &id, QString &name, int &cipherId)
 {
-    QFile file(versionFilePath);
+    VEKStoredFile file(versionFilePath);
     if (!file.open(QIODevice::ReadOnly)) {
         VEKLOG(VEKLogger::Error) << "Cannot read version file" << versionFilePath << "error" << file.errorString();
         return 1;
@@ -575,9 +580,10 @@ bool VEKFileSystem::copyFile_imp(VEKFile *file, VEKItemContainer *target)
         copy->setName_imp(file->getName());
         copy->setSize(file->getSize_imp());
         copy->setCreated(file->getCreated());
-        if (!recryptDataFile(file->getFullPhysicalFileName_imp(), sourceVault->getCipherType(),
-                             sourceVault->getKey(), copy->getFullPhysicalFileName_imp(), copy->getVaultPath_imp(),
-                             targetVault->getCipherType(), targetVault->getKey()))
+        if (!recryptDataFile(file->getFullPhysicalFileName_imp(), sourceVault->getPhysicalPath_imp(),
+                             sourceVault->getCipherType(), sourceVault->getKey(), copy->getFullPhysicalFileName_imp(),
+                             targetVault->getPhysicalPath_imp(), copy->getVaultPath_imp(), targetVault->getCipherType(),
+                             targetVault->getKey()))
             return false;
     }
     const QString dataPath = copy->getFullPhysicalFileName_imp();
@@ -587,7 +593,7 @@ bool VEKFileSystem::copyFile_imp(VEKFile *file, VEKItemContainer *target)
     VEKItem *existing = target->childByName(file->getName());
     if (existing && existing->className() != FileClass) {
         // A file never replaces a folder.
-        FileUtils::deleteFile(dataPath, false);
+        VEKStoredFile::remove(dataPath, targetVault->getPhysicalPath_imp());
         return false;
     }
     if (existing)
@@ -623,11 +629,23 @@ bool VEKFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
         if (!sourceVault || !targetVault)
             return false;
         if (sourceVault != targetVault) {
-            // Another vault, another key: a verified copy first, the source goes after it.
+            // Another vault, another key: a verified copy first, in the target's index on
+            // disk before the source is touched; the source's files go after its own save.
             if (!copyItem_imp(source, container))
                 return false;
+            const int targetResult = targetVault->save();
+            if (targetResult != 0) {
+                VEKLOG(VEKLogger::Error) << "moving between vaults: the target vault could not be saved"
+                                         << targetResult;
+                return false;
+            }
             oldParent->removeItem(source->getName());
-            sourceVault->save();
+            const int sourceResult = sourceVault->save();
+            if (sourceResult != 0) {
+                VEKLOG(VEKLogger::Error) << "moving between vaults: the source vault could not be saved"
+                                         << sourceResult;
+                return false;
+            }
             return true;
         }
 

@@ -4,30 +4,12 @@
 #include "veklogger.h"
 
 #include <QDataStream>
-#include <QFile>
-#include <QFileInfo>
-#include <QUuid>
-
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 // The vault list is always written with these, whatever the vaults use.
 const int listCipherId = 1;
 const int listFormatVersion = 1;
-
-void syncFolderOf(const QString &path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 } // namespace
 
@@ -80,36 +62,19 @@ int VEKFileSystemEntryList::readFromFile(const QString &path, const VEKKey &key)
 
 int VEKFileSystemEntryList::writeToFile(const QString &path, const VEKKey &key) const
 {
-    const QString temp = path + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
-    VEKCryptoFile file(temp);
-    const int result = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, listCipherId, key, listFormatVersion,
-                                 QString());
+    VEKCryptoFile file(path);
+    const int result = file.open(QIODevice::WriteOnly, listCipherId, key, listFormatVersion, QString());
     if (result != 0) {
         VEKLOG(VEKLogger::Error) << "can not write vault list" << result << file.errorString();
-        file.remove();
         return 1;
     }
-
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_9);
     out << *this;
-    bool ok = out.status() == QDataStream::Ok && file.flush();
-    if (ok && ::fsync(file.handle()) != 0)
-        ok = false;
-    const QString error = file.errorString();
-    file.close();
-    if (ok && file.error() != QFileDevice::NoError)
-        ok = false;
-    if (!ok) {
-        VEKLOG(VEKLogger::Error) << "can not write vault list" << error;
-        QFile::remove(temp);
+    if (out.status() != QDataStream::Ok || file.commit() != VEKStoredFile::Ok) {
+        VEKLOG(VEKLogger::Error) << "can not write vault list" << file.errorString();
+        file.discard();
         return 1;
     }
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
-        VEKLOG(VEKLogger::Error) << "can not write vault list: rename failed, errno" << errno;
-        QFile::remove(temp);
-        return 1;
-    }
-    syncFolderOf(path);
     return 0;
 }

@@ -3,25 +3,18 @@
 #include "vekcryptofile.h"
 #include "veklogger.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 // zlib cannot expand data by more than about 1032 to 1; a larger claim is a damaged length.
 const qint64 maxInflateRatio = 1032;
 } // namespace
 
-int VEKIndexFile::read(const QString &path, const QString &headerName, int &cipherId, const VEKKey &key,
-                       int &formatVersion, QByteArray &body)
+int VEKIndexFile::read(const QString &path, const QString &boundary, const QString &headerName, int &cipherId,
+                       const VEKKey &key, int &formatVersion, QByteArray &body)
 {
-    VEKCryptoFile file(path);
+    VEKCryptoFile file(path, boundary);
     const int result = file.open(QIODevice::ReadOnly, cipherId, key, formatVersion, headerName);
     if (result != VEKCryptoFile::Ok)
         return result;
@@ -65,27 +58,23 @@ bool VEKIndexFile::unpack(const QByteArray &body, bool compressed, QByteArray &p
     return payload.size() == int(plainSize);
 }
 
-int VEKIndexFile::write(const QString &path, const QString &temporaryPath, const QString &headerName, int cipherId,
+int VEKIndexFile::write(const QString &path, const QString &boundary, const QString &headerName, int cipherId,
                         const VEKKey &key, int formatVersion, const QByteArray &payload, bool compressed)
 {
-    int result = writeTemporary(temporaryPath, headerName, cipherId, key, formatVersion, payload, compressed, true);
-    if (result == 0)
-        result = commit(temporaryPath, path);
-    if (result == 0 && !syncFolder(QFileInfo(path).absolutePath()))
+    VEKCryptoFile file(path, boundary);
+    int result = writeTemporary(file, headerName, cipherId, key, formatVersion, payload, compressed, true);
+    if (result == 0 && (file.replace() != VEKStoredFile::Ok
+                        || !VEKStoredFile::syncFolder(QFileInfo(path).path(), boundary)))
         result = 14;
     return result;
 }
 
-int VEKIndexFile::writeTemporary(const QString &temporaryPath, const QString &headerName, int cipherId,
-                                 const VEKKey &key, int formatVersion, const QByteArray &payload, bool compressed,
-                                 bool flush)
+int VEKIndexFile::writeTemporary(VEKCryptoFile &file, const QString &headerName, int cipherId, const VEKKey &key,
+                                 int formatVersion, const QByteArray &payload, bool compressed, bool sync)
 {
-    VEKCryptoFile file(temporaryPath);
-    const int result = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, key, formatVersion,
-                                 headerName);
+    const int result = file.open(QIODevice::WriteOnly, cipherId, key, formatVersion, headerName);
     if (result != VEKCryptoFile::Ok) {
         VEKLOG(VEKLogger::Error) << "could not write index list" << result << file.errorString();
-        QFile::remove(temporaryPath);
         return result;
     }
 
@@ -103,55 +92,11 @@ int VEKIndexFile::writeTemporary(const QString &temporaryPath, const QString &he
     }
     const qint64 length = buffer.size() - lead;
     const qint64 written = file.writeDataE(buffer.data(), length, lead);
-    bool ok = written == length;
-    if (!ok)
+    if (written != length) {
         VEKLOG(VEKLogger::Error) << "could not write index list: wrote" << written << "of" << length
                                  << file.errorString();
-    if (ok && flush && ::fdatasync(file.handle()) != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot flush" << temporaryPath << "to disk:" << std::strerror(errno);
-        ok = false;
-    }
-    file.close();
-    if (!ok || file.error() != QFileDevice::NoError) {
-        QFile::remove(temporaryPath);
+        file.discard();
         return 14;
     }
-    return 0;
-}
-
-int VEKIndexFile::commit(const QString &temporaryPath, const QString &path)
-{
-    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        VEKLOG(VEKLogger::Error) << "rename" << temporaryPath << "to" << path << "failed:" << std::strerror(errno);
-        QFile::remove(temporaryPath);
-        return 14;
-    }
-    return 0;
-}
-
-bool VEKIndexFile::syncFileSystem(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::syncfs(fd) != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot flush the file system of" << path << "to disk:" << std::strerror(errno);
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
-
-bool VEKIndexFile::syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // Some file systems cannot flush a folder by itself; their renames are as safe as they get.
-    if (fd < 0 || (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)) {
-        VEKLOG(VEKLogger::Error) << "cannot flush the folder" << folder << "to disk:" << std::strerror(errno);
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    }
-    ::close(fd);
-    return true;
+    return file.finish(sync) == VEKStoredFile::Ok ? 0 : 14;
 }

@@ -126,7 +126,8 @@ void VEKItem::readFrom(QDataStream &stream, quint32 version)
     stream >> name >> id >> storedSize >> fileSize >> created >> modified;
     if (version > 2)
         stream >> storedHash;
-    if (!isWritableTime(created) || !isWritableTime(modified))
+    if (!isWritableTime(created) || !isWritableTime(modified) || !isPossibleSize(storedSize)
+        || !isPossibleSize(fileSize))
         stream.setStatus(QDataStream::ReadCorruptData);
     size = storedSize;
     hash = storedHash;
@@ -192,6 +193,11 @@ bool VEKItem::isSafeName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+bool VEKItem::isPossibleSize(qint64 bytes)
+{
+    return bytes >= 0 && bytes <= MaxStoredSize;
 }
 
 bool VEKItem::isWritableTime(const QDateTime &time)

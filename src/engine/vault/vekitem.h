@@ -30,6 +30,9 @@ public:
     // Class numbers; files and folders keep them as record types in index files.
     enum ClassName { FileClass = 1, FolderClass = 2, VaultClass = 3, RootClass = 7, ContainerClass = 12 };
     enum { LockTimeout = 20000 };
+    // No file system holds a file larger (the largest offset Linux files take is 2^63 - 1,
+    // no device comes near 2^60 bytes); a larger stored size is damage.
+    static constexpr qint64 MaxStoredSize = qint64(1) << 60;
 
     explicit VEKItem(const QString &name);
     ~VEKItem() override;
@@ -89,6 +92,8 @@ public:
     // False for a date in a time zone this system does not know: Qt 5 reads one but crashes
     // writing it back, so a record holding one is damaged.
     static bool isWritableTime(const QDateTime &time);
+    // A stored size a record may hold: 0 to MaxStoredSize.
+    static bool isPossibleSize(qint64 bytes);
 
     // Tag of the constructors the index reader uses: no fresh id and no dates, the record
     // supplies them.

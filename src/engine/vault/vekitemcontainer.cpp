@@ -37,16 +37,41 @@ bool isContainerClass(int className)
 }
 
 // Index files of a removed container; during an upgrade the new and the old place differ.
-QStringList indexFilesOf(VEKItemContainer *container)
+QList<QPair<QUuid, QString>> indexFilesOf(VEKItemContainer *container)
 {
-    QStringList paths;
+    QList<QPair<QUuid, QString>> files;
     const QString current = container->getIndexFilePhysicalName(false);
     if (!current.isEmpty())
-        paths << current;
+        files << qMakePair(container->getId(), current);
     const QString layout = container->getIndexFilePhysicalName(true);
     if (!layout.isEmpty() && layout != current)
-        paths << layout;
-    return paths;
+        files << qMakePair(container->getId(), layout);
+    return files;
+}
+
+// The files of a removed child (its data file, or its index and those of everything below
+// it, which deleteAll_imp hands on); they go after the next save.
+QList<QPair<QUuid, QString>> filesOf(VEKItem *child)
+{
+    if (child->className() == VEKItem::FileClass)
+        return { qMakePair(child->getId(), static_cast<VEKFile *>(child)->getFullPhysicalFileName_imp()) };
+    if (isContainerClass(child->className())) {
+        auto *container = static_cast<VEKItemContainer *>(child);
+        VEKItemTryLocker childLocker(container, true, VEKItem::LockTimeout, true);
+        container->deleteAll_imp();
+        return indexFilesOf(container);
+    }
+    return {};
+}
+
+// Sums stored sizes without overflowing; a sum stops at the largest size a record may hold,
+// so a folder's own record always reads back.
+qint64 addSizes(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum) || sum > VEKItem::MaxStoredSize)
+        return VEKItem::MaxStoredSize;
+    return sum;
 }
 
 } // namespace
@@ -80,6 +105,9 @@ qint64 VEKItemContainer::getSize()
 
 qint64 VEKItemContainer::getSize_imp()
 {
+    // An index that was never read (or cannot be) keeps the size its record holds.
+    if (!loaded)
+        return size;
     VEKVault *vault = vaultOf(this);
     if ((vault && vault->getFormatVersion(false) < 2) || sizeStale)
         return getTotalSize();
@@ -98,7 +126,7 @@ qint64 VEKItemContainer::getFileSize_imp()
         return fileSize;
     qint64 total = 0;
     for (VEKItem *child : qAsConst(children))
-        total += child->getFileSize_imp();
+        total = addSizes(total, child->getFileSize_imp());
     return total;
 }
 
@@ -107,7 +135,7 @@ qint64 VEKItemContainer::getTotalSize()
     ensureLoaded();
     qint64 total = 0;
     for (VEKItem *child : qAsConst(children))
-        total += child->getSize_imp();
+        total = addSizes(total, child->getSize_imp());
     size = total;
     sizeStale = false;
     return total;
@@ -328,19 +356,11 @@ bool VEKItemContainer::removeItem_imp(const QString &name)
     ensureLoaded();
     bool removed = false;
     if (VEKItem *child = childByName_imp(name)) {
-        QStringList doomed;
-        if (child->className() == FileClass) {
-            doomed << static_cast<VEKFile *>(child)->getFullPhysicalFileName_imp();
-        } else if (isContainerClass(child->className())) {
-            auto *container = static_cast<VEKItemContainer *>(child);
-            VEKItemTryLocker childLocker(container, true, LockTimeout, true);
-            container->deleteAll_imp();
-            doomed << indexFilesOf(container);
-        }
+        const QList<QPair<QUuid, QString>> doomed = filesOf(child);
         takeChildAt_imp(children.indexOf(child));
         delete child;
-        for (const QString &path : qAsConst(doomed))
-            FileUtils::removeDelayed(path, false);
+        if (VEKVault *vault = vaultOf(this))
+            vault->removeAfterSave(doomed);
         removed = true;
     }
     setChanged_imp();
@@ -363,8 +383,9 @@ int VEKItemContainer::save_imp()
     const VEKVault::SaveLock saveLock(*vault->saveMutex(), VEKVault::saveLockTimeout);
     if (!saveLock.owns_lock())
         return VEKException::ItemLocked;
-    // Format 1 keeps the folders' records in index.dat.
-    if (vault->getFormatVersion(true) < 2)
+    // Format 1 keeps the folders' records in index.dat; an index never read has nothing in
+    // memory to write.
+    if (vault->getFormatVersion(true) < 2 || !loaded)
         return 0;
     if (changed && loaded)
         return writeIndexFile_imp(vault);
@@ -407,12 +428,12 @@ int VEKItemContainer::writeIndexFile_imp(VEKVault *vault)
     // Files under idx/ are always compressed, also while an upgrade still writes the records
     // of the old format.
     job.compressed = vault->getFormatVersion(true) >= 3;
+    job.items = children;
     int result = 0;
     try {
         QDataStream stream(&job.payload, QIODevice::WriteOnly);
         stream.setVersion(QDataStream::Qt_5_9);
-        const QList<VEKItem *> list = children;
-        for (VEKItem *child : list)
+        for (VEKItem *child : qAsConst(job.items))
             child->write(stream, quint32(job.version));
         if (stream.status() != QDataStream::Ok) {
             VEKLOG(VEKLogger::Error) << "could not write index list: a record or a sub-folder index failed";
@@ -423,7 +444,7 @@ int VEKItemContainer::writeIndexFile_imp(VEKVault *vault)
             size = getSize_imp();
             return 0;
         } else {
-            result = VEKIndexFile::write(path, path + QLatin1String(".tmp"), job.headerName, vault->getCipherType(),
+            result = VEKIndexFile::write(path, vault->getPhysicalPath_imp(), job.headerName, vault->getCipherType(),
                                          vault->getKey(), job.version, job.payload, job.compressed);
         }
     } catch (...) {
@@ -438,6 +459,10 @@ int VEKItemContainer::writeIndexFile_imp(VEKVault *vault)
     }
     indexFileTime = FileUtils::getModificationTime(path);
     vault->addIndexWatcher_imp(this, job.watchPath);
+    QSet<QUuid> listed;
+    for (VEKItem *child : qAsConst(job.items))
+        listed.insert(child->getId());
+    vault->setListedIds_imp(this, listed);
     markSizeStale();
     size = getSize_imp();
     return 0;
@@ -463,8 +488,8 @@ int VEKItemContainer::load_imp()
     int cipherId = vault->getCipherType();
     int version = 0;
     QByteArray body;
-    const int result = VEKIndexFile::read(path, QStringLiteral("Load header"), cipherId, vault->getKey(), version,
-                                          body);
+    const int result = VEKIndexFile::read(path, vault->getPhysicalPath_imp(), QStringLiteral("Load header"), cipherId,
+                                          vault->getKey(), version, body);
     if (result != 0) {
         VEKLOG(VEKLogger::Error) << "could not read index file. crypto read returned" << result;
         return result == 4 ? VEKException::WrongKey : VEKException::GeneralError;
@@ -477,7 +502,9 @@ int VEKItemContainer::load_imp()
     QDataStream stream(payload);
     stream.setVersion(QDataStream::Qt_5_9);
     QList<VEKItem *> items;
-    if (!parseRecords_imp(stream, quint32(version), items)) {
+    QSet<QUuid> listed;
+    bool duplicates = false;
+    if (!parseRecords_imp(stream, quint32(version), items, listed, duplicates)) {
         VEKLOG(VEKLogger::Error) << "damaged index file" << path;
         return VEKException::GeneralError;
     }
@@ -485,21 +512,46 @@ int VEKItemContainer::load_imp()
     loaded = true;
     indexFileTime = FileUtils::getModificationTime(path);
     vault->addIndexWatcher_imp(this, path);
-    changed = false;
+    vault->setListedIds_imp(this, listed);
+    changed = duplicates;
     return 0;
 }
 
-bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QList<VEKItem *> &items)
+bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QList<VEKItem *> &items,
+                                        QSet<QUuid> &listed, bool &duplicates)
 {
+    VEKVault *vault = vaultOf(this);
+    // A folder may not hold itself or one of its ancestors: the tree would never end.
+    QSet<QUuid> ancestors;
+    for (VEKItem *it = this; it; it = it->getParent())
+        ancestors.insert(it->getId());
     QList<VEKItem *> created;
     QSet<VEKItem *> reused;
+    auto fail = [&] {
+        qDeleteAll(created);
+        items.clear();
+        return false;
+    };
+    duplicates = false;
     while (!stream.atEnd()) {
         VEKItem *item = loadItem(stream, version, this);
-        if (!item) {
-            qDeleteAll(created);
-            items.clear();
-            return false;
+        if (!item)
+            return fail();
+        if (item->className() == FolderClass && ancestors.contains(item->id)) {
+            VEKLOG(VEKLogger::Error) << "a folder index lists one of its own ancestors";
+            delete item;
+            return fail();
         }
+        // An item listed twice (an interrupted save moving it) is shown once; the next save
+        // writes this index without it.
+        if (listed.contains(item->id) || (vault && vault->isListedElsewhere(item->id, this))) {
+            VEKLOG(VEKLogger::Warning) << "an item is listed twice; shown once";
+            listed.insert(item->id);
+            duplicates = true;
+            delete item;
+            continue;
+        }
+        listed.insert(item->id);
         // Reloading an unchanged index keeps the existing item objects.
         VEKItem *existing = nullptr;
         {
@@ -768,19 +820,14 @@ void VEKItemContainer::deleteAll_imp()
         // The items of an unreadable index are unknown; the container goes all the same.
         VEKLOG(VEKLogger::Error) << "deleteAll: the index could not be read, its data files stay";
     }
+    VEKVault *vault = vaultOf(this);
     while (!children.isEmpty()) {
-        VEKItem *child = takeChildAt_imp(0);
-        QStringList doomed;
-        if (child->className() == FileClass) {
-            doomed << static_cast<VEKFile *>(child)->getFullPhysicalFileName_imp();
-        } else if (isContainerClass(child->className())) {
-            auto *container = static_cast<VEKItemContainer *>(child);
-            container->deleteAll_imp();
-            doomed << indexFilesOf(container);
-        }
+        VEKItem *child = children.first();
+        const QList<QPair<QUuid, QString>> doomed = filesOf(child);
+        takeChildAt_imp(0);
         delete child;
-        for (const QString &path : qAsConst(doomed))
-            FileUtils::removeDelayed(path, false);
+        if (vault)
+            vault->removeAfterSave(doomed);
     }
     // The index on disk still lists what is gone.
     setChanged_imp();

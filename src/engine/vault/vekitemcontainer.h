@@ -156,8 +156,11 @@ protected:
     void replaceChildren_imp(const QList<VEKItem *> &items);
     VEKItem *childByName_imp(const QString &name) const;
     // Parses index records (format 2 and above) into items, reusing identical children.
-    // False for a damaged payload; nothing is then changed.
-    bool parseRecords_imp(QDataStream &stream, quint32 version, QList<VEKItem *> &items);
+    // listed gets every id the records name; an item listed twice, here or by another
+    // loaded index of the vault, is left out and duplicates set. False for a damaged
+    // payload, or a folder that holds itself or an ancestor; nothing is then changed.
+    bool parseRecords_imp(QDataStream &stream, quint32 version, QList<VEKItem *> &items, QSet<QUuid> &listed,
+                          bool &duplicates);
     // The whole save of this container's own index; expects the vault's save lock.
     int writeIndexFile_imp(VEKVault *vault);
 
@@ -170,6 +173,9 @@ protected:
     std::atomic<bool> changed{true};
     QDateTime indexFileTime;
     QRecursiveMutex loadMutex;
+    // The ids the index on disk lists, as last read or written (a save tells gains and losses
+    // by them).
+    QSet<QUuid> diskIds;
 
     friend class VEKVault;
 };

@@ -5,7 +5,9 @@
 #include "vekexception.h"
 #include "vekfile.h"
 #include "vekfolder.h"
+#include "vekcryptofile.h"
 #include "vekindexfile.h"
+#include "vekstoredfile.h"
 #include "utils.h"
 #include "vekitemtrylocker.h"
 #include "veklogger.h"
@@ -18,7 +20,6 @@
 #include <QFileSystemWatcher>
 #include <QMutexLocker>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -66,10 +67,16 @@ QThreadPool *writerPool()
 
 } // namespace
 
-// The folder indexes of one vault save. They are prepared while the tree is walked under its
-// locks, then written side by side; each folder keeps a read lock until its file is in place,
-// and every folder written into is flushed once. A batch that is not finished (an exception,
-// a failed record) marks its folders changed again.
+// The indexes of one vault save (the folder indexes and index.dat). They are prepared while
+// the tree is walked under its locks, then written side by side; each container keeps a read
+// lock until its file is in place. A batch that is not finished (an exception, a failed
+// record) marks its containers changed again.
+//
+// No item may be lost if the program dies between two renames. So the indexes that gain
+// items reach the disk first and those that lose items to them last: a crash in between
+// leaves at worst an item listed twice, which the load shows once. An index that both gains
+// and loses (items swapped between two folders) first goes in with the items it loses still
+// listed, and in its final form in the second round.
 class VEKVault::SaveBatch
 {
 public:
@@ -93,52 +100,74 @@ public:
         Job job;
         job.write = write;
         job.locker = std::make_unique<VEKItemTryLocker>(write.container, false, LockTimeout);
-        job.key = vault->getKey();
         jobs.push_back(std::move(job));
     }
 
-    // Writes every prepared index; false when one of them failed. The temporaries are
-    // written side by side and reach the disk with one flush of the file system, and only
-    // then replace the old files.
+    // Writes every prepared index; false when one of them failed.
     bool finish()
     {
         if (!outer || jobs.empty())
             return true;
-        std::vector<QFuture<void>> running;
-        running.reserve(jobs.size());
+        plan();
         const int cipherId = vault->getCipherType();
-        const bool flushEach = jobs.size() <= flushEachUpTo;
+        const VEKKey key = vault->getKey();
+        const QString boundary = vault->physicalPath;
+        std::vector<VEKCryptoFile *> files;
         for (Job &job : jobs) {
-            Job *p = &job;
-            running.push_back(QtConcurrent::run(writerPool(), [p, cipherId, flushEach] {
-                const PendingIndexWrite &w = p->write;
-                p->result = VEKIndexFile::writeTemporary(p->temporary(), w.headerName, cipherId, p->key, w.version,
-                                                         w.payload, w.compressed, flushEach);
-            }));
-        }
-        for (QFuture<void> &future : running)
-            future.waitForFinished();
-
-        bool ok = std::all_of(jobs.begin(), jobs.end(), [](const Job &job) { return job.result == 0; })
-            && (flushEach || VEKIndexFile::syncFileSystem(vault->physicalPath));
-        QSet<QString> folders;
-        for (Job &job : jobs) {
-            if (!ok) {
-                if (job.result == 0)
-                    QFile::remove(job.temporary());
-                job.result = VEKException::WriteError;
-            } else {
-                job.result = VEKIndexFile::commit(job.temporary(), job.write.path);
-                if (job.result == 0)
-                    folders.insert(QFileInfo(job.write.path).absolutePath());
-                else
-                    ok = false;
+            job.file = std::make_unique<VEKCryptoFile>(job.write.path, boundary);
+            files.push_back(job.file.get());
+            if (!job.unionPayload.isEmpty()) {
+                job.unionFile = std::make_unique<VEKCryptoFile>(job.write.path, boundary);
+                files.push_back(job.unionFile.get());
             }
-            settle(job, job.result == 0);
         }
+        // The temporaries side by side; few are synced one by one, many with one sync of the
+        // file system.
+        const bool syncEach = files.size() <= flushEachUpTo;
+        std::vector<QFuture<int>> running;
+        running.reserve(files.size());
+        for (Job &job : jobs) {
+            const PendingIndexWrite *w = &job.write;
+            auto start = [&](VEKCryptoFile *file, const QByteArray *payload) {
+                running.push_back(QtConcurrent::run(writerPool(), [=] {
+                    const VEKKey ownKey = key;
+                    return VEKIndexFile::writeTemporary(*file, w->headerName, cipherId, ownKey, w->version, *payload,
+                                                        w->compressed, syncEach);
+                }));
+            };
+            start(job.file.get(), &w->payload);
+            if (job.unionFile)
+                start(job.unionFile.get(), &job.unionPayload);
+        }
+        bool ok = true;
+        for (QFuture<int> &future : running)
+            ok = future.result() == 0 && ok;
+        ok = ok && (syncEach || VEKStoredFile::syncFileSystem(boundary));
+
+        // Round one: what gains items (and the lists with lost items kept); round two: the rest.
+        for (int round = 1; ok && round <= 2; ++round) {
+            QSet<QString> folders;
+            for (Job &job : jobs) {
+                VEKCryptoFile *file = round == 1 ? (job.unionFile ? job.unionFile.get() : job.round == 1 ? job.file.get() : nullptr)
+                                                 : (job.round == 2 ? job.file.get() : nullptr);
+                if (!file || !ok)
+                    continue;
+                if (file->replace() != VEKStoredFile::Ok) {
+                    ok = false;
+                    break;
+                }
+                if (file == job.file.get())
+                    job.written = true;
+                else
+                    job.unionWritten = true;
+                folders.insert(QFileInfo(job.write.path).path());
+            }
+            for (const QString &folder : qAsConst(folders))
+                ok = VEKStoredFile::syncFolder(folder, boundary) && ok;
+        }
+        for (Job &job : jobs)
+            settle(job, ok && job.written);
         jobs.clear();
-        for (const QString &folder : qAsConst(folders))
-            ok = VEKIndexFile::syncFolder(folder) && ok;
         return ok;
     }
 
@@ -147,21 +176,66 @@ private:
     {
         PendingIndexWrite write;
         std::unique_ptr<VEKItemTryLocker> locker;
-        VEKKey key;
-        int result = -1;
-
-        QString temporary() const { return write.path + QStringLiteral(".tmp"); }
+        QSet<QUuid> ids;           // what the new index lists
+        QSet<QUuid> lostToOthers;  // listed on disk, now listed by another index of the batch
+        QByteArray unionPayload;   // the new records and those of lostToOthers, for round one
+        int round = 1;
+        std::unique_ptr<VEKCryptoFile> file;
+        std::unique_ptr<VEKCryptoFile> unionFile;
+        bool written = false;
+        bool unionWritten = false;
     };
+
+    // Sorts the jobs into the two rounds.
+    void plan()
+    {
+        QHash<QUuid, VEKItem *> gained;
+        for (Job &job : jobs) {
+            const QSet<QUuid> &onDisk = job.write.container->diskIds;
+            for (VEKItem *item : qAsConst(job.write.items)) {
+                job.ids.insert(item->getId());
+                if (!onDisk.contains(item->getId()))
+                    gained.insert(item->getId(), item);
+            }
+        }
+        for (Job &job : jobs) {
+            bool gains = false;
+            for (const QUuid &id : qAsConst(job.ids))
+                gains = gains || !job.write.container->diskIds.contains(id);
+            for (const QUuid &id : qAsConst(job.write.container->diskIds)) {
+                if (!job.ids.contains(id) && gained.contains(id))
+                    job.lostToOthers.insert(id);
+            }
+            if (job.lostToOthers.isEmpty())
+                continue;
+            job.round = 2;
+            if (!gains)
+                continue;
+            job.unionPayload = job.write.payload;
+            QDataStream stream(&job.unionPayload, QIODevice::WriteOnly | QIODevice::Append);
+            stream.setVersion(QDataStream::Qt_5_9);
+            for (const QUuid &id : qAsConst(job.lostToOthers))
+                gained.value(id)->VEKItem::writeTo(stream, quint32(job.write.version));
+        }
+    }
 
     void settle(Job &job, bool written)
     {
         if (!job.locker)
             return;
         VEKItemContainer *container = job.write.container;
-        if (written)
+        if (written) {
             container->indexFileTime = FileUtils::getModificationTime(job.write.path);
-        else
+            vault->setListedIds_imp(container, job.ids);
+        } else {
             container->changed = true;
+            if (job.unionWritten)
+                vault->setListedIds_imp(container, job.ids + job.lostToOthers);
+        }
+        if (job.file)
+            job.file->discard();
+        if (job.unionFile)
+            job.unionFile->discard();
         vault->addIndexWatcher_imp(container, job.write.watchPath);
         job.locker.reset();
     }
@@ -176,11 +250,11 @@ VEKVault::VEKVault(VEKItemContainer *parent, const QString &name, const QString 
     : VEKItemContainer(name, parent), physicalPath(physicalPath), cipherId(cipherId), key(key)
 {
     changed = false;
-    int notFat32 = 1;
-    if (FileUtils::getFileSystemType(physicalPath, notFat32) != 0)
+    int notFat32 = 0;
+    const bool typeKnown = FileUtils::getFileSystemType(physicalPath, notFat32) == 0;
+    if (!typeKnown)
         VEKLOG(VEKLogger::Error) << "GetFileSystemType failed";
-    else
-        largeFiles = notFat32 != 0;
+    largeFiles = typeKnown && notFat32 != 0;
 
     heartbeatTimer = new QTimer(this);
     heartbeatTimer->setInterval(upkeepTiming().beatMs);
@@ -331,17 +405,17 @@ quint32 VEKVault::getFormatVersion(bool useLayout) const
 int VEKVault::saveVaultVersion()
 {
     const QString path = versionFilePath();
-    QSaveFile file(path);
+    VEKStoredFile file(path, physicalPath);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
         QDataStream stream(&file);
         stream.setVersion(QDataStream::Qt_5_9);
         stream << formatVersion << id << locationType << qint32(cipherId) << name;
-        ok = stream.status() == QDataStream::Ok && file.commit();
+        ok = stream.status() == QDataStream::Ok && file.commit() == VEKStoredFile::Ok;
     }
     if (!ok) {
         VEKLOG(VEKLogger::Error) << "Cannot write version file" << path << "error" << file.errorString();
-        file.cancelWriting();
+        file.discard();
         return 1;
     }
     versionFileFormat = formatVersion;
@@ -351,7 +425,7 @@ int VEKVault::saveVaultVersion()
 int VEKVault::readVaultVersion()
 {
     const QString path = versionFilePath();
-    QFile file(path);
+    VEKStoredFile file(path, physicalPath);
     if (!file.open(QIODevice::ReadOnly)) {
         VEKLOG(VEKLogger::Error) << "Cannot read version file" << path << "error" << file.errorString();
         return 1;
@@ -381,7 +455,7 @@ int VEKVault::readVaultVersion()
 int VEKVault::readVaultID(const QString &folder, QUuid &vaultId)
 {
     const QString path = folder + QStringLiteral("/version.dat");
-    QFile file(path);
+    VEKStoredFile file(path, folder);
     if (!file.open(QIODevice::ReadOnly)) {
         VEKLOG(VEKLogger::Error) << "Cannot read version file" << path << "error" << file.errorString();
         return 1;
@@ -411,7 +485,7 @@ int VEKVault::load_imp()
     int fileCipher = cipherId;
     int version = 0;
     QByteArray body;
-    const int result = VEKIndexFile::read(path, QString(), fileCipher, key, version, body);
+    const int result = VEKIndexFile::read(path, physicalPath, QString(), fileCipher, key, version, body);
     if (result == 4) {
         VEKLOG(VEKLogger::Error) << "could not load vault, invalid password";
         return VEKException::WrongKey;
@@ -436,9 +510,12 @@ int VEKVault::load_imp()
     QDateTime storedModified;
     stream >> storedLocation >> storedName >> storedCreated >> storedModified;
     QList<VEKItem *> items;
+    QSet<QUuid> listed;
+    bool duplicates = false;
     const bool parsed = stream.status() == QDataStream::Ok && isSafeName(storedName)
         && isWritableTime(storedCreated) && isWritableTime(storedModified)
-        && (version >= 2 ? parseRecords_imp(stream, quint32(version), items) : parseFormat1_imp(stream, items));
+        && (version >= 2 ? parseRecords_imp(stream, quint32(version), items, listed, duplicates)
+                          : parseFormat1_imp(stream, storedName, items, duplicates));
     if (!parsed) {
         VEKLOG(VEKLogger::Error) << "damaged vault index" << path;
         return VEKException::GeneralError;
@@ -455,27 +532,32 @@ int VEKVault::load_imp()
     setName_imp(storedName);
     created = storedCreated;
     setModified(storedModified);
-    changed = false;
+    for (VEKItem *item : qAsConst(items))
+        listed.insert(item->getId());
+    setListedIds_imp(this, listed);
+    changed = duplicates;
     addIndexWatcher_imp(this, path);
     if (formatVersion >= 3)
         watchPath(idxFolderPath(), true);
     loaded = true;
 
-    int notFat32 = 1;
+    // The tree is in memory: a volume that cannot be named only keeps files below 4 GiB.
+    int notFat32 = 0;
     const int typeResult = FileUtils::getFileSystemType(physicalPath, notFat32);
-    if (typeResult != 0) {
+    if (typeResult != 0)
         VEKLOG(VEKLogger::Error) << "getFileSystemType failed with return code" << typeResult;
-        return VEKException::GeneralError;
-    }
-    largeFiles = notFat32 != 0;
+    largeFiles = typeResult == 0 && notFat32 != 0;
     return 0;
 }
 
-bool VEKVault::parseFormat1_imp(QDataStream &stream, QList<VEKItem *> &topLevel)
+bool VEKVault::parseFormat1_imp(QDataStream &stream, const QString &storedName, QList<VEKItem *> &topLevel,
+                                bool &duplicates)
 {
     // Records come in pre-order and name their parent by path, the vault's name first.
     // Folders are found in a table of this load, so nothing is read from other files.
     QHash<QString, VEKItemContainer *> folders;
+    QSet<QUuid> seen;
+    duplicates = false;
     auto fail = [&topLevel]() {
         qDeleteAll(topLevel); // nested items go with their folders
         topLevel.clear();
@@ -501,10 +583,23 @@ bool VEKVault::parseFormat1_imp(QDataStream &stream, QList<VEKItem *> &topLevel)
             delete item;
             return fail();
         }
+        // An id twice: a file is shown once (both would name one data file); a folder, whose
+        // id names nothing on disk yet, gets an id of its own before an upgrade writes its index.
+        if (seen.contains(item->getId())) {
+            duplicates = true;
+            if (type == FileClass) {
+                delete item;
+                continue;
+            }
+            item->setId(QUuid::createUuid());
+        }
+        seen.insert(item->getId());
 
         QString rest = parentPath;
         const int slash = rest.indexOf(QLatin1Char('/'));
-        if ((slash < 0 ? rest : rest.left(slash)) == name)
+        // Parent paths start with the name the records were written under, which may not be
+        // the vault's name in the vault list.
+        if ((slash < 0 ? rest : rest.left(slash)) == storedName)
             rest = slash < 0 ? QString() : rest.mid(slash + 1);
         if (rest.isEmpty()) {
             topLevel << item;
@@ -549,38 +644,122 @@ int VEKVault::save_imp()
         return VEKException::GeneralError;
     }
     removeIndexWatcher_imp(path);
-    const QString temporary = physicalPath + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
 
     // Cleared before the records are taken: a change made meanwhile marks it again.
     changed = false;
     int result = 0;
     SaveBatch batch(this);
     try {
-        QByteArray payload;
-        QDataStream stream(&payload, QIODevice::WriteOnly);
+        PendingIndexWrite job;
+        job.container = this;
+        job.path = path;
+        job.watchPath = path;
+        job.version = int(formatVersion);
+        job.compressed = formatVersion >= 3;
+        job.items = children;
+        QDataStream stream(&job.payload, QIODevice::WriteOnly);
         stream.setVersion(QDataStream::Qt_5_9);
         stream << locationType << name << created << modified;
-        const QList<VEKItem *> list = children;
-        for (VEKItem *child : list)
+        for (VEKItem *child : qAsConst(job.items))
             child->write(stream, formatVersion);
         if (stream.status() != QDataStream::Ok) {
             VEKLOG(VEKLogger::Error) << "could not write index list: a record or a folder index failed";
             result = VEKException::WriteError;
-        } else if (!batch.finish()) {
+        } else if (!queueIndexWrite(job) || !batch.finish()) {
             result = VEKException::WriteError;
-        } else {
-            result = VEKIndexFile::write(path, temporary, QString(), cipherId, key, int(formatVersion), payload,
-                                         formatVersion >= 3);
         }
     } catch (...) {
         changed = true;
         addIndexWatcher_imp(this, path);
         throw;
     }
-    if (result != 0)
+    if (result != 0) {
         changed = true;
-    addIndexWatcher_imp(this, path);
-    return result;
+        addIndexWatcher_imp(this, path);
+        return result;
+    }
+    runRemovals_imp();
+    return 0;
+}
+
+void VEKVault::removeAfterSave(const QList<QPair<QUuid, QString>> &files)
+{
+    QMutexLocker guard(&upkeepGuard);
+    pendingRemovals += files;
+}
+
+void VEKVault::runRemovals_imp()
+{
+    QList<QPair<QUuid, QString>> removals;
+    {
+        QMutexLocker guard(&upkeepGuard);
+        removals.swap(pendingRemovals);
+    }
+    if (removals.isEmpty())
+        return;
+    // Every index read, so that a record anywhere that still names an item keeps its files.
+    QSet<QUuid> named;
+    std::function<void(VEKItemContainer *)> collect = [&](VEKItemContainer *container) {
+        VEKItemTryLocker locker(container, false, LockTimeout);
+        container->ensureLoaded();
+        named += container->diskIds;
+        for (VEKItem *child : container->getChildren()) {
+            named.insert(child->getId());
+            if (child->className() == FolderClass)
+                collect(static_cast<VEKItemContainer *>(child));
+        }
+    };
+    try {
+        collect(this);
+    } catch (const VEKException &e) {
+        // Not known what the unread indexes name: the files wait for a later save.
+        VEKLOG(VEKLogger::Error) << "removals wait:" << e.message();
+        QMutexLocker guard(&upkeepGuard);
+        pendingRemovals = removals + pendingRemovals;
+        return;
+    }
+    for (const auto &removal : qAsConst(removals)) {
+        if (!named.contains(removal.first) && VEKStoredFile::isRegularFile(removal.second, physicalPath))
+            VEKStoredFile::remove(removal.second, physicalPath);
+    }
+}
+
+void VEKVault::removeAllFiles_imp()
+{
+    deleteAll_imp();
+    QList<QPair<QUuid, QString>> removals;
+    {
+        QMutexLocker guard(&upkeepGuard);
+        removals.swap(pendingRemovals);
+    }
+    for (const auto &removal : qAsConst(removals)) {
+        if (VEKStoredFile::isRegularFile(removal.second, physicalPath))
+            VEKStoredFile::remove(removal.second, physicalPath);
+    }
+    // Last, so that a failure before leaves a vault that loads.
+    if (VEKStoredFile::isRegularFile(indexFilePath(), physicalPath))
+        VEKStoredFile::remove(indexFilePath(), physicalPath);
+}
+
+void VEKVault::setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &ids)
+{
+    QMutexLocker lock(&indexMapGuard);
+    for (const QUuid &id : qAsConst(container->diskIds)) {
+        if (!ids.contains(id) && listedBy.value(id) == container)
+            listedBy.remove(id);
+    }
+    for (const QUuid &id : ids) {
+        if (!listedBy.contains(id))
+            listedBy.insert(id, container);
+    }
+    container->diskIds = ids;
+}
+
+bool VEKVault::isListedElsewhere(const QUuid &id, const VEKItemContainer *container) const
+{
+    QMutexLocker lock(&indexMapGuard);
+    VEKItemContainer *owner = listedBy.value(id);
+    return owner && owner != container;
 }
 
 void VEKVault::unload()
@@ -778,6 +957,10 @@ void VEKVault::forgetContainer(VEKItemContainer *container)
     QStringList forgotten;
     {
         QMutexLocker lock(&indexMapGuard);
+        for (const QUuid &id : qAsConst(container->diskIds)) {
+            if (listedBy.value(id) == container)
+                listedBy.remove(id);
+        }
         for (auto it = indexMap.begin(); it != indexMap.end();) {
             if (it.value() == container) {
                 forgotten << it.key();
@@ -1117,7 +1300,7 @@ void VEKVault::rebuildIndexMap_imp(const QList<VEKItemContainer *> &containers)
         addIndexWatcher_imp(container, container->getIndexFilePhysicalName(false));
 }
 
-int VEKVault::upgradeVault()
+int VEKVault::upgradeVault(QString *damagedFolder)
 {
     VEKLOG(VEKLogger::Debug) << "Upgrading the vault to version " << int(CurrentFormat);
     VEKItemTryLocker locker(this, true, LockTimeout, true);
@@ -1138,6 +1321,16 @@ int VEKVault::upgradeVault()
     QStringList oldPaths;
     for (VEKItemContainer *folder : qAsConst(folders))
         oldPaths << indexPathForFormat(folder, physicalPath, 2);
+    // A folder whose index cannot be read has nothing to write at the new place: the vault
+    // stays as it is, in its old format.
+    for (VEKItemContainer *folder : qAsConst(folders)) {
+        if (folder->isLoaded())
+            continue;
+        VEKLOG(VEKLogger::Error) << "upgrade refused: a folder index cannot be read";
+        if (damagedFolder)
+            *damagedFolder = folder->getVaultPath_imp();
+        return VEKException::ReadError;
+    }
 
     const quint32 fromFormat = versionFileFormat ? qMin(versionFileFormat, formatVersion) : formatVersion;
     if (fromFormat >= quint32(CurrentFormat)) {
@@ -1164,7 +1357,12 @@ int VEKVault::upgradeVault()
     for (VEKItem *child : getChildren()) {
         if (child->className() != FolderClass)
             continue;
-        const int result = static_cast<VEKItemContainer *>(child)->save_imp();
+        int result = 0;
+        try {
+            result = static_cast<VEKItemContainer *>(child)->save_imp();
+        } catch (const VEKException &e) {
+            result = e.code() != 0 ? e.code() : int(VEKException::GeneralError);
+        }
         if (result != 0)
             return giveUp(result);
     }
@@ -1174,7 +1372,12 @@ int VEKVault::upgradeVault()
 
     // 2. index.dat in format 3. A vault whose version.dat still names the old format loads
     // its folders from the new place from here on.
-    int result = save_imp();
+    int result = 0;
+    try {
+        result = save_imp();
+    } catch (const VEKException &e) {
+        result = e.code() != 0 ? e.code() : int(VEKException::GeneralError);
+    }
     if (result != 0)
         return giveUp(result);
     if (upgradeFault == AfterIndexFile)
@@ -1196,7 +1399,7 @@ void VEKVault::removeOldIndexes(const QStringList &paths)
 {
     for (const QString &old : paths) {
         watchPath(old, false);
-        if (QFileInfo::exists(old) && !FileUtils::removeFile(old, false))
+        if (VEKStoredFile::isRegularFile(old, physicalPath) && !VEKStoredFile::remove(old, physicalPath))
             VEKLOG(VEKLogger::Error) << "cannot remove the old index file" << old;
     }
 }

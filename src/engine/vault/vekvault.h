@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
@@ -84,8 +85,8 @@ public:
     // vault that is not loaded while index.dat exists (nothing in memory to write).
     int save() override;
     int save_imp() override;
-    // Reads index.dat. 0; 12 wrong key; 1 unreadable or damaged (the vault stays as it was);
-    // 1 also when the volume type cannot be read (the tree is loaded then).
+    // Reads index.dat. 0; 12 wrong key; 1 unreadable or damaged (the vault stays as it was).
+    // A volume whose type cannot be told counts as FAT32 (no files of 4 GiB and more).
     int load_imp() override;
     void setLoaded(bool value) override;
     // index.dat.
@@ -169,8 +170,10 @@ public:
 
     // Converts a vault of format 1 or 2 to format 3: the folder indexes are written at their new
     // place first, then index.dat, then version.dat, and the old index files are removed last,
-    // so an interruption at any point leaves a vault that loads. 0 on success.
-    int upgradeVault();
+    // so an interruption at any point leaves a vault that loads. 0 on success. A folder index
+    // that cannot be read stops it before anything changes: 15, and its path in the vault in
+    // damagedFolder; the vault stays in its old format, on disk and in memory, and saveable.
+    int upgradeVault(QString *damagedFolder = nullptr);
 
     // The map from index-file paths to their containers. Loads and saves keep it; the vault
     // watches those files (format 3: the idx folder) for changes made by other programs.
@@ -199,11 +202,24 @@ public:
         int version = 0;
         QByteArray payload;
         bool compressed = false;
+        QList<VEKItem *> items; // the children whose records the payload holds
     };
     // Inside a vault save, takes a prepared folder index: the save writes all of them at its
     // end, side by side, each folder kept locked until its file is in place. False outside a
     // vault save: the caller writes the file itself. Called with the save lock held.
     bool queueIndexWrite(const PendingIndexWrite &job);
+
+    // Files of removed items (data files, folder indexes) go only after a save has put in
+    // place the indexes that no longer list them, and only when no record anywhere in the
+    // vault still names the item (a record left twice by an interrupted save).
+    void removeAfterSave(const QList<QPair<QUuid, QString>> &files);
+    // Removes every file of the vault's items now, index.dat last: the vault is going.
+    void removeAllFiles_imp();
+
+    // What a container's index on disk lists, as last read or written.
+    void setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &ids);
+    // Another loaded index of the vault lists the item already.
+    bool isListedElsewhere(const QUuid &id, const VEKItemContainer *container) const;
 
 public slots:
     void heartbeat();
@@ -243,9 +259,13 @@ private:
     // Puts every loaded container under its index path for the vault's current format.
     void rebuildIndexMap_imp(const QList<VEKItemContainer *> &containers);
     void removeOldIndexes(const QStringList &paths);
+    // Runs the removals waiting for a save; each file stays while a record names its item.
+    void runRemovals_imp();
 
-    // Format 1: every record sits in index.dat and is placed by its parent path.
-    bool parseFormat1_imp(QDataStream &stream, QList<VEKItem *> &topLevel);
+    // Format 1: every record sits in index.dat and is placed by its parent path, which starts
+    // with the vault name stored in index.dat.
+    bool parseFormat1_imp(QDataStream &stream, const QString &storedName, QList<VEKItem *> &topLevel,
+                          bool &duplicates);
 
     quint32 formatVersion = CurrentFormat;
     quint32 indexLayoutFormat = 0;
@@ -264,6 +284,9 @@ private:
     SaveBatch *saveBatch = nullptr; // the running save's batch of folder indexes
 
     QHash<QString, VEKItemContainer *> indexMap;
+    // The first loaded container whose index on disk lists an item (guarded by indexMapGuard).
+    QHash<QUuid, VEKItemContainer *> listedBy;
+    QList<QPair<QUuid, QString>> pendingRemovals; // guarded by upkeepGuard
     // The modification time of each index file as this vault last wrote or read it: a change
     // notice for a file whose time still matches is the vault's own write.
     QHash<QString, QDateTime> indexTimes;

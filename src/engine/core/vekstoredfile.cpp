@@ -1,0 +1,295 @@
+#include "vekstoredfile.h"
+
+#include "veklogger.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A file descriptor closed on every way out.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd; }
+    int release()
+    {
+        const int out = fd;
+        fd = -1;
+        return out;
+    }
+    void reset(int other)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = other;
+    }
+
+private:
+    int fd;
+};
+
+// Opens the folder that holds path and gives the file's name in it. The boundary and the
+// folders above it are opened as they are; every folder between the boundary and the file
+// must be a real folder. -1 with errno set on failure.
+int openFolderOf(const QString &path, const QString &boundary, QByteArray &leaf)
+{
+    const QString clean = QDir::cleanPath(path);
+    QString base = boundary.isEmpty() ? QString() : QDir::cleanPath(boundary);
+    QStringList parts;
+    if (!base.isEmpty() && base != clean && clean.startsWith(base == QLatin1String("/") ? base : base + QLatin1Char('/'))) {
+        parts = clean.mid(base == QLatin1String("/") ? 1 : base.size() + 1).split(QLatin1Char('/'));
+    } else {
+        const int slash = clean.lastIndexOf(QLatin1Char('/'));
+        base = slash < 0 ? QStringLiteral(".") : (slash == 0 ? QStringLiteral("/") : clean.left(slash));
+        parts = QStringList{ clean.mid(slash + 1) };
+    }
+    if (parts.isEmpty() || parts.last().isEmpty() || parts.contains(QStringLiteral(".."))) {
+        errno = EINVAL;
+        return -1;
+    }
+    int folder = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; folder >= 0 && i + 1 < parts.size(); ++i) {
+        const int next = ::openat(folder, QFile::encodeName(parts.at(i)).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        ::close(folder);
+        folder = next;
+        errno = error;
+    }
+    if (folder < 0)
+        return -1;
+    leaf = QFile::encodeName(parts.last());
+    return folder;
+}
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool syncDescriptor(int fd)
+{
+    // Some file systems cannot flush a folder by itself; their renames are as safe as they get.
+    return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+} // namespace
+
+VEKStoredFile::VEKStoredFile(const QString &path, const QString &boundary)
+    : QFile(path), m_path(path), m_boundary(boundary)
+{
+}
+
+VEKStoredFile::~VEKStoredFile()
+{
+    if (isOpen())
+        QFile::close();
+    if (!m_temporaryName.isEmpty())
+        discard();
+}
+
+bool VEKStoredFile::open(OpenMode mode)
+{
+    if (isOpen()) {
+        setErrorString(QStringLiteral("already open"));
+        return false;
+    }
+    m_finished = false;
+    QByteArray leaf;
+    Descriptor folder(openFolderOf(m_path, m_boundary, leaf));
+    if (folder.get() < 0) {
+        setErrorString(errnoText());
+        return false;
+    }
+    const bool writing = mode & QIODevice::WriteOnly;
+    const bool inPlace = writing && (mode & QIODevice::ReadOnly);
+    Descriptor file;
+    if (writing && !inPlace) {
+        // A new name of our own beside the file: nothing planted there can be written through.
+        for (int attempt = 0; attempt < 16 && file.get() < 0; ++attempt) {
+            m_temporaryName = leaf + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+            file.reset(::openat(folder.get(), m_temporaryName.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (file.get() < 0 && errno != EEXIST)
+                break;
+        }
+        if (file.get() < 0) {
+            m_temporaryName.clear();
+            setErrorString(errnoText());
+            return false;
+        }
+        // Inside a vault a link or a special file in place of the file is damage, not
+        // something to replace; elsewhere the rename replaces the entry, never writes through
+        // it. The new file keeps the permissions of the one it replaces.
+        struct stat old = {};
+        if (::fstatat(folder.get(), leaf.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (!S_ISREG(old.st_mode) && !m_boundary.isEmpty()) {
+                VEKLOG(VEKLogger::Error) << "not a regular file:" << m_path;
+                ::unlinkat(folder.get(), m_temporaryName.constData(), 0);
+                m_temporaryName.clear();
+                setErrorString(QStringLiteral("not a regular file"));
+                return false;
+            }
+            if (S_ISREG(old.st_mode))
+                ::fchmod(file.get(), old.st_mode & 07777);
+        }
+    } else {
+        const int flags = (inPlace ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        file.reset(::openat(folder.get(), leaf.constData(), flags, 0666));
+        struct stat info = {};
+        if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
+            setErrorString(errnoText());
+            return false;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            VEKLOG(VEKLogger::Error) << "not a regular file:" << m_path;
+            setErrorString(QStringLiteral("not a regular file"));
+            return false;
+        }
+        const int status = ::fcntl(file.get(), F_GETFL);
+        if (status >= 0)
+            ::fcntl(file.get(), F_SETFL, status & ~O_NONBLOCK);
+    }
+    if (!QFile::open(file.get(), mode & ~QIODevice::Truncate, QFileDevice::AutoCloseHandle)) {
+        if (!m_temporaryName.isEmpty())
+            ::unlinkat(folder.get(), m_temporaryName.constData(), 0);
+        m_temporaryName.clear();
+        return false;
+    }
+    file.release();
+    return true;
+}
+
+void VEKStoredFile::close()
+{
+    if (!isOpen())
+        return;
+    QFile::close();
+    // Opened from a descriptor, the file forgot its name.
+    setFileName(m_path);
+}
+
+VEKStoredFile::Result VEKStoredFile::finish(bool sync)
+{
+    if (m_temporaryName.isEmpty() || !isOpen()) {
+        discard();
+        return WriteFailed;
+    }
+    bool ok = flush() && error() == QFileDevice::NoError;
+    if (ok && sync && ::fsync(handle()) != 0) {
+        VEKLOG(VEKLogger::Error) << "cannot flush" << m_path << "to disk:" << errnoText();
+        ok = false;
+    }
+    const QString reason = errorString();
+    close();
+    if (!ok || error() != QFileDevice::NoError) {
+        VEKLOG(VEKLogger::Error) << "cannot write" << m_path << ":" << reason;
+        discard();
+        return WriteFailed;
+    }
+    m_finished = true;
+    return Ok;
+}
+
+VEKStoredFile::Result VEKStoredFile::replace()
+{
+    if (!m_finished || m_temporaryName.isEmpty()) {
+        discard();
+        return WriteFailed;
+    }
+    QByteArray leaf;
+    Descriptor folder(openFolderOf(m_path, m_boundary, leaf));
+    if (folder.get() < 0
+        || ::renameat(folder.get(), m_temporaryName.constData(), folder.get(), leaf.constData()) != 0) {
+        VEKLOG(VEKLogger::Error) << "cannot put" << m_path << "in place:" << errnoText();
+        discard();
+        return RenameFailed;
+    }
+    m_temporaryName.clear();
+    m_finished = false;
+    return Ok;
+}
+
+VEKStoredFile::Result VEKStoredFile::commit()
+{
+    Result result = finish(true);
+    if (result == Ok)
+        result = replace();
+    if (result == Ok && !syncFolder(QFileInfo(m_path).path(), m_boundary)) {
+        VEKLOG(VEKLogger::Error) << "cannot flush the folder of" << m_path << "to disk";
+        result = RenameFailed;
+    }
+    return result;
+}
+
+void VEKStoredFile::discard()
+{
+    if (isOpen())
+        close();
+    m_finished = false;
+    if (m_temporaryName.isEmpty())
+        return;
+    QByteArray leaf;
+    Descriptor folder(openFolderOf(m_path, m_boundary, leaf));
+    if (folder.get() >= 0)
+        ::unlinkat(folder.get(), m_temporaryName.constData(), 0);
+    m_temporaryName.clear();
+}
+
+bool VEKStoredFile::syncFolder(const QString &folder, const QString &boundary)
+{
+    // The walk opens the folder that would hold an entry of it.
+    QByteArray leaf;
+    Descriptor parent(openFolderOf(folder + QStringLiteral("/entry"), boundary, leaf));
+    if (parent.get() < 0 || !syncDescriptor(parent.get())) {
+        VEKLOG(VEKLogger::Error) << "cannot flush the folder" << folder << "to disk:" << errnoText();
+        return false;
+    }
+    return true;
+}
+
+bool VEKStoredFile::syncFileSystem(const QString &path)
+{
+    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0 || ::syncfs(fd.get()) != 0) {
+        VEKLOG(VEKLogger::Error) << "cannot flush the file system of" << path << "to disk:" << errnoText();
+        return false;
+    }
+    return true;
+}
+
+bool VEKStoredFile::remove(const QString &path, const QString &boundary)
+{
+    QByteArray leaf;
+    Descriptor folder(openFolderOf(path, boundary, leaf));
+    if (folder.get() < 0 || ::unlinkat(folder.get(), leaf.constData(), 0) != 0) {
+        VEKLOG(VEKLogger::Error) << "cannot remove" << path << ":" << errnoText();
+        return false;
+    }
+    return true;
+}
+
+bool VEKStoredFile::isRegularFile(const QString &path, const QString &boundary)
+{
+    QByteArray leaf;
+    Descriptor folder(openFolderOf(path, boundary, leaf));
+    struct stat info = {};
+    return folder.get() >= 0 && ::fstatat(folder.get(), leaf.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(info.st_mode);
+}

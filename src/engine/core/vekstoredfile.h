@@ -1,0 +1,72 @@
+#ifndef VEKSTOREDFILE_H
+#define VEKSTOREDFILE_H
+
+#include <QFile>
+#include <QString>
+
+// The one way the program reads and replaces a file it stores (settings, vault list, key
+// files, version file, indexes, data files, copies on the computer).
+//
+// Reading (ReadOnly) opens the file itself: never through a symbolic link, never blocking,
+// and nothing but a regular file. Writing (WriteOnly) writes a new temporary file beside
+// it; the stored file changes only at commit(): every write checked, flushed and synced to
+// disk, renamed over the stored file in one step, and the folder synced. ReadWrite changes
+// an existing file in place, with the same checks as reading.
+//
+// A boundary folder (a vault's folder) is trusted as it is, links included; every folder
+// between it and the file must be a real folder, so a link planted inside a vault can never
+// lead a read, a write or a removal outside it. Without a boundary only the file itself is
+// checked. Inside a vault a link or special file where a stored file belongs is damage and
+// is never replaced; elsewhere the rename replaces such an entry itself.
+//
+// Batches (a vault save) use the steps of commit() apart: finish() each file, then replace()
+// each in the order they must reach the disk, then sync each folder once.
+class VEKStoredFile : public QFile
+{
+    Q_OBJECT
+public:
+    enum Result {
+        Ok = 0,
+        OpenFailed = 1,   // the file (or its temporary) cannot be opened, or is not a regular file
+        WriteFailed = 2,  // a write, the flush or the sync to disk failed
+        RenameFailed = 3, // the temporary could not replace the file, or the folder not be synced
+    };
+
+    explicit VEKStoredFile(const QString &path, const QString &boundary = QString());
+    // An uncommitted temporary is removed.
+    ~VEKStoredFile() override;
+
+    bool open(OpenMode mode) override;
+    using QFile::open;
+    void close() override;
+
+    // finish(true) and replace(), then the folder synced.
+    Result commit();
+    // Flushes the temporary, checks every error, syncs it to disk (unless the caller syncs the
+    // whole file system once) and closes it. On failure the temporary is removed.
+    Result finish(bool sync = true);
+    // Renames the finished temporary over the stored file. On failure it is removed.
+    Result replace();
+    // Drops the temporary; the stored file stays as it was.
+    void discard();
+
+    QString path() const { return m_path; }
+    QString boundary() const { return m_boundary; }
+
+    // fsync of a folder (through the same checked walk).
+    static bool syncFolder(const QString &folder, const QString &boundary = QString());
+    // Flushes everything written to the file system that holds the path.
+    static bool syncFileSystem(const QString &path);
+    // Removes a stored file (a link as a link) without following links on its way.
+    static bool remove(const QString &path, const QString &boundary);
+    // Whether the path names a regular file reached without links below the boundary.
+    static bool isRegularFile(const QString &path, const QString &boundary = QString());
+
+private:
+    QString m_path;
+    QString m_boundary;
+    QByteArray m_temporaryName; // the temporary's name in the file's folder, empty when none
+    bool m_finished = false;
+};
+
+#endif // VEKSTOREDFILE_H

@@ -1,0 +1,230 @@
+// A vault folder that lies (links, FIFOs, cycles, impossible sizes) never makes the engine
+// read, write or delete anything outside it, and never hangs: every operation that meets the
+// planted entry reports an error.
+#include "testfiles.h"
+#include "vekcrypto.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfilesystem.h"
+#include "vekfolder.h"
+#include "vekindexfile.h"
+#include "vekkey.h"
+#include "vekvault.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+VEKKey testKey()
+{
+    QByteArray material(VEKKey::KeySize, '\0');
+    for (int i = 0; i < material.size(); ++i)
+        material[i] = char(i * 7 + 3);
+    return VEKKey::fromMaterial(material);
+}
+
+// Path and bytes of every file below a folder.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, readAll(path));
+    }
+    return files;
+}
+
+// Runs the call on a thread of its own; false when it did not end within the time-out.
+bool finishes(const std::function<void()> &call)
+{
+    std::unique_ptr<QThread> thread(QThread::create([call] {
+        try {
+            call();
+        } catch (const VEKException &) {
+        }
+    }));
+    thread->start();
+    if (thread->wait(15000))
+        return true;
+    thread.release(); // hung for good; the test fails and the process ends with it
+    return false;
+}
+
+} // namespace
+
+class TestHostileVault : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void plantedEntriesStayInside_data();
+    void plantedEntriesStayInside();
+
+private:
+    QString vaultPath() const { return dir->filePath(QStringLiteral("vault")); }
+    QString outside() const { return dir->filePath(QStringLiteral("outside")); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString dataA;     // data file of Docs/a.txt
+    QString docsIndex; // idx/<id of Docs>
+};
+
+void TestHostileVault::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir().mkpath(vaultPath()));
+    QVERIFY(QDir().mkpath(outside() + QStringLiteral("/sub")));
+    QVERIFY(writeAll(outside() + QStringLiteral("/victim.txt"), "not the vault's"));
+    QVERIFY(writeAll(outside() + QStringLiteral("/sub/other.txt"), "a sibling's file"));
+    QVERIFY(writeAll(dir->filePath(QStringLiteral("a.txt")), "alpha"));
+
+    VEKVault vault(nullptr, QStringLiteral("Work"), vaultPath(), 1, testKey());
+    vault.setLoaded(true);
+    QCOMPARE(vault.saveVaultVersion(), 0);
+    VEKFolder *docs = vault.addFolder(QStringLiteral("Docs"));
+    VEKFile *a = docs->addFile(dir->filePath(QStringLiteral("a.txt")));
+    a->encrypt(dir->filePath(QStringLiteral("a.txt")));
+    QCOMPARE(vault.save(), 0);
+    dataA = a->getFullPhysicalFileName();
+    docsIndex = docs->getIndexFilePhysicalName(false);
+}
+
+void TestHostileVault::cleanup()
+{
+    dir.reset();
+}
+
+void TestHostileVault::plantedEntriesStayInside_data()
+{
+    QTest::addColumn<QString>("plant");
+    for (const char *row : { "link as data file", "link as data folder", "link as idx", "link as index.dat",
+                             "fifo as data file", "fifo as folder index", "fifo as index.dat", "cycle",
+                             "impossible size" })
+        QTest::newRow(row) << QString::fromLatin1(row);
+}
+
+void TestHostileVault::plantedEntriesStayInside()
+{
+    QFETCH(QString, plant);
+    const QString victim = outside() + QStringLiteral("/victim.txt");
+    const QString index = vaultPath() + QStringLiteral("/index.dat");
+    auto replaceByLink = [](const QString &path, const QString &target) {
+        return QFile::rename(path, path + QStringLiteral(".gone")) && QFile::link(target, path);
+    };
+    auto replaceByFifo = [](const QString &path) {
+        return QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    // What the planted entry should make fail first.
+    bool loadFails = false;
+    bool folderFails = false;
+    if (plant == QLatin1String("link as data file")) {
+        QVERIFY(QFile::copy(dataA, victim + QStringLiteral(".data")));
+        QVERIFY(replaceByLink(dataA, victim + QStringLiteral(".data")));
+    } else if (plant == QLatin1String("link as data folder")) {
+        const QString folder = QFileInfo(dataA).path();
+        QVERIFY(QDir().rename(folder, outside() + QStringLiteral("/data")));
+        QVERIFY(QFile::link(outside() + QStringLiteral("/data"), folder));
+    } else if (plant == QLatin1String("link as idx")) {
+        QVERIFY(QDir().rename(vaultPath() + QStringLiteral("/idx"), outside() + QStringLiteral("/idx")));
+        QVERIFY(QFile::link(outside() + QStringLiteral("/idx"), vaultPath() + QStringLiteral("/idx")));
+        folderFails = true;
+    } else if (plant == QLatin1String("link as index.dat")) {
+        QVERIFY(QFile::copy(index, outside() + QStringLiteral("/index.dat")));
+        QVERIFY(replaceByLink(index, outside() + QStringLiteral("/index.dat")));
+        loadFails = true;
+    } else if (plant == QLatin1String("fifo as data file")) {
+        QVERIFY(replaceByFifo(dataA));
+    } else if (plant == QLatin1String("fifo as folder index")) {
+        QVERIFY(replaceByFifo(docsIndex));
+        folderFails = true;
+    } else if (plant == QLatin1String("fifo as index.dat")) {
+        QVERIFY(replaceByFifo(index));
+        loadFails = true;
+    } else {
+        // Docs lists itself as a child, or a file claims a size no file system holds.
+        VEKVault vault(nullptr, QStringLiteral("Work"), vaultPath(), 1, testKey());
+        QCOMPARE(vault.readVaultVersion(), 0);
+        QCOMPARE(vault.load(), 0);
+        auto *docs = static_cast<VEKItemContainer *>(vault.childByName(QStringLiteral("Docs")));
+        QVERIFY(docs);
+        QByteArray payload;
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_9);
+        const QDateTime time(QDate(2024, 1, 2), QTime(3, 4), Qt::UTC);
+        if (plant == QLatin1String("cycle"))
+            stream << quint32(VEKItem::FolderClass) << QStringLiteral("Work/Docs") << QStringLiteral("Again")
+                   << docs->getId() << qint64(0) << qint64(0) << time << time << quint32(0);
+        else
+            stream << quint32(VEKItem::FileClass) << QStringLiteral("Work/Docs") << QStringLiteral("huge")
+                   << QUuid::createUuid() << qint64(0x4000000000000005LL) << qint64(0x4000000000000005LL) << time
+                   << time << quint32(0);
+        QCOMPARE(VEKIndexFile::write(docsIndex, vaultPath(), QStringLiteral("/Docs/"), 1, testKey(), 3, payload, true),
+                 0);
+        folderFails = true;
+    }
+    const QMap<QString, QByteArray> before = snapshot(outside());
+
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    VEKVault *vault = root->addVault(QStringLiteral("Work"), vaultPath(), 1, testKey());
+    QCOMPARE(vault->readVaultVersion(), 0);
+    int loadResult = -1;
+    QVERIFY(finishes([&] { loadResult = vault->load(); }));
+    QCOMPARE(loadResult != 0, loadFails);
+
+    if (!loadFails) {
+        int folderResult = -1;
+        QVERIFY(finishes([&] {
+            auto *docs = static_cast<VEKItemContainer *>(vault->childByName(QStringLiteral("Docs")));
+            folderResult = docs ? docs->load() : -2;
+        }));
+        QCOMPARE(folderResult != 0, folderFails);
+        if (!folderFails) {
+            auto *a = static_cast<VEKFile *>(vault->getItemByPath(QStringLiteral("/Docs/a.txt")));
+            QVERIFY(a);
+            int failures = 0;
+            auto counted = [&failures](const std::function<void()> &call) {
+                try {
+                    call();
+                } catch (const VEKException &) {
+                    ++failures;
+                }
+            };
+            QVERIFY(finishes([&] { counted([&] { a->decrypt(dir->filePath(QStringLiteral("out.txt"))); }); }));
+            QVERIFY(finishes([&] { counted([&] { a->encrypt(dir->filePath(QStringLiteral("a.txt"))); }); }));
+            QCOMPARE(failures, 2);
+            QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("out.txt"))));
+            // Copied into another folder: the copy reads the planted data file and fails.
+            bool copied = true;
+            QVERIFY(finishes([&] {
+                vault->addFolder(QStringLiteral("Other"));
+                copied = root->copyItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Work/Other"));
+            }));
+            QVERIFY(!copied);
+        }
+        QVERIFY(finishes([&] { vault->removeItem(QStringLiteral("Docs")); }));
+        QVERIFY(finishes([&] { vault->save(); }));
+    }
+    QVERIFY(finishes([&] { root->removeItem(QStringLiteral("Work")); }));
+    if (root->getVaultByName(QStringLiteral("Work")))
+        root->detachChild_imp(vault);
+
+    QCOMPARE(snapshot(outside()), before);
+}
+
+QTEST_GUILESS_MAIN(TestHostileVault)
+#include "tst_hostilevault.moc"
