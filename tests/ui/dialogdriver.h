@@ -19,9 +19,10 @@ inline void whenModalShown(const QString &objectName, const std::function<void(Q
         if (found)
             *found = match;
         if (match)
-            act(modal);
-        else if (modal)
-            modal->close(); // never leave a test waiting on a dialog it did not expect
+            act(modal); // a failed check inside returns early
+        // Never leave a test waiting on a dialog that is still open.
+        if (modal && QApplication::activeModalWidget() == modal)
+            modal->close();
     });
 }
 
