@@ -127,6 +127,13 @@ void TestVEKProgressDialog::reportsAndFlags()
     QCOMPARE(barValue(dialog), 40);
     QCOMPARE(dialog.findChild<QLabel *>("lblFilePercent")->text(), QString(" (40%)"));
     QCOMPARE(dialog.findChild<QLabel *>("lblFileName")->text(), QString("/home/anna/a.txt"));
+    // A long path keeps its start and its file name.
+    const QString deep = "/home/anna/" + QString("sub/").repeated(40) + "report.pdf";
+    dialog.setInformation("Encrypting...", deep);
+    auto *name = dialog.findChild<QLabel *>("lblFileName");
+    QVERIFY(name->text().startsWith("/home/") && name->text().endsWith("report.pdf"));
+    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->width());
+    QCOMPARE(name->toolTip(), deep);
 
     QVERIFY(!dialog.isErrorReported() && !dialog.isAccessDenied() && !dialog.isCanceled());
     dialog.crypto_Message("disk full");

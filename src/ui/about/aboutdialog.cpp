@@ -1,7 +1,7 @@
 #include "aboutdialog.h"
 #include "ui_aboutdialog.h"
 
-#include "dialogresources.h"
+#include "formsetup.h"
 #include "iconprovider.h"
 #include "productlinks.h"
 
@@ -32,6 +32,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 {
     initDialogResources();
     ui->setupUi(this);
+    propagateFormFont(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("MainWindowClass", "OK"));
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "confirmfiledeletedialog.h"
 #include "ui_confirmfiledeletedialog.h"
 
+#include "formsetup.h"
 #include "veksettings.h"
 
 namespace {
@@ -14,6 +15,7 @@ ConfirmFileDeleteDialog::ConfirmFileDeleteDialog(QWidget *mainWindow)
     , ui(std::make_unique<Ui::ConfirmFileDeleteDialog>())
 {
     ui->setupUi(this);
+    propagateFormFont(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 

@@ -1,7 +1,7 @@
 #include "optionsdialog.h"
 #include "ui_optionsdialog.h"
 
-#include "dialogresources.h"
+#include "formsetup.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
 #include "veksettings.h"
@@ -28,6 +28,7 @@ OptionsDialog::OptionsDialog(QWidget *parent)
 {
     initDialogResources();
     ui->setupUi(this);
+    propagateFormFont(this);
     ui->btnOk->setText(QCoreApplication::translate("MainWindowClass", "OK"));
     ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
 

@@ -1,6 +1,6 @@
 #include "passworddialog.h"
 
-#include "dialogresources.h"
+#include "formsetup.h"
 #include "passwordrules.h"
 #include "vekmessagebox.h"
 
@@ -30,6 +30,7 @@ PasswordDialog::PasswordDialog(QWidget *parent)
 void PasswordDialog::setupRules(const Widgets &widgets)
 {
     m_w = widgets;
+    propagateFormFont(this);
     retranslateButtons();
     okButton()->setEnabled(false);
     okButton()->setStyleSheet(QStringLiteral("QPushButton:enabled { background:%1;color:%2 } "

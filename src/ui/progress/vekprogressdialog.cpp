@@ -1,6 +1,7 @@
 #include "vekprogressdialog.h"
 #include "ui_vekprogressdialog.h"
 
+#include "formsetup.h"
 #include "vekclock.h"
 
 #include <QEvent>
@@ -11,8 +12,10 @@ VEKProgressDialog::VEKProgressDialog(QWidget *parent, QList<VEKProgressDialog *>
     , m_openDialogs(openDialogs)
 {
     ui->setupUi(this);
+    propagateFormFont(this);
     ui->lblEstimate->setText(tr("Estimated Time to Complete:") + QStringLiteral("    0.00 ") + tr("minutes"));
     retranslateUi();
+    ui->lblFileName->installEventFilter(this);
 }
 
 VEKProgressDialog::~VEKProgressDialog()
@@ -59,7 +62,8 @@ void VEKProgressDialog::reset()
 {
     m_canceled = false;
     ui->lblInformation->clear();
-    ui->lblFileName->clear();
+    m_fileName.clear();
+    showFileName();
     ui->lblFilePercent->clear();
     ui->lblEstimate->setText(QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes")));
     ui->progBarMain->setValue(0);
@@ -92,8 +96,22 @@ void VEKProgressDialog::crypto_AccessDeny_Message(const QString &)
 void VEKProgressDialog::setInformation(const QString &action, const QString &fileName)
 {
     ui->lblInformation->setText(action);
-    ui->lblFileName->setText(fileName);
-    ui->lblFileName->setToolTip(fileName);
+    m_fileName = fileName;
+    showFileName();
+}
+
+void VEKProgressDialog::showFileName()
+{
+    QLabel *label = ui->lblFileName;
+    label->setText(label->fontMetrics().elidedText(m_fileName, Qt::ElideMiddle, label->width()));
+    label->setToolTip(m_fileName);
+}
+
+bool VEKProgressDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lblFileName && event->type() == QEvent::Resize)
+        showFileName();
+    return QDialog::eventFilter(watched, event);
 }
 
 void VEKProgressDialog::setValue(int value)

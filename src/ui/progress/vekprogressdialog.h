@@ -55,6 +55,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_btnCancel_released();
@@ -62,6 +63,8 @@ private slots:
 private:
     void retranslateUi();
     qint64 elapsedMs() const;
+    // The path shortened in its middle to the label's width; the tool tip has it whole.
+    void showFileName();
 
     std::unique_ptr<Ui::VEKProgressDialog> ui;
     QList<VEKProgressDialog *> *m_openDialogs;
@@ -79,6 +82,7 @@ private:
     qint64 m_timerStart = 0;
     qint64 m_nextMeasure = 20000;
     bool m_showPercent = false;
+    QString m_fileName;
 };
 
 #endif // VEKPROGRESSDIALOG_H
