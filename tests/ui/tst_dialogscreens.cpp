@@ -43,6 +43,19 @@ void type(QWidget *dialog, const char *field, const QString &text)
     dialog->findChild<QLineEdit *>(field)->setText(text);
 }
 
+// The create-password dialog with its password, its repetition and its hint typed.
+Maker createPassword(const QStringList &typed)
+{
+    return [typed](QWidget *mainWindow) {
+        auto dialog = std::make_unique<BrLiteCreatePasswordDialog>(mainWindow);
+        dialog->setWindowTitle("Lockora\u2122 - Create Password");
+        const char *fields[] = {"lnePassword", "lneRePassword", "passwordHint"};
+        for (int i = 0; i < typed.size(); ++i)
+            type(dialog.get(), fields[i], typed[i]);
+        return std::unique_ptr<QWidget>(std::move(dialog));
+    };
+}
+
 std::unique_ptr<QWidget> optionsOnTab(QWidget *mainWindow, int tab)
 {
     auto options = std::make_unique<OptionsDialog>(mainWindow);
@@ -98,27 +111,9 @@ void TestDialogScreens::screens_data()
 {
     QTest::addColumn<Maker>("make");
 
-    QTest::newRow("create-password-empty") << Maker([](QWidget *mw) {
-        auto d = std::make_unique<BrLiteCreatePasswordDialog>(mw);
-        d->setWindowTitle("Lockora\u2122 - Create Password");
-        return d;
-    });
-    QTest::newRow("create-password-mismatch") << Maker([](QWidget *mw) {
-        auto d = std::make_unique<BrLiteCreatePasswordDialog>(mw);
-        d->setWindowTitle("Lockora\u2122 - Create Password");
-        type(d.get(), "lnePassword", "Harbour7");
-        type(d.get(), "lneRePassword", "harbour7");
-        type(d.get(), "passwordHint", "Harbour7");
-        return d;
-    });
-    QTest::newRow("create-password-valid") << Maker([](QWidget *mw) {
-        auto d = std::make_unique<BrLiteCreatePasswordDialog>(mw);
-        d->setWindowTitle("Lockora\u2122 - Create Password");
-        type(d.get(), "lnePassword", "Harbour#1987");
-        type(d.get(), "lneRePassword", "Harbour#1987");
-        type(d.get(), "passwordHint", "first boat");
-        return d;
-    });
+    QTest::newRow("create-password-empty") << createPassword({});
+    QTest::newRow("create-password-mismatch") << createPassword({"Harbour7", "harbour7", "Harbour7"});
+    QTest::newRow("create-password-valid") << createPassword({"Harbour#1987", "Harbour#1987", "first boat"});
     QTest::newRow("change-password") << Maker([](QWidget *mw) {
         auto d = std::make_unique<ChangePasswordDialog>(mw, false);
         d->setWindowTitle("Lockora\u2122 - Change password");

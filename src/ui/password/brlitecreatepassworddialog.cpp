@@ -6,9 +6,7 @@ BrLiteCreatePasswordDialog::BrLiteCreatePasswordDialog(QWidget *parent)
     , ui(std::make_unique<Ui::BrLiteCreatePasswordDialog>())
 {
     ui->setupUi(this);
-    setupRules({ui->lnePassword, ui->lneRePassword, ui->passwordHint, ui->chk6Character,
-                ui->chkUpperLower, ui->chkNumeric, ui->chkSpecialCharacter, ui->lblPasswordMatch,
-                ui->lblHintSameAsPass, ui->buttonBox});
+    setupRules(widgetsOf(*ui));
 }
 
 BrLiteCreatePasswordDialog::~BrLiteCreatePasswordDialog() = default;

@@ -10,9 +10,7 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *parent, bool withoutHint)
     , ui(std::make_unique<Ui::ChangePasswordDialog>())
 {
     ui->setupUi(this);
-    setupRules({ui->lnePassword, ui->lneRePassword, ui->passwordHint, ui->chk6Character,
-                ui->chkUpperLower, ui->chkNumeric, ui->chkSpecialCharacter, ui->lblPasswordMatch,
-                ui->lblHintSameAsPass, ui->buttonBox});
+    setupRules(widgetsOf(*ui));
     reportTypingIn(ui->lneCurPwd);
 
     if (withoutHint) {

@@ -42,6 +42,14 @@ protected:
 
     explicit PasswordDialog(QWidget *parent);
 
+    // The rule widgets of a form: both forms name them alike.
+    template <typename Form>
+    static Widgets widgetsOf(Form &ui)
+    {
+        return {ui.lnePassword, ui.lneRePassword, ui.passwordHint, ui.chk6Character, ui.chkUpperLower,
+                ui.chkNumeric, ui.chkSpecialCharacter, ui.lblPasswordMatch, ui.lblHintSameAsPass, ui.buttonBox};
+    }
+
     // Called once the form is built: OK starts disabled (whatever field is edited first),
     // typing in both password fields counts as the user's activity, no help button.
     void setupRules(const Widgets &widgets);
