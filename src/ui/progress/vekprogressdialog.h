@@ -1,0 +1,88 @@
+#ifndef VEKPROGRESSDIALOG_H
+#define VEKPROGRESSDIALOG_H
+
+#include <QDialog>
+#include <QList>
+
+#include <memory>
+
+namespace Ui {
+class VEKProgressDialog;
+}
+
+// The modeless progress window of one batch that adds, extracts or copies files: an overall
+// bar, the estimated time left, the current item and its percentage, and Cancel. The batch's
+// owner feeds it sizes and texts and reads its flags afterwards; the worker's signals reach
+// its slots. Dialogs open at the same time stack on the screen through a list their owner
+// keeps. Time comes from VEKClock. GUI thread only.
+class VEKProgressDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    VEKProgressDialog(QWidget *parent, QList<VEKProgressDialog *> *openDialogs);
+    ~VEKProgressDialog() override;
+
+    // Read by the batch after its worker ended.
+    bool isCanceled() const { return m_canceled; }
+    bool isErrorReported() const { return m_errorReported; }
+    bool isAccessDenied() const { return m_accessDenied; }
+
+    // Byte counts of the batch: the whole, what is left counting from the start of the
+    // current file, and the current file.
+    void setTotalSize(qint64 bytes) { m_totalSize = bytes; }
+    void setRemainingSize(qint64 bytes) { m_remainingSize = bytes; }
+    qint64 remainingSize() const { return m_remainingSize; }
+    void setCurrentFileSize(qint64 bytes) { m_currentFileSize = bytes; }
+    void setShowPercent(bool show) { m_showPercent = show; }
+    void setInformation(const QString &action, const QString &fileName);
+    void setValue(int value);
+    // Bar and time left for this percentage of the current file.
+    void setProgress(int percent);
+    void updateEstimate();
+
+public slots:
+    // Shows the dialog modeless, below the progress dialogs already open.
+    void show();
+    void cancel();
+    void reset();
+    void crypto_progress(int percent);
+    void crypto_Message(const QString &text);
+    void crypto_AccessDeny_Message(const QString &text);
+
+signals:
+    void canceled();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void on_btnCancel_released();
+
+private:
+    void retranslateUi();
+    qint64 elapsedMs() const;
+    // The path shortened in its middle to the label's width; the tool tip has it whole.
+    void showFileName();
+
+    std::unique_ptr<Ui::VEKProgressDialog> ui;
+    QList<VEKProgressDialog *> *m_openDialogs;
+
+    bool m_errorReported = false;
+    bool m_accessDenied = false;
+    bool m_canceled = false;
+    qint64 m_estimateSeconds = 0;
+    qint64 m_totalSize = 0;
+    qint64 m_remainingSize = 0;
+    qint64 m_currentFileSize = 0;
+    // Assumed until measured, bytes per second; a reset keeps the last measurement.
+    qint64 m_rate = 1500000;
+    bool m_timerStarted = false;
+    qint64 m_timerStart = 0;
+    qint64 m_nextMeasure = 20000;
+    bool m_showPercent = false;
+    QString m_fileName;
+};
+
+#endif // VEKPROGRESSDIALOG_H
