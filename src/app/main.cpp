@@ -1,0 +1,51 @@
+#include "desktopfileopener.h"
+#include "fileopener.h"
+#include "mainwindow.h"
+#include "processvalues.h"
+#include "terminationsignals.h"
+#include "utils.h"
+#include "vekkey.h"
+
+#include <QApplication>
+#include <QSplashScreen>
+
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    // Qt 5 reads the local time zone for every local date; with TZ unset the C library
+    // checks /etc/localtime on each call, which makes loading a large vault twice as slow.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+
+    QCoreApplication::setOrganizationName(QStringLiteral("VEK Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lockora"));
+    QApplication application(argc, argv);
+    sessionKey();
+
+    DesktopFileOpener opener;
+    FileOpener::setInstance(&opener);
+    TerminationSignals termination;
+
+    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/res/vltr_splash.png")));
+    splash->show();
+    Utils::waitFor(1000);
+
+    auto *window = new MainWindow;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, window,
+                     &MainWindow::requestTermination);
+    const int initResult = window->init();
+    window->initAborted = initResult != 0;
+
+    int result = window->exitCode();
+    if (initResult == 0 && !window->isTerminationRequested()) {
+        splash->close();
+        window->show();
+        result = application.exec();
+    }
+
+    delete window;
+    delete splash;
+    FileOpener::setInstance(nullptr);
+    return result;
+}
