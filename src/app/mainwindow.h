@@ -74,6 +74,8 @@ public:
     void setLanguage();
     void installTranslator(const QString &path);
     void setLockVisible(bool visible);
+    // The language of the list that a system locale ("pt_BR") stands for; en_US for others.
+    static QString languageForLocale(const QString &localeName, const QStringList &languages);
 
     QString getSettingsPath() const { return settingsPath; }
     QString getSettingFilePath() const { return settingFilePath; }

@@ -17,17 +17,21 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
-// System locales that stand for a language of the list under another name.
-QString mapSystemLocale(const QString &name)
+} // namespace
+
+QString MainWindow::languageForLocale(const QString &localeName, const QStringList &languages)
 {
+    // System locales that stand for a language of the list under another name.
     static const QHash<QString, QString> aliases{
         {QStringLiteral("zh_SG"), QStringLiteral("zh_CN")}, {QStringLiteral("zh_HK"), QStringLiteral("zh_TW")},
         {QStringLiteral("zh_MO"), QStringLiteral("zh_TW")}, {QStringLiteral("pt_BR"), QStringLiteral("pt_PT")},
         {QStringLiteral("ko_KO"), QStringLiteral("ko_KR")}, {QStringLiteral("se_SE"), QStringLiteral("sv_SE")}};
-    return aliases.value(name, name);
+    QString code = aliases.value(localeName, localeName);
+    VEKLOG(VEKLogger::Debug) << "auto detect using" << code;
+    if (code.startsWith(QLatin1String("ar")))
+        code = QStringLiteral("ar_AR");
+    return languages.contains(code) ? code : QStringLiteral("en_US");
 }
-
-} // namespace
 
 void MainWindow::readSettings()
 {
@@ -88,12 +92,7 @@ void MainWindow::setLanguage()
     if (currentLanguage.isEmpty()) {
         currentLanguage = QLocale::system().name();
         VEKLOG(VEKLogger::Debug) << "auto detecting based on" << currentLanguage;
-        currentLanguage = mapSystemLocale(currentLanguage);
-        VEKLOG(VEKLogger::Debug) << "auto detect using" << currentLanguage;
-        if (currentLanguage.startsWith(QLatin1String("ar")))
-            currentLanguage = QStringLiteral("ar_AR");
-        if (!languageList.contains(currentLanguage))
-            currentLanguage = QStringLiteral("en_US");
+        currentLanguage = languageForLocale(currentLanguage, languageList);
     }
     if (currentLanguage != QLatin1String("en_US")) {
         translatorFile = QStringLiteral("brindlekit_") + currentLanguage + QStringLiteral(".qm");

@@ -243,6 +243,7 @@ int MainWindow::init(const StartupEnvironment &startup)
     setTempPath();
 
     idleTimer = new VEKClockTimer(this);
+    idleTimer->setObjectName(QStringLiteral("idleTimer"));
     idleTimer->setSingleShot(true);
 
     if (isLocked() && QFile::exists(settingFilePath)) {
