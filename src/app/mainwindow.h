@@ -11,7 +11,10 @@
 #include <memory>
 
 class DeviceMonitor;
+class LocalFileSystemModel;
 class QAction;
+class QFileSystemModel;
+class VEKFileSystemModel;
 class QDialog;
 class QLabel;
 class QLockFile;
@@ -127,6 +130,7 @@ private:
     friend class IdleGuard;
 
     void setUpForm();
+    void setUpViews();
     void logStart();
     void setUpLogFile();
     void migrateBackupFolder();
@@ -187,6 +191,10 @@ private:
     VEKFileWatcher *fileWatcher = nullptr;
     std::unique_ptr<RunTempFolder> runTempFolder;
     DeviceMonitor *deviceMonitor = nullptr;
+
+    QFileSystemModel *localDirModel = nullptr;
+    LocalFileSystemModel *localFileModel = nullptr;
+    VEKFileSystemModel *vaultModel = nullptr;
 
     // Form parts that the form description cannot hold.
     QAction *toolBarSpacerAction = nullptr;

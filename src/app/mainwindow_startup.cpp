@@ -9,6 +9,9 @@
 #include "systemroots.h"
 #include "uiresources.h"
 #include "utils.h"
+#include "localfilesystemmodel.h"
+#include "vekfilesystemmodel.h"
+#include "vekfilesystemtreemodel.h"
 #include "vekclocktimer.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
@@ -22,6 +25,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLockFile>
 #include <QSslSocket>
@@ -41,7 +46,7 @@ const QString programVersion = QStringLiteral("6.3.6");
 // The images and translations live in static libraries: their registration is pulled in here.
 static void initResources()
 {
-    UiResources::init();
+    ensureUiResources();
     Q_INIT_RESOURCE(lockoratranslations);
 }
 
@@ -67,6 +72,12 @@ MainWindow::MainWindow(QWidget *parent)
 {
     initResources();
     ui->setupUi(this);
+    // Before any event can reach them, the views learn whose commands they call.
+    ui->dirView->setMainWindow(this);
+    ui->treeView->setMainWindow(this);
+    ui->listView->setMainWindow(this);
+    ui->fsDirView->setMainWindow(this);
+    ui->fsTreeView->setMainWindow(this);
     setUpForm();
     setWindowTitle(appTitle());
     VEKStickManager::update();
@@ -156,6 +167,8 @@ int MainWindow::init(const StartupEnvironment &startup)
 
     fileWatcher = new VEKFileWatcher(this);
     languageList = languageCodes;
+
+    setUpViews();
 
     const CommandLine commandLine(environment.arguments);
     if (commandLine.has(QStringLiteral("-d")) || commandLine.has(QStringLiteral("-dd")))
@@ -303,6 +316,57 @@ int MainWindow::init(const StartupEnvironment &startup)
     if (!deviceMonitor->start())
         VEKLOG(VEKLogger::Warning) << "cannot watch the mount table" << SystemRoots::mountInfoPath();
     return 0;
+}
+
+void MainWindow::setUpViews()
+{
+    localDirModel = new QFileSystemModel(ui->fsDirView);
+    localDirModel->setObjectName(QStringLiteral("localDirModel"));
+    localDirModel->setRootPath(QString());
+    localDirModel->setFilter(QDir::Drives | QDir::AllDirs | QDir::System | QDir::NoDotAndDotDot);
+    ui->fsDirView->setModel(localDirModel);
+    ui->fsDirView->setSortingEnabled(true);
+    for (int column : {1, 2, 3})
+        ui->fsDirView->setColumnHidden(column, true);
+    ui->fsDirView->header()->setStretchLastSection(true);
+    localDirModel->sort(0, Qt::AscendingOrder);
+
+    VEKFileSystemTreeModel *folderTree = VEKFileSystemTreeModel::getInstance(this);
+    folderTree->setView(ui->dirView);
+    ui->dirView->setModel(folderTree);
+    ui->dirView->setRootIsDecorated(true);
+    ui->dirView->setAlternatingRowColors(false);
+    ui->dirView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->dirView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ui->dirView->header()->setStretchLastSection(true);
+    ui->dirView->setSortingEnabled(false);
+    ui->dirView->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    vaultModel = VEKFileSystemModel::getInstance(this);
+    ui->treeView->setModel(vaultModel);
+    ui->listView->setModel(vaultModel);
+    ui->treeView->setColumnHidden(1, true);
+    ui->treeView->setColumnHidden(3, true);
+    const QList<QPair<int, int>> vaultWidths{{0, 250}, {2, 140}, {3, 140}, {4, 70}, {5, 70}};
+    for (const auto &width : vaultWidths)
+        ui->treeView->header()->resizeSection(width.first, width.second);
+    ui->treeView->sortByColumn(0, Qt::AscendingOrder);
+    ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->treeView->header()->setSectionsClickable(true);
+    ui->treeView->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->listView->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    ui->fsTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    localFileModel = new LocalFileSystemModel(this);
+    localFileModel->setObjectName(QStringLiteral("LocalFileSystemModel"));
+    ui->fsTreeView->setModel(localFileModel);
+    ui->fsTreeView->setColumnHidden(1, true);
+    ui->fsTreeView->setColumnHidden(2, true);
+    const QList<QPair<int, int>> localWidths{{0, 250}, {3, 140}, {4, 60}};
+    for (const auto &width : localWidths)
+        ui->fsTreeView->header()->resizeSection(width.first, width.second);
+    ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
+    // The context menus, the re-sort and the selection follow with the view commands.
 }
 
 void MainWindow::setUpLogFile()

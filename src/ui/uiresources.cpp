@@ -2,7 +2,11 @@
 
 #include <QtGlobal>
 
-void UiResources::init()
+void ensureUiResources()
 {
-    Q_INIT_RESOURCE(lockoraui);
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(lockoraui);
+        return true;
+    }();
+    Q_UNUSED(registered)
 }

@@ -1,12 +1,8 @@
 #ifndef UIRESOURCES_H
 #define UIRESOURCES_H
 
-// The images of the user interface under ":/res/" live in this static library; its resource
-// registration must be pulled in by name before the first image is used.
-class UiResources
-{
-public:
-    static void init();
-};
+// Registers the images of this library (":/res/...") once. The library is static, so its
+// resources join the program only when something calls this; the models and views do.
+void ensureUiResources();
 
 #endif // UIRESOURCES_H

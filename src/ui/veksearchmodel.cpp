@@ -1,6 +1,7 @@
 #include "veksearchmodel.h"
 
 #include "iconprovider.h"
+#include "uiresources.h"
 #include "vekexception.h"
 #include "vekitem.h"
 
@@ -12,6 +13,7 @@ VEKSearchModel::VEKSearchModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
     setObjectName(QStringLiteral("VEKSearchModel"));
+    ensureUiResources();
 }
 
 VEKSearchModel *VEKSearchModel::getInstance(QObject *parent)
@@ -112,6 +114,11 @@ QVariant VEKSearchModel::itemData(VEKItem *item, int column, int role) const
 }
 
 QVariant VEKSearchModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return columnHeader(section, orientation, role);
+}
+
+QVariant VEKSearchModel::columnHeader(int section, Qt::Orientation orientation, int role)
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();

@@ -31,6 +31,8 @@ public:
     // The size column's text: "0 KB" for nothing stored, else whole KiB rounded up past the
     // plain size.
     static QString sizeText(qint64 plainSize, qint64 storedSize);
+    // The headers of the vault item columns, which the container model shares.
+    static QVariant columnHeader(int section, Qt::Orientation orientation, int role);
 
 protected:
     explicit VEKSearchModel(QObject *parent);

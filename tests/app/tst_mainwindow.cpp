@@ -1,4 +1,7 @@
 #include "dialogdriver.h"
+#include "localdirtreeview.h"
+#include "veklistview.h"
+#include "vektreeview.h"
 #include "drivefixture.h"
 #include "logcapture.h"
 #include "mainwindow.h"
@@ -117,6 +120,20 @@ void TestMainWindow::formObjectsAndMenus()
                              "fsDirView", "fsTreeView", "computerViewStackedWidget", "qSearchLed",
                              "main_ToolBar", "menuBar", "statusBar", "splitter", "comp_splitter"})
         QVERIFY2(window.findChild<QWidget *>(QLatin1String(name)), name);
+
+    // The views are the program's own and know their window; the models are in place.
+    for (const char *name : {"treeView", "dirView", "fsTreeView"}) {
+        auto *view = qobject_cast<VEKTreeView *>(window.findChild<QWidget *>(QLatin1String(name)));
+        QVERIFY2(view && view->mainWindow() == &window, name);
+    }
+    QCOMPARE(window.findChild<VEKListView *>("listView")->mainWindow(), &window);
+    QCOMPARE(window.findChild<LocalDirTreeView *>("fsDirView")->mainWindow(), &window);
+    QCOMPARE(window.findChild<QTreeView *>("fsTreeView")->model()->objectName(), QStringLiteral("LocalFileSystemModel"));
+    QCOMPARE(window.findChild<QTreeView *>("fsDirView")->model()->objectName(), QStringLiteral("localDirModel"));
+    QCOMPARE(window.findChild<QTreeView *>("treeView")->model(), window.findChild<VEKListView *>("listView")->model());
+    QVERIFY(window.findChild<QTreeView *>("treeView")->isColumnHidden(1));
+    QVERIFY(window.findChild<QTreeView *>("treeView")->isColumnHidden(3));
+    QVERIFY(!window.findChild<QTreeView *>("treeView")->isColumnHidden(2));
 
     auto *pages = window.findChild<QStackedWidget *>("centralStackedWidget");
     QCOMPARE(pages->widget(0)->objectName(), QStringLiteral("loginScreenWidget"));

@@ -1,4 +1,3 @@
-#include "uiresources.h"
 #include "veltaro_eula.h"
 #include "veltaro_howto.h"
 #include "veltaroregisterdialog.h"
@@ -15,8 +14,6 @@ class TestFirstStartPages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UiResources::init(); }
-
     void welcomeNextAccepts()
     {
         VeltaroRegisterDialog page(QStringLiteral("not shown"));

@@ -2,6 +2,7 @@
 #include "ui_veltaro_eula.h"
 
 #include "iconprovider.h"
+#include "uiresources.h"
 
 #include <QTextCursor>
 
@@ -14,6 +15,7 @@ veltaro_eula::veltaro_eula(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::veltaro_eula)
 {
+    ensureUiResources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->txtBR_EULA->hide();

@@ -2,11 +2,13 @@
 #include "ui_veltaro_howto.h"
 
 #include "iconprovider.h"
+#include "uiresources.h"
 
 veltaro_howto::veltaro_howto(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::veltaro_howto)
 {
+    ensureUiResources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->label->setFixedSize(190, 42);

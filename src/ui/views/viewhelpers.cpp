@@ -1,0 +1,84 @@
+#include "viewhelpers.h"
+
+#include "iconprovider.h"
+#include "vekfilesystemmodel.h"
+#include "vekitem.h"
+#include "vekitemcontainer.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+void paintViewWatermark(QAbstractItemView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const QString name = model->objectName();
+    const bool rtl = view->layoutDirection() == Qt::RightToLeft;
+    const int width = view->width();
+    const int height = view->height();
+
+    if (name == QLatin1String("VEKFileSystemModel")) {
+        const QPixmap image =
+            IconProvider::getMirroredPixmap(QStringLiteral(":/res/veltaro_watermark_vault.png"), rtl);
+        QPainter painter(view->viewport());
+        if (model->rowCount() == 0) {
+            const VEKItemContainer *shown = static_cast<const VEKFileSystemModel *>(model)->container();
+            const bool root = shown && shown->className() == VEKItem::RootClass;
+            QFont font(QStringLiteral("Arial"), 18);
+            font.setWeight(QFont::Bold);
+            font.setItalic(false);
+            painter.setFont(font);
+            painter.setPen(QColor(238, 238, 238));
+            painter.drawText(QRect(rtl ? 0 : -100, 0, width, height), Qt::AlignCenter,
+                             root ? QCoreApplication::translate("MainWindowClass", "Add a vault here")
+                                  : QCoreApplication::translate("MainWindowClass",
+                                                                "Add a file or create a folder here"));
+        }
+        painter.setOpacity(120.0 / 255.0);
+        painter.drawPixmap(rtl ? 0 : width - image.width(), 0, image);
+    } else if (name == QLatin1String("VEKSearchModel")) {
+        const QPixmap image = IconProvider::getMirroredPixmap(QStringLiteral(":/res/magnifyglass256.png"), !rtl);
+        QPainter painter(view->viewport());
+        painter.setOpacity(40.0 / 255.0);
+        painter.drawPixmap(rtl ? -20 : width - image.width() + 20, 20, image);
+    }
+}
+
+void afterViewPress(QAbstractItemView *view, QMouseEvent *event, const QModelIndex &hit, bool clearOnEmpty,
+                    QPoint &pressPos)
+{
+    const bool left = event->button() == Qt::LeftButton;
+    QItemSelectionModel *selection = view->selectionModel();
+    if (clearOnEmpty && left && hit.row() == -1) {
+        view->clearSelection();
+        if (selection)
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    } else {
+        emit view->clicked(selection ? selection->currentIndex() : QModelIndex());
+    }
+    if (left)
+        pressPos = event->pos();
+}
+
+void afterViewKey(QAbstractItemView *view, QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return && view->selectionModel())
+        emit view->doubleClicked(view->selectionModel()->currentIndex());
+}
+
+QList<VEKItem *> itemsOfIndexes(const QModelIndexList &indexes)
+{
+    QList<VEKItem *> items;
+    for (const QModelIndex &index : indexes) {
+        if (index.column() != 0)
+            continue;
+        if (VEKItem *item = VEKFileSystemModel::itemFromIndex(index))
+            items << item;
+    }
+    return items;
+}
