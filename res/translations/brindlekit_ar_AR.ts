@@ -54,7 +54,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Login</source>
-        <translation>تسجيل الدخول</translation>
+        <translation>دخول</translation>
     </message>
     <message>
         <source>Forgot your password?</source>

@@ -5,6 +5,7 @@
 #include "terminationsignals.h"
 #include "utils.h"
 #include "vekkey.h"
+#include "veklogger.h"
 
 #include <QApplication>
 #include <QSplashScreen>
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     if (initResult == 0 && !window->isTerminationRequested()) {
         splash->close();
         window->show();
+        VEKLOG(VEKLogger::Debug) << "main window shown";
         result = application.exec();
     }
 

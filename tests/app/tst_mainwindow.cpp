@@ -258,7 +258,7 @@ void TestMainWindow::commandLineLanguage_data()
     QTest::newRow("de_DE") << "de_DE" << "Anmelden" << false << false;
     QTest::newRow("nl_NL, only by switch") << "nl_NL" << "Aanmelden" << false << false;
     QTest::newRow("xx_XX") << "xx_XX" << "Login" << false << true;
-    QTest::newRow("ar_AR") << "ar_AR" << QStringLiteral("تسجيل الدخول") << true << false;
+    QTest::newRow("ar_AR") << "ar_AR" << QStringLiteral("دخول") << true << false;
 }
 
 void TestMainWindow::commandLineLanguage()
@@ -298,7 +298,7 @@ void TestMainWindow::languageBoxSwitches()
     QCOMPARE(window.findChildren<QTranslator *>().size(), 1);
 
     box->setCurrentIndex(1 + languageCodes.indexOf("ar_AR"));
-    QCOMPARE(login->text(), QStringLiteral("تسجيل الدخول"));
+    QCOMPARE(login->text(), QStringLiteral("دخول"));
     QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(window.findChildren<QTranslator *>().size(), 1); // the German one is gone
 

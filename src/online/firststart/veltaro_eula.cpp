@@ -4,7 +4,6 @@
 #include "iconprovider.h"
 #include "uiresources.h"
 
-#include <QTextCursor>
 
 namespace {
 const QString greenBalloon = QStringLiteral(":/res/greenballon2.png");
@@ -46,7 +45,7 @@ void veltaro_eula::changeEvent(QEvent *event)
 
 void veltaro_eula::setTexts()
 {
-    ui->txtVLTR_EULA->setHtml(tr(
+    const QString licence = tr(
         "<h3>Lockora End User License Agreement</h3>"
         "<p>Lockora keeps your files in encrypted vaults on your flash drive. By using it you "
         "agree to the following terms.</p>"
@@ -58,18 +57,15 @@ void veltaro_eula::setTexts()
         "the makers of Lockora are not liable for lost data or other damage arising from its use.</li>"
         "<li>You may not reverse engineer, resell or redistribute Lockora except where the law "
         "expressly allows it.</li>"
-        "</ol>"));
-    ui->txtBR_EULA->setHtml(tr(
+        "</ol>");
+    const QString terms = tr(
         "<h3>Program terms</h3>"
         "<p>The Lockora program is licensed, not sold, for use with the flash drive it came with. "
         "Updates offered by the program are covered by these terms unless they come with terms "
-        "of their own.</p>"));
-
+        "of their own.</p>");
     // One text browser shows both agreements, the program's terms after the licence.
-    QTextCursor cursor(ui->txtVLTR_EULA->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertHtml(ui->txtBR_EULA->toHtml());
-    ui->txtVLTR_EULA->moveCursor(QTextCursor::Start);
+    ui->txtBR_EULA->setHtml(terms);
+    ui->txtVLTR_EULA->setHtml(licence + terms);
 
     const QString privacy = privacyStatementUrl();
     ui->lblPrivacy->setVisible(!privacy.isEmpty());

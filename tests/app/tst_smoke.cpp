@@ -1,0 +1,103 @@
+#include "veksettings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// The built program on a real X server (xvfb-run): copied into a drive folder that was set
+// up before, started there with file logging, it shows its window, and a SIGTERM (a logout)
+// ends it cleanly: exit code 0, the drive's lock released, the layout written.
+class TestSmoke : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startAndTerminate()
+    {
+        QTemporaryDir drive;
+        const QString program = drive.filePath("lockora");
+        QVERIFY(QFile::copy(LOCKORA_PROGRAM, program));
+        QVERIFY(QDir(drive.path()).mkpath("Lockora Settings"));
+        {
+            VEKSettings settings;
+            settings.setFileName(drive.filePath("Lockora Settings/config.dat"));
+            settings.setValue("MinuteOfTimeOut", 10);
+            QCOMPARE(settings.write(), 0);
+        }
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("HOME", drive.filePath("home"));
+        env.insert("XDG_RUNTIME_DIR", drive.filePath("runtime"));
+        QVERIFY(QDir().mkpath(drive.filePath("runtime")));
+        QFile::setPermissions(drive.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess lockora;
+        lockora.setProcessEnvironment(env);
+        lockora.setWorkingDirectory(drive.path());
+        lockora.setProcessChannelMode(QProcess::MergedChannels);
+        lockora.start(program, {"-d"});
+        QVERIFY(lockora.waitForStarted());
+        const auto stop = qScopeGuard([&lockora] {
+            if (lockora.state() != QProcess::NotRunning) {
+                lockora.kill();
+                lockora.waitForFinished();
+            }
+        });
+
+        // "Logging enabled" comes first; it is answered as a user would, with Return.
+        QVERIFY(pressReturnOn("Lockora\u2122"));
+        QVERIFY2(waitForLog(drive.filePath("Lockora.log"), "main window shown"), qPrintable(lockora.readAll()));
+        QVERIFY(QFile::exists(drive.filePath("Lockora Settings/lock")));
+
+        ::kill(pid_t(lockora.processId()), SIGTERM);
+        QVERIFY(lockora.waitForFinished(30000));
+        QCOMPARE(lockora.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lockora.exitCode(), 0);
+        QVERIFY(!QFile::exists(drive.filePath("Lockora Settings/lock")));
+
+        VEKSettings settings;
+        settings.setFileName(drive.filePath("Lockora Settings/config.dat"));
+        QCOMPARE(settings.read(), 0);
+        for (const char *key : {"splitterSizes", "comp_splitterSizes", "treeHeader", "comp_treeHeader"})
+            QVERIFY2(!settings.value(QLatin1String(key)).toByteArray().isEmpty(), key);
+        QCOMPARE(settings.value("CheckUpdate").toInt(), 1);
+        // The run's temporary folder went with it.
+        QVERIFY(QDir(drive.filePath("runtime/Lockora")).entryList({"run-*"}, QDir::Dirs).isEmpty());
+    }
+
+private:
+    static bool waitForLog(const QString &path, const QString &text)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000) {
+            QFile log(path);
+            if (log.open(QIODevice::ReadOnly) && QString::fromUtf8(log.readAll()).contains(text))
+                return true;
+            // Another process writes the log: the only way to learn of it is to look again.
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    static bool pressReturnOn(const QString &title)
+    {
+        QProcess search;
+        search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", title});
+        if (!search.waitForFinished(30000))
+            return false;
+        const QStringList windows = QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        if (windows.isEmpty())
+            return false;
+        return QProcess::execute("xdotool", {"key", "--window", windows.last(), "Return"}) == 0;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSmoke)
+#include "tst_smoke.moc"
