@@ -280,6 +280,29 @@ Please check the Lockora website for upgrade instructions.</source>
         <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>There are %1 file(s) to be synchronized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VeltaroRegisterDialog</name>

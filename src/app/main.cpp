@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "processvalues.h"
 #include "terminationsignals.h"
+#include "uiresources.h"
 #include "utils.h"
 #include "vekkey.h"
 #include "veklogger.h"
@@ -22,19 +23,31 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("VEK Security BV"));
     QCoreApplication::setApplicationName(QStringLiteral("Lockora"));
     QApplication application(argc, argv);
+    ensureUiResources();
     sessionKey();
 
     DesktopFileOpener opener;
     FileOpener::setInstance(&opener);
     TerminationSignals termination;
 
+    // A logout may come at any moment, also before the window exists.
+    bool terminated = false;
+    MainWindow *window = nullptr;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, [&] {
+        terminated = true;
+        if (window)
+            window->requestTermination();
+    });
+
     auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/res/vltr_splash.png")));
     splash->show();
     Utils::waitFor(1000);
+    if (terminated) {
+        delete splash;
+        return 0;
+    }
 
-    auto *window = new MainWindow;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, window,
-                     &MainWindow::requestTermination);
+    window = new MainWindow;
     const int initResult = window->init();
     window->initAborted = initResult != 0;
 

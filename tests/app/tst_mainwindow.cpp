@@ -1,4 +1,6 @@
+#include "devicemonitor.h"
 #include "dialogdriver.h"
+#include "vekdialog.h"
 #include "localdirtreeview.h"
 #include "veklistview.h"
 #include "vektreeview.h"
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTranslator>
@@ -72,6 +75,7 @@ private slots:
     void unbinRefused();
     void runFolderMadeAndWiped();
     void terminationClosesDialogs();
+    void driveRemovalClosesDialogs();
 
 private:
     static QStringList menuEntries(QMenu *menu);
@@ -659,6 +663,41 @@ void TestMainWindow::terminationClosesDialogs()
     QCOMPARE(window.showMessage(QMessageBox::Question, "t", "x", {" Yes ", " No "}), -1);
     QVERIFY(!window.isVisible());
     QVERIFY(window.isTerminationRequested());
+}
+
+void TestMainWindow::driveRemovalClosesDialogs()
+{
+    DriveFixture drive;
+    drive.setUp();
+    drive.writeMountTable("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                          "40 22 8:17 / /media/anna/STICK rw - vfat /dev/sdb1 rw\n");
+    LogCapture log;
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    auto *monitor = window.findChild<DeviceMonitor *>();
+    QVERIFY(monitor);
+    monitor->setDebounce(0);
+
+    auto *dialog = new VEKDialog(&window);
+    dialog->show();
+    QSignalSpy rejected(dialog, &QDialog::rejected);
+
+    // An arrival leaves open dialogs alone.
+    drive.writeMountTable("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                          "40 22 8:17 / /media/anna/STICK rw - vfat /dev/sdb1 rw\n"
+                          "41 22 8:33 / /media/anna/OTHER rw - vfat /dev/sdc1 rw\n");
+    QSignalSpy changed(monitor, &DeviceMonitor::drivesChanged);
+    monitor->tableChanged();
+    QVERIFY(changed.wait(5000));
+    QVERIFY(log.saw("device arrival event"));
+    QVERIFY(dialog->isVisible());
+
+    drive.writeMountTable("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                          "41 22 8:33 / /media/anna/OTHER rw - vfat /dev/sdc1 rw\n");
+    monitor->tableChanged();
+    QVERIFY(rejected.wait(5000));
+    QVERIFY(log.saw("device removed event"));
+    QVERIFY(!dialog->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,7 +1,6 @@
 #include "veksettings.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -43,16 +42,18 @@ private slots:
         lockora.setProcessChannelMode(QProcess::MergedChannels);
         lockora.start(program, {"-d"});
         QVERIFY(lockora.waitForStarted());
-        const auto stop = qScopeGuard([&lockora] {
+        const auto stop = qScopeGuard([this, &lockora] {
             if (lockora.state() != QProcess::NotRunning) {
                 lockora.kill();
                 lockora.waitForFinished();
             }
+            if (QTest::currentTestFailed())
+                qWarning("program output:\n%s%s", qPrintable(m_output), lockora.readAll().constData());
         });
 
         // "Logging enabled" comes first; it is answered as a user would, with Return.
         QVERIFY(pressReturnOn("Lockora\u2122"));
-        QVERIFY2(waitForLog(drive.filePath("Lockora.log"), "main window shown"), qPrintable(lockora.readAll()));
+        QVERIFY2(waitForOutput(lockora, "main window shown"), qPrintable(m_output));
         QVERIFY(QFile::exists(drive.filePath("Lockora Settings/lock")));
 
         ::kill(pid_t(lockora.processId()), SIGTERM);
@@ -72,31 +73,36 @@ private slots:
     }
 
 private:
-    static bool waitForLog(const QString &path, const QString &text)
+    // The program's log lines also go to its standard output.
+    bool waitForOutput(QProcess &process, const QString &text)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 30000) {
-            QFile log(path);
-            if (log.open(QIODevice::ReadOnly) && QString::fromUtf8(log.readAll()).contains(text))
+        while (!m_output.contains(text)) {
+            if (!process.waitForReadyRead(30000))
+                return false;
+            m_output += QString::fromUtf8(process.readAll());
+        }
+        return true;
+    }
+
+    // The box's window can be replaced while it settles: a key sent to a window that went
+    // away fails, and the next search finds the new one.
+    static bool pressReturnOn(const QString &title)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QProcess search;
+            search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", title});
+            if (!search.waitForFinished(30000))
+                return false;
+            const QStringList windows =
+                QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            if (!windows.isEmpty()
+                && QProcess::execute("xdotool", {"key", "--window", windows.last(), "Return"}) == 0)
                 return true;
-            // Another process writes the log: the only way to learn of it is to look again.
-            QTest::qWait(50);
         }
         return false;
     }
 
-    static bool pressReturnOn(const QString &title)
-    {
-        QProcess search;
-        search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", title});
-        if (!search.waitForFinished(30000))
-            return false;
-        const QStringList windows = QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        if (windows.isEmpty())
-            return false;
-        return QProcess::execute("xdotool", {"key", "--window", windows.last(), "Return"}) == 0;
-    }
+    QString m_output;
 };
 
 QTEST_GUILESS_MAIN(TestSmoke)
