@@ -8,6 +8,7 @@
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "processvalues.h"
+#include "stalelock.h"
 #include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekmessagebox.h"
@@ -30,8 +31,6 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 class TestMainWindow : public QObject
 {
@@ -79,6 +78,11 @@ private slots:
 
 private:
     static QStringList menuEntries(QMenu *menu);
+    // Starts the window where init must refuse, answering its box with "OK": the boxes asked,
+    // empty when init did not refuse.
+    QList<VEKMessageBox::Asked> startRefused(const DriveFixture &drive, const QStringList &switches = {});
+
+    int m_exitCode = 0;
 };
 
 void TestMainWindow::init()
@@ -105,6 +109,16 @@ QStringList TestMainWindow::menuEntries(QMenu *menu)
                     : action->menu()    ? action->menu()->objectName()
                                         : action->objectName());
     return entries;
+}
+
+QList<VEKMessageBox::Asked> TestMainWindow::startRefused(const DriveFixture &drive, const QStringList &switches)
+{
+    VEKMessageBox::pushAnswer(QStringLiteral("OK"));
+    MainWindow window;
+    const int result = window.init(drive.environment(switches));
+    window.initAborted = true;
+    m_exitCode = window.exitCode();
+    return result == 1 ? VEKMessageBox::takeAsked() : QList<VEKMessageBox::Asked>();
 }
 
 void TestMainWindow::formObjectsAndMenus()
@@ -360,13 +374,7 @@ void TestMainWindow::secondInstanceRefused()
     lockFile.close();
 
     LogCapture log;
-    VEKMessageBox::pushAnswer(QStringLiteral("OK"));
-    {
-        MainWindow window;
-        QCOMPARE(window.init(drive.environment()), 1);
-        window.initAborted = true;
-    }
-    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    const QList<VEKMessageBox::Asked> asked = startRefused(drive);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().text, QStringLiteral("Lockora is already running."));
     QCOMPARE(asked.first().title, QStringLiteral("Lockora\u2122"));
@@ -390,18 +398,7 @@ void TestMainWindow::staleLockTakenOver()
     QFETCH(bool, otherHost);
     DriveFixture drive;
     drive.setUp();
-    // A process that has ended: its id is not reused while we hold it unreaped... so reap it
-    // and use its id, which no process of this test has any more.
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    const QString host = otherHost ? QStringLiteral("elsewhere.example") : QSysInfo::machineHostName();
-    QFile lock(drive.settingsFolder() + "/lock");
-    QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QString("%1\n%2\n%3\n").arg(otherHost ? QCoreApplication::applicationPid() : child)
-                   .arg(QCoreApplication::applicationName(), host).toUtf8());
-    lock.close();
+    QVERIFY(writeStaleLock(drive.settingsFolder() + "/lock", otherHost));
 
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
@@ -588,11 +585,7 @@ void TestMainWindow::oldFormatVaultRefused()
     DriveFixture drive;
     QVERIFY(QDir().mkpath(drive.root() + "/Lockora Vault/System Files"));
     DialogDriver welcome("VeltaroRegisterDialog", [](QWidget *page) { DialogDriver::click(page, "btnNext"); });
-    VEKMessageBox::pushAnswer(QStringLiteral("OK"));
-    MainWindow window;
-    QCOMPARE(window.init(drive.environment()), 1);
-    window.initAborted = true;
-    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    const QList<VEKMessageBox::Asked> asked = startRefused(drive);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().icon, QMessageBox::Critical);
     QVERIFY(asked.first().text.startsWith("A vault from a previous version was detected."));
@@ -604,13 +597,9 @@ void TestMainWindow::specialDeviceRefused()
 {
     DriveFixture drive;
     drive.setUp();
-    VEKMessageBox::pushAnswer(QStringLiteral("OK"));
-    MainWindow window;
-    QCOMPARE(window.init(drive.environment({"-pellmor"})), 1);
-    window.initAborted = true;
-    QCOMPARE(window.exitCode(), 1);
-    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    const QList<VEKMessageBox::Asked> asked = startRefused(drive, {"-pellmor"});
     QCOMPARE(asked.size(), 1);
+    QCOMPARE(m_exitCode, 1);
     QCOMPARE(asked.first().icon, QMessageBox::Critical);
     QVERIFY(!QFile::exists(drive.settingsFolder() + "/lock"));
 }

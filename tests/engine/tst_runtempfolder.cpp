@@ -1,4 +1,5 @@
 #include "runtempfolder.h"
+#include "stalelock.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <QtTest>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 class TestRunTempFolder : public QObject
 {
@@ -49,16 +48,7 @@ private slots:
         const QString base = dir.filePath("Lockora");
         QVERIFY(QDir().mkpath(base + "/run-crashed"));
         QVERIFY(QFile(base + "/run-crashed/left.txt").open(QIODevice::WriteOnly));
-        // The lock of a run whose process is gone.
-        const pid_t child = fork();
-        if (child == 0)
-            _exit(0);
-        waitpid(child, nullptr, 0);
-        QFile lock(base + "/run-crashed/lock");
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write(QString("%1\n%2\n%3\n").arg(child).arg(QCoreApplication::applicationName(),
-                                                         QSysInfo::machineHostName()).toUtf8());
-        lock.close();
+        QVERIFY(writeStaleLock(base + "/run-crashed/lock"));
         QVERIFY(QDir().mkpath(base + "/unrelated"));
 
         RunTempFolder run(base);
