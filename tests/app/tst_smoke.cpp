@@ -40,7 +40,8 @@ private slots:
         lockora.setProcessEnvironment(env);
         lockora.setWorkingDirectory(drive.path());
         lockora.setProcessChannelMode(QProcess::MergedChannels);
-        lockora.start(program, {"-d"});
+        // Both logging switches: one log, set up once.
+        lockora.start(program, {"-d", "-dd"});
         QVERIFY(lockora.waitForStarted());
         const auto stop = qScopeGuard([this, &lockora] {
             if (lockora.state() != QProcess::NotRunning) {
@@ -68,6 +69,11 @@ private slots:
         for (const char *key : {"splitterSizes", "comp_splitterSizes", "treeHeader", "comp_treeHeader"})
             QVERIFY2(!settings.value(QLatin1String(key)).toByteArray().isEmpty(), key);
         QCOMPARE(settings.value("CheckUpdate").toInt(), 1);
+        QFile log(drive.filePath("Lockora.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString logText = QString::fromUtf8(log.readAll());
+        QCOMPARE(logText.count("Starting Lockora version: 6.3.6W"), 1);
+        QVERIFY(logText.contains("Application shutdown"));
         // The run's temporary folder went with it.
         QVERIFY(QDir(drive.filePath("runtime/Lockora")).entryList({"run-*"}, QDir::Dirs).isEmpty());
     }
