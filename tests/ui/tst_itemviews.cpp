@@ -1,5 +1,6 @@
 #include "localdirtreeview.h"
 #include "localfilesystemmodel.h"
+#include "shownvaults.h"
 #include "uiutils.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
@@ -41,7 +42,6 @@ private slots:
     void syncIcon();
 
 private:
-    VEKVault *makeVault(const QString &name);
     static int hintPixels(QAbstractItemView *view);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -56,7 +56,7 @@ void TestItemViews::init()
     QVERIFY(m_dir->isValid());
     m_model = VEKFileSystemModel::getInstance(this);
     m_tree = VEKFileSystemTreeModel::getInstance(this);
-    m_vault = makeVault(QStringLiteral("Work"));
+    m_vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(m_vault);
     for (const char *name : { "a.txt", "b.txt" }) {
         VEKFile *file = m_vault->addFile();
@@ -67,25 +67,8 @@ void TestItemViews::init()
 
 void TestItemViews::cleanup()
 {
-    m_model->setContainer(VEKFileSystem::getInstance());
-    m_tree->refresh();
-    VEKFileSystem *root = VEKFileSystem::getInstance();
-    while (root->getItemCount() > 0)
-        root->detachChild_imp(root->getItemAt(0)); // frees the vault
-    m_model->setContainer(root);
-    m_tree->refresh();
-    QThreadPool::globalInstance()->waitForDone();
+    clearShownVaults();
     m_dir.reset();
-}
-
-VEKVault *TestItemViews::makeVault(const QString &name)
-{
-    const QString path = m_dir->filePath(name);
-    if (!QDir().mkpath(path))
-        return nullptr;
-    VEKVault *vault = VEKFileSystem::getInstance()->addVault(name, path, 1, VEKKey());
-    vault->setLoaded(true);
-    return vault->save() == 0 ? vault : nullptr;
 }
 
 void TestItemViews::pressOnEmptySpaceLeavesNothingCurrent()

@@ -1,4 +1,5 @@
 #include "iconprovider.h"
+#include "shownvaults.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
@@ -6,11 +7,13 @@
 #include "vekfolder.h"
 #include "vekkey.h"
 #include "vekstickmanager.h"
+#include "vaultreloads.h"
 #include "vekvault.h"
 
 #include <QIcon>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTreeView>
 #include <QtTest>
 
@@ -32,6 +35,7 @@ private slots:
     void sortIsKeptAcrossContainers();
     void staleIndexShowsNothing();
     void forgetItemsShowsTheReloadedContainer();
+    void reloadOnAWorkerWaitsForTheModels();
 
     void treeOrderAndShape();
     void treeVaultImages();
@@ -39,7 +43,6 @@ private slots:
     void treeKeepsItsFoldersUntilRefresh();
 
 private:
-    VEKVault *makeVault(const QString &name, bool withIndex = true);
     static VEKFile *addFile(VEKItemContainer *container, const QString &name, qint64 plain, qint64 stored);
     static QImage imageOf(const QVariant &icon);
 
@@ -58,30 +61,9 @@ void TestVaultModels::init()
 
 void TestVaultModels::cleanup()
 {
-    // The models let go of the items before the vaults are thrown away.
-    m_model->setContainer(VEKFileSystem::getInstance());
     m_model->sort(0, Qt::AscendingOrder);
-    m_tree->refresh();
-    VEKFileSystem *root = VEKFileSystem::getInstance();
-    while (root->getItemCount() > 0)
-        root->detachChild_imp(root->getItemAt(0)); // frees the vault
-    m_model->setContainer(root);
-    m_tree->refresh();
-    QThreadPool::globalInstance()->waitForDone();
+    clearShownVaults();
     m_dir.reset();
-}
-
-VEKVault *TestVaultModels::makeVault(const QString &name, bool withIndex)
-{
-    const QString path = m_dir->filePath(name);
-    if (!QDir().mkpath(path))
-        return nullptr;
-    VEKVault *vault = VEKFileSystem::getInstance()->addVault(name, path, 1, VEKKey());
-    vault->setLoaded(true);
-    vault->setLocationType(VEKVault::LocalDisk);
-    if (withIndex && vault->save() != 0)
-        return nullptr;
-    return vault;
 }
 
 VEKFile *TestVaultModels::addFile(VEKItemContainer *container, const QString &name, qint64 plain, qint64 stored)
@@ -100,7 +82,7 @@ QImage TestVaultModels::imageOf(const QVariant &icon)
 
 void TestVaultModels::columnsAndSizeTexts()
 {
-    VEKVault *vault = makeVault(QStringLiteral("Work"));
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(vault);
     // Names chosen so that the name order is the row order.
     addFile(vault, QStringLiteral("a empty.txt"), 0, 512);
@@ -174,7 +156,7 @@ void TestVaultModels::wrapName()
 
 void TestVaultModels::toolTips()
 {
-    VEKVault *vault = makeVault(QStringLiteral("Work"));
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(vault);
     vault->addFolder(QStringLiteral("FileSystem"));
     vault->addFolder(QStringLiteral("filesystem "));
@@ -211,7 +193,7 @@ void TestVaultModels::vaultIcons()
         { "f unknown", 9, true, QIcon() },
     };
     for (const Case &c : cases) {
-        VEKVault *vault = makeVault(QString::fromLatin1(c.name));
+        VEKVault *vault = addRootVault(m_dir->path(), QString::fromLatin1(c.name));
         QVERIFY(vault);
         vault->setLocationType(quint32(c.locationType));
         vault->setLoaded(c.loaded);
@@ -240,7 +222,7 @@ void TestVaultModels::vaultIcons()
 
 void TestVaultModels::rootStandsForAnyRootItem()
 {
-    VEKVault *vault = makeVault(QStringLiteral("Work"));
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(vault);
     m_model->setContainer(vault);
     QCOMPARE(m_model->container(), vault);
@@ -260,7 +242,7 @@ void TestVaultModels::rootStandsForAnyRootItem()
 
 void TestVaultModels::sortIsKeptAcrossContainers()
 {
-    VEKVault *vault = makeVault(QStringLiteral("Work"));
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(vault);
     VEKFolder *sub = vault->addFolder(QStringLiteral("Sub"));
     for (const char *name : { "b.txt", "a.txt", "c.txt" }) {
@@ -293,7 +275,7 @@ void TestVaultModels::sortIsKeptAcrossContainers()
 
 void TestVaultModels::staleIndexShowsNothing()
 {
-    VEKVault *vault = makeVault(QStringLiteral("Work"));
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(vault);
     addFile(vault, QStringLiteral("a.txt"), 1, 513);
     addFile(vault, QStringLiteral("b.txt"), 1, 513);
@@ -310,7 +292,7 @@ void TestVaultModels::staleIndexShowsNothing()
 
 void TestVaultModels::forgetItemsShowsTheReloadedContainer()
 {
-    VEKVault *vault = makeVault(QStringLiteral("Work"));
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(vault);
     VEKFolder *outer = vault->addFolder(QStringLiteral("Outer"));
     VEKFolder *inner = outer->addFolder(QStringLiteral("Inner"));
@@ -333,10 +315,43 @@ void TestVaultModels::forgetItemsShowsTheReloadedContainer()
     QCOMPARE(treeReset.count(), 1);
 }
 
+void TestVaultModels::reloadOnAWorkerWaitsForTheModels()
+{
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
+    QVERIFY(vault);
+    VEKFolder *outer = vault->addFolder(QStringLiteral("Outer"));
+    VEKFolder *inner = outer->addFolder(QStringLiteral("Inner"));
+    followVaultReloads(vault);
+    m_model->setContainer(inner);
+    m_tree->refresh();
+    QVERIFY(m_tree->hasChildren(m_tree->index(0, 0)));
+    QSignalSpy treeReset(m_tree, &QAbstractItemModel::modelReset);
+
+    // The worker goes on only once the models have let go, as a reload frees items after it.
+    VEKItemContainer *shownAfterSignal = nullptr;
+    int treeResetsAfterSignal = -1;
+    QThread *worker = QThread::create([&] {
+        emit vault->containerReloading(outer);
+        shownAfterSignal = m_model->container();
+        treeResetsAfterSignal = treeReset.count();
+    });
+    worker->start();
+    QTRY_VERIFY(worker->isFinished());
+    delete worker;
+    QCOMPARE(shownAfterSignal, outer);
+    QCOMPARE(treeResetsAfterSignal, 1);
+
+    // On the models' own thread it happens at once.
+    m_model->setContainer(inner);
+    emit vault->containerReloading(vault);
+    QCOMPARE(m_model->container(), vault);
+    QCOMPARE(treeReset.count(), 2);
+}
+
 void TestVaultModels::treeOrderAndShape()
 {
-    VEKVault *work = makeVault(QStringLiteral("work"));
-    VEKVault *archive = makeVault(QStringLiteral("Archive"));
+    VEKVault *work = addRootVault(m_dir->path(), QStringLiteral("work"));
+    VEKVault *archive = addRootVault(m_dir->path(), QStringLiteral("Archive"));
     QVERIFY(work && archive);
     for (const char *name : { "beta", "Alpha", "gamma" })
         work->addFolder(QString::fromLatin1(name));
@@ -379,9 +394,9 @@ void TestVaultModels::treeOrderAndShape()
 
 void TestVaultModels::treeVaultImages()
 {
-    VEKVault *present = makeVault(QStringLiteral("a present"));
-    VEKVault *indexGone = makeVault(QStringLiteral("b index gone"));
-    VEKVault *folderGone = makeVault(QStringLiteral("c folder gone"));
+    VEKVault *present = addRootVault(m_dir->path(), QStringLiteral("a present"));
+    VEKVault *indexGone = addRootVault(m_dir->path(), QStringLiteral("b index gone"));
+    VEKVault *folderGone = addRootVault(m_dir->path(), QStringLiteral("c folder gone"));
     QVERIFY(present && indexGone && folderGone);
     QVERIFY(QFile::remove(indexGone->indexFilePath()));
     QVERIFY(QDir(folderGone->getPhysicalPath()).removeRecursively());
@@ -397,7 +412,7 @@ void TestVaultModels::treeVaultImages()
 
 void TestVaultModels::treeOpenFolderFollowsTheCurrentItem()
 {
-    VEKVault *vault = makeVault(QStringLiteral("Work"));
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(vault);
     vault->addFolder(QStringLiteral("One"));
     vault->addFolder(QStringLiteral("Two"));
@@ -423,7 +438,7 @@ void TestVaultModels::treeOpenFolderFollowsTheCurrentItem()
 
 void TestVaultModels::treeKeepsItsFoldersUntilRefresh()
 {
-    VEKVault *vault = makeVault(QStringLiteral("Work"));
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(vault);
     vault->addFolder(QStringLiteral("b"));
     m_tree->refresh();

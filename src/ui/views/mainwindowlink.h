@@ -1,0 +1,21 @@
+#ifndef MAINWINDOWLINK_H
+#define MAINWINDOWLINK_H
+
+#include <QPoint>
+
+class MainWindowBase;
+
+// What every file view of the main window keeps besides its Qt base: the main window, which
+// start-up sets right after the form is built, and where the left button last went down.
+class MainWindowLink
+{
+public:
+    void setMainWindow(MainWindowBase *window) { m_mainWindow = window; }
+    MainWindowBase *mainWindow() const { return m_mainWindow; }
+
+protected:
+    MainWindowBase *m_mainWindow = nullptr;
+    QPoint m_pressPos;
+};
+
+#endif // MAINWINDOWLINK_H
