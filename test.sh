@@ -44,9 +44,7 @@ export QT_QPA_PLATFORM=offscreen
 
 if [ "$sanitize" = 1 ]; then
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLOCKORA_SANITIZE=ON
-    # Tools that run during the build (the image renderer) are sanitized too; Qt's own
-    # allocations they keep at exit are no finding of ours. The tests below check leaks.
-    ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j"$jobs"
+    cmake --build build-asan -j"$jobs"
     cd build-asan
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --output-on-failure -j"$jobs" -L engine
