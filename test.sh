@@ -2,14 +2,17 @@
 # Installs what the build needs (Debian 12), builds in build/ and runs every test.
 #   ./test.sh             normal build and all tests
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/, engine tests
+#   ./test.sh --build     installs and builds in build/ without running the tests (./run.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 sanitize=0
+build_only=0
 for arg in "$@"; do
     case "$arg" in
         --sanitize) sanitize=1 ;;
-        *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+        --build) build_only=1 ;;
+        *) echo "usage: $0 [--sanitize | --build]" >&2; exit 2 ;;
     esac
 done
 
@@ -17,6 +20,10 @@ packages=(
     build-essential cmake pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools
     libssl-dev
+    # The window's tests: a virtual X server for the screens and the smoke test (xdotool
+    # answers the program's first box there), the desktop opener, and fonts for every
+    # language of the translations.
+    xvfb xauth xdotool xdg-utils fonts-dejavu-core fonts-wqy-zenhei
 )
 [ "$sanitize" = 1 ] && packages+=(clang libclang-rt-dev)
 
@@ -44,6 +51,7 @@ if [ "$sanitize" = 1 ]; then
 else
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j"$jobs"
+    [ "$build_only" = 1 ] && exit 0
     cd build
     ctest --output-on-failure -j"$jobs"
 fi

@@ -1,14 +1,17 @@
-# lockora_library(NAME DIR LIBS ...): one static library from every source file of the
-# calling directory and its sub-folders (which group files by concern); nothing is made
-# while the directory has no code yet. Every folder with headers is an include path, so
-# includes name the file only.
+# lockora_library(NAME LIBS ... [EXCLUDE file ...]): one static library from every source
+# file of the calling directory and its sub-folders (which group files by concern), less the
+# excluded ones; nothing is made while the directory has no code yet. Every folder with
+# headers is an include path, so includes name the file only.
 function(lockora_library name)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    foreach(excluded ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
     if(NOT sources)
         return()
     endif()

@@ -262,19 +262,25 @@ bool FileUtils::mkpath(const QString &folder)
     return QFileInfo(folder).isDir();
 }
 
-bool FileUtils::setTempPath(const QString &folder)
+bool FileUtils::makePrivateFolder(const QString &folder, bool mustBeNew)
 {
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     if (!mkpath(QFileInfo(clean).absolutePath()))
         return false;
-    if (::mkdir(nativePath(clean).constData(), 0700) != 0 && errno != EEXIST)
+    if (::mkdir(nativePath(clean).constData(), 0700) != 0 && (mustBeNew || errno != EEXIST))
         return false;
 
     // Decrypted copies go here: refuse a folder (or a link) that someone else prepared.
     struct stat info = {};
     if (!lstatPath(clean, info) || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         return false;
-    if ((info.st_mode & 077) != 0 && ::chmod(nativePath(clean).constData(), 0700) != 0)
+    return (info.st_mode & 077) == 0 || ::chmod(nativePath(clean).constData(), 0700) == 0;
+}
+
+bool FileUtils::setTempPath(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (!makePrivateFolder(clean))
         return false;
 
     TempFolder &temp = tempFolder();

@@ -49,6 +49,9 @@ public:
     // Replaces the target in one step (rename(2)).
     static bool renameFile(const QString &source, const QString &target);
     static bool mkpath(const QString &folder);
+    // Creates a folder private to this user (0700) or checks an existing one; false for a
+    // link, a folder of another user, or with mustBeNew a folder that was there already.
+    static bool makePrivateFolder(const QString &folder, bool mustBeNew = false);
     // Creates the folder for opened copies, private to this user (0700); false when it
     // cannot be made or is not a private folder of ours.
     static bool setTempPath(const QString &folder);

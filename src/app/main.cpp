@@ -1,0 +1,66 @@
+#include "desktopfileopener.h"
+#include "fileopener.h"
+#include "mainwindow.h"
+#include "processvalues.h"
+#include "terminationsignals.h"
+#include "uiresources.h"
+#include "utils.h"
+#include "vekkey.h"
+#include "veklogger.h"
+
+#include <QApplication>
+#include <QSplashScreen>
+
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    // Qt 5 reads the local time zone for every local date; with TZ unset the C library
+    // checks /etc/localtime on each call, which makes loading a large vault twice as slow.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+
+    QCoreApplication::setOrganizationName(QStringLiteral("VEK Security BV"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lockora"));
+    QApplication application(argc, argv);
+    ensureUiResources();
+    sessionKey();
+
+    DesktopFileOpener opener;
+    FileOpener::setInstance(&opener);
+    TerminationSignals termination;
+
+    // A logout may come at any moment, also before the window exists.
+    bool terminated = false;
+    MainWindow *window = nullptr;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, [&] {
+        terminated = true;
+        if (window)
+            window->requestTermination();
+    });
+
+    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/res/vltr_splash.png")));
+    splash->show();
+    Utils::waitFor(1000);
+    if (terminated) {
+        delete splash;
+        return 0;
+    }
+
+    window = new MainWindow;
+    const int initResult = window->init();
+    window->initAborted = initResult != 0;
+
+    int result = window->exitCode();
+    if (initResult == 0 && !window->isTerminationRequested()) {
+        splash->close();
+        window->show();
+        VEKLOG(VEKLogger::Debug) << "main window shown";
+        result = application.exec();
+    }
+
+    delete window;
+    delete splash;
+    FileOpener::setInstance(nullptr);
+    return result;
+}

@@ -1,0 +1,100 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "runtempfolder.h"
+#include "vekexception.h"
+#include "vekfilesystem.h"
+#include "vekfilewatcher.h"
+#include "veklogger.h"
+#include "vekmessagebox.h"
+#include "vekstickmanager.h"
+#include "vekvault.h"
+#include "vekclocktimer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLockFile>
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    VEKLOG(VEKLogger::Debug) << "Copy in progress: " << (copyInProgress ? "true" : "false");
+    if (copyInProgress) {
+        event->ignore();
+        return;
+    }
+    windowClosing = true;
+    event->accept();
+}
+
+MainWindow::~MainWindow()
+{
+    VEKLOG(VEKLogger::Debug) << "Application shutdown";
+    emit on_Cancel();
+    if (initAborted) {
+        VEKLOG(VEKLogger::Debug) << "cleanup after abort";
+    } else if (lockFile && QFileInfo::exists(settingFilePath)) {
+        writeSettings();
+        lockFile->unlock();
+    }
+
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    for (VEKItem *child : root->getChildren()) {
+        auto *vault = qobject_cast<VEKVault *>(child);
+        if (!vault || !vault->isLoaded())
+            continue;
+        try {
+            // A vault that cannot be saved stays loaded: its changes are reported, not dropped.
+            if (vault->isSaveNeeded() && vault->save() != 0)
+                throw VEKException(14);
+            vault->unload();
+        } catch (const VEKException &e) {
+            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()));
+        }
+    }
+
+    delete lockFile;
+    delete idleTimer;
+    delete fileWatcher;
+    delete ui;
+    // The run's temporary folder is wiped by its destructor with the other members.
+}
+
+void MainWindow::requestTermination()
+{
+    VEKLOG(VEKLogger::Info) << "termination requested";
+    terminationRequested = true;
+    // Every nested event loop ends first, so the close below is the last word.
+    rejectOpenDialogs();
+    close();
+}
+
+void MainWindow::rejectOpenDialogs()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    for (QDialog *dialog : findChildren<QDialog *>()) {
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+}
+
+void MainWindow::drivesChanged(const QStringList &arrived, const QStringList &removed)
+{
+    if (!arrived.isEmpty())
+        VEKLOG(VEKLogger::Debug) << "device arrival event" << arrived;
+    if (!removed.isEmpty())
+        VEKLOG(VEKLogger::Debug) << "device removed event" << removed;
+    VEKStickManager::update();
+    // The refresh of the drive's vaults runs here once the vault refresh exists; a non-zero
+    // result of it ends the handling.
+
+    if (!removed.isEmpty()) {
+        for (QDialog *dialog : findChildren<QDialog *>())
+            dialog->reject();
+    }
+    showNormal();
+}

@@ -1,0 +1,56 @@
+#ifndef DEVICEMONITOR_H
+#define DEVICEMONITOR_H
+
+#include "systemroots.h"
+
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+
+class QSocketNotifier;
+
+// Tells when drives come and go, from the kernel's mount table: the table signals each
+// change as a priority event on its file. A burst of changes (a stick with three partitions,
+// a desktop that mounts what was just attached) becomes one report once the table has been
+// quiet for a moment. Reports arrive on the thread the monitor lives on.
+class DeviceMonitor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DeviceMonitor(const QString &mountInfoPath = SystemRoots::mountInfoPath(),
+                           QObject *parent = nullptr);
+    ~DeviceMonitor() override;
+
+    // Reads the table and watches it; false when it cannot be read. A table that sends no
+    // events (a fixture file) is still read again on tableChanged().
+    bool start();
+    // Quiet time before a burst is reported, in milliseconds (about 300).
+    void setDebounce(int milliseconds) { m_debounce.setInterval(milliseconds); }
+    QStringList mountPoints() const;
+
+public slots:
+    // The table changed: read it again once it has been quiet for the debounce time.
+    void tableChanged();
+
+signals:
+    // Mount points (without a trailing "/") that appeared and that went away since the last
+    // report; one of the two lists is not empty.
+    void drivesChanged(const QStringList &arrived, const QStringList &removed);
+
+private slots:
+    void onTableEvent();
+    void rescan();
+
+private:
+    QSet<QString> readTable(bool &ok) const;
+
+    QString m_path;
+    int m_fd = -1;
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer m_debounce;
+    QSet<QString> m_mountPoints;
+};
+
+#endif // DEVICEMONITOR_H

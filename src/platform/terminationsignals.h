@@ -1,0 +1,31 @@
+#ifndef TERMINATIONSIGNALS_H
+#define TERMINATIONSIGNALS_H
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// SIGTERM and SIGINT (a logout, Ctrl+C in a terminal) as a Qt signal on the thread that made
+// the object: the handler only writes to a pipe, the event loop reads it. One object per
+// process; its destructor gives the signals their default handling back.
+class TerminationSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TerminationSignals(QObject *parent = nullptr);
+    ~TerminationSignals() override;
+
+    bool isInstalled() const { return m_notifier != nullptr; }
+
+signals:
+    void terminationRequested(int signalNumber);
+
+private slots:
+    void readPipe();
+
+private:
+    QSocketNotifier *m_notifier = nullptr;
+};
+
+#endif // TERMINATIONSIGNALS_H

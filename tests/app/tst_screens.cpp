@@ -1,0 +1,112 @@
+#include "drivefixture.h"
+#include "mainwindow.h"
+#include "processvalues.h"
+#include "vekmessagebox.h"
+#include "veltaro_eula.h"
+#include "veltaro_howto.h"
+#include "veltaroregisterdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QStackedWidget>
+#include <QtTest>
+
+// Pictures of every page and box of the start-up, for a person to look at: clipped texts,
+// missing images and untranslated labels show here and in no assertion. Runs on a real X
+// server (xvfb-run), as the offscreen platform draws no window frames and fonts differ.
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(LOCKORA_SCREENS_DIR));
+        VEKMessageBox::setAnswersRequired(true);
+    }
+
+    void mainWindowPages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("de") << "de_DE";
+        QTest::newRow("ar") << "ar_AR";
+        QTest::newRow("ja") << "ja_JP";
+    }
+
+    void mainWindowPages()
+    {
+        QFETCH(QString, language);
+        DriveFixture drive;
+        drive.setUp();
+        MainWindow window;
+        QCOMPARE(window.init(drive.environment({"-lang", language})), 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        save(&window, "login_" + language);
+        if (language == "en_US") {
+            window.findChild<QStackedWidget *>("centralStackedWidget")->setCurrentIndex(1);
+            save(&window, "vaultpage_en_US");
+        }
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void firstStartPages()
+    {
+        VeltaroRegisterDialog welcome;
+        welcome.setWindowTitle("Lockora\u2122");
+        show(&welcome, "firststart_welcome");
+
+        veltaro_eula eula;
+        eula.setWindowTitle("Lockora\u2122 - End User License Agreement");
+        show(&eula, "firststart_licence");
+        eula.findChild<QCheckBox *>("checkBox")->setChecked(true);
+        show(&eula, "firststart_licence_ticked");
+
+        veltaro_howto howTo;
+        howTo.setWindowTitle("Lockora\u2122 - How to");
+        show(&howTo, "howto");
+    }
+
+    void messageBoxes()
+    {
+        VEKMessageBox running(QMessageBox::Warning, "Lockora\u2122", "Lockora is already running.");
+        running.addButton("OK", QMessageBox::ActionRole);
+        show(&running, "box_already_running");
+
+        VEKMessageBox logging(QMessageBox::Information, "Lockora\u2122",
+                              "Logging enabled. The logfile will be created here:\n/media/anna/STICK/Lockora.log",
+                              QMessageBox::Ok);
+        show(&logging, "box_logging_enabled");
+
+        VEKMessageBox old(QMessageBox::Critical, "Lockora\u2122",
+                          "A vault from a previous version was detected.\nPlease check the Lockora website for "
+                          "upgrade instructions.",
+                          QMessageBox::Ok);
+        show(&old, "box_old_vault");
+
+        VEKMessageBox question(QMessageBox::Question, "Lockora\u2122", "Do you want to go on?",
+                               QMessageBox::Yes | QMessageBox::No);
+        show(&question, "box_question");
+    }
+
+private:
+    void show(QWidget *widget, const QString &name)
+    {
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        save(widget, name);
+        widget->hide();
+    }
+
+    void save(QWidget *widget, const QString &name)
+    {
+        QCoreApplication::processEvents();
+        const QString path = QStringLiteral(LOCKORA_SCREENS_DIR "/") + name + QStringLiteral(".png");
+        QVERIFY2(widget->grab().save(path), qPrintable(path));
+    }
+};
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"

@@ -1,0 +1,115 @@
+#include "veksettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// The built program on a real X server (xvfb-run): copied into a drive folder that was set
+// up before, started there with file logging, it shows its window, and a SIGTERM (a logout)
+// ends it cleanly: exit code 0, the drive's lock released, the layout written.
+class TestSmoke : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startAndTerminate()
+    {
+        QTemporaryDir drive;
+        const QString program = drive.filePath("lockora");
+        QVERIFY(QFile::copy(LOCKORA_PROGRAM, program));
+        QVERIFY(QDir(drive.path()).mkpath("Lockora Settings"));
+        {
+            VEKSettings settings;
+            settings.setFileName(drive.filePath("Lockora Settings/config.dat"));
+            settings.setValue("MinuteOfTimeOut", 10);
+            QCOMPARE(settings.write(), 0);
+        }
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("HOME", drive.filePath("home"));
+        env.insert("XDG_RUNTIME_DIR", drive.filePath("runtime"));
+        QVERIFY(QDir().mkpath(drive.filePath("runtime")));
+        QFile::setPermissions(drive.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess lockora;
+        lockora.setProcessEnvironment(env);
+        lockora.setWorkingDirectory(drive.path());
+        lockora.setProcessChannelMode(QProcess::MergedChannels);
+        // Both logging switches: one log, set up once.
+        lockora.start(program, {"-d", "-dd"});
+        QVERIFY(lockora.waitForStarted());
+        const auto stop = qScopeGuard([this, &lockora] {
+            if (lockora.state() != QProcess::NotRunning) {
+                lockora.kill();
+                lockora.waitForFinished();
+            }
+            if (QTest::currentTestFailed())
+                qWarning("program output:\n%s%s", qPrintable(m_output), lockora.readAll().constData());
+        });
+
+        // "Logging enabled" comes first; it is answered as a user would, with Return.
+        QVERIFY(pressReturnOn("Lockora\u2122"));
+        QVERIFY2(waitForOutput(lockora, "main window shown"), qPrintable(m_output));
+        QVERIFY(QFile::exists(drive.filePath("Lockora Settings/lock")));
+
+        ::kill(pid_t(lockora.processId()), SIGTERM);
+        QVERIFY(lockora.waitForFinished(30000));
+        QCOMPARE(lockora.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lockora.exitCode(), 0);
+        QVERIFY(!QFile::exists(drive.filePath("Lockora Settings/lock")));
+
+        VEKSettings settings;
+        settings.setFileName(drive.filePath("Lockora Settings/config.dat"));
+        QCOMPARE(settings.read(), 0);
+        for (const char *key : {"splitterSizes", "comp_splitterSizes", "treeHeader", "comp_treeHeader"})
+            QVERIFY2(!settings.value(QLatin1String(key)).toByteArray().isEmpty(), key);
+        QCOMPARE(settings.value("CheckUpdate").toInt(), 1);
+        QFile log(drive.filePath("Lockora.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString logText = QString::fromUtf8(log.readAll());
+        QCOMPARE(logText.count("Starting Lockora version: 6.3.6W"), 1);
+        QVERIFY(logText.contains("Application shutdown"));
+        // The run's temporary folder went with it.
+        QVERIFY(QDir(drive.filePath("runtime/Lockora")).entryList({"run-*"}, QDir::Dirs).isEmpty());
+    }
+
+private:
+    // The program's log lines also go to its standard output.
+    bool waitForOutput(QProcess &process, const QString &text)
+    {
+        while (!m_output.contains(text)) {
+            if (!process.waitForReadyRead(30000))
+                return false;
+            m_output += QString::fromUtf8(process.readAll());
+        }
+        return true;
+    }
+
+    // The box's window can be replaced while it settles: a key sent to a window that went
+    // away fails, and the next search finds the new one.
+    static bool pressReturnOn(const QString &title)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QProcess search;
+            search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", title});
+            if (!search.waitForFinished(30000))
+                return false;
+            const QStringList windows =
+                QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            if (!windows.isEmpty()
+                && QProcess::execute("xdotool", {"key", "--window", windows.last(), "Return"}) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    QString m_output;
+};
+
+QTEST_GUILESS_MAIN(TestSmoke)
+#include "tst_smoke.moc"

@@ -1,0 +1,122 @@
+#include "devicemonitor.h"
+#include "terminationsignals.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QByteArray mountLine(int id, const char *device, const char *point, const char *type = "ext4")
+{
+    return QStringLiteral("%1 1 8:%2 / %3 rw,relatime - %4 %5 rw\n")
+        .arg(id).arg(id).arg(QLatin1String(point), QLatin1String(type), QLatin1String(device))
+        .toUtf8();
+}
+
+} // namespace
+
+class TestDeviceMonitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_table = m_dir.filePath(QStringLiteral("mountinfo"));
+        write(mountLine(1, "/dev/sda1", "/"));
+    }
+
+    void burstGivesOneReport()
+    {
+        DeviceMonitor monitor(m_table);
+        monitor.setDebounce(20);
+        QVERIFY(monitor.start());
+        QCOMPARE(monitor.mountPoints(), QStringList{"/"});
+        QSignalSpy changed(&monitor, &DeviceMonitor::drivesChanged);
+
+        // A stick with two partitions arrives in three steps.
+        write(mountLine(1, "/dev/sda1", "/") + mountLine(2, "/dev/sdb1", "/media/anna/STICK"));
+        monitor.tableChanged();
+        write(mountLine(1, "/dev/sda1", "/") + mountLine(2, "/dev/sdb1", "/media/anna/STICK")
+              + mountLine(3, "/dev/sdb2", "/media/anna/DATA"));
+        monitor.tableChanged();
+        monitor.tableChanged();
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toStringList(), (QStringList{"/media/anna/DATA", "/media/anna/STICK"}));
+        QVERIFY(changed.first().at(1).toStringList().isEmpty());
+
+        write(mountLine(1, "/dev/sda1", "/") + mountLine(3, "/dev/sdb2", "/media/anna/DATA"));
+        monitor.tableChanged();
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(changed.last().at(0).toStringList().isEmpty());
+        QCOMPARE(changed.last().at(1).toStringList(), QStringList{"/media/anna/STICK"});
+    }
+
+    void unchangedTableSaysNothing()
+    {
+        DeviceMonitor monitor(m_table);
+        monitor.setDebounce(0);
+        QVERIFY(monitor.start());
+        QSignalSpy changed(&monitor, &DeviceMonitor::drivesChanged);
+        monitor.tableChanged();
+        // A second, real change shows that the first report would have come before it.
+        write(mountLine(1, "/dev/sda1", "/") + mountLine(4, "//srv/share", "/mnt/share", "cifs"));
+        QTimer::singleShot(50, &monitor, &DeviceMonitor::tableChanged);
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toStringList(), QStringList{"/mnt/share"});
+    }
+
+    void missingTable()
+    {
+        DeviceMonitor monitor(m_dir.filePath(QStringLiteral("absent")));
+        QVERIFY(!monitor.start());
+    }
+
+    void realTableWatched()
+    {
+        // The kernel's own table opens and reads; its events cannot be caused from a test.
+        DeviceMonitor monitor;
+        QVERIFY(monitor.start());
+        QVERIFY(monitor.mountPoints().contains(QStringLiteral("/")));
+    }
+
+    void terminationSignalsArriveAsEvents_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    void terminationSignalsArriveAsEvents()
+    {
+        QFETCH(int, signalNumber);
+        TerminationSignals handler;
+        QVERIFY(handler.isInstalled());
+        QSignalSpy requested(&handler, &TerminationSignals::terminationRequested);
+        std::raise(signalNumber);
+        QVERIFY(requested.wait(5000));
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.first().at(0).toInt(), signalNumber);
+    }
+
+private:
+    void write(const QByteArray &text)
+    {
+        QFile file(m_table);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_table;
+};
+
+QTEST_GUILESS_MAIN(TestDeviceMonitor)
+#include "tst_devicemonitor.moc"
