@@ -2,8 +2,8 @@
 #include "ui_veltaro_eula.h"
 
 #include "iconprovider.h"
+#include "productlinks.h"
 #include "uiresources.h"
-
 
 namespace {
 const QString greenBalloon = QStringLiteral(":/res/greenballon2.png");
@@ -31,7 +31,7 @@ veltaro_eula::~veltaro_eula()
 
 QString veltaro_eula::privacyStatementUrl()
 {
-    return QStringLiteral(LOCKORA_PRIVACY_URL);
+    return QString::fromUtf8(ProductLinks::privacyUrl);
 }
 
 void veltaro_eula::changeEvent(QEvent *event)
