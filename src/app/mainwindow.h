@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "mainwindowbase.h"
+#include "vekexpireddate.h"
 
 #include <QDateTime>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+class ChangePasswordDialog;
 class DeviceMonitor;
 class LocalFileSystemModel;
 class QAction;
@@ -25,6 +27,7 @@ class VEKDialog;
 class VEKFileDialog;
 class VEKFileWatcher;
 class VEKInputDialog;
+class VEKKey;
 class VEKMessageBox;
 
 namespace Ui {
@@ -170,8 +173,6 @@ private:
     int MinuteOfTimeOut = 10;
     int encryptionMethod = 1;
     bool doNotShowHowTo = false;
-    QDateTime lastChangedPasswordDate;
-    int passwordRemindDays = 0;
 
     // Drive and state.
     QString settingsPath;
@@ -200,6 +201,37 @@ private:
     QAction *toolBarSpacerAction = nullptr;
     QLabel *vaultIconLabel = nullptr;
     QLabel *vaultStatisticsLabel = nullptr;
+
+    // Password change, password hint, password-age reminder, options, about and support.
+public:
+    // Run by the unlock after each success: asks once, when the reminder period has passed
+    // since the last password change, whether the user wants to change it now.
+    void checkPasswordAge();
+
+public slots:
+    // The options dialog's "Restore to default": saving the options clears "DoNotAsk" too.
+    void SaveResetConfirmDelete();
+
+private slots:
+    void on_actionChange_Password_triggered();
+    void showPasswordHint();
+    void actionPasswordExpired_triggered();
+    void on_actionOptions_triggered();
+    void on_actionAbout_triggered();
+    void on_actionSupport_Center_triggered();
+
+private:
+    friend class TestPasswordChange;
+    friend class TestOptionsCommands;
+
+    // The special device changes the password of the vault selected in the vault view: its
+    // folder, or empty (the user was told) when no vault is selected.
+    QString selectedVaultFolder();
+    // The new key is in place: the session key, the hint and the date of the change follow.
+    void passwordChanged(const VEKKey &newKey, ChangePasswordDialog &dialog);
+
+    VEKExpiredDate expiredDate;
+    bool resetConfirmDelete = false;
 };
 
 #endif // MAINWINDOW_H

@@ -56,8 +56,8 @@ void MainWindow::readSettings()
     storedPasswordHint = settings->value(key("passwordhint"), QString()).toString();
     doNotShowHowTo = settings->value(key("doNotShowHowTo"), false).toBool();
     MinuteOfTimeOut = settings->value(key("MinuteOfTimeOut"), 10).toInt();
-    lastChangedPasswordDate = settings->value(key("LastChangedPasswordDate")).toDateTime();
-    passwordRemindDays = settings->value(key("DayOfChangePasswordRemind"), 0).toInt();
+    expiredDate.setLastChangedDate(settings->value(key("LastChangedPasswordDate")).toDateTime());
+    expiredDate.setRemindDays(settings->value(key("DayOfChangePasswordRemind"), 0).toInt());
 
     backupLocation = settings->value(key("BackupLocation"), 0).toInt();
     numberOfBackups = settings->value(key("NumberOfBackups"), 5).toInt();

@@ -5,6 +5,7 @@
 #include "devicemonitor.h"
 #include "fileutils.h"
 #include "processvalues.h"
+#include "productlinks.h"
 #include "runtempfolder.h"
 #include "systemroots.h"
 #include "uiresources.h"
@@ -106,6 +107,9 @@ void MainWindow::setUpForm()
     ui->actionBrowseDesktop->setIcon(shellIcons.icon(QFileIconProvider::Desktop));
     ui->actionBrowseMyDocuments->setIcon(shellIcons.icon(QFileIconProvider::Folder));
     ui->actionBrowseComputer->setIcon(shellIcons.icon(QFileIconProvider::Computer));
+
+    // A build without a support page has nothing to open.
+    ui->actionSupport_Center->setVisible(*ProductLinks::supportUrl != '\0');
 
     ui->main_ToolBar->setContentsMargins(5, 0, 5, 0);
     auto *lead = new QWidget(ui->main_ToolBar);
@@ -302,6 +306,7 @@ int MainWindow::init(const StartupEnvironment &startup)
         ui->ledPassword->setFocus();
     }
 
+    connect(ui->passwordHint, &QPushButton::clicked, this, &MainWindow::showPasswordHint);
     ui->passwordHint->setVisible(!storedPasswordHint.isEmpty());
 
     addAction(ui->actionPasteItem);

@@ -206,8 +206,8 @@ void TestMainWindow::actionShortcutsAndIcons()
         {"actionDeleteItem", "Del", false, true},       {"actionLocalRenameItem", "F2", false, true},
         {"actionLocalDeleteItem", "Del", false, true},  {"actionSelectAll", "Ctrl+A", false, true},
         {"actionDetails", "", true, true},              {"actionThumbnail", "", true, true},
-        {"actionShowDateCreated", "", true, true},      {"actionOptions", "", false, false},
-        {"actionSynchronize", "", false, false},        {"actionAbout", "", false, false}};
+        {"actionShowDateCreated", "", true, true},      {"actionOptions", "", false, true},
+        {"actionSynchronize", "", false, false},        {"actionAbout", "", false, true}};
     for (const Case &c : cases) {
         auto *action = window.findChild<QAction *>(QLatin1String(c.name));
         QVERIFY2(action, c.name);
