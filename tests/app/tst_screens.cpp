@@ -91,6 +91,35 @@ private slots:
         show(&question, "box_question");
     }
 
+    void passwordBoxes()
+    {
+        struct Box
+        {
+            const char *name;
+            QMessageBox::Icon icon;
+            QString text;
+            QMessageBox::StandardButtons buttons;
+        };
+        const QList<Box> boxes{
+            {"box_password_invalid", QMessageBox::Information,
+             "The current password entered is invalid. Please try again.", QMessageBox::Ok},
+            {"box_password_not_changed", QMessageBox::Warning,
+             "The password was not changed: Lockora Settings/filesystem.dat cannot be written (err=14). Your "
+             "current password still opens the drive.",
+             QMessageBox::Ok},
+            {"box_password_select_vault", QMessageBox::Information,
+             "Please select the vault whose password you want to change.", QMessageBox::Ok},
+            {"box_password_reminder", QMessageBox::Question,
+             "Your Lockora\u2122 password has reached it's timeout date. It is recommended that you change your "
+             "password often to ensure the highest level of security. Would you like to change it now?",
+             QMessageBox::Yes | QMessageBox::No},
+            {"box_password_hint", QMessageBox::Information, "Password Hint: the first boat   ", QMessageBox::Ok}};
+        for (const Box &box : boxes) {
+            VEKMessageBox shown(box.icon, "Lockora\u2122", box.text, box.buttons);
+            show(&shown, box.name);
+        }
+    }
+
 private:
     void show(QWidget *widget, const QString &name)
     {
