@@ -2,11 +2,11 @@
 #include "drivefixture.h"
 #include "mainwindow.h"
 #include "processvalues.h"
+#include "storedsettings.h"
 #include "productlinks.h"
 #include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekmessagebox.h"
-#include "veksettings.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -183,15 +183,7 @@ void TestOptionsCommands::options()
     if (actions.contains("reset"))
         QVERIFY(m_window->resetConfirmDelete);
 
-    VEKSettings written;
-    written.setFileName(m_drive->configPath());
-    QCOMPARE(written.read(), 0);
-    for (auto it = file.cbegin(); it != file.cend(); ++it) {
-        if (it.value().isValid())
-            QVERIFY2(written.value(it.key()) == it.value(), qPrintable(it.key() + " = " + written.value(it.key()).toString()));
-        else
-            QVERIFY2(!written.contains(VEKSettings::fullKey(it.key())), qPrintable(it.key() + " written"));
-    }
+    QCOMPARE(settingsDifferences(m_drive->configPath(), file), QString());
     QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogdriver.h"
 #include "optionsdialog.h"
+#include "storedsettings.h"
 #include "vekmessagebox.h"
 #include "veksettings.h"
 
@@ -234,15 +235,7 @@ void TestOptionsDialog::storedValues()
     });
     QCOMPARE(result, ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
 
-    VEKSettings file;
-    file.setFileName(configFile());
-    QCOMPARE(file.read(), 0);
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        if (it.value().isValid())
-            QVERIFY2(file.value(it.key()) == it.value(), qPrintable(it.key() + " = " + file.value(it.key()).toString()));
-        else
-            QVERIFY2(!file.contains(VEKSettings::fullKey(it.key())), qPrintable(it.key() + " written"));
-    }
+    QCOMPARE(settingsDifferences(configFile(), expected), QString());
 
     // The program's copies follow what was written, and only that.
     if (!ok) {
@@ -297,11 +290,7 @@ void TestOptionsDialog::spinBoxRangesHold()
             options->setNumberOfBackups(c.backups);
             QTest::mouseClick(child<QPushButton>(dialog, "btnOk"), Qt::LeftButton);
         });
-        VEKSettings file;
-        file.setFileName(configFile());
-        QCOMPARE(file.read(), 0);
-        for (auto it = c.stored.cbegin(); it != c.stored.cend(); ++it)
-            QCOMPARE(file.value(it.key()), it.value());
+        QCOMPARE(settingsDifferences(configFile(), c.stored), QString());
     }
 }
 
