@@ -11,6 +11,7 @@
 #include "uiresources.h"
 #include "utils.h"
 #include "localfilesystemmodel.h"
+#include "optionsdialog.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
 #include "vekclocktimer.h"
@@ -438,16 +439,15 @@ void MainWindow::migrateSettingsFolder()
 
 void MainWindow::migrateBackupFolder()
 {
+    // The options dialog changes the location later: one rule for both.
+    backupPath = OptionsDialog::backupLocationFolder(backupLocation);
     QString oldPath;
     if (backupLocation == 0) {
-        backupPath = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                     + QStringLiteral("/Backup");
         QStringList parts = backupPath.split(QLatin1Char('/'));
         parts.erase(parts.end() - qMin(3, parts.size()), parts.end());
         oldPath = parts.join(QLatin1Char('/')) + QStringLiteral("/VEK Security Systems BV/VeltaroKeepwell/Backup");
     } else {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        backupPath = documents + QStringLiteral("/Lockora/Backup");
+        const QString documents = QDir::cleanPath(backupPath + QStringLiteral("/../.."));
         oldPath = documents + QStringLiteral("/VeltaroKeepwell/Backup");
     }
     VEKLOG(VEKLogger::Info) << "backupPath " << backupPath;
