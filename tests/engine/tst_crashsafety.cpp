@@ -7,6 +7,7 @@
 #include "filesizelimit.h"
 #include "rootvaults.h"
 #include "testfiles.h"
+#include "vekcrypto.h"
 #include "vekcryptothread.h"
 #include "vekexception.h"
 #include "vekfile.h"
@@ -311,6 +312,8 @@ private slots:
     void killDuringMovesLosesNoItem();
     void failedWritesLoseNothing_data();
     void failedWritesLoseNothing();
+    void replaceCutShortAfterRenameKeepsNewSize_data();
+    void replaceCutShortAfterRenameKeepsNewSize();
 
 private:
     QString vaultFolder() const { return dir->filePath(QStringLiteral("vault")); }
@@ -830,6 +833,103 @@ void TestCrashSafety::failedWritesLoseNothing()
         QVERIFY(reDocs);
         QCOMPARE(reopened->getItemCount() + reDocs->getItemCount(), 3 + 2000);
     }
+}
+
+void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize_data()
+{
+    QTest::addColumn<QString>("access");
+    QTest::newRow("extract") << QStringLiteral("extract");
+    QTest::newRow("decrypt") << QStringLiteral("decrypt");
+    QTest::newRow("read as a stream") << QStringLiteral("read");
+    QTest::newRow("copy to another vault") << QStringLiteral("copy");
+}
+
+void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize()
+{
+    QFETCH(QString, access);
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    auto clear = qScopeGuard([] { clearRootVaults(); });
+    auto addVault = [&](const QString &name, const QString &folder, int cipherId, const VEKKey &key) {
+        VEKVault *vault = root->addVault(name, folder, cipherId, key);
+        return vault->readVaultVersion() == 0 && vault->load() == 0 ? vault : nullptr;
+    };
+
+    // A stored a.txt replaced by a longer one; the program dies before the index is saved:
+    // the new data file is in place, the index on disk holds the old sizes.
+    const QByteArray oldContent = contentFor(QStringLiteral("old"));
+    const QByteArray newContent = contentFor(QStringLiteral("the new content")).repeated(3);
+    {
+        VEKVault *work = root->addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
+        work->setLoaded(true);
+        QCOMPARE(work->saveVaultVersion(), 0);
+        const QString local = localFolder() + QStringLiteral("/a.txt");
+        QVERIFY(writeAll(local, oldContent));
+        work->addFolder(QStringLiteral("Docs"))->addFile(local)->encrypt(local);
+        QCOMPARE(work->save(), 0);
+
+        QVERIFY(writeAll(local, newContent));
+        VEKCryptoThread worker;
+        worker.setMode(VEKCryptoThread::Encrypt);
+        worker.setTargetFolder(QStringLiteral("Work/Docs"));
+        worker.setReplace(true);
+        worker.setJob({ local, QString(), false, newContent.size() });
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        QCOMPARE(worker.result(), 0);
+        clearRootVaults();
+    }
+    VEKVault *work = addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
+    QVERIFY(work);
+    auto *file = dynamic_cast<VEKFile *>(root->findContainer(QStringLiteral("Work/Docs/a.txt")));
+    QVERIFY(file);
+    const qint64 dataSize = QFileInfo(file->getFullPhysicalFileName()).size();
+    QCOMPARE(dataSize, qint64(VEKCrypto::HeaderSize) + newContent.size());
+    QCOMPARE(file->getSize(), qint64(oldContent.size()));
+
+    // Whatever reads the data file finds the new content, and the item takes its sizes.
+    const QString out = dir->filePath(QStringLiteral("out/a.txt"));
+    VEKFile *copy = nullptr;
+    if (access == QLatin1String("extract")) {
+        VEKCryptoThread worker;
+        worker.setMode(VEKCryptoThread::Decrypt);
+        worker.setJob({ out, QStringLiteral("Work/Docs/a.txt"), false, 0 });
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        QCOMPARE(worker.result(), 0);
+    } else if (access == QLatin1String("decrypt")) {
+        file->decrypt(out);
+    } else if (access == QLatin1String("read")) {
+        QVERIFY(file->open(QIODevice::ReadOnly));
+        QByteArray plain(int(dataSize), '\0');
+        const qint64 count = file->read(plain.data(), plain.size());
+        file->close(QDateTime(), QDateTime());
+        plain.resize(int(qMax<qint64>(count, 0)));
+        QVERIFY(writeAll(out, plain));
+    } else {
+        QDir().mkpath(homeFolder());
+        VEKVault *home = root->addVault(QStringLiteral("Home"), homeFolder(), 4, homeKey());
+        home->setLoaded(true);
+        QVERIFY(root->copyItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Home")));
+        copy = dynamic_cast<VEKFile *>(root->findContainer(QStringLiteral("Home/a.txt")));
+        QVERIFY(copy);
+        copy->decrypt(out);
+    }
+    QCOMPARE(readAll(out), newContent);
+    for (VEKFile *item : { file, copy }) {
+        if (!item)
+            continue;
+        QCOMPARE(item->getSize(), qint64(newContent.size()));
+        QCOMPARE(item->getFileSize(), dataSize);
+    }
+
+    // The correction reaches the index with the next save.
+    QVERIFY(work->isSaveNeeded());
+    QCOMPARE(work->save(), 0);
+    clearRootVaults();
+    QVERIFY(addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey()));
+    file = dynamic_cast<VEKFile *>(root->findContainer(QStringLiteral("Work/Docs/a.txt")));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(newContent.size()));
 }
 
 int main(int argc, char *argv[])
