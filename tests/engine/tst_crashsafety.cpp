@@ -637,27 +637,33 @@ void TestCrashSafety::killDuringMovesLosesNoItem()
         if (QTest::currentTestFailed())
             return;
 
-        // A move between vaults cut short after the target's save leaves the item in both;
-        // finish it as the user would, by removing the one left behind.
         for (const QString &name : allowed.keys()) {
             const QList<Placed> found = places.values(name);
-            QSet<QString> at;
-            for (const Placed &place : found)
-                at.insert(place.folder);
+            QString kept = found.first().folder;
+            // A move between vaults cut short after the target's save leaves the item in both;
+            // finish it as the user would, by removing the one left behind.
             if (found.size() > 1) {
                 ++bothPlaces;
                 for (const Placed &place : found) {
-                    if (vaultOfFolder(place.folder) == vaultOfFolder(to))
+                    if (vaultOfFolder(place.folder) == vaultOfFolder(to)) {
+                        kept = place.folder;
                         continue;
+                    }
                     VEKItemContainer *parent = place.item->getParent();
                     QVERIFY(parent->removeItem(name));
-                    at.remove(place.folder);
                     VEKItem *vault = nullptr;
                     QCOMPARE(getVault(parent, vault), 0);
                     QCOMPARE(static_cast<VEKVault *>(vault)->save(), 0);
                 }
             }
-            allowed[name] = at;
+            // Inside one vault a move cut short can leave the item listed in both folders, of
+            // which a load shows one: it may stay in either until it moves again.
+            QSet<QString> may;
+            for (const QString &folder : allowed.value(name)) {
+                if (vaultOfFolder(folder) == vaultOfFolder(kept))
+                    may.insert(folder);
+            }
+            allowed[name] = may;
         }
     }
     qInfo("%d moves saved; kills during moves inside a vault %d, between vaults %d (%d ended at once); "
