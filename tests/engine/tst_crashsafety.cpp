@@ -1,11 +1,13 @@
 // A vault survives a process that dies in the middle of saving, and writes that fail.
 //
-// The kill test runs this executable again as a child ("--save-loop") that changes and saves
-// a vault over and over until it is killed with SIGKILL at a random moment; the parent then
-// reopens the vault. The write-failure test lowers RLIMIT_FSIZE of this process around one
-// operation, so every write beyond the limit fails with EFBIG.
+// The kill tests run this executable again as a child ("--save-loop", "--move-loop") that
+// changes and saves vaults over and over until it is killed with SIGKILL at a random moment;
+// the parent then reopens the vaults. The write-failure test lowers RLIMIT_FSIZE of this
+// process around one operation, so every write beyond the limit fails with EFBIG.
 #include "filesizelimit.h"
+#include "rootvaults.h"
 #include "testfiles.h"
+#include "vekcrypto.h"
 #include "vekcryptothread.h"
 #include "vekexception.h"
 #include "vekfile.h"
@@ -152,6 +154,150 @@ int saveLoop(const QString &vaultFolder, const QString &localFolder)
     }
 }
 
+// The move test: two vaults with fixed folders, and items that move between those folders.
+// Files "f<n>" and folders "g<n>" (holding "g<n>a", "g<n>b" and "g<n>b/g<n>c") move; the
+// names are unique, so a name tells an item wherever it lands.
+const char moveLoopArgument[] = "--move-loop";
+const char *const fixedFolders[] = { "Work", "Work/P", "Work/P/S1", "Work/P/S2", "Home", "Home/Q" };
+enum { MovingFiles = 6, MovingFolders = 4 };
+
+VEKKey homeKey()
+{
+    QByteArray material(VEKKey::KeySize, '\0');
+    for (int i = 0; i < material.size(); ++i)
+        material[i] = char(i * 29 + 3);
+    return VEKKey::fromMaterial(material);
+}
+
+struct VaultSpec
+{
+    QString name;
+    int cipherId;
+    VEKKey key;
+};
+
+QList<VaultSpec> moveVaults()
+{
+    return { { QStringLiteral("Work"), 1, testKey() }, { QStringLiteral("Home"), 4, homeKey() } };
+}
+
+QString vaultOfFolder(const QString &folder)
+{
+    return folder.section(QLatin1Char('/'), 0, 0);
+}
+
+// A file or folder that moves (not one of the fixed folders, not an item inside a folder).
+bool isMoving(const QString &name)
+{
+    bool number = false;
+    name.midRef(1).toInt(&number);
+    return number && (name.startsWith(QLatin1Char('f')) || name.startsWith(QLatin1Char('g')));
+}
+
+// Every item of the move test with the name of the folder that must hold it, "" for one that
+// moves.
+QHash<QString, QString> moveTestItems()
+{
+    QHash<QString, QString> items;
+    for (int n = 0; n < MovingFiles; ++n)
+        items.insert(QStringLiteral("f%1").arg(n), QString());
+    for (int n = 0; n < MovingFolders; ++n) {
+        const QString folder = QStringLiteral("g%1").arg(n);
+        items.insert(folder, QString());
+        items.insert(folder + QLatin1Char('a'), folder);
+        items.insert(folder + QLatin1Char('b'), folder);
+        items.insert(folder + QLatin1Char('c'), folder + QLatin1Char('b'));
+    }
+    return items;
+}
+
+struct Placed
+{
+    QString folder; // "Work/P/S1"
+    VEKItem *item;
+};
+
+// Every item below the container by name, each with its folder's path; every folder is read.
+void collectPlaces(VEKItemContainer *container, const QString &path, QMultiHash<QString, Placed> &places)
+{
+    container->ensureLoaded();
+    for (VEKItem *item : container->getChildren()) {
+        places.insert(item->getName(), Placed{ path, item });
+        if (item->className() == VEKItem::FolderClass)
+            collectPlaces(static_cast<VEKItemContainer *>(item), path + QLatin1Char('/') + item->getName(), places);
+    }
+}
+
+// The child of the move test: picks an item and a folder at random, prints the step, moves,
+// saves every changed vault as the heartbeat would and reports "saved <step>"; until it is
+// killed. With exitAfterMove it moves one item to the other vault and ends the process right
+// after the move, without any save of its own.
+int moveLoop(const QString &workFolder, const QString &homeFolder, quint32 seed, bool exitAfterMove)
+{
+    // No heartbeat save runs beside the steps.
+    VEKVault::UpkeepTiming calm;
+    calm.beatMs = calm.saveDelayMs = calm.restartAfterMs = calm.missingMs = 3600 * 1000;
+    VEKVault::setUpkeepTiming(calm);
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    QList<VEKVault *> vaults;
+    const QStringList folders = { workFolder, homeFolder };
+    const QList<VaultSpec> specs = moveVaults();
+    for (int i = 0; i < specs.size(); ++i) {
+        VEKVault *vault = root->addVault(specs[i].name, folders[i], specs[i].cipherId, specs[i].key);
+        if (vault->readVaultVersion() != 0 || vault->load() != 0)
+            return 2;
+        vaults << vault;
+    }
+    QRandomGenerator random(seed);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    try {
+        for (int step = 0;; ++step) {
+            QList<QPair<QString, QString>> moving; // folder, name
+            for (const char *folder : fixedFolders) {
+                auto *container = dynamic_cast<VEKItemContainer *>(root->findContainer(QString::fromLatin1(folder)));
+                if (!container)
+                    return 3;
+                container->ensureLoaded();
+                for (VEKItem *item : container->getChildren()) {
+                    if (isMoving(item->getName()))
+                        moving << qMakePair(QString::fromLatin1(folder), item->getName());
+                }
+            }
+            const QPair<QString, QString> picked = moving.at(int(random.bounded(quint32(moving.size()))));
+            // Moves inside a vault are short: they get three of four steps, so that the kills
+            // land in both kinds.
+            const bool across = exitAfterMove || random.bounded(4u) == 0;
+            QStringList targets;
+            for (const char *folder : fixedFolders) {
+                const QString target = QString::fromLatin1(folder);
+                if (target != picked.first && (vaultOfFolder(target) != vaultOfFolder(picked.first)) == across)
+                    targets << target;
+            }
+            const QString target = targets.at(int(random.bounded(quint32(targets.size()))));
+            std::printf("step %d %s %s %s\n", step, qPrintable(picked.second), qPrintable(picked.first),
+                        qPrintable(target));
+            std::fflush(stdout);
+            if (!root->moveItem(picked.first + QLatin1Char('/') + picked.second, target))
+                return 4;
+            if (exitAfterMove) {
+                clearRootVaults();
+                return 5;
+            }
+            for (int first = int(random.bounded(2u)), i = 0; i < 2; ++i) {
+                VEKVault *vault = vaults[(first + i) % 2];
+                if (vault->isSaveNeeded() && vault->save() != 0)
+                    return 6;
+            }
+            std::printf("saved %d\n", step);
+            std::fflush(stdout);
+        }
+    } catch (const VEKException &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 7;
+    }
+}
+
 } // namespace
 
 class TestCrashSafety : public QObject
@@ -163,15 +309,23 @@ private slots:
     void cleanup();
 
     void killDuringSavesLeavesOldOrNewTree();
+    void killDuringMovesLosesNoItem();
     void failedWritesLoseNothing_data();
     void failedWritesLoseNothing();
+    void replaceCutShortAfterRenameKeepsNewSize_data();
+    void replaceCutShortAfterRenameKeepsNewSize();
 
 private:
     QString vaultFolder() const { return dir->filePath(QStringLiteral("vault")); }
     QString localFolder() const { return dir->filePath(QStringLiteral("local")); }
+    QString homeFolder() const { return dir->filePath(QStringLiteral("home")); }
     // Every file item of the tree decrypts to its own content. An item whose data file is
     // gone is returned in missing instead.
     void checkData(const Tree &tree, QStringList &missing);
+    // Opens both vaults of the move test and checks them whole: every item is there, each in
+    // a folder it may be in, every data file decrypts to its content. places gets them all.
+    void checkMoveVaults(const QHash<QString, QSet<QString>> &allowed, const QString &round,
+                         std::vector<std::unique_ptr<VEKVault>> &vaults, QMultiHash<QString, Placed> &places);
 
     std::unique_ptr<QTemporaryDir> dir;
 };
@@ -182,6 +336,7 @@ void TestCrashSafety::init()
     QVERIFY(dir->isValid());
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("vault")));
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("local")));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("home")));
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
 }
 
@@ -303,6 +458,217 @@ void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
         marks = found;
     }
     qInfo("%d saves completed; %d kills came between the folders of one save", saves, betweenSaves);
+}
+
+void TestCrashSafety::checkMoveVaults(const QHash<QString, QSet<QString>> &allowed, const QString &round,
+                                      std::vector<std::unique_ptr<VEKVault>> &vaults,
+                                      QMultiHash<QString, Placed> &places)
+{
+    const QStringList folders = { vaultFolder(), homeFolder() };
+    const QList<VaultSpec> specs = moveVaults();
+    for (int i = 0; i < specs.size(); ++i) {
+        vaults.push_back(std::make_unique<VEKVault>(nullptr, specs[i].name, folders[i], specs[i].cipherId, specs[i].key));
+        VEKVault *vault = vaults.back().get();
+        QVERIFY2(vault->readVaultVersion() == 0 && vault->load() == 0,
+                 qPrintable(round + QStringLiteral(": vault %1 does not load").arg(specs[i].name)));
+        try {
+            collectPlaces(vault, specs[i].name, places);
+        } catch (const VEKException &e) {
+            QFAIL(qPrintable(round + QStringLiteral(": a folder of %1 does not load: ").arg(specs[i].name) + e.message()));
+        }
+    }
+
+    const QHash<QString, QString> items = moveTestItems();
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        const QList<Placed> found = places.values(it.key());
+        QVERIFY2(!found.isEmpty(), qPrintable(round + QStringLiteral(": %1 is lost").arg(it.key())));
+        for (const Placed &place : found) {
+            // A moving item only where it was or where it went; the rest only in its own folder.
+            const bool rightPlace = it.value().isEmpty() ? allowed.value(it.key()).contains(place.folder)
+                                                         : place.folder.section(QLatin1Char('/'), -1) == it.value();
+            QVERIFY2(rightPlace, qPrintable(round + QStringLiteral(": %1 turned up in %2").arg(it.key(), place.folder)));
+            if (place.item->className() != VEKItem::FileClass)
+                continue;
+            auto *file = static_cast<VEKFile *>(place.item);
+            QVERIFY2(QFile::exists(file->getFullPhysicalFileName_imp()),
+                     qPrintable(round + QStringLiteral(": the data of %1/%2 is gone").arg(place.folder, it.key())));
+            const QString out = dir->filePath(QStringLiteral("out/") + it.key());
+            try {
+                file->decrypt(out);
+            } catch (const VEKException &e) {
+                QFAIL(qPrintable(round + QStringLiteral(": %1/%2: ").arg(place.folder, it.key()) + e.message()));
+            }
+            QVERIFY2(readAll(out) == contentFor(it.key()), qPrintable(round + QStringLiteral(": ") + it.key()));
+            QFile::remove(out);
+        }
+    }
+    for (const QString &name : places.uniqueKeys()) {
+        const bool fixed = QStringList{ "P", "S1", "S2", "Q" }.contains(name);
+        QVERIFY2(fixed || items.contains(name), qPrintable(round + QStringLiteral(": an item %1 appeared").arg(name)));
+    }
+}
+
+void TestCrashSafety::killDuringMovesLosesNoItem()
+{
+    // The starting vaults: the moving items spread over the fixed folders.
+    QHash<QString, QSet<QString>> allowed; // the folders each moving item may be in
+    {
+        const QStringList folders = { vaultFolder(), homeFolder() };
+        const QList<VaultSpec> specs = moveVaults();
+        std::vector<std::unique_ptr<VEKVault>> vaults;
+        QHash<QString, VEKItemContainer *> containers;
+        for (int i = 0; i < specs.size(); ++i) {
+            vaults.push_back(std::make_unique<VEKVault>(nullptr, specs[i].name, folders[i], specs[i].cipherId, specs[i].key));
+            VEKVault *vault = vaults.back().get();
+            vault->setLocationType(VEKVault::LocalDisk);
+            vault->setLoaded(true);
+            QCOMPARE(vault->saveVaultVersion(), 0);
+            containers.insert(specs[i].name, vault);
+        }
+        containers.insert(QStringLiteral("Work/P"), containers.value(QStringLiteral("Work"))->addFolder(QStringLiteral("P")));
+        for (const QString &name : { QStringLiteral("S1"), QStringLiteral("S2") })
+            containers.insert(QStringLiteral("Work/P/") + name, containers.value(QStringLiteral("Work/P"))->addFolder(name));
+        containers.insert(QStringLiteral("Home/Q"), containers.value(QStringLiteral("Home"))->addFolder(QStringLiteral("Q")));
+        auto store = [this](VEKItemContainer *container, const QString &name) {
+            const QString local = makeLocal(localFolder(), name);
+            QVERIFY(!local.isEmpty());
+            container->addFile(local)->encrypt(local);
+        };
+        int next = 0;
+        auto nextFolder = [&next] { return QString::fromLatin1(fixedFolders[next++ % std::size(fixedFolders)]); };
+        for (int n = 0; n < MovingFiles; ++n) {
+            const QString name = QStringLiteral("f%1").arg(n);
+            const QString folder = nextFolder();
+            store(containers.value(folder), name);
+            allowed.insert(name, { folder });
+        }
+        for (int n = 0; n < MovingFolders; ++n) {
+            const QString name = QStringLiteral("g%1").arg(n);
+            const QString folder = nextFolder();
+            VEKFolder *moving = containers.value(folder)->addFolder(name);
+            store(moving, name + QLatin1Char('a'));
+            store(moving->addFolder(name + QLatin1Char('b')), name + QLatin1Char('c'));
+            allowed.insert(name, { folder });
+        }
+        if (QTest::currentTestFailed())
+            return;
+        for (auto &vault : vaults)
+            QCOMPARE(vault->save(), 0);
+    }
+
+    const int moveRounds = 100;
+    QRandomGenerator random(11);
+    qint64 stepTimeSum = 0;
+    int timedSteps = 0;
+    int steps = 0;
+    int killsInVault = 0;
+    int killsBetweenVaults = 0;
+    int bothPlaces = 0;
+    for (int round = 0; round < moveRounds; ++round) {
+        // Every fifth round the child ends right after a move to the other vault.
+        const bool exitAfterMove = round % 5 == 4;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QString::fromLatin1(moveLoopArgument), vaultFolder(), homeFolder(), QString::number(round),
+                      exitAfterMove ? QStringLiteral("exit") : QStringLiteral("kill") });
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        const QString roundText = QStringLiteral("round %1").arg(round);
+
+        // The step under way: what moves, from where, to where.
+        QElapsedTimer stepClock;
+        QString moving;
+        QString from;
+        QString to;
+        int saved = 0;
+        auto take = [&](const QByteArray &line) {
+            const QList<QByteArray> parts = line.trimmed().split(' ');
+            if (parts.size() == 5 && parts[0] == "step") {
+                moving = QString::fromLatin1(parts[2]);
+                from = QString::fromLatin1(parts[3]);
+                to = QString::fromLatin1(parts[4]);
+                // The child found it where it may be.
+                QVERIFY2(allowed.value(moving).contains(from),
+                         qPrintable(roundText + QStringLiteral(": the child found %1 in %2").arg(moving, from)));
+            } else if (parts.value(0) == "ready") {
+                stepClock.start();
+            } else if (parts.size() == 2 && parts[0] == "saved") {
+                allowed[moving] = { to };
+                moving.clear();
+                ++saved;
+                ++steps;
+            }
+        };
+
+        if (exitAfterMove) {
+            QVERIFY(child.waitForFinished(20000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 5);
+        } else {
+            // One whole step first: the kill then lands anywhere in the next one or two.
+            while (saved == 0) {
+                QVERIFY2(child.canReadLine() || child.waitForReadyRead(20000),
+                         qPrintable(roundText + QStringLiteral(": the child stopped (exit code %1)").arg(child.exitCode())));
+                while (child.canReadLine() && saved == 0)
+                    take(child.readLine());
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            stepTimeSum += stepClock.nsecsElapsed() / 1000;
+            ++timedSteps;
+            QThread::usleep(random.bounded(quint32(2 * stepTimeSum / timedSteps + 1)));
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished(20000));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        }
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
+            take(line);
+        if (QTest::currentTestFailed())
+            return;
+        // The step the kill or the exit interrupted: its item may be in either place.
+        if (!moving.isEmpty()) {
+            allowed[moving].insert(to);
+            ++(vaultOfFolder(from) == vaultOfFolder(to) ? killsInVault : killsBetweenVaults);
+        }
+
+        std::vector<std::unique_ptr<VEKVault>> vaults;
+        QMultiHash<QString, Placed> places;
+        checkMoveVaults(allowed, roundText, vaults, places);
+        if (QTest::currentTestFailed())
+            return;
+
+        for (const QString &name : allowed.keys()) {
+            const QList<Placed> found = places.values(name);
+            QString kept = found.first().folder;
+            // A move between vaults cut short after the target's save leaves the item in both;
+            // finish it as the user would, by removing the one left behind.
+            if (found.size() > 1) {
+                ++bothPlaces;
+                for (const Placed &place : found) {
+                    if (vaultOfFolder(place.folder) == vaultOfFolder(to)) {
+                        kept = place.folder;
+                        continue;
+                    }
+                    VEKItemContainer *parent = place.item->getParent();
+                    QVERIFY(parent->removeItem(name));
+                    VEKItem *vault = nullptr;
+                    QCOMPARE(getVault(parent, vault), 0);
+                    QCOMPARE(static_cast<VEKVault *>(vault)->save(), 0);
+                }
+            }
+            // Inside one vault a move cut short can leave the item listed in both folders, of
+            // which a load shows one: it may stay in either until it moves again.
+            QSet<QString> may;
+            for (const QString &folder : allowed.value(name)) {
+                if (vaultOfFolder(folder) == vaultOfFolder(kept))
+                    may.insert(folder);
+            }
+            allowed[name] = may;
+        }
+    }
+    qInfo("%d moves saved; kills during moves inside a vault %d, between vaults %d (%d ended at once); "
+          "%d times an item was left in both vaults",
+          steps, killsInVault, killsBetweenVaults, moveRounds / 5, bothPlaces);
 }
 
 void TestCrashSafety::failedWritesLoseNothing_data()
@@ -475,11 +841,111 @@ void TestCrashSafety::failedWritesLoseNothing()
     }
 }
 
+void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize_data()
+{
+    QTest::addColumn<QString>("access");
+    QTest::newRow("extract") << QStringLiteral("extract");
+    QTest::newRow("decrypt") << QStringLiteral("decrypt");
+    QTest::newRow("read as a stream") << QStringLiteral("read");
+    QTest::newRow("copy to another vault") << QStringLiteral("copy");
+}
+
+void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize()
+{
+    QFETCH(QString, access);
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    auto clear = qScopeGuard([] { clearRootVaults(); });
+    auto addVault = [&](const QString &name, const QString &folder, int cipherId, const VEKKey &key) {
+        VEKVault *vault = root->addVault(name, folder, cipherId, key);
+        return vault->readVaultVersion() == 0 && vault->load() == 0 ? vault : nullptr;
+    };
+
+    // A stored a.txt replaced by a longer one; the program dies before the index is saved:
+    // the new data file is in place, the index on disk holds the old sizes.
+    const QByteArray oldContent = contentFor(QStringLiteral("old"));
+    const QByteArray newContent = contentFor(QStringLiteral("the new content")).repeated(3);
+    {
+        VEKVault *work = root->addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
+        work->setLoaded(true);
+        QCOMPARE(work->saveVaultVersion(), 0);
+        const QString local = localFolder() + QStringLiteral("/a.txt");
+        QVERIFY(writeAll(local, oldContent));
+        work->addFolder(QStringLiteral("Docs"))->addFile(local)->encrypt(local);
+        QCOMPARE(work->save(), 0);
+
+        QVERIFY(writeAll(local, newContent));
+        VEKCryptoThread worker;
+        worker.setMode(VEKCryptoThread::Encrypt);
+        worker.setTargetFolder(QStringLiteral("Work/Docs"));
+        worker.setReplace(true);
+        worker.setJob({ local, QString(), false, newContent.size() });
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        QCOMPARE(worker.result(), 0);
+        clearRootVaults();
+    }
+    VEKVault *work = addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
+    QVERIFY(work);
+    auto *file = dynamic_cast<VEKFile *>(root->findContainer(QStringLiteral("Work/Docs/a.txt")));
+    QVERIFY(file);
+    const qint64 dataSize = QFileInfo(file->getFullPhysicalFileName()).size();
+    QCOMPARE(dataSize, qint64(VEKCrypto::HeaderSize) + newContent.size());
+    QCOMPARE(file->getSize(), qint64(oldContent.size()));
+
+    // Whatever reads the data file finds the new content, and the item takes its sizes.
+    const QString out = dir->filePath(QStringLiteral("out/a.txt"));
+    VEKFile *copy = nullptr;
+    if (access == QLatin1String("extract")) {
+        VEKCryptoThread worker;
+        worker.setMode(VEKCryptoThread::Decrypt);
+        worker.setJob({ out, QStringLiteral("Work/Docs/a.txt"), false, 0 });
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        QCOMPARE(worker.result(), 0);
+    } else if (access == QLatin1String("decrypt")) {
+        file->decrypt(out);
+    } else if (access == QLatin1String("read")) {
+        QVERIFY(file->open(QIODevice::ReadOnly));
+        QByteArray plain(int(dataSize), '\0');
+        const qint64 count = file->read(plain.data(), plain.size());
+        file->close(QDateTime(), QDateTime());
+        plain.resize(int(qMax<qint64>(count, 0)));
+        QVERIFY(writeAll(out, plain));
+    } else {
+        QDir().mkpath(homeFolder());
+        VEKVault *home = root->addVault(QStringLiteral("Home"), homeFolder(), 4, homeKey());
+        home->setLoaded(true);
+        QVERIFY(root->copyItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Home")));
+        copy = dynamic_cast<VEKFile *>(root->findContainer(QStringLiteral("Home/a.txt")));
+        QVERIFY(copy);
+        copy->decrypt(out);
+    }
+    QCOMPARE(readAll(out), newContent);
+    for (VEKFile *item : { file, copy }) {
+        if (!item)
+            continue;
+        QCOMPARE(item->getSize(), qint64(newContent.size()));
+        QCOMPARE(item->getFileSize(), dataSize);
+    }
+
+    // The correction reaches the index with the next save.
+    QVERIFY(work->isSaveNeeded());
+    QCOMPARE(work->save(), 0);
+    clearRootVaults();
+    QVERIFY(addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey()));
+    file = dynamic_cast<VEKFile *>(root->findContainer(QStringLiteral("Work/Docs/a.txt")));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(newContent.size()));
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], saveLoopArgument) == 0)
         return saveLoop(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 6 && qstrcmp(argv[1], moveLoopArgument) == 0)
+        return moveLoop(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toUInt(),
+                        qstrcmp(argv[5], "exit") == 0);
     TestCrashSafety test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

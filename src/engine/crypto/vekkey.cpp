@@ -234,10 +234,21 @@ bool VEKKey::hasDistinctBlocks(const char *bytes, unsigned length)
     return true;
 }
 
+namespace {
+std::atomic<VEKKey::WipeObserver> wipeObserver{nullptr};
+} // namespace
+
+void VEKKey::setWipeObserver(WipeObserver observer)
+{
+    wipeObserver = observer;
+}
+
 void VEKKey::wipe(QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
+    if (const WipeObserver observer = wipeObserver.load())
+        observer(bytes);
     // data() detaches a shared buffer, so only this holder's copy is zeroed.
     OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
 }

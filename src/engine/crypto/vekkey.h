@@ -57,6 +57,9 @@ public:
     // Overwrites every byte of the array with zeros. A shared buffer is detached first, so
     // the other holders keep their bytes.
     static void wipe(QByteArray &bytes);
+    // Test seam: called with each array wipe() is about to zero, on the thread that wipes it.
+    using WipeObserver = void (*)(const QByteArray &bytes);
+    static void setWipeObserver(WipeObserver observer);
 
     // Key metadata file vekkey.dat of a folder: version 1, a 32-byte salt, the iteration count.
     static bool hasVEKKeyMetaData(const QString &folder);

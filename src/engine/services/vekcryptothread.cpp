@@ -256,8 +256,10 @@ int VEKCryptoThread::decryptRun()
     }
     // Only a complete copy takes the item's times; a failed or cancelled run leaves the
     // user's file as it was.
-    if (result == VEKException::NoError)
+    if (result == VEKException::NoError) {
+        file->followDataFile(source.size());
         setFileTimes(localPath, file->getCreated(), file->getModified());
+    }
     return result;
 }
 

@@ -64,6 +64,9 @@ public:
     int result() const { return m_result; }
     bool existed() const { return m_existed; }
     bool isCancelled() const { return m_cancel; }
+    // Whether the worker holds a vault key: only while it runs (read it from the run's own
+    // thread then, or after the run).
+    bool holdsKey() const { return m_key != VEKKey::fromMaterial(QByteArray()); }
 
 signals:
     void progress(int percentDone);
@@ -96,7 +99,7 @@ private:
     bool m_replace = false;
     std::atomic<bool> m_existed{false};
     Job m_job;
-    VEKKey m_key;
+    VEKKey m_key = VEKKey::fromMaterial(QByteArray()); // the vault's key during a run
     int m_cipherId = 1;
 };
 

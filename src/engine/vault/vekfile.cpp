@@ -140,6 +140,20 @@ QString VEKFile::getFullPhysicalFileName_imp()
     return vault->getPhysicalPath_imp() + QLatin1Char('/') + idText.left(2) + QLatin1Char('/') + idText;
 }
 
+void VEKFile::followDataFile(qint64 dataFileSize)
+{
+    if (dataFileSize < VEKCrypto::HeaderSize)
+        return;
+    const qint64 plainSize = dataFileSize - VEKCrypto::HeaderSize;
+    if (fileSize == dataFileSize && size == plainSize)
+        return;
+    VEKLOG(VEKLogger::Warning) << "the sizes in the index differ from the data file; the data file's hold";
+    fileSize = dataFileSize;
+    setSize(plainSize);
+    if (parentContainer)
+        parentContainer->setChanged_imp();
+}
+
 void VEKFile::encrypt(const QString &localPath)
 {
     if (!QFileInfo::exists(localPath))
@@ -185,6 +199,7 @@ void VEKFile::decrypt(const QString &localPath)
         VEKLOG(VEKLogger::Error) << "decrypting" << dataFile << "failed with" << result;
         throw VEKException(cipherFailureCode(result));
     }
+    followDataFile(FileUtils::getFileSize(dataFile));
     if (FileUtils::setModificationTime(localPath, modified) != 0)
         VEKLOG(VEKLogger::Warning) << "cannot set the modification time of the decrypted copy";
 }
@@ -241,6 +256,7 @@ bool VEKFile::open(QIODevice::OpenMode mode)
             stream->close();
             return false;
         }
+        followDataFile(existing);
         if (mode & QIODevice::WriteOnly) {
             // Reopen for writing behind the checked header; never truncate it.
             stream->close();

@@ -47,6 +47,11 @@ public:
     QString getFullPhysicalFileName();
     QString getFullPhysicalFileName_imp();
 
+    // A replace cut short after its new data file went in place leaves the index with the old
+    // sizes beside the new data. Whoever has read the data file hands in its size: where they
+    // differ the item takes the data file's sizes and its folder is saved again.
+    void followDataFile(qint64 dataFileSize);
+
     // Stream access to the data file. A data file that is missing or empty gets a new header
     // (write modes only); an existing one is checked and never truncated.
     bool open(QIODevice::OpenMode mode);

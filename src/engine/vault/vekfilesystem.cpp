@@ -578,13 +578,16 @@ bool VEKFileSystem::copyFile_imp(VEKFile *file, VEKItemContainer *target)
     {
         VEKItemTryLocker locker(file, false, LockTimeout);
         copy->setName_imp(file->getName());
-        copy->setSize(file->getSize_imp());
         copy->setCreated(file->getCreated());
-        if (!recryptDataFile(file->getFullPhysicalFileName_imp(), sourceVault->getPhysicalPath_imp(),
-                             sourceVault->getCipherType(), sourceVault->getKey(), copy->getFullPhysicalFileName_imp(),
+        const QString sourcePath = file->getFullPhysicalFileName_imp();
+        if (!recryptDataFile(sourcePath, sourceVault->getPhysicalPath_imp(), sourceVault->getCipherType(),
+                             sourceVault->getKey(), copy->getFullPhysicalFileName_imp(),
                              targetVault->getPhysicalPath_imp(), copy->getVaultPath_imp(), targetVault->getCipherType(),
                              targetVault->getKey()))
             return false;
+        // The copy holds as many bytes as the source's data file.
+        file->followDataFile(FileUtils::getFileSize(sourcePath));
+        copy->setSize(file->getSize_imp());
     }
     const QString dataPath = copy->getFullPhysicalFileName_imp();
     copy->setFileSize(FileUtils::getFileSize(dataPath));

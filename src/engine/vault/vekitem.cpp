@@ -114,7 +114,7 @@ void VEKItem::write(QDataStream &stream, quint32 version)
 
 void VEKItem::writeTo(QDataStream &stream, quint32 version)
 {
-    stream << quint32(className()) << getParentPath() << name << id << size.load() << fileSize << created << modified;
+    stream << quint32(className()) << getParentPath() << name << id << size.load() << fileSize.load() << created << modified;
     if (version > 2)
         stream << hash.load();
 }
@@ -122,14 +122,16 @@ void VEKItem::writeTo(QDataStream &stream, quint32 version)
 void VEKItem::readFrom(QDataStream &stream, quint32 version)
 {
     qint64 storedSize = 0;
+    qint64 storedFileSize = 0;
     quint32 storedHash = 0;
-    stream >> name >> id >> storedSize >> fileSize >> created >> modified;
+    stream >> name >> id >> storedSize >> storedFileSize >> created >> modified;
     if (version > 2)
         stream >> storedHash;
     if (!isWritableTime(created) || !isWritableTime(modified) || !isPossibleSize(storedSize)
-        || !isPossibleSize(fileSize))
+        || !isPossibleSize(storedFileSize))
         stream.setStatus(QDataStream::ReadCorruptData);
     size = storedSize;
+    fileSize = storedFileSize;
     hash = storedHash;
 }
 
@@ -178,7 +180,7 @@ QString VEKItem::getParentPath()
 bool VEKItem::isIdentical(VEKItem *other)
 {
     return other && className() == other->className() && name == other->name && id == other->id
-        && size.load() == other->size.load() && fileSize == other->fileSize && created == other->created
+        && size.load() == other->size.load() && fileSize.load() == other->fileSize.load() && created == other->created
         && modified == other->modified;
 }
 

@@ -106,7 +106,7 @@ protected:
     QUuid id;
     // Caches that readers may fill while holding only read locks are atomic.
     std::atomic<qint64> size{0};
-    qint64 fileSize = 0;
+    std::atomic<qint64> fileSize{0};
     QDateTime created;
     QDateTime modified;
     VEKItemContainer *parentContainer = nullptr;
