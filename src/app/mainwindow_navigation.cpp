@@ -453,11 +453,17 @@ bool MainWindow::enterContainer(VEKItemContainer *container)
         auto *vault = static_cast<VEKVault *>(container);
         const QUuid id = vault->getId();
         if (!vault->isLoaded()) {
+            // The load takes the name index.dat holds; the vault list's name stays.
+            const QString listedName = vault->getName();
             const int result = loadVaultOnPool(vault);
             vault = vaultWithId(id);
             if (!vault)
                 return false;
-            if (result != 0) {
+            if (result == 0) {
+                vault->setName(listedName);
+                followLoadedVault(vault);
+                reportSave(listedName, saveVaultOnPool(vault));
+            } else {
                 showMessage(QMessageBox::Warning, windowTitle(),
                             tr("This vault could not be loaded, it may be located on another computer or the "
                                "original vault file has been manually removed. The error is: %1")

@@ -26,6 +26,12 @@ struct NavigationTestAccess
     static QStringList history(const MainWindow &window) { return window.navigationHistory; }
     static int historyPosition(const MainWindow &window) { return window.historyPosition; }
 
+    // No search-index rebuild runs or waits.
+    static bool searchRebuildIdle(const MainWindow &window)
+    {
+        return !window.searchRebuildQueued && (!window.searchRebuild || window.searchRebuild->isFinished());
+    }
+
     static void setDiskSpace(MainWindow &window, std::unique_ptr<DiskSpace> disk)
     {
         window.diskSpace = std::move(disk);
