@@ -1,15 +1,9 @@
-#include "drivefixture.h"
 #include "localfilesystemmodel.h"
 #include "logcapture.h"
-#include "mainwindow.h"
-#include "navigationaccess.h"
-#include "processvalues.h"
-#include "rootvaults.h"
 #include "testfiles.h"
-#include "vekfile.h"
+#include "vaultwindow.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
-#include "vekfolder.h"
 #include "vekitemtrylocker.h"
 #include "veklistview.h"
 #include "vekmessagebox.h"
@@ -26,8 +20,8 @@
 #include <memory>
 #include <thread>
 
-// The vault side of the main window over vaults made by the engine and placed in the root as
-// an unlock leaves them: Work (a.txt, Letters with b.txt, Taxes) and Home (empty).
+// The vault side of the main window and the computer side beside it, over the vaults of
+// VaultWindow.
 class TestNavigation : public QObject
 {
     Q_OBJECT
@@ -64,11 +58,11 @@ private slots:
     void exitOnlyWhenClosed();
 
 private:
-    MainWindow &window() { return *m_window; }
+    MainWindow &window() { return *m_fixture->window; }
     VEKFileSystem *root() { return VEKFileSystem::getInstance(); }
     VEKItemContainer *container(const QString &path);
-    QLabel *label(const char *name) { return m_window->findChild<QLabel *>(QLatin1String(name)); }
-    QAction *action(const char *name) { return m_window->findChild<QAction *>(QLatin1String(name)); }
+    QLabel *label(const char *name) { return window().findChild<QLabel *>(QLatin1String(name)); }
+    QAction *action(const char *name) { return window().findChild<QAction *>(QLatin1String(name)); }
     QAbstractItemView *activeView();
     // Selects the named items of the shown container in the vault view in use.
     void select(const QStringList &names);
@@ -78,8 +72,7 @@ private:
     QString checks();
     static quint64 inode(const QString &path);
 
-    std::unique_ptr<DriveFixture> m_drive;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<VaultWindow> m_fixture;
     VEKVault *m_work = nullptr;
     VEKVault *m_home = nullptr;
 };
@@ -88,29 +81,15 @@ void TestNavigation::init()
 {
     VEKMessageBox::takeAsked();
     VEKMessageBox::setAnswersRequired(true);
-    m_drive = std::make_unique<DriveFixture>();
-    m_drive->setUp();
-    m_window = std::make_unique<MainWindow>();
-    QCOMPARE(m_window->init(m_drive->environment()), 0);
-    NavigationTestAccess::openVaultPage(*m_window);
-    markSessionKeySet();
-
-    m_work = addRootVault(m_drive->root(), QStringLiteral("Work"));
-    m_home = addRootVault(m_drive->root(), QStringLiteral("Home"));
-    QVERIFY(m_work && m_home);
-    m_work->addFile()->setName(QStringLiteral("a.txt"));
-    m_work->addFolder(QStringLiteral("Letters"))->addFile()->setName(QStringLiteral("b.txt"));
-    m_work->addFolder(QStringLiteral("Taxes"));
-    QCOMPARE(m_work->save(), 0);
-    m_window->showContainer(root());
+    m_fixture = std::make_unique<VaultWindow>();
+    QVERIFY(m_fixture->start());
+    m_work = m_fixture->work;
+    m_home = m_fixture->home;
 }
 
 void TestNavigation::cleanup()
 {
-    m_window.reset();
-    clearRootVaults();
-    m_drive.reset();
-    markSessionKeySet(false);
+    m_fixture.reset();
     VEKMessageBox::setAnswersRequired(false);
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
 }
@@ -122,9 +101,9 @@ VEKItemContainer *TestNavigation::container(const QString &path)
 
 QAbstractItemView *TestNavigation::activeView()
 {
-    auto *stack = m_window->findChild<QStackedWidget *>("vekViewStackedWidget");
-    return stack->currentIndex() == 1 ? static_cast<QAbstractItemView *>(m_window->findChild<VEKListView *>("listView"))
-                                      : static_cast<QAbstractItemView *>(m_window->findChild<VEKTreeView *>("treeView"));
+    auto *stack = window().findChild<QStackedWidget *>("vekViewStackedWidget");
+    return stack->currentIndex() == 1 ? static_cast<QAbstractItemView *>(window().findChild<VEKListView *>("listView"))
+                                      : static_cast<QAbstractItemView *>(window().findChild<VEKTreeView *>("treeView"));
 }
 
 void TestNavigation::select(const QStringList &names)
@@ -163,8 +142,8 @@ void TestNavigation::doubleClick(const QString &name)
 // The check marks of Details, List and Icons, and the page and mode that show the container.
 QString TestNavigation::checks()
 {
-    auto *list = m_window->findChild<VEKListView *>("listView");
-    const bool listPage = m_window->findChild<QStackedWidget *>("vekViewStackedWidget")->currentIndex() == 1;
+    auto *list = window().findChild<VEKListView *>("listView");
+    const bool listPage = window().findChild<QStackedWidget *>("vekViewStackedWidget")->currentIndex() == 1;
     return QString(action("actionDetails")->isChecked() ? "D" : "-") + (action("actionList")->isChecked() ? "L" : "-")
            + (action("actionThumbnail")->isChecked() ? "I" : "-") + " "
            + (!listPage ? "details" : list->viewMode() == QListView::IconMode ? "icons" : "list")
@@ -484,7 +463,7 @@ void TestNavigation::computerSide()
 {
     auto *list = window().findChild<QTreeView *>("fsTreeView");
     auto *model = qobject_cast<LocalFileSystemModel *>(list->model());
-    const QString folder = m_drive->root() + "/local";
+    const QString folder = m_fixture->drive.root() + "/local";
     QVERIFY(QDir().mkpath(folder + "/sub"));
     QVERIFY(writeAll(folder + "/f.txt", "text"));
 
@@ -584,7 +563,7 @@ void TestNavigation::statisticsOfSelectedVault()
 
 void TestNavigation::rootCommitWritesListAndChangedVaults()
 {
-    const QString list = m_drive->settingsFolder() + "/filesystem.dat";
+    const QString list = m_fixture->drive.settingsFolder() + "/filesystem.dat";
     const QString workIndex = m_work->indexFilePath();
     const QString homeIndex = m_home->indexFilePath();
     const quint64 workBefore = inode(workIndex);
@@ -615,7 +594,7 @@ void TestNavigation::rootCommitWritesListAndChangedVaults()
 void TestNavigation::noVaultListBeforeUnlock()
 {
     markSessionKeySet(false);
-    const QString list = m_drive->settingsFolder() + "/filesystem.dat";
+    const QString list = m_fixture->drive.settingsFolder() + "/filesystem.dat";
     m_home->addFolder(QStringLiteral("New"));
     window().commitContainerChange(root());
     QVERIFY(!QFile::exists(list));
@@ -666,11 +645,11 @@ void TestNavigation::showAddFileScreenOpensFirstVault()
 void TestNavigation::showAddFileScreenWithEmptyRoot()
 {
     window().showContainer(m_work);
-    m_window.reset();
+    m_fixture->window.reset();
     clearRootVaults();
-    m_window = std::make_unique<MainWindow>();
-    QCOMPARE(m_window->init(m_drive->environment()), 0);
-    NavigationTestAccess::openVaultPage(*m_window);
+    m_fixture->window = std::make_unique<MainWindow>();
+    QCOMPARE(window().init(m_fixture->drive.environment()), 0);
+    NavigationTestAccess::openVaultPage(window());
 
     window().showAddFileScreen();
 
