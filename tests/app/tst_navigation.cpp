@@ -4,6 +4,7 @@
 #include "vaultwindow.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
+#include "veksearchmodel.h"
 #include "vekitemtrylocker.h"
 #include "veklistview.h"
 #include "vekmessagebox.h"
@@ -43,6 +44,8 @@ private slots:
     void doubleClickedVaultThatFailsToLoad();
     void viewModes();
     void columnSwitches();
+    void vaultContextMenu();
+    void searchHitsGiveWayToTheContainer();
     void computerSide();
 
     void statisticsText_data();
@@ -52,6 +55,7 @@ private slots:
     void rootCommitWritesListAndChangedVaults();
     void noVaultListBeforeUnlock();
     void folderCommitSavesItsVault();
+    void refreshFolder();
     void showAddFileScreenOpensFirstVault();
     void showAddFileScreenWithEmptyRoot();
     void searchRebuildsCoalesce();
@@ -264,6 +268,11 @@ void TestNavigation::dirViewFollowsShownContainer()
     window().showContainer(m_home);
     window().selectCurrentDirViewItem();
     QCOMPARE(VEKFileSystemTreeModel::containerFromIndex(dirView->currentIndex()), m_home);
+
+    // A re-sort by the user reads the tree anew; the shown container stays selected in it.
+    window().showContainer(container("Work/Taxes"));
+    window().findChild<VEKTreeView *>("treeView")->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(VEKFileSystemTreeModel::containerFromIndex(dirView->currentIndex()), container("Work/Taxes"));
 }
 
 void TestNavigation::busyVaultKeepsWindowWorking()
@@ -459,6 +468,50 @@ void TestNavigation::columnSwitches()
     QVERIFY(tree->isColumnHidden(4));
 }
 
+void TestNavigation::vaultContextMenu()
+{
+    window().showContainer(m_work);
+    select({"a.txt"});
+    QStringList shown;
+    QTimer::singleShot(0, this, [&shown] {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        for (QAction *entry : popup->actions()) {
+            if (entry->isVisible())
+                shown << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+        }
+        popup->close();
+    });
+    auto *tree = window().findChild<VEKTreeView *>("treeView");
+    emit tree->customContextMenuRequested(QPoint(5, 5));
+    QCOMPARE(shown, (QStringList{"actionCopyItem", "actionCutItem", "actionPasteItem", "actionMoveItem", "-",
+                                 "actionBackupVault", "actionAdd_Files", "actionDecrypt_File", "-",
+                                 "actionNew_Folder", "-", "actionRenameItem", "-", "actionDeleteItem",
+                                 "actionVaultProperty"}));
+}
+
+void TestNavigation::searchHitsGiveWayToTheContainer()
+{
+    auto *tree = window().findChild<VEKTreeView *>("treeView");
+    auto *list = window().findChild<VEKListView *>("listView");
+    VEKSearchModel *hits = VEKSearchModel::getInstance(&window());
+    hits->setItems({m_work->childByName("a.txt")});
+    tree->setModel(hits);
+    list->setModel(hits);
+
+    window().showContainer(container("Work/Letters"));
+
+    QCOMPARE(tree->model(), VEKFileSystemModel::getInstance());
+    QCOMPARE(list->model(), VEKFileSystemModel::getInstance());
+    QCOMPARE(shownPath(), QStringLiteral("Work/Letters"));
+    // The new selection models reach the selection rule.
+    select({"b.txt"});
+    QVERIFY(action("actionRenameItem")->isEnabled());
+    tree->clearSelection();
+    QVERIFY(!action("actionRenameItem")->isEnabled());
+}
+
 void TestNavigation::computerSide()
 {
     auto *list = window().findChild<QTreeView *>("fsTreeView");
@@ -490,6 +543,11 @@ void TestNavigation::computerSide()
     auto *folders = window().findChild<QTreeView *>("fsDirView");
     auto *folderModel = qobject_cast<QFileSystemModel *>(folders->model());
     QCOMPARE(folderModel->filePath(folders->currentIndex()), folder + "/sub");
+
+    // A file made from outside shows once the list is read again.
+    QVERIFY(writeAll(folder + "/sub/new.txt", "new"));
+    window().refreshLocalFileList(QString());
+    QCOMPARE(model->rowCount(), 1);
 
     // Without a program for the file the user is told so.
     model->setRootPath(folder);
@@ -614,6 +672,19 @@ void TestNavigation::folderCommitSavesItsVault()
 
     QVERIFY(inode(workIndex) != before);
     QCOMPARE(window().findChild<VEKListView *>("listView")->viewMode(), QListView::IconMode);
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+}
+
+void TestNavigation::refreshFolder()
+{
+    const quint64 before = inode(m_work->indexFilePath());
+    window().refreshFolder(QStringLiteral("Work/Gone"));
+    QCOMPARE(shownPath(), QString());
+    QCOMPARE(inode(m_work->indexFilePath()), before);
+
+    window().refreshFolder(QStringLiteral("work/letters"));
+    QCOMPARE(shownPath(), QStringLiteral("Work/Letters"));
+    QVERIFY(inode(m_work->indexFilePath()) != before);
     QVERIFY(VEKMessageBox::takeAsked().isEmpty());
 }
 
