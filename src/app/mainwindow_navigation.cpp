@@ -56,11 +56,11 @@ void MainWindow::connectNavigation()
 
 void MainWindow::showContainer(VEKItemContainer *container)
 {
+    VEK_CHECK(container);
     try {
         restoreVaultModel();
         vaultModel->setContainer(container);
         VEKItemContainer *shown = vaultModel->container();
-        VEK_CHECK(shown);
         GuiItemLocker lock(shown, false);
 
         const bool root = shown->className() == VEKItem::RootClass;
@@ -78,12 +78,9 @@ void MainWindow::showContainer(VEKItemContainer *container)
         ui->actionSelectAll->setEnabled(vaultsOpen);
         ui->actionLock->setEnabled(vaultsOpen);
 
-        const QList<VEKItem *> selected = selectedItems();
-        ui->actionRenameItem->setEnabled(selected.size() == 1 && !selected.first()->isRoot());
-        bool allOpen = !selected.isEmpty();
-        for (VEKItem *item : selected)
-            allOpen = allOpen && item->isOpen();
-        ui->actionDeleteItem->setEnabled(allOpen);
+        // The model was just reset: nothing is selected to rename or delete.
+        ui->actionRenameItem->setEnabled(false);
+        ui->actionDeleteItem->setEnabled(false);
         ui->actionDeleteItem->setVisible(vaultsOpen);
 
         ui->actionMoveHome->setEnabled(!root);
@@ -149,15 +146,7 @@ VEKItemContainer *MainWindow::currentContainer()
 
 VEKVault *MainWindow::currentVault()
 {
-    if (currentVaultId.isNull())
-        return nullptr;
-    VEKFileSystem *root = VEKFileSystem::getInstance();
-    GuiItemLocker lock(root, false);
-    for (VEKItem *child : root->getChildren()) {
-        if (child->isVault() && child->getId() == currentVaultId)
-            return static_cast<VEKVault *>(child);
-    }
-    return nullptr;
+    return currentVaultId.isNull() ? nullptr : vaultWithId(currentVaultId);
 }
 
 // ---- History ----
