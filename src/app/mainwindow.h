@@ -239,8 +239,8 @@ private:
 
     bool rootShown() const;
     void setModeChecks(bool details, bool list, bool icons);
-    void applyDetailsMode();
-    void applyListMode();
+    // Details (details set) or List: names not wrapped; the root stays in the icon view.
+    void applyTextMode(bool details);
     void applyThumbnailMode();
     // Details or List again after Back and Forward.
     void reapplyViewMode();

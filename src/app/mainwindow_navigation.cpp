@@ -91,7 +91,7 @@ void MainWindow::showContainer(VEKItemContainer *container)
         if (!root)
             updateVaultStats(shown);
         if (ui->actionDetails->isChecked())
-            applyDetailsMode();
+            applyTextMode(true);
         ui->treeView->setFocus();
     } catch (const VEKException &e) {
         showEngineError(e);

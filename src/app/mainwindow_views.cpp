@@ -53,30 +53,19 @@ void MainWindow::setListMode(bool icons)
     list->doItemsLayout();
 }
 
-void MainWindow::applyDetailsMode()
+void MainWindow::applyTextMode(bool details)
 {
-    setModeChecks(true, false, false);
+    setModeChecks(details, !details, false);
     vaultModel->setWrapNames(false);
     if (rootShown()) {
-        // The root is shown as icons while Details stays the user's choice.
+        // The root is shown as icons while the user's choice stays checked.
         applyThumbnailMode();
-        setModeChecks(true, false, false);
-    } else {
-        showViewPage(0);
-    }
-}
-
-void MainWindow::applyListMode()
-{
-    setModeChecks(false, true, false);
-    vaultModel->setWrapNames(false);
-    if (rootShown()) {
-        applyThumbnailMode();
-        setModeChecks(false, true, false);
+        setModeChecks(details, !details, false);
         return;
     }
-    showViewPage(1);
-    setListMode(false);
+    showViewPage(details ? 0 : 1);
+    if (!details)
+        setListMode(false);
 }
 
 void MainWindow::applyThumbnailMode()
@@ -89,10 +78,8 @@ void MainWindow::applyThumbnailMode()
 
 void MainWindow::reapplyViewMode()
 {
-    if (ui->actionDetails->isChecked())
-        applyDetailsMode();
-    else if (ui->actionList->isChecked())
-        applyListMode();
+    if (ui->actionDetails->isChecked() || ui->actionList->isChecked())
+        applyTextMode(ui->actionDetails->isChecked());
 }
 
 void MainWindow::updateViewModeActions()
@@ -111,13 +98,13 @@ void MainWindow::updateViewModeActions()
 void MainWindow::on_actionDetails_triggered()
 {
     IdleGuard idle(this);
-    applyDetailsMode();
+    applyTextMode(true);
 }
 
 void MainWindow::on_actionList_triggered()
 {
     IdleGuard idle(this);
-    applyListMode();
+    applyTextMode(false);
 }
 
 void MainWindow::on_actionThumbnail_triggered()
