@@ -50,6 +50,8 @@ void MainWindow::connectNavigation()
     connect(ui->fsTreeView, &QWidget::customContextMenuRequested, this, &MainWindow::localShowContextMenu);
     connect(vaultModel, &VEKFileSystemModel::modelSorted, this, &MainWindow::onModelSorted);
     connectVaultSelection();
+    // Until the user works in a pane, commands act on the vault side.
+    activeModelPointer = vaultModel;
 }
 
 // ---- The shown container ----
