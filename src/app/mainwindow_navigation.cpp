@@ -78,6 +78,9 @@ void MainWindow::showContainer(VEKItemContainer *container)
         ui->actionAdd_Files->setEnabled(acceptsFiles);
         ui->actionNew_Folder->setEnabled(acceptsFolders);
         ui->actionSelectAll->setEnabled(vaultsOpen);
+        ui->actionOptions->setEnabled(vaultsOpen);
+        if (pellmorDevice)
+            ui->actionChange_Password->setEnabled(false);
         ui->actionLock->setEnabled(vaultsOpen);
 
         // The model was just reset: nothing is selected to rename or delete.
