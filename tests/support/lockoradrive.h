@@ -1,0 +1,193 @@
+#ifndef LOCKORADRIVE_H
+#define LOCKORADRIVE_H
+
+#include "mainwindow.h"
+#include "processvalues.h"
+#include "rootvaults.h"
+#include "sysfsfixture.h"
+#include "testfiles.h"
+#include "vekclock.h"
+#include "vekfile.h"
+#include "vekfilesystem.h"
+#include "vekfolder.h"
+#include "vekkey.h"
+#include "vekkeychain.h"
+#include "veksettings.h"
+#include "vekstickmanager.h"
+#include "vekvault.h"
+
+#include <QDirIterator>
+#include <QMap>
+
+// A USB stick with the program on it, mounted in a folder of the test's own, with a sysfs tree
+// and a mount table that say so. A second stick can come and go.
+class UsbDriveFixture
+{
+public:
+    static QString ownSerial() { return QStringLiteral("LOCKORA1"); }
+    static QString secondSerial() { return QStringLiteral("SECOND22"); }
+
+    UsbDriveFixture()
+    {
+        m_sysfs.addSataPartition(QStringLiteral("sda1"), 1);
+        m_sysfs.addMount(8, 1, QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        m_sysfs.addStick(QStringLiteral("1-1"), QStringLiteral("1234"), QStringLiteral("abcd"), ownSerial(),
+                         QStringLiteral("sdb"), 16, {1});
+        m_sysfs.addStick(QStringLiteral("1-2"), QStringLiteral("1234"), QStringLiteral("abce"), secondSerial(),
+                         QStringLiteral("sdc"), 32, {1});
+        QDir().mkpath(root());
+        m_sysfs.addMount(8, 17, root(), QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
+        QFile program(root() + QStringLiteral("/lockora"));
+        program.open(QIODevice::WriteOnly);
+        m_sysfs.install();
+        VEKStickManager::update();
+    }
+
+    ~UsbDriveFixture()
+    {
+        SystemRoots::reset();
+        VEKStickManager::update();
+    }
+
+    QString root() const { return m_sysfs.path(QStringLiteral("media/STICK")); }
+    QString settingsFolder() const { return root() + QStringLiteral("/Lockora Settings"); }
+    QString vaultFolder() const { return root() + QStringLiteral("/Lockora Vault"); }
+    QString configPath() const { return settingsFolder() + QStringLiteral("/config.dat"); }
+    QString listPath() const { return settingsFolder() + QStringLiteral("/filesystem.dat"); }
+    QString secondRoot(const QString &mountName = QStringLiteral("SECOND")) const
+    {
+        return m_sysfs.path(QStringLiteral("media/") + mountName);
+    }
+
+    // The second stick appears at the mount point of that name, or goes.
+    void attachSecond(const QString &mountName = QStringLiteral("SECOND"))
+    {
+        QDir().mkpath(secondRoot(mountName));
+        m_sysfs.addMount(8, 33, secondRoot(mountName), QStringLiteral("vfat"), QStringLiteral("/dev/sdc1"));
+        m_secondMount = secondRoot(mountName);
+        m_sysfs.writeMountTable();
+    }
+    void detachSecond()
+    {
+        m_sysfs.removeMount(m_secondMount);
+        m_sysfs.writeMountTable();
+    }
+    // The program's own stick goes: its mount and what was seen of it.
+    void detachOwn()
+    {
+        m_sysfs.removeMount(root());
+        m_sysfs.writeMountTable();
+        QDir(root()).rename(QStringLiteral("Lockora Settings"), QStringLiteral("gone"));
+    }
+
+    MainWindow::StartupEnvironment environment(const QStringList &switches = {}) const
+    {
+        MainWindow::StartupEnvironment env;
+        env.programFilePath = root() + QStringLiteral("/lockora");
+        env.arguments = QStringList{env.programFilePath} + switches;
+        env.sysfsRoot = m_sysfs.sysRoot();
+        env.mountInfoPath = m_sysfs.mountInfoPath();
+        env.tempBase = m_sysfs.path(QStringLiteral("run/Lockora"));
+        return env;
+    }
+
+private:
+    SysfsFixture m_sysfs;
+    QString m_secondMount;
+};
+
+// What the drive holds, made through the engine as the program leaves it.
+struct DriveSpec
+{
+    enum Derivation {
+        Current,          // vekkey.dat in both folders, the list and key chain on PBKDF2
+        Older,            // no vekkey.dat anywhere: the older derivation throughout
+        SettingsConverted // the settings folder converted, the drive's vault not yet
+    };
+    QString password = QStringLiteral("pw");
+    Derivation derivation = Current;
+    QByteArray salt;     // empty: a fresh one
+    int iterations = 1000;
+    bool secondStickVault = false; // a vault "Work Vault" on the second stick (attach it first)
+    QMap<QString, QVariant> settings{{QStringLiteral("doNotShowHowTo"), true}, {QStringLiteral("MinuteOfTimeOut"), 10}};
+};
+
+// A vault with a folder and a file in it, its key chain wrapped with the password key.
+inline VEKVault *makeFixtureVault(const QString &folder, const QString &name, const VEKKey &passwordKey)
+{
+    QDir().mkpath(folder);
+    const VEKKey master;
+    VEKVault *vault = VEKFileSystem::getInstance()->addVault(name, folder, 1, master);
+    vault->setLoaded(true);
+    vault->addFolder(QStringLiteral("Docs"));
+    const QString local = folder + QStringLiteral("/../note-") + name + QStringLiteral(".txt");
+    writeAll(local, "a note");
+    vault->addFile(local)->encrypt(local);
+    QFile::remove(local);
+    VEKKey wrapped = master;
+    wrapped.encryptKey(passwordKey);
+    if (vault->save() != 0 || vault->saveVaultVersion() != 0
+        || VEKKeyChain(vault->keychainFilePath()).setKey(QString(), wrapped) != 0)
+        qFatal("cannot write the fixture vault");
+    return vault;
+}
+
+inline void makeDrive(const UsbDriveFixture &drive, const DriveSpec &spec = DriveSpec())
+{
+    const QByteArray salt = spec.salt.isEmpty() ? VEKKey::generateSalt() : spec.salt;
+    const VEKKey current(spec.password, spec.iterations, salt, true);
+    const VEKKey older(spec.password, 0, QByteArray(), false);
+    const bool listConverted = spec.derivation != DriveSpec::Older;
+    const bool vaultConverted = spec.derivation == DriveSpec::Current;
+
+    QDir().mkpath(drive.settingsFolder());
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    root->getVaultList().clear();
+    root->addVaultItem(makeFixtureVault(drive.vaultFolder(), QStringLiteral("USB Flash Drive"),
+                                        vaultConverted ? current : older));
+    if (spec.secondStickVault)
+        root->addVaultItem(makeFixtureVault(drive.secondRoot() + QStringLiteral("/Work Vault"),
+                                            QStringLiteral("Work Vault"), current));
+    if (root->saveToFile(drive.listPath(), listConverted ? current : older) != 0)
+        qFatal("cannot write the fixture vault list");
+    if (listConverted && !VEKKey::saveVEKKeyMetaData(drive.settingsFolder(), 1, salt, spec.iterations))
+        qFatal("cannot write the fixture key file");
+    if (vaultConverted && !VEKKey::saveVEKKeyMetaData(drive.vaultFolder(), 1, salt, spec.iterations))
+        qFatal("cannot write the fixture key file");
+
+    VEKSettings settings;
+    settings.setFileName(drive.configPath());
+    for (auto it = spec.settings.cbegin(); it != spec.settings.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    if (settings.write() != 0)
+        qFatal("cannot write the fixture settings");
+
+    clearRootVaults();
+    root->getVaultList().clear();
+}
+
+// The process-wide state one window leaves for the next.
+inline void resetProcessState()
+{
+    clearRootVaults();
+    VEKFileSystem::getInstance()->getVaultList().clear();
+    keySalt.clear();
+    keyIterations = VEKKey::DefaultIterations;
+    sessionKey() = VEKKey();
+    if (VEKClock::isFrozen())
+        VEKClock::unfreeze();
+}
+
+// Every file below a folder with its bytes: a drive compared before and after.
+inline QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(folder.size()), readAll(path));
+    }
+    return files;
+}
+
+#endif // LOCKORADRIVE_H
