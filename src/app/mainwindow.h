@@ -431,6 +431,8 @@ private:
     int recreateDriveVault(VEKVault *vault);
     void unloadVault(VEKVault *vault);
     void resetVaultModels();
+    // After vaults came or went: the container shown before when it is still open, else the root.
+    void showAfterDriveChange(const QString &shownPath);
     void cancelBatchesAndWait();
     void holdDriveEvents(bool hold);
     bool runFirstStart();

@@ -38,29 +38,24 @@ QString listFile(const QString &settingsFolder)
 }
 
 // The vault's key checked on one of its folder indexes, for a vault that lost index.dat:
-// 0 right, 4 wrong, -1 no folder index to check against.
+// 0 right, 4 wrong, -1 no folder index to check against. Only the idx folder holds nothing but
+// indexes; in older layouts they lie among the data files, which no key opens as an index.
 int checkKeyOnFolderIndexes(const QString &vaultFolder, const VEKKey &key)
 {
-    QStringList candidates;
+    // The header of a folder index is checked against the vault's cipher.
+    QUuid id;
+    QString name;
+    int vaultCipher = 0;
+    if (VEKFileSystem::getVaultInfo(vaultFolder + QStringLiteral("/version.dat"), id, name, vaultCipher) != 0)
+        return -1;
     QDirIterator idx(vaultFolder + QStringLiteral("/idx"), QDir::Files | QDir::NoSymLinks);
-    while (idx.hasNext())
-        candidates << idx.next();
-    // Older layouts keep folder indexes beside the data files, in the two-digit folders.
-    const QStringList subfolders = QDir(vaultFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString &sub : subfolders) {
-        if (sub.size() != 2)
-            continue;
-        QDirIterator files(vaultFolder + QLatin1Char('/') + sub, QDir::Files | QDir::NoSymLinks);
-        while (files.hasNext())
-            candidates << files.next();
-    }
-    for (const QString &path : qAsConst(candidates)) {
-        VEKCryptoFile file(path, vaultFolder);
-        int cipherId = 0;
+    while (idx.hasNext()) {
+        VEKCryptoFile file(idx.next(), vaultFolder);
+        int cipherId = vaultCipher;
         int version = 0;
         const int result = file.open(QIODevice::ReadOnly, cipherId, key, version, QStringLiteral("Load header"));
         file.close();
-        // Data files are no container files: only a decided check counts.
+        // A file cut short decides nothing; the next one may.
         if (result == VEKCryptoFile::Ok || result == VEKCryptoFile::BadHeaderOrKey)
             return result;
     }
@@ -292,6 +287,7 @@ bool MainWindow::connectVault()
     if (!FileUtils::copyFile(vaultMeta, settingsMeta))
         VEKLOG(VEKLogger::Error) << "cannot copy the key file" << vaultMeta << "to" << settingsMeta;
     sessionKey() = passwordKey;
+    markSessionKeySet();
 
     VEKFileSystem *root = VEKFileSystem::getInstance();
     VEKVault *vault = nullptr;
@@ -333,6 +329,7 @@ bool MainWindow::registerStick(const QString &password)
         vault->setLoaded(true);
 
         sessionKey() = runOnPoolAndWait([&] { return VEKKey(password, keyIterations, keySalt, true); });
+        markSessionKeySet();
         VEKKey wrapped = key;
         wrapped.encryptKey(sessionKey());
         // Without its key chain the vault could never be opened again.

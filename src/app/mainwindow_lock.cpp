@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "poolwait.h"
 #include "utils.h"
 #include "vekclocktimer.h"
 #include "vekexception.h"
@@ -93,6 +92,8 @@ void MainWindow::on_actionLock_triggered()
             unloadVault(vault);
     }
     resetVaultModels();
+    showContainer(root);
+    clearHistory();
 
     setLockVisible(false);
     vaultIconLabel->hide();
@@ -126,6 +127,7 @@ void MainWindow::cancelBatchesAndWait()
 void MainWindow::unloadVault(VEKVault *vault)
 {
     const QString name = vault->getName();
+    const QUuid id = vault->getId();
     try {
         // Changes not yet saved are saved first; a vault whose save fails stays loaded, so
         // nothing of it is lost, and the failure is shown.
@@ -133,18 +135,11 @@ void MainWindow::unloadVault(VEKVault *vault)
             int saved = 0;
             {
                 BusyWait wait(this);
-                saved = runOnPoolAndWait([vault] {
-                    try {
-                        return vault->save();
-                    } catch (const VEKException &e) {
-                        return e.code();
-                    }
-                });
+                saved = saveVaultOnPool(vault);
             }
-            if (VEKFileSystem::getInstance()->getVaultByName(name) != vault)
+            vault = vaultWithId(id);
+            if (!vault || !reportSave(name, saved))
                 return;
-            if (saved != 0)
-                throw VEKException(saved);
         }
         resetVaultModels();
         vault->unload();

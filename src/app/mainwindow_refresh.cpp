@@ -150,7 +150,7 @@ void MainWindow::waitForNavigationTasks()
 void MainWindow::followLoadedVault(VEKVault *vault)
 {
     followVaultReloads(vault);
-    // The vault's refresh and damage reports join here with the unlock's connectVaultSignals.
+    connectVaultSignals(vault);
 }
 
 // ---- Commit ----

@@ -288,10 +288,15 @@ int MainWindow::init(const StartupEnvironment &startup)
         ui->actionThumbnail->setEnabled(true);
         rebuildToolsMenu();
         idleTimer->setInterval(MinuteOfTimeOut * 60000);
+        showContainer(VEKFileSystem::getInstance());
+        searchIndexBuilt = false;
+        showAddFileScreen();
+        ui->qSearchLed->setFocus();
         startTimeOut();
     } else {
         setLockVisible(false);
         idleTimer->setInterval(300000);
+        showContainer(VEKFileSystem::getInstance());
         ui->ledPassword->setFocus();
     }
     on_ledPassword_textChanged(ui->ledPassword->text());

@@ -6,7 +6,6 @@
 #include "processvalues.h"
 #include "uniqueusbvaultname.h"
 #include "utils.h"
-#include "vaultreloads.h"
 #include "vekclocktimer.h"
 #include "vekcrypto.h"
 #include "vekexception.h"
@@ -90,12 +89,16 @@ void MainWindow::showUnlocked()
     rebuildToolsMenu();
     ui->centralStackedWidget->setCurrentIndex(1);
     idleTimer->setInterval(MinuteOfTimeOut * 60000);
+    on_actionThumbnail_triggered();
     ui->actionDetails->setChecked(true);
     ui->actionThumbnail->setChecked(false);
     setWindowTitle(appTitle());
     VEKLOG(VEKLogger::Info) << "Logon succesful.";
     setLockVisible(true);
     resetVaultModels();
+    showContainer(VEKFileSystem::getInstance());
+    searchIndexBuilt = false;
+    showAddFileScreen();
     ui->qSearchLed->setFocus();
     startTimeOut();
 }
@@ -366,6 +369,7 @@ int MainWindow::doUnlock(const QString &password)
         if (const int upgrade = upgradeDriveVault(password); upgrade != 0)
             return upgrade;
         sessionKey() = passwordKey;
+        markSessionKeySet();
 
         renameEarlierVaultFolder(password);
 
@@ -425,26 +429,21 @@ int MainWindow::doUnlock(const QString &password)
 
 bool MainWindow::openVault(VEKVault *vault)
 {
-    const QString name = vault->getName();
     if (vault->isLoaded()) {
         // Still loaded after a lock whose save failed: its changes are only in memory.
-        connectVaultSignals(vault);
+        followLoadedVault(vault);
         return true;
     }
+    const QString name = vault->getName();
     vault->readVaultVersion();
-    followVaultReloads(vault);
+    const QUuid id = vault->getId();
     int result = 0;
     {
         BusyWait wait(this);
-        result = runOnPoolAndWait([vault] {
-            try {
-                return vault->load();
-            } catch (const VEKException &e) {
-                return e.code();
-            }
-        });
+        result = loadVaultOnPool(vault);
     }
-    if (VEKFileSystem::getInstance()->getVaultByName(name) != vault)
+    vault = vaultWithId(id);
+    if (!vault)
         return false;
     if (result != 0) {
         VEKLOG(VEKLogger::Error) << "cannot load the index of the vault" << name << "result" << result;
@@ -454,7 +453,7 @@ bool MainWindow::openVault(VEKVault *vault)
     }
     vault->startHeartbeat();
     VEKLOG(VEKLogger::Info) << "Index file read succesful";
-    connectVaultSignals(vault);
+    followLoadedVault(vault);
     return true;
 }
 
@@ -472,8 +471,8 @@ void MainWindow::loadVault()
             continue;
         try {
             VEKLOG(VEKLogger::Info) << "Index file read succesful";
-            followVaultReloads(vault);
-            connectVaultSignals(vault);
+            followLoadedVault(vault);
+            updateVaultStats(vault);
         } catch (const VEKException &e) {
             VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), e.message());
         }
@@ -539,7 +538,6 @@ int MainWindow::recreateDriveVault(VEKVault *vault)
     root->detachChild(oldName);
     VEKVault *added = fresh.release();
     root->addChild(added);
-    followVaultReloads(added);
-    connectVaultSignals(added);
+    followLoadedVault(added);
     return 0;
 }

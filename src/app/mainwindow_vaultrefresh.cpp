@@ -4,6 +4,7 @@
 #include "utils.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
+#include "vekfilesystemmodel.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
 #include "vekstickmanager.h"
@@ -75,7 +76,9 @@ int MainWindow::refresh_vaults()
     try {
         VEKFileSystem *root = VEKFileSystem::getInstance();
         const VEKFileSystemEntryList entries = root->getVaultList();
-        bool unloaded = false;
+        // The views come back to what they showed, by path, when it is still there.
+        const QString shownPath = vaultModel->container() ? vaultModel->container()->getFullPath() : QString();
+        bool changedTree = false;
         for (int i = 0; i < entries.size(); ++i) {
             const VEKFileSystemEntry &entry = entries.at(i);
             VEKLOG(VEKLogger::Debug) << "checking vault" << entry.name;
@@ -102,10 +105,11 @@ int MainWindow::refresh_vaults()
                     VEKLOG(VEKLogger::Debug) << "load the vault on this flash drive";
                     vault->setPhysicalPath(VEKStickManager::getPathBySerialNo(entry.location) + entry.path);
                     openVault(vault);
+                    changedTree = true;
                 } else if (vault->isLoaded() && !attached) {
                     VEKLOG(VEKLogger::Debug) << "unload the vault on this flash drive";
                     unloadVault(vault);
-                    unloaded = true;
+                    changedTree = true;
                 }
                 break;
             }
@@ -113,10 +117,11 @@ int MainWindow::refresh_vaults()
                 if (!vault->isLoaded() && vault->exists()) {
                     VEKLOG(VEKLogger::Debug) << "load the vault on this network drive";
                     openVault(vault);
+                    changedTree = true;
                 } else if (vault->isLoaded() && !vault->exists()) {
                     VEKLOG(VEKLogger::Debug) << "unload the vault on this network drive";
                     unloadVault(vault);
-                    unloaded = true;
+                    changedTree = true;
                 }
                 break;
             default:
@@ -126,8 +131,8 @@ int MainWindow::refresh_vaults()
             if (!vaultsOpen)
                 return 0;
         }
-        if (unloaded)
-            resetVaultModels();
+        if (changedTree)
+            showAfterDriveChange(shownPath);
     } catch (const VEKException &e) {
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), e.message());
     }
@@ -136,7 +141,29 @@ int MainWindow::refresh_vaults()
 
 void MainWindow::vault_refresh(QString folderPath)
 {
-    VEKLOG(VEKLogger::Debug) << "vault_refresh" << folderPath;
+    try {
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        VEKItemContainer *changed = containerOf(root->findContainer(folderPath));
+        if (!changed)
+            changed = root->getVaultByName(folderPath.section(QLatin1Char('/'), 0, 0));
+        if (!changed) {
+            VEKLOG(VEKLogger::Debug) << "vault_refresh path not found" << folderPath;
+            return;
+        }
+        VEKItemContainer *shown = vaultModel->container();
+        if (!shown)
+            return;
+        const QString shownPath = shown->getFullPath();
+        if (folderPath.left(shownPath.size()) == shownPath)
+            showContainer(shown);
+        VEKItem *shownVault = nullptr;
+        VEKItem *changedVault = nullptr;
+        if (getVault(shown, shownVault) == 0 && getVault(changed, changedVault) == 0 && shownVault && changedVault
+            && shownVault->getId() == changedVault->getId())
+            updateVaultStats(shown);
+    } catch (const VEKException &e) {
+        VEKLOG(VEKLogger::Error) << e.message();
+    }
 }
 
 void MainWindow::vault_damaged(VEKVault *v)
@@ -146,4 +173,15 @@ void MainWindow::vault_damaged(VEKVault *v)
     // Recovery comes with the repair; until then the report is kept in the log.
     VEKLOG(VEKLogger::Error) << "vault damage detected in vault" << v->getId().toString() << "damaged indexes"
                              << v->damagedIndexes().size();
+}
+
+void MainWindow::showAfterDriveChange(const QString &shownPath)
+{
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    resetVaultModels();
+    VEKItemContainer *shown = containerOf(root->findContainer(shownPath));
+    VEKItem *vault = nullptr;
+    if (shown && shown != root && (getVault(shown, vault) != 0 || !vault || !static_cast<VEKVault *>(vault)->isLoaded()))
+        shown = nullptr;
+    showContainer(shown ? shown : root);
 }

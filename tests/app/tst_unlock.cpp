@@ -228,9 +228,11 @@ void TestUnlock::failedIndexLoadShown()
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
     QVERIFY(submit(window, "pw"));
+    // The unlock names the vault; showing it, as the first vault, tries once more and says why.
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
-    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.size(), 2);
     QVERIFY2(asked.first().text.startsWith("USB Flash Drive: "), qPrintable(asked.first().text));
+    QVERIFY(asked.last().text.startsWith("This vault could not be loaded"));
     QVERIFY(VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive"));
     QVERIFY(!isLoaded("USB Flash Drive"));
     QCOMPARE(window.loginAttemptCount(), 0);
@@ -256,8 +258,10 @@ void TestUnlock::missingDriveVault()
     VEKMessageBox::pushAnswer(create ? QMessageBox::Yes : QMessageBox::No);
     QVERIFY(submit(window, "pw"));
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
-    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.size(), create ? 1 : 2);
     QCOMPARE(asked.first().text, QStringLiteral("The vault on your Flash Drive is missing, do you want to create a new one?"));
+    if (!create) // showing it fails
+        QVERIFY(asked.last().text.startsWith("This vault could not be loaded"));
     QCOMPARE(root->getItemCount(), 1);
     VEKVault *vault = root->getVaultByName("USB Flash Drive");
     QVERIFY(vault);
