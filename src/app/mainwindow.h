@@ -451,6 +451,8 @@ private:
     std::function<void(int)> exitHandler;
     QString createdPassword;
     bool madeVaultFolder = false;
+    // The program's drive went: the program is ending.
+    bool ownDriveGone = false;
     QList<QAction *> toolMenuSeparators;
     QList<RunningBatch *> runningBatches;
     int busyWaits = 0;

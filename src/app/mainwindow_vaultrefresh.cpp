@@ -44,7 +44,7 @@ void MainWindow::drivesChanged(const QStringList &arrived, const QStringList &re
     if (!removed.isEmpty())
         VEKLOG(VEKLogger::Debug) << "device removed event" << removed;
     VEKStickManager::update();
-    if (refresh_vaults() != 0)
+    if (refresh_vaults() != 0 || ownDriveGone)
         return;
 
     if (!removed.isEmpty()) {
@@ -58,6 +58,9 @@ int MainWindow::refresh_vaults()
 {
     // The lock file keeps the settings folder for as long as the program runs from the drive.
     if (!QFileInfo(settingsPath).isDir()) {
+        if (ownDriveGone)
+            return 0;
+        ownDriveGone = true;
         VEKLOG(VEKLogger::Debug) << "close the app";
         VEKMessageBox::show(this, QMessageBox::Information, appTitle(),
                             tr("%1 cannot continue because the USB drive used has been removed. Click OK to "

@@ -59,18 +59,22 @@ public:
         return m_sysfs.path(QStringLiteral("media/") + mountName);
     }
 
-    // The second stick appears at the mount point of that name, or goes.
+    // The second stick appears at the mount point of that name, with what it held, or goes.
     void attachSecond(const QString &mountName = QStringLiteral("SECOND"))
     {
+        if (!m_secondMount.isEmpty() && m_secondMount != secondRoot(mountName))
+            QDir().rename(m_secondMount, secondRoot(mountName));
         QDir().mkpath(secondRoot(mountName));
         m_sysfs.addMount(8, 33, secondRoot(mountName), QStringLiteral("vfat"), QStringLiteral("/dev/sdc1"));
         m_secondMount = secondRoot(mountName);
         m_sysfs.writeMountTable();
+        VEKStickManager::update();
     }
     void detachSecond()
     {
         m_sysfs.removeMount(m_secondMount);
         m_sysfs.writeMountTable();
+        VEKStickManager::update();
     }
     // The program's own stick goes: its mount and what was seen of it.
     void detachOwn()
