@@ -55,6 +55,8 @@ struct FirstStartPages
                              DialogDriver::click(page, "btnNext");
                          }};
     DialogDriver howTo{"veltaro_howto", [](QWidget *page) { DialogDriver::click(page, "btnNext"); }};
+    // The how-to page follows every unlock until it is turned off.
+    FirstStartPages() { howTo.setRepeating(true); }
 };
 
 void typePassword(QWidget *dialog, const QString &password, const QString &hint)
@@ -163,6 +165,16 @@ void TestFirstStart::emptyDrive()
         QCOMPARE(settings.value("DayOfChangePasswordRemind").toInt(), 0);
         QCOMPARE(settings.value("LastChangedPasswordDate").toDateTime().date(), QDate::currentDate());
         QCOMPARE(settings.value("passwordhint").toString(), QStringLiteral("the usual"));
+        QCOMPARE(root->readVaultFile(drive.listPath(), key), 0);
+
+        // Lock and unlock in the same run.
+        window.on_actionLock_triggered();
+        QVERIFY(window.isLocked());
+        auto *field = window.findChild<QLineEdit *>("ledPassword");
+        field->setText(drivePassword);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!window.isLocked());
+        QVERIFY(vault->isLoaded());
         root->getVaultList().clear();
     }
 
