@@ -6,6 +6,7 @@
 // whole vault; the load of index.dat alone is printed beside it.
 // Target: at most 1.5 times their sum.
 // Also printed: the largest gap of a 10 ms GUI-thread timer during the unlock.
+#include "benchvault.h"
 #include "drivefixture.h"
 #include "mainwindow.h"
 #include "processvalues.h"
@@ -32,8 +33,6 @@
 namespace {
 
 const QString password = QStringLiteral("bench password");
-const int folderCount = 1000;
-const int filesPerFolder = 100;
 
 double median(std::vector<double> values)
 {
@@ -67,18 +66,7 @@ void makeDrive(const QString &settings, const QString &vaultFolder, const QByteA
     VEKFileSystem *root = VEKFileSystem::getInstance();
     VEKVault *vault = root->addVault(QStringLiteral("USB Flash Drive"), vaultFolder, 1, master);
     vault->setLoaded(true);
-    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0));
-    for (int f = 0; f < folderCount; ++f) {
-        VEKFolder *folder = vault->addFolder(QStringLiteral("Folder %1").arg(f, 4, 10, QLatin1Char('0')));
-        for (int i = 0; i < filesPerFolder; ++i) {
-            VEKFile *file = folder->addFile_imp();
-            file->setName_imp(QStringLiteral("Document %1 of project %2.pdf").arg(i).arg(f));
-            file->setSize(1000 + 37 * i + f);
-            file->setFileSize(file->getSize_imp() + 512);
-            file->setCreated(base.addSecs(f * 100 + i));
-            file->setModified(base.addSecs(f * 100 + i + 60));
-        }
-    }
+    fillVault(vault);
     VEKKey wrapped = master;
     wrapped.encryptKey(passwordKey);
     if (vault->save() != 0 || vault->saveVaultVersion() != 0

@@ -417,9 +417,9 @@ private:
     void rebuildToolsMenu();
     void runLoginBlock();
     void showVaultUpgradedMessage();
-    // Copies of the key files before a key-derivation upgrade; false with the reason when a
+    // Copies of the key files before a key-derivation upgrade; false, after a message, when a
     // copy could not be made. Nothing to do for a vault that has vekkey.dat already.
-    bool backUpKeyFiles(const QString &vaultFolder, bool withSettings, QString *failure);
+    bool backUpKeyFiles(const QString &vaultFolder, bool withSettings);
     // 0, 1 wrong password, 2 failure (shown).
     int upgradeDriveVault(const QString &password);
     void renameEarlierVaultFolder(const QString &password);

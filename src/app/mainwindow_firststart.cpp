@@ -237,14 +237,8 @@ bool MainWindow::connectVault()
         if (ask.exec() == QDialog::Accepted)
             password = ask.textValue().trimmed();
 
-        QString failure;
-        if (!backUpKeyFiles(vaultPath, false, &failure)) {
-            VEKMessageBox::show(this, QMessageBox::Warning, appTitle(),
-                                tr("The key files could not be copied to %1 before their upgrade. Nothing was "
-                                   "changed.")
-                                    .arg(QDir::toNativeSeparators(failure)));
+        if (!backUpKeyFiles(vaultPath, false))
             return false;
-        }
         bool upgraded = false;
         if (!VEKKey::updateVEKKeyEncryption(vaultPath, password, &upgraded, false)) {
             VEKLOG(VEKLogger::Error) << "unable to update vault key";

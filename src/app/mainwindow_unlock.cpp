@@ -167,7 +167,7 @@ void MainWindow::showVaultUpgradedMessage()
                             .arg(QStringLiteral("Lockora")));
 }
 
-bool MainWindow::backUpKeyFiles(const QString &vaultFolder, bool withSettings, QString *failure)
+bool MainWindow::backUpKeyFiles(const QString &vaultFolder, bool withSettings)
 {
     QUuid id;
     if (VEKKey::hasVEKKeyMetaData(vaultFolder) || VEKVault::readVaultID(vaultFolder, id) != 0)
@@ -175,18 +175,19 @@ bool MainWindow::backUpKeyFiles(const QString &vaultFolder, bool withSettings, Q
     const QString base = backupPath + QStringLiteral("/upgrade_pbkdf2/") + id.toString();
     // A file that is not there has nothing to lose; one that is there must be copied.
     const auto copyAll = [&](const QString &from, const QString &to, const QStringList &names) {
-        if (!FileUtils::mkpath(to)) {
-            *failure = to;
-            return false;
-        }
+        QString failed = FileUtils::mkpath(to) ? QString() : to;
         for (const QString &name : names) {
             const QString source = from + QLatin1Char('/') + name;
-            if (QFileInfo::exists(source) && !FileUtils::copyFile(source, to + QLatin1Char('/') + name)) {
-                *failure = to + QLatin1Char('/') + name;
-                return false;
-            }
+            if (failed.isEmpty() && QFileInfo::exists(source)
+                && !FileUtils::copyFile(source, to + QLatin1Char('/') + name))
+                failed = to + QLatin1Char('/') + name;
         }
-        return true;
+        if (failed.isEmpty())
+            return true;
+        VEKMessageBox::show(this, QMessageBox::Warning, appTitle(),
+                            tr("The key files could not be copied to %1 before their upgrade. Nothing was changed.")
+                                .arg(QDir::toNativeSeparators(failed)));
+        return false;
     };
     VEKLOG(VEKLogger::Info) << "create backup of key files in vault folder" << vaultFolder;
     if (!copyAll(vaultFolder, base + QStringLiteral("/Vault"), {QStringLiteral("keychain.dat"), QStringLiteral("index.dat")}))
@@ -208,27 +209,24 @@ bool MainWindow::readPasswordVekKeyMetaData(const QString &folder, const QString
     if (!keySalt.isEmpty())
         return true;
 
-    if (VEKKey::hasVEKKeyMetaData(folder)) {
+    // Reads vekkey.dat, or makes it for a drive that has no vault list yet.
+    const auto loadMetaData = [&](const QString &failureText) {
         QByteArray salt;
         int iterations = 0;
         if (!VEKKey::getVEKKeyMetaData(folder, salt, iterations))
-            return fail(tr("The key file %1 cannot be read.").arg(QDir::toNativeSeparators(filePath(folder, "vekkey.dat"))));
+            return fail(failureText.arg(QDir::toNativeSeparators(filePath(folder, "vekkey.dat"))));
         keySalt = salt;
         keyIterations = iterations;
-        VEKLOG(VEKLogger::Info) << "encryption type is already updated";
         return true;
+    };
+    if (VEKKey::hasVEKKeyMetaData(folder)) {
+        VEKLOG(VEKLogger::Info) << "encryption type is already updated";
+        return loadMetaData(tr("The key file %1 cannot be read."));
     }
-
     const QString listPath = filePath(folder, "filesystem.dat");
     if (!QFileInfo::exists(listPath)) {
         VEKLOG(VEKLogger::Info) << "new created vault, create vekkey file";
-        QByteArray salt;
-        int iterations = 0;
-        if (!VEKKey::getVEKKeyMetaData(folder, salt, iterations))
-            return fail(tr("The key file %1 cannot be written.").arg(QDir::toNativeSeparators(filePath(folder, "vekkey.dat"))));
-        keySalt = salt;
-        keyIterations = iterations;
-        return true;
+        return loadMetaData(tr("The key file %1 cannot be written."));
     }
 
     // A vault list of the older derivation: it is converted with the password that opens it.
@@ -337,14 +335,9 @@ int MainWindow::doUnlock(const QString &password)
     });
 
     try {
-        QString failure;
-        if (!backUpKeyFiles(vaultPath, true, &failure)) {
-            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
-                                tr("The key files could not be copied to %1 before their upgrade. Nothing was "
-                                   "changed.")
-                                    .arg(QDir::toNativeSeparators(failure)));
+        if (!backUpKeyFiles(vaultPath, true))
             return 2;
-        }
+        QString failure;
         if (!readPasswordVekKeyMetaData(settingsPath, password, &failure)) {
             if (failure.isEmpty())
                 return 1;

@@ -31,7 +31,8 @@ private slots:
 private:
     // Starts the window on the drive; true when it is on the login page.
     bool start(MainWindow &window, const UsbDriveFixture &drive);
-    static bool submit(MainWindow &window, const QString &password);
+    // A drive with a vault on the second stick, which is attached or not at the unlock.
+    bool unlockWithSecondStick(MainWindow &window, UsbDriveFixture &drive, bool attached);
     // Tells the window's monitor that the mount table changed; true once it has reported.
     static bool tableChanged(MainWindow &window);
     static VEKVault *vault(const QString &name) { return VEKFileSystem::getInstance()->getVaultByName(name); }
@@ -47,17 +48,13 @@ void TestDriveChanges::initTestCase()
 
 void TestDriveChanges::init()
 {
-    resetProcessState();
+    beginDriveTest();
     m_exits.clear();
-    VEKMessageBox::takeAsked();
-    VEKMessageBox::setAnswersRequired(true);
 }
 
 void TestDriveChanges::cleanup()
 {
-    VEKMessageBox::setAnswersRequired(false);
-    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
-    resetProcessState();
+    endDriveTest();
 }
 
 bool TestDriveChanges::start(MainWindow &window, const UsbDriveFixture &drive)
@@ -70,12 +67,15 @@ bool TestDriveChanges::start(MainWindow &window, const UsbDriveFixture &drive)
     return window.isLocked();
 }
 
-bool TestDriveChanges::submit(MainWindow &window, const QString &password)
+bool TestDriveChanges::unlockWithSecondStick(MainWindow &window, UsbDriveFixture &drive, bool attached)
 {
-    auto *field = window.findChild<QLineEdit *>("ledPassword");
-    field->setText(password);
-    QTest::keyClick(field, Qt::Key_Return);
-    return !window.isLocked();
+    drive.attachSecond();
+    DriveSpec spec;
+    spec.secondStickVault = true;
+    makeDrive(drive, spec);
+    if (!attached)
+        drive.detachSecond();
+    return start(window, drive) && submitPassword(window, "pw");
 }
 
 bool TestDriveChanges::tableChanged(MainWindow &window)
@@ -101,7 +101,7 @@ void TestDriveChanges::ownDriveRemoved()
     MainWindow window;
     QVERIFY(start(window, drive));
     if (unlocked)
-        QVERIFY(submit(window, "pw"));
+        QVERIFY(submitPassword(window, "pw"));
 
     drive.detachOwn();
     QVERIFY(tableChanged(window));
@@ -116,13 +116,8 @@ void TestDriveChanges::ownDriveRemoved()
 void TestDriveChanges::secondStickFollowsItsVault()
 {
     UsbDriveFixture drive;
-    drive.attachSecond();
-    DriveSpec spec;
-    spec.secondStickVault = true;
-    makeDrive(drive, spec);
     MainWindow window;
-    QVERIFY(start(window, drive));
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(unlockWithSecondStick(window, drive, true));
     QVERIFY(vault("Work Vault") && vault("Work Vault")->isLoaded());
 
     // Gone: unloaded, still listed. Back under another mount point: loaded from there.
@@ -145,14 +140,8 @@ void TestDriveChanges::secondStickFollowsItsVault()
 void TestDriveChanges::stickArrivingAfterUnlock()
 {
     UsbDriveFixture drive;
-    drive.attachSecond();
-    DriveSpec spec;
-    spec.secondStickVault = true;
-    makeDrive(drive, spec);
-    drive.detachSecond();
     MainWindow window;
-    QVERIFY(start(window, drive));
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(unlockWithSecondStick(window, drive, false));
     QVERIFY(!vault("Work Vault"));
 
     drive.attachSecond();
@@ -164,13 +153,8 @@ void TestDriveChanges::stickArrivingAfterUnlock()
 void TestDriveChanges::loginPageIgnoresDrives()
 {
     UsbDriveFixture drive;
-    drive.attachSecond();
-    DriveSpec spec;
-    spec.secondStickVault = true;
-    makeDrive(drive, spec);
     MainWindow window;
-    QVERIFY(start(window, drive));
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(unlockWithSecondStick(window, drive, true));
     window.on_actionLock_triggered();
 
     drive.detachSecond();
@@ -192,7 +176,7 @@ void TestDriveChanges::eventsWaitForTheBlock()
     VEKClock::freeze();
     for (int i = 0; i < 9; ++i) {
         VEKMessageBox::pushAnswer("OK");
-        submit(window, "wrong");
+        submitPassword(window, "wrong");
     }
     bool heldInBlock = false;
     DialogDriver block("loginBlockDialog", [&](QWidget *) {
@@ -202,7 +186,7 @@ void TestDriveChanges::eventsWaitForTheBlock()
         VEKClock::advance(60000);
     });
     VEKMessageBox::pushAnswer("OK");
-    submit(window, "wrong");
+    submitPassword(window, "wrong");
     QVERIFY(block.wasRun());
     QVERIFY(heldInBlock);
     QTRY_COMPARE(m_exits, QList<int>{0});

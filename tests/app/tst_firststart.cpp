@@ -91,16 +91,12 @@ void TestFirstStart::initTestCase()
 
 void TestFirstStart::init()
 {
-    resetProcessState();
-    VEKMessageBox::takeAsked();
-    VEKMessageBox::setAnswersRequired(true);
+    beginDriveTest();
 }
 
 void TestFirstStart::cleanup()
 {
-    VEKMessageBox::setAnswersRequired(false);
-    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
-    resetProcessState();
+    endDriveTest();
 }
 
 void TestFirstStart::emptyDrive()
@@ -170,10 +166,7 @@ void TestFirstStart::emptyDrive()
         // Lock and unlock in the same run.
         window.on_actionLock_triggered();
         QVERIFY(window.isLocked());
-        auto *field = window.findChild<QLineEdit *>("ledPassword");
-        field->setText(drivePassword);
-        QTest::keyClick(field, Qt::Key_Return);
-        QVERIFY(!window.isLocked());
+        QVERIFY(submitPassword(window, drivePassword));
         QVERIFY(vault->isLoaded());
         root->getVaultList().clear();
     }
@@ -185,10 +178,7 @@ void TestFirstStart::emptyDrive()
     QCOMPARE(window.init(drive.environment()), 0);
     QVERIFY(!again.welcome.wasRun());
     QVERIFY(window.isLocked());
-    auto *field = window.findChild<QLineEdit *>("ledPassword");
-    field->setText(drivePassword);
-    QTest::keyClick(field, Qt::Key_Return);
-    QVERIFY(!window.isLocked());
+    QVERIFY(submitPassword(window, drivePassword));
     QVERIFY(VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive")->isLoaded());
 }
 
@@ -372,10 +362,7 @@ void TestFirstStart::setUpDriveWithoutSettingsFile()
     QVERIFY(window.isLocked());
     QVERIFY(!QFile::exists(drive.configPath()));
     QCOMPARE(readAll(drive.listPath()), list);
-    auto *field = window.findChild<QLineEdit *>("ledPassword");
-    field->setText("pw");
-    QTest::keyClick(field, Qt::Key_Return);
-    QVERIFY(!window.isLocked());
+    QVERIFY(submitPassword(window, "pw"));
     QCOMPARE(readAll(drive.listPath()), list);
 }
 

@@ -71,11 +71,9 @@ private slots:
         window.resize(1100, 700);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         VEKClock::freeze();
-        auto *field = window.findChild<QLineEdit *>("ledPassword");
         for (int i = 0; i < 9; ++i) {
             VEKMessageBox::pushAnswer("OK");
-            field->setText("wrong");
-            QTest::keyClick(field, Qt::Key_Return);
+            submitPassword(window, "wrong");
         }
         DialogDriver block("loginBlockDialog", [&](QWidget *dialog) {
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -88,14 +86,11 @@ private slots:
             VEKClock::advance(60000);
         });
         VEKMessageBox::pushAnswer("OK");
-        field->setText("wrong");
-        QTest::keyClick(field, Qt::Key_Return);
+        submitPassword(window, "wrong");
         QVERIFY(block.wasRun());
         VEKClock::unfreeze();
 
-        field->setText("pw");
-        QTest::keyClick(field, Qt::Key_Return);
-        QVERIFY(!window.isLocked());
+        QVERIFY(submitPassword(window, "pw"));
         save(&window, "unlocked_vault");
         window.close();
         resetProcessState();

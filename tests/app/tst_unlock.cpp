@@ -35,6 +35,7 @@ private slots:
     void loginButtonFollowsText();
     void unlockEachDrive_data();
     void unlockEachDrive();
+    void failedBackupStopsUpgrade();
     void damagedVaultList_data();
     void damagedVaultList();
     void failedIndexLoadShown();
@@ -52,7 +53,6 @@ private slots:
     void toolsMenuRebuilt();
 
 private:
-    static bool submit(MainWindow &window, const QString &password);
     static bool isLoaded(const QString &vaultName);
 
     QTemporaryDir m_data;
@@ -66,25 +66,12 @@ void TestUnlock::initTestCase()
 
 void TestUnlock::init()
 {
-    resetProcessState();
-    VEKMessageBox::takeAsked();
-    VEKMessageBox::setAnswersRequired(true);
+    beginDriveTest();
 }
 
 void TestUnlock::cleanup()
 {
-    VEKMessageBox::setAnswersRequired(false);
-    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
-    resetProcessState();
-}
-
-// Types the password on the login page and presses Return: true when the vault page shows.
-bool TestUnlock::submit(MainWindow &window, const QString &password)
-{
-    auto *field = window.findChild<QLineEdit *>("ledPassword");
-    field->setText(password);
-    QTest::keyClick(field, Qt::Key_Return);
-    return !window.isLocked();
+    endDriveTest();
 }
 
 bool TestUnlock::isLoaded(const QString &vaultName)
@@ -107,7 +94,7 @@ void TestUnlock::loginButtonFollowsText()
     window.findChild<QLineEdit *>("ledPassword")->clear();
     QVERIFY(!button->isEnabled());
     VEKMessageBox::pushAnswer("OK");
-    QVERIFY(!submit(window, QString()));
+    QVERIFY(!submitPassword(window, QString()));
     QCOMPARE(window.loginAttemptCount(), 1);
 
     QTest::keyClicks(window.findChild<QLineEdit *>("ledPassword"), "pw");
@@ -149,7 +136,7 @@ void TestUnlock::unlockEachDrive()
     // A wrong password changes no byte of the drive and is counted.
     const QMap<QString, QByteArray> before = folderBytes(drive.root());
     VEKMessageBox::pushAnswer("OK");
-    QVERIFY(!submit(window, "wrong"));
+    QVERIFY(!submitPassword(window, "wrong"));
     QCOMPARE(folderBytes(drive.root()), before);
     QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 1);
@@ -157,7 +144,7 @@ void TestUnlock::unlockEachDrive()
     QCOMPARE(window.loginAttemptCount(), 1);
     QVERIFY(window.findChild<QLineEdit *>("ledPassword")->text().isEmpty());
 
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(submitPassword(window, "pw"));
     asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), upgrade ? 1 : 0);
     if (upgrade)
@@ -188,6 +175,30 @@ void TestUnlock::unlockEachDrive()
     }
 }
 
+void TestUnlock::failedBackupStopsUpgrade()
+{
+    // The copies of the key files cannot be made: nothing is converted, nothing counted.
+    UsbDriveFixture drive;
+    DriveSpec spec;
+    spec.derivation = DriveSpec::Older;
+    makeDrive(drive, spec);
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    QVERIFY(QDir(backupPath + "/upgrade_pbkdf2").removeRecursively());
+    QVERIFY(QDir().mkpath(backupPath));
+    QVERIFY(writeAll(backupPath + "/upgrade_pbkdf2", "in the way"));
+    const QMap<QString, QByteArray> before = folderBytes(drive.root());
+
+    QVERIFY(!submitPassword(window, "pw"));
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().text.startsWith("The key files could not be copied to "));
+    QCOMPARE(window.loginAttemptCount(), 0);
+    QCOMPARE(folderBytes(drive.root()), before);
+    QVERIFY(!VEKKey::hasVEKKeyMetaData(drive.settingsFolder()));
+    QFile::remove(backupPath + "/upgrade_pbkdf2");
+}
+
 void TestUnlock::damagedVaultList_data()
 {
     QTest::addColumn<int>("keep");
@@ -209,7 +220,7 @@ void TestUnlock::damagedVaultList()
 
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
-    QCOMPARE(submit(window, "pw"), opens);
+    QCOMPARE(submitPassword(window, "pw"), opens);
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().text.startsWith("Failure reading the filesystems file (err="), qPrintable(asked.first().text));
@@ -227,7 +238,7 @@ void TestUnlock::failedIndexLoadShown()
 
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(submitPassword(window, "pw"));
     // The unlock names the vault; showing it, as the first vault, tries once more and says why.
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 2);
@@ -256,7 +267,7 @@ void TestUnlock::missingDriveVault()
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
     VEKMessageBox::pushAnswer(create ? QMessageBox::Yes : QMessageBox::No);
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(submitPassword(window, "pw"));
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), create ? 1 : 2);
     QCOMPARE(asked.first().text, QStringLiteral("The vault on your Flash Drive is missing, do you want to create a new one?"));
@@ -309,7 +320,7 @@ void TestUnlock::earlierEditionFolders()
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
     QVERIFY(QFileInfo(drive.settingsFolder()).isDir());
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(submitPassword(window, "pw"));
     QVERIFY(QFileInfo(drive.vaultFolder()).isDir());
     QVERIFY(!QFileInfo::exists(drive.root() + "/VeltaroKeepwell Vault"));
     QCOMPARE(window.getVaultPath(), drive.vaultFolder());
@@ -328,7 +339,7 @@ void TestUnlock::tenWrongPasswordsBlock()
     VEKClock::freeze();
     for (int i = 0; i < 9; ++i) {
         VEKMessageBox::pushAnswer("OK");
-        QVERIFY(!submit(window, "wrong"));
+        QVERIFY(!submitPassword(window, "wrong"));
     }
     QCOMPARE(window.loginAttemptCount(), 9);
 
@@ -342,7 +353,7 @@ void TestUnlock::tenWrongPasswordsBlock()
         VEKClock::advance(1);
     });
     VEKMessageBox::pushAnswer("OK");
-    QVERIFY(!submit(window, "wrong"));
+    QVERIFY(!submitPassword(window, "wrong"));
     QVERIFY(block.wasRun());
     QCOMPARE(text, QStringLiteral("You have exceeded the maximum (10) login attempts. You must wait 1 minute "
                                   "before trying to login again."));
@@ -363,14 +374,14 @@ void TestUnlock::blockCountsAcrossUnlocks()
     VEKClock::freeze();
     for (int i = 0; i < 9; ++i) {
         VEKMessageBox::pushAnswer("OK");
-        submit(window, "wrong");
+        submitPassword(window, "wrong");
     }
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(submitPassword(window, "pw"));
     window.on_actionLock_triggered();
     QVERIFY(window.isLocked());
     DialogDriver block("loginBlockDialog", [](QWidget *) { VEKClock::advance(60000); });
     VEKMessageBox::pushAnswer("OK");
-    QVERIFY(!submit(window, "wrong"));
+    QVERIFY(!submitPassword(window, "wrong"));
     QVERIFY(block.wasRun());
     QCOMPARE(window.loginAttemptCount(), 0);
 }
@@ -385,7 +396,7 @@ void TestUnlock::lockUnloadsAndClosesBoxes()
     }());
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(submitPassword(window, "pw"));
     QVERIFY(window.findChild<QAction *>("actionLock")->isVisible());
 
     // A copy opened from the vault, watched.
@@ -413,7 +424,7 @@ void TestUnlock::lockUnloadsAndClosesBoxes()
     QCOMPARE(root->getVaultList().size(), 1);
 
     // The next unlock derives the key again and loads the vault once more.
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(submitPassword(window, "pw"));
     QVERIFY(isLoaded("USB Flash Drive"));
     QCOMPARE(root->getItemCount(), 1);
 }
@@ -435,7 +446,7 @@ void TestUnlock::idleLock()
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
     VEKClock::freeze();
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(submitPassword(window, "pw"));
     VEKClock::advance(59999);
     QVERIFY(!window.isLocked());
     VEKClock::advance(1);
@@ -451,7 +462,7 @@ void TestUnlock::lockCancelsBatchAndWaits()
     makeDrive(drive);
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
-    QVERIFY(submit(window, "pw"));
+    QVERIFY(submitPassword(window, "pw"));
 
     // A worker that runs until it is cancelled and notes whether its vault was still there.
     std::atomic<bool> cancelled{false};
@@ -483,7 +494,7 @@ void TestUnlock::toolsMenuRebuilt()
     QCOMPARE(window.init(drive.environment()), 0);
     QStringList first;
     for (int round = 0; round < 2; ++round) {
-        QVERIFY(submit(window, "pw"));
+        QVERIFY(submitPassword(window, "pw"));
         QStringList entries;
         for (QAction *action : window.findChild<QMenu *>("menuTool")->actions())
             entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());

@@ -14,10 +14,13 @@
 #include "vekkeychain.h"
 #include "veksettings.h"
 #include "vekstickmanager.h"
+#include "vekmessagebox.h"
 #include "vekvault.h"
 
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QMap>
+#include <QtTest>
 
 // A USB stick with the program on it, mounted in a folder of the test's own, with a sysfs tree
 // and a mount table that say so. A second stick can come and go.
@@ -180,6 +183,31 @@ inline void resetProcessState()
     sessionKey() = VEKKey();
     if (VEKClock::isFrozen())
         VEKClock::unfreeze();
+}
+
+// Each test over a drive starts without what an earlier window left and has its boxes
+// answered by the test (an unanswered one closes at once), and ends with every answer used.
+inline void beginDriveTest()
+{
+    resetProcessState();
+    VEKMessageBox::takeAsked();
+    VEKMessageBox::setAnswersRequired(true);
+}
+
+inline void endDriveTest()
+{
+    VEKMessageBox::setAnswersRequired(false);
+    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
+    resetProcessState();
+}
+
+// Types the password on the login page and presses Return: true when the vault page shows.
+inline bool submitPassword(MainWindow &window, const QString &password)
+{
+    auto *field = window.findChild<QLineEdit *>(QStringLiteral("ledPassword"));
+    field->setText(password);
+    QTest::keyClick(field, Qt::Key_Return);
+    return !window.isLocked();
 }
 
 // Every file below a folder with its bytes: a drive compared before and after.
