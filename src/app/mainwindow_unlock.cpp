@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressDialog>
 
@@ -37,6 +38,23 @@ QString filePath(const QString &folder, const char *name)
 {
     return folder + QLatin1Char('/') + QLatin1String(name);
 }
+
+// The login block cannot be closed or escaped: it ends when its minute is over.
+class KeepOpen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    }
+};
 
 bool sameContent(const QString &a, const QString &b)
 {
@@ -137,6 +155,8 @@ void MainWindow::runLoginBlock()
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 60);
     block.setLabel(label);
     block.adjustSize();
+    KeepOpen keepOpen;
+    block.installEventFilter(&keepOpen);
     block.setValue(0);
     block.show();
 

@@ -348,6 +348,8 @@ void TestUnlock::tenWrongPasswordsBlock()
     bool openBeforeTheMinute = false;
     DialogDriver block("loginBlockDialog", [&](QWidget *dialog) {
         text = dialog->findChild<QLabel *>()->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->close();
         VEKClock::advance(59999);
         openBeforeTheMinute = dialog->isVisible();
         VEKClock::advance(1);
