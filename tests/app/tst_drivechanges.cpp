@@ -70,9 +70,9 @@ bool TestDriveChanges::start(MainWindow &window, const UsbDriveFixture &drive)
 bool TestDriveChanges::unlockWithSecondStick(MainWindow &window, UsbDriveFixture &drive, bool attached)
 {
     drive.attachSecond();
-    DriveSpec spec;
-    spec.secondStickVault = true;
-    makeDrive(drive, spec);
+    DriveLayout layout;
+    layout.secondStickVault = true;
+    makeDrive(drive, layout);
     if (!attached)
         drive.detachSecond();
     return start(window, drive) && submitPassword(window, "pw");

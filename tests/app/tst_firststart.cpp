@@ -240,7 +240,7 @@ void TestFirstStart::connectExisting_data()
     const QString upgraded = "Your Vault has been upgraded";
     const QString noIndex = "No index file was found for this vault.";
     const QString notLoaded = "This vault could not be loaded"; // shown on the vault page
-    const int current = DriveSpec::Current;
+    const int current = DriveLayout::Current;
     QTest::newRow("refused") << current << "" << QStringList{} << QStringList{" No "} << QStringList{use, refused}
                              << false;
     QTest::newRow("wrong, then blanks around the right one")
@@ -248,7 +248,7 @@ void TestFirstStart::connectExisting_data()
         << QStringList{use, again} << true;
     QTest::newRow("wrong, then given up") << current << "" << QStringList{"wrong"} << QStringList{" Yes ", " No "}
                                           << QStringList{use, again, refused} << false;
-    QTest::newRow("older derivation") << int(DriveSpec::Older) << "" << QStringList{"pw"} << QStringList{" Yes "}
+    QTest::newRow("older derivation") << int(DriveLayout::Older) << "" << QStringList{"pw"} << QStringList{" Yes "}
                                       << QStringList{use, upgraded} << true;
     QTest::newRow("no index.dat, folder indexes refuse a wrong password")
         << current << "index.dat" << QStringList{"wrong", "pw"} << QStringList{" Yes ", " Yes "}
@@ -268,9 +268,9 @@ void TestFirstStart::connectExisting()
     QFETCH(bool, connected);
 
     UsbDriveFixture drive;
-    DriveSpec spec;
-    spec.derivation = DriveSpec::Derivation(derivation);
-    makeDrive(drive, spec);
+    DriveLayout layout;
+    layout.derivation = DriveLayout::Derivation(derivation);
+    makeDrive(drive, layout);
     QVERIFY(QDir(drive.settingsFolder()).removeRecursively());
     for (const QString &name : removed.split(' ', Qt::SkipEmptyParts))
         QVERIFY(QFile::remove(drive.vaultFolder() + "/" + name) || QDir(drive.vaultFolder() + "/" + name).removeRecursively());
@@ -331,7 +331,7 @@ void TestFirstStart::connectExisting()
     settings.setFileName(drive.configPath());
     QCOMPARE(settings.read(), 0);
     QCOMPARE(settings.value("MinuteOfTimeOut").toInt(), 0);
-    if (derivation == DriveSpec::Older) {
+    if (derivation == DriveLayout::Older) {
         QCOMPARE(VEKCrypto::checkFileKey(drive.vaultFolder() + "/index.dat", vault->getKey()), 0);
         QUuid id;
         QCOMPARE(VEKVault::readVaultID(drive.vaultFolder(), id), 0);

@@ -110,10 +110,10 @@ void TestUnlock::unlockEachDrive_data()
     QTest::addColumn<bool>("upgrade");
     QByteArray zeroAt3 = VEKKey::generateSalt();
     zeroAt3[3] = '\0';
-    QTest::newRow("current") << int(DriveSpec::Current) << QByteArray() << false;
-    QTest::newRow("salt with a zero byte") << int(DriveSpec::Current) << zeroAt3 << false;
-    QTest::newRow("older derivation") << int(DriveSpec::Older) << QByteArray() << true;
-    QTest::newRow("settings converted, vault older") << int(DriveSpec::SettingsConverted) << QByteArray() << true;
+    QTest::newRow("current") << int(DriveLayout::Current) << QByteArray() << false;
+    QTest::newRow("salt with a zero byte") << int(DriveLayout::Current) << zeroAt3 << false;
+    QTest::newRow("older derivation") << int(DriveLayout::Older) << QByteArray() << true;
+    QTest::newRow("settings converted, vault older") << int(DriveLayout::SettingsConverted) << QByteArray() << true;
 }
 
 void TestUnlock::unlockEachDrive()
@@ -122,10 +122,10 @@ void TestUnlock::unlockEachDrive()
     QFETCH(QByteArray, salt);
     QFETCH(bool, upgrade);
     UsbDriveFixture drive;
-    DriveSpec spec;
-    spec.derivation = DriveSpec::Derivation(derivation);
-    spec.salt = salt;
-    makeDrive(drive, spec);
+    DriveLayout layout;
+    layout.derivation = DriveLayout::Derivation(derivation);
+    layout.salt = salt;
+    makeDrive(drive, layout);
     const QByteArray oldChain = readAll(drive.vaultFolder() + "/keychain.dat");
     const QByteArray oldList = readAll(drive.listPath());
 
@@ -179,9 +179,9 @@ void TestUnlock::failedBackupStopsUpgrade()
 {
     // The copies of the key files cannot be made: nothing is converted, nothing counted.
     UsbDriveFixture drive;
-    DriveSpec spec;
-    spec.derivation = DriveSpec::Older;
-    makeDrive(drive, spec);
+    DriveLayout layout;
+    layout.derivation = DriveLayout::Older;
+    makeDrive(drive, layout);
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
     QVERIFY(QDir(backupPath + "/upgrade_pbkdf2").removeRecursively());
@@ -392,9 +392,9 @@ void TestUnlock::lockUnloadsAndClosesBoxes()
 {
     UsbDriveFixture drive;
     makeDrive(drive, [] {
-        DriveSpec spec;
-        spec.settings.insert("passwordhint", "my hint");
-        return spec;
+        DriveLayout layout;
+        layout.settings.insert("passwordhint", "my hint");
+        return layout;
     }());
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
@@ -442,9 +442,9 @@ void TestUnlock::idleLock()
 {
     QFETCH(int, minutes);
     UsbDriveFixture drive;
-    DriveSpec spec;
-    spec.settings.insert("MinuteOfTimeOut", minutes);
-    makeDrive(drive, spec);
+    DriveLayout layout;
+    layout.settings.insert("MinuteOfTimeOut", minutes);
+    makeDrive(drive, layout);
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
     VEKClock::freeze();

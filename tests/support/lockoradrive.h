@@ -104,7 +104,7 @@ private:
 };
 
 // What the drive holds, made through the engine as the program leaves it.
-struct DriveSpec
+struct DriveLayout
 {
     enum Derivation {
         Current,          // vekkey.dat in both folders, the list and key chain on PBKDF2
@@ -139,32 +139,32 @@ inline VEKVault *makeFixtureVault(const QString &folder, const QString &name, co
     return vault;
 }
 
-inline void makeDrive(const UsbDriveFixture &drive, const DriveSpec &spec = DriveSpec())
+inline void makeDrive(const UsbDriveFixture &drive, const DriveLayout &layout = DriveLayout())
 {
-    const QByteArray salt = spec.salt.isEmpty() ? VEKKey::generateSalt() : spec.salt;
-    const VEKKey current(spec.password, spec.iterations, salt, true);
-    const VEKKey older(spec.password, 0, QByteArray(), false);
-    const bool listConverted = spec.derivation != DriveSpec::Older;
-    const bool vaultConverted = spec.derivation == DriveSpec::Current;
+    const QByteArray salt = layout.salt.isEmpty() ? VEKKey::generateSalt() : layout.salt;
+    const VEKKey current(layout.password, layout.iterations, salt, true);
+    const VEKKey older(layout.password, 0, QByteArray(), false);
+    const bool listConverted = layout.derivation != DriveLayout::Older;
+    const bool vaultConverted = layout.derivation == DriveLayout::Current;
 
     QDir().mkpath(drive.settingsFolder());
     VEKFileSystem *root = VEKFileSystem::getInstance();
     root->getVaultList().clear();
     root->addVaultItem(makeFixtureVault(drive.vaultFolder(), QStringLiteral("USB Flash Drive"),
                                         vaultConverted ? current : older));
-    if (spec.secondStickVault)
+    if (layout.secondStickVault)
         root->addVaultItem(makeFixtureVault(drive.secondRoot() + QStringLiteral("/Work Vault"),
                                             QStringLiteral("Work Vault"), current));
     if (root->saveToFile(drive.listPath(), listConverted ? current : older) != 0)
         qFatal("cannot write the fixture vault list");
-    if (listConverted && !VEKKey::saveVEKKeyMetaData(drive.settingsFolder(), 1, salt, spec.iterations))
+    if (listConverted && !VEKKey::saveVEKKeyMetaData(drive.settingsFolder(), 1, salt, layout.iterations))
         qFatal("cannot write the fixture key file");
-    if (vaultConverted && !VEKKey::saveVEKKeyMetaData(drive.vaultFolder(), 1, salt, spec.iterations))
+    if (vaultConverted && !VEKKey::saveVEKKeyMetaData(drive.vaultFolder(), 1, salt, layout.iterations))
         qFatal("cannot write the fixture key file");
 
     VEKSettings settings;
     settings.setFileName(drive.configPath());
-    for (auto it = spec.settings.cbegin(); it != spec.settings.cend(); ++it)
+    for (auto it = layout.settings.cbegin(); it != layout.settings.cend(); ++it)
         settings.setValue(it.key(), it.value());
     if (settings.write() != 0)
         qFatal("cannot write the fixture settings");
