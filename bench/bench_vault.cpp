@@ -9,6 +9,7 @@
 // on each such call unless TZ is set. Figure 1 therefore runs twice: in the inherited
 // environment, and with TZ=:/etc/localtime (same zone, read once).
 
+#include "benchvault.h"
 #include "vekcryptofile.h"
 #include "vekfile.h"
 #include "vekfolder.h"
@@ -28,9 +29,6 @@
 
 namespace {
 
-const int folderCount = 1000;
-const int filesPerFolder = 100;
-
 double seconds(const std::function<void()> &run)
 {
     QElapsedTimer timer;
@@ -45,22 +43,6 @@ double bestOf(int runs, const std::function<void()> &run)
     for (int i = 0; i < runs; ++i)
         best = qMin(best, seconds(run));
     return best;
-}
-
-void fillVault(VEKVault *vault)
-{
-    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0));
-    for (int f = 0; f < folderCount; ++f) {
-        VEKFolder *folder = vault->addFolder(QStringLiteral("Folder %1").arg(f, 4, 10, QLatin1Char('0')));
-        for (int i = 0; i < filesPerFolder; ++i) {
-            VEKFile *file = folder->addFile_imp();
-            file->setName_imp(QStringLiteral("Document %1 of project %2.pdf").arg(i).arg(f));
-            file->setSize(1000 + 37 * i + f);
-            file->setFileSize(file->getSize_imp() + 512);
-            file->setCreated(base.addSecs(f * 100 + i));
-            file->setModified(base.addSecs(f * 100 + i + 60));
-        }
-    }
 }
 
 // Every record of the tree in one stream, as the index files hold them.

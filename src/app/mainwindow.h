@@ -16,6 +16,7 @@
 #include "diskspace.h"
 #include "vekkey.h"
 
+#include <functional>
 #include <memory>
 
 class ChangePasswordDialog;
@@ -41,6 +42,7 @@ class VEKFileWatcher;
 class VEKInputDialog;
 class VEKKey;
 class VEKMessageBox;
+class VEKVault;
 
 namespace Ui {
 class MainWindowClass;
@@ -287,9 +289,9 @@ private:
     void migrateBackupFolder();
     void migrateSettingsFolder();
     bool takeSingleInstanceLock();
-    // Init's first-start steps; false when the user declined a page or the drive holds a
-    // vault of a format this program cannot take (the settings folder is then removed).
-    bool firstStart();
+    // Init's first-start steps; false when the start stops (a page declined, an existing vault
+    // refused, a failed set-up): what this run made on the drive is removed again.
+    bool firstStart(bool settingsFolderExisted);
     bool showWelcomeDialog();
     bool showLicenceAgreement();
     void showHowTo();
@@ -380,6 +382,117 @@ private:
 
     VEKExpiredDate expiredDate;
     bool resetConfirmDelete = false;
+
+    // --- Unlock, lock, first start and drive changes ---
+public:
+    // The password check and the opening of the drive's vaults: 0 the vaults are open (also
+    // after a failed read of the vault list, which was shown), 1 wrong password, 2 another
+    // failure, already shown.
+    int doUnlock(const QString &password);
+    // Loads the drive's salt and iteration count once per process, converting a drive whose
+    // vault list still uses the older derivation. False for a wrong password; for any other
+    // failure also the reason in failure.
+    bool readPasswordVekKeyMetaData(const QString &folder, const QString &password, QString *failure = nullptr);
+    void connectVaultSignals(VEKVault *vault);
+    // The first start's vaults: their signals and statistics; loads no index.
+    void loadVault();
+    // Drive arrivals and removals: vaults follow their drives; the program ends when its own
+    // drive went. 1 when an entry of the vault list has no vault in the tree.
+    int refresh_vaults();
+    int loginAttemptCount() const { return loginAttempts; }
+    // How the program ends when its drive is removed; tests record it instead.
+    void setExitHandler(std::function<void(int)> handler) { exitHandler = std::move(handler); }
+
+    // A running batch (add, extract, copy) tells the window how to cancel it and when its
+    // worker has ended: a lock cancels it and waits for the worker before the vaults are
+    // unloaded. Drive events wait until it ends.
+    class RunningBatch
+    {
+    public:
+        RunningBatch(MainWindow *window, std::function<void()> cancel, std::function<bool()> finished);
+        ~RunningBatch();
+        Q_DISABLE_COPY_MOVE(RunningBatch)
+
+    private:
+        friend class MainWindow;
+        MainWindow *m_window;
+        std::function<void()> m_cancel;
+        std::function<bool()> m_finished;
+    };
+
+    // The GUI thread waits (processing events) for a worker or the clock: drive events are
+    // held and a lock is put off until the outermost wait ends.
+    class BusyWait
+    {
+    public:
+        explicit BusyWait(MainWindow *window);
+        ~BusyWait();
+        Q_DISABLE_COPY_MOVE(BusyWait)
+
+    private:
+        MainWindow *m_window;
+    };
+
+public slots:
+    void on_actionLock_triggered();
+    void timeout_timer();
+
+private slots:
+    void on_btnLogin_clicked();
+    void on_ledPassword_returnPressed();
+    void on_ledPassword_textChanged(const QString &text);
+    void vault_refresh(QString folderPath);
+    void vault_damaged(VEKVault *v);
+
+private:
+    void showUnlocked();
+    void rebuildToolsMenu();
+    void runLoginBlock();
+    void showVaultUpgradedMessage();
+    // Copies of the key files before a key-derivation upgrade; false, after a message, when a
+    // copy could not be made. Nothing to do for a vault that has vekkey.dat already.
+    bool backUpKeyFiles(const QString &vaultFolder, bool withSettings);
+    // 0, 1 wrong password, 2 failure (shown).
+    int upgradeDriveVault(const QString &password);
+    void renameEarlierVaultFolder(const QString &password);
+    // Reads version.dat and loads the index on the pool; a failed load is shown and the vault
+    // stays unloaded.
+    bool openVault(VEKVault *vault);
+    bool isOwnDriveVault(VEKVault *vault) const;
+    // 0 go on, 2 the list could not be written (shown), -1 stop loading (shown).
+    int recreateDriveVault(VEKVault *vault);
+    void unloadVault(VEKVault *vault);
+    void resetVaultModels();
+    // After vaults came or went: the container shown before when it is still open, else the root.
+    void showAfterDriveChange(const QString &shownPath);
+    void cancelBatchesAndWait();
+    void holdDriveEvents(bool hold);
+    bool runFirstStart();
+    // Connects the vault folder found on the drive; false when the user refused it or gave up
+    // on its password.
+    bool connectVault();
+    bool createPassword();
+    // Creates the drive's vault with the password; false after a shown failure.
+    bool registerStick(const QString &password);
+    void writeFirstSettings();
+    bool saveVaultListAndKeyFile();
+    // A box with " Yes " (OK) and " No " (Cancel): the standard button pressed.
+    int askYesNo(int icon, const QString &text);
+    void refuseExistingVault();
+
+    std::function<void(int)> exitHandler;
+    QString createdPassword;
+    bool madeVaultFolder = false;
+    // The program's drive went: the program is ending.
+    bool ownDriveGone = false;
+    QList<QAction *> toolMenuSeparators;
+    QList<RunningBatch *> runningBatches;
+    int busyWaits = 0;
+    bool unlockRunning = false;
+    bool lockPending = false;
+    QStringList heldArrivals;
+    QStringList heldRemovals;
+    int driveEventHolds = 0;
 };
 
 #endif // MAINWINDOW_H

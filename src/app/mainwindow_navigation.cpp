@@ -324,6 +324,9 @@ void MainWindow::updateVaultSelectionActions()
     VEKItemContainer *shown = vaultModel->container();
     const QList<VEKItem *> selected = selectedItems();
     try {
+        // On the special device the password belongs to one vault: the one selected at the root.
+        if (pellmorDevice)
+            ui->actionChange_Password->setEnabled(false);
         if (selected.isEmpty()) {
             const bool acceptsFiles = shown && shown->canAddFile();
             ui->actionNew_Folder->setEnabled(shown && shown->canAddFolder());
@@ -338,10 +341,14 @@ void MainWindow::updateVaultSelectionActions()
             ui->actionDeleteItem->setEnabled(item->isOpen());
             ui->actionNew_Folder->setEnabled(item->canAddFolder());
             ui->actionAdd_Files->setEnabled(item->canAddFile());
+            if (pellmorDevice)
+                ui->actionChange_Password->setEnabled(itemClass == VEKItem::VaultClass);
             if (shown && !shown->getFullPath().isEmpty()) {
                 // Inside a vault new items go into the shown container.
                 ui->actionNew_Folder->setEnabled(shown->canAddFolder());
                 ui->actionAdd_Files->setEnabled(shown->canAddFile());
+                if (pellmorDevice)
+                    ui->actionChange_Password->setEnabled(false);
             }
             if (itemClass == VEKItem::VaultClass) {
                 auto *vault = static_cast<VEKVault *>(item);

@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "guiitemlocker.h"
 #include "localfilesystemmodel.h"
+#include "poolwait.h"
 #include "processvalues.h"
 #include "utils.h"
 #include "vaultreloads.h"
@@ -27,24 +28,6 @@
 using Hollin::FileUtils;
 
 namespace {
-
-// Waits for a pool task while the window goes on painting and running its timers; the user's
-// clicks and keys wait until the task is done.
-template<class T>
-T waitForTask(const QFuture<T> &future)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    while (!future.isFinished()) {
-        QFutureWatcher<T> watcher;
-        QEventLoop loop;
-        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-        watcher.setFuture(future);
-        if (!future.isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    QApplication::restoreOverrideCursor();
-    return future.result();
-}
 
 // The vault of that id among the root's children; the caller holds the root's lock.
 VEKVault *vaultWithId_imp(const QUuid &id)
@@ -150,7 +133,7 @@ void MainWindow::waitForNavigationTasks()
 void MainWindow::followLoadedVault(VEKVault *vault)
 {
     followVaultReloads(vault);
-    // The vault's refresh and damage reports join here with the unlock's connectVaultSignals.
+    connectVaultSignals(vault);
 }
 
 // ---- Commit ----

@@ -82,20 +82,3 @@ void MainWindow::rejectOpenDialogs()
             dialog->reject();
     }
 }
-
-void MainWindow::drivesChanged(const QStringList &arrived, const QStringList &removed)
-{
-    if (!arrived.isEmpty())
-        VEKLOG(VEKLogger::Debug) << "device arrival event" << arrived;
-    if (!removed.isEmpty())
-        VEKLOG(VEKLogger::Debug) << "device removed event" << removed;
-    VEKStickManager::update();
-    // The refresh of the drive's vaults runs here once the vault refresh exists; a non-zero
-    // result of it ends the handling.
-
-    if (!removed.isEmpty()) {
-        for (QDialog *dialog : findChildren<QDialog *>())
-            dialog->reject();
-    }
-    showNormal();
-}

@@ -249,20 +249,17 @@ int MainWindow::init(const StartupEnvironment &startup)
 
     ui->centralStackedWidget->setCurrentIndex(0);
 
-    if (!QFile::exists(settingFilePath) && !firstStart()) {
-        // Only what this start made goes: a folder that held the drive's keys stays.
-        delete lockFile;
-        lockFile = nullptr;
-        if (!settingsFolderExisted)
-            QDir().rmdir(settingsPath);
+    // A vault list means a set-up drive, also when config.dat went missing.
+    const bool setUp = QFile::exists(settingFilePath) || QFile::exists(settingsPath + QStringLiteral("/filesystem.dat"));
+    if (!setUp && !firstStart(settingsFolderExisted))
         return 1;
-    }
 
     setTempPath();
 
     idleTimer = new VEKClockTimer(this);
     idleTimer->setObjectName(QStringLiteral("idleTimer"));
     idleTimer->setSingleShot(true);
+    connect(idleTimer, &VEKClockTimer::timeout, this, &MainWindow::timeout_timer);
 
     if (isLocked() && QFile::exists(settingFilePath)) {
         try {
@@ -294,18 +291,20 @@ int MainWindow::init(const StartupEnvironment &startup)
         ui->actionDetails->setEnabled(true);
         ui->actionList->setEnabled(true);
         ui->actionThumbnail->setEnabled(true);
-        ui->menuTool->addAction(ui->actionChange_Password);
-        ui->menuTool->addAction(ui->actionBackupAllVault);
-        ui->menuTool->addAction(ui->actionRestore_Vault);
-        ui->menuTool->addSeparator();
-        ui->menuTool->addAction(ui->actionOptions);
+        rebuildToolsMenu();
         idleTimer->setInterval(MinuteOfTimeOut * 60000);
+        showContainer(VEKFileSystem::getInstance());
+        searchIndexBuilt = false;
+        showAddFileScreen();
+        ui->qSearchLed->setFocus();
         startTimeOut();
     } else {
         setLockVisible(false);
         idleTimer->setInterval(300000);
+        showContainer(VEKFileSystem::getInstance());
         ui->ledPassword->setFocus();
     }
+    on_ledPassword_textChanged(ui->ledPassword->text());
 
     connect(ui->passwordHint, &QPushButton::clicked, this, &MainWindow::showPasswordHint);
     ui->passwordHint->setVisible(!storedPasswordHint.isEmpty());

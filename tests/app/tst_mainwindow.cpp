@@ -67,7 +67,6 @@ private slots:
     void firstStartDeclined_data();
     void firstStartDeclined();
     void firstStartKeepsFolderWithKeys();
-    void firstStartAcceptedEndsOnLoginPage();
     void oldFormatVaultRefused();
 
     void specialDeviceRefused();
@@ -237,7 +236,7 @@ void TestMainWindow::dirViewNeverVisible()
     auto *box = window.findChild<QComboBox *>("cboLanguage");
     box->setCurrentIndex(1 + languageCodes.indexOf("de_DE"));
     QCoreApplication::processEvents();
-    QVERIFY(window.findChild<QTreeView *>("treeView")->isVisible());
+    QVERIFY(window.findChild<QWidget *>("vekViewStackedWidget")->isVisible());
     QVERIFY(!window.findChild<QTreeView *>("dirView")->isVisible());
     QCOMPARE(window.findChild<QLabel *>("lblVaultLocation")->text(), QStringLiteral("Mein Tresor"));
 }
@@ -412,17 +411,18 @@ void TestMainWindow::unusableLockLetsStartGoOn()
 {
     // The settings folder cannot be made (a file has its name), so neither can the lock: an
     // error other than a running instance, as on a write-protected drive. Start-up goes on
-    // (to the first-start pages, as there are no settings either).
+    // to the first-start pages, as there are no settings either; the set-up then stops, as
+    // the drive's key file cannot be written, and leaves the drive as it was.
     DriveFixture drive;
     QVERIFY(QFile(drive.settingsFolder()).open(QIODevice::WriteOnly));
     DialogDriver welcome("VeltaroRegisterDialog", [](QWidget *page) { DialogDriver::click(page, "btnNext"); });
-    DialogDriver eula("veltaro_eula", [](QWidget *page) {
-        page->findChild<QCheckBox *>("checkBox")->setChecked(true);
-        DialogDriver::click(page, "btnNext");
-    });
     MainWindow window;
-    QCOMPARE(window.init(drive.environment()), 0);
-    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+    QCOMPARE(window.init(drive.environment()), 1);
+    window.initAborted = true;
+    QVERIFY(welcome.wasRun());
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().text.startsWith("The key file "));
     QVERIFY(QFileInfo(drive.settingsFolder()).isFile());
 }
 
@@ -560,24 +560,6 @@ void TestMainWindow::firstStartKeepsFolderWithKeys()
     QVERIFY(welcome.wasRun());
     QVERIFY(!QFile::exists(drive.configPath()));
     QVERIFY(QFile::exists(drive.settingsFolder() + "/vekkey.dat"));
-}
-
-void TestMainWindow::firstStartAcceptedEndsOnLoginPage()
-{
-    DriveFixture drive;
-    DialogDriver welcome("VeltaroRegisterDialog", [](QWidget *page) { DialogDriver::click(page, "btnNext"); });
-    DialogDriver eula("veltaro_eula", [](QWidget *page) {
-        DialogDriver::click(page, "btnNext"); // not yet ticked: nothing happens
-        QVERIFY(page->isVisible());
-        page->findChild<QCheckBox *>("checkBox")->setChecked(true);
-        DialogDriver::click(page, "btnNext");
-    });
-    MainWindow window;
-    QCOMPARE(window.init(drive.environment()), 0);
-    QVERIFY(welcome.wasRun() && eula.wasRun());
-    QVERIFY(window.isLocked());
-    // Nothing was set up, so nothing claims it was: the next start is a first start again.
-    QVERIFY(!QFile::exists(drive.configPath()));
 }
 
 void TestMainWindow::oldFormatVaultRefused()

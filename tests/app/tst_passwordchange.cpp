@@ -234,13 +234,16 @@ void TestPasswordChange::specialDevice()
     m_window->pellmorDevice = true;
     VEKFileSystemModel *model = VEKFileSystemModel::getInstance();
     model->setContainer(static_cast<VEKItemContainer *>(VEKFileSystem::getInstance()->findContainer(shown)));
-    auto *view = m_window->findChild<VEKTreeView *>("treeView");
+    // The root shows as icons: the selection is the active page's.
+    auto *pages = m_window->findChild<QStackedWidget *>("vekViewStackedWidget");
+    auto *view = pages->currentWidget()->findChild<QAbstractItemView *>();
+    QVERIFY(view);
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
         if (model->itemFromIndex(index)->getName() == selected)
             view->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    QCOMPARE(view->selectedItems().size(), selected.isEmpty() ? 0 : 1);
+    QCOMPARE(view->selectionModel()->selectedRows().size(), selected.isEmpty() ? 0 : 1);
     const auto before = m_keys.snapshot();
     const QByteArray settingsBefore = readAll(m_drive->configPath());
     if (!changed)

@@ -1,6 +1,9 @@
+#include "dialogdriver.h"
 #include "drivefixture.h"
 #include "localfilesystemmodel.h"
 #include "vaultwindow.h"
+#include "lockoradrive.h"
+#include "vekclock.h"
 #include "mainwindow.h"
 #include "processvalues.h"
 #include "vekmessagebox.h"
@@ -10,6 +13,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -90,6 +96,44 @@ private slots:
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
+    // The login block after ten wrong passwords, then the vault page as the unlock leaves it.
+    void unlockPages()
+    {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        UsbDriveFixture drive;
+        makeDrive(drive);
+        MainWindow window;
+        QCOMPARE(window.init(drive.environment({"-lang", "en_US"})), 0);
+        window.show();
+        window.resize(1100, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        VEKClock::freeze();
+        for (int i = 0; i < 9; ++i) {
+            VEKMessageBox::pushAnswer("OK");
+            submitPassword(window, "wrong");
+        }
+        DialogDriver block("loginBlockDialog", [&](QWidget *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            save(dialog, "login_block");
+            // The block over the window, as the screen shows them.
+            QCoreApplication::processEvents();
+            const QRect frame = window.frameGeometry();
+            QVERIFY(window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                        .save(QStringLiteral(LOCKORA_SCREENS_DIR "/login_block_window.png")));
+            VEKClock::advance(60000);
+        });
+        VEKMessageBox::pushAnswer("OK");
+        submitPassword(window, "wrong");
+        QVERIFY(block.wasRun());
+        VEKClock::unfreeze();
+
+        QVERIFY(submitPassword(window, "pw"));
+        save(&window, "unlocked_vault");
+        window.close();
+        resetProcessState();
+    }
+
     void firstStartPages()
     {
         VeltaroRegisterDialog welcome;
@@ -127,6 +171,30 @@ private slots:
         VEKMessageBox question(QMessageBox::Question, "Lockora\u2122", "Do you want to go on?",
                                QMessageBox::Yes | QMessageBox::No);
         show(&question, "box_question");
+
+        VEKMessageBox wrong(QMessageBox::Warning, "Lockora\u2122", "Your password is not correct. Please try again.");
+        wrong.addButton("OK", QMessageBox::ActionRole);
+        show(&wrong, "box_wrong_password");
+
+        VEKMessageBox upgraded(QMessageBox::Information, "Lockora\u2122",
+                               "Your Vault has been upgraded to a new format with improved security. It can only be "
+                               "opened with this or future versions of Lockora. If you use this Vault on other "
+                               "devices, they must run the latest version of Lockora or the companion mobile apps.",
+                               QMessageBox::Ok);
+        show(&upgraded, "box_vault_upgraded");
+
+        VEKMessageBox connect(QMessageBox::Warning, "Lockora\u2122",
+                              "A vault already exists on the flash drive. Do you want to use that vault?",
+                              QMessageBox::Ok | QMessageBox::Cancel);
+        connect.button(QMessageBox::Ok)->setText(" Yes ");
+        connect.button(QMessageBox::Cancel)->setText(" No ");
+        show(&connect, "box_connect_vault");
+
+        VEKMessageBox removed(QMessageBox::Information, "Lockora\u2122",
+                              "Lockora\u2122 cannot continue because the USB drive used has been removed. Click OK "
+                              "to exit Lockora\u2122",
+                              QMessageBox::Ok);
+        show(&removed, "box_drive_removed");
     }
 
     void passwordBoxes()

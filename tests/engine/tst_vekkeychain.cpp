@@ -33,6 +33,7 @@ private slots:
     void upgrade();
     void upgradeWrongPassword();
     void upgradeDamagedMetaData();
+    void upgradeWithDriveDerivation();
     void failedWritesLeaveFilesAlone();
 
 private:
@@ -286,6 +287,37 @@ void TestVEKKeyChain::upgradeDamagedMetaData()
     VEKKeyChain(file("keychain.dat")).getKey(QString(), &key);
     key.decryptKey(VEKKey(password, 1000, QByteArray(32, 't'), true));
     QCOMPARE(VEKCrypto::checkFileKey(file("index.dat"), key), 0);
+}
+
+void TestVEKKeyChain::upgradeWithDriveDerivation()
+{
+    // The drive's own salt and count go into the new vekkey.dat, so it equals the drive's.
+    const VEKKey master = makeOlderVault(password);
+    const QByteArray chainBytes = readAll(file("keychain.dat"));
+    QByteArray salt(32, 'd');
+    salt[5] = '\0';
+    bool updated = true;
+    QCOMPARE(VEKKey::upgradeKeyChain(folder(), "wrong", &updated, true, salt, 2000), int(VEKKey::UpgradeWrongPassword));
+    QVERIFY(!updated);
+    QCOMPARE(readAll(file("keychain.dat")), chainBytes);
+    QVERIFY(!VEKKey::hasVEKKeyMetaData(folder()));
+
+    QCOMPARE(VEKKey::upgradeKeyChain(folder(), password, &updated, true, salt, 2000), int(VEKKey::UpgradeOk));
+    QVERIFY(updated);
+    QCOMPARE(readAll(file("vekkey.dat")), metaBytes(1, salt, 2000));
+    VEKKey key = VEKKey::fromMaterial(QByteArray());
+    QCOMPARE(VEKKeyChain(file("keychain.dat")).getKey(QString(), &key), 0);
+    key.decryptKey(VEKKey(password, 2000, salt, true));
+    QVERIFY(key == master);
+
+    // The other reasons, each leaving the folder as it was.
+    QTemporaryDir other;
+    QCOMPARE(VEKKey::upgradeKeyChain(other.path(), password, &updated, true, salt, 2000), int(VEKKey::UpgradeNoKey));
+    makeOlderVault(password);
+    QFile::remove(file("vekkey.dat"));
+    QFile::remove(file("index.dat"));
+    QCOMPARE(VEKKey::upgradeKeyChain(folder(), password, &updated, true, salt, 2000), int(VEKKey::UpgradeNoIndex));
+    QVERIFY(!VEKKey::hasVEKKeyMetaData(folder()));
 }
 
 void TestVEKKeyChain::failedWritesLeaveFilesAlone()

@@ -31,6 +31,11 @@ public:
     }
 
     bool wasRun() const { return m_run; }
+    int runs() const { return m_runs; }
+
+    // Keeps watching after the first run and drives every new dialog of that name (one asked
+    // again and again), until the driver goes.
+    void setRepeating(bool repeating) { m_repeating = repeating; }
 
     // Clicks the child button of that name.
     static void click(QWidget *window, const QString &buttonName)
@@ -43,14 +48,17 @@ private:
     void poll()
     {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && widget->objectName() == m_name) {
-                m_timer.stop();
+            if (widget->isVisible() && widget->objectName() == m_name && widget != m_last) {
+                if (!m_repeating)
+                    m_timer.stop();
                 m_run = true;
+                ++m_runs;
+                m_last = widget;
                 m_action(widget);
                 return;
             }
         }
-        if (m_clock.elapsed() > m_timeout)
+        if (!m_repeating && m_clock.elapsed() > m_timeout)
             m_timer.stop();
     }
 
@@ -60,6 +68,9 @@ private:
     QElapsedTimer m_clock;
     QTimer m_timer;
     bool m_run = false;
+    bool m_repeating = false;
+    int m_runs = 0;
+    QPointer<QWidget> m_last;
 };
 
 #endif // DIALOGDRIVER_H

@@ -363,24 +363,31 @@ bool VEKKey::getVEKKeyMetaData(const QString &folder, QByteArray &salt, int &ite
 
 bool VEKKey::updateVEKKeyEncryption(const QString &folder, const QString &password, bool *updated, bool force)
 {
+    return upgradeKeyChain(folder, password, updated, force, QByteArray(), 0) == UpgradeOk;
+}
+
+int VEKKey::upgradeKeyChain(const QString &folder, const QString &password, bool *updated, bool force,
+                            const QByteArray &driveSalt, int driveIterations)
+{
     if (updated)
         *updated = false;
     const bool hadMetaData = hasVEKKeyMetaData(folder);
     if (!force && hadMetaData) {
         VEKLOG(VEKLogger::Info) << "encryption type is already updated";
-        return true;
+        return UpgradeOk;
     }
 
     VEKKeyChain chain(filePath(folder, keyChainFileName));
     VEKKey vaultKey = VEKKey::fromMaterial(QByteArray());
     if (chain.getKey(QString(), &vaultKey) != 0) {
         VEKLOG(VEKLogger::Error) << "unable to get key";
-        return false;
+        return UpgradeNoKey;
     }
     vaultKey.decryptKey(VEKKey(password, 0, QByteArray(), false));
-    if (VEKCrypto::checkFileKey(filePath(folder, indexFileName), vaultKey) > 0) {
+    const int check = VEKCrypto::checkFileKey(filePath(folder, indexFileName), vaultKey);
+    if (check > 0) {
         VEKLOG(VEKLogger::Error) << "inserted password is wrong";
-        return false;
+        return check == 4 ? UpgradeWrongPassword : UpgradeNoIndex;
     }
 
     // Both files are prepared beside their targets and put in place only when both are
@@ -391,16 +398,18 @@ bool VEKKey::updateVEKKeyEncryption(const QString &folder, const QString &passwo
     if (hadMetaData) {
         if (!getVEKKeyMetaData(folder, salt, iterations)) {
             VEKLOG(VEKLogger::Error) << "unable to get key meta data";
-            return false;
+            return UpgradeNoMetaData;
         }
     } else {
-        salt = generateSalt();
-        iterations = DefaultIterations;
-        if (!metaFile.open(QIODevice::WriteOnly) || !writeVEKKeyMetaData(&metaFile, 1, salt, iterations)) {
+        const bool given = !driveSalt.isEmpty();
+        salt = given ? driveSalt : generateSalt();
+        iterations = given ? driveIterations : int(DefaultIterations);
+        if (!metaDataValid(1, salt, iterations) || !metaFile.open(QIODevice::WriteOnly)
+            || !writeVEKKeyMetaData(&metaFile, 1, salt, iterations)) {
             VEKLOG(VEKLogger::Error) << "Cannot write vekkey file" << metaFile.fileName() << "error"
                                      << metaFile.errorString();
             VEKLOG(VEKLogger::Error) << "unable to get key meta data";
-            return false;
+            return UpgradeNoMetaData;
         }
     }
 
@@ -410,13 +419,13 @@ bool VEKKey::updateVEKKeyEncryption(const QString &folder, const QString &passwo
     if (!chainFile.open(QIODevice::WriteOnly) || !chain.writeTo(&chainFile) || chainFile.finish() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "error writing keychain" << chainFile.errorString();
         VEKLOG(VEKLogger::Error) << "unable to set key";
-        return false;
+        return UpgradeNotWritten;
     }
     if (!hadMetaData && metaFile.commit() != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error) << "Cannot write vekkey file" << metaFile.fileName() << "error"
                                  << metaFile.errorString();
         VEKLOG(VEKLogger::Error) << "unable to get key meta data";
-        return false;
+        return UpgradeNotWritten;
     }
     if (chainFile.replace() != VEKStoredFile::Ok || !VEKStoredFile::syncFolder(folder, folder)) {
         VEKLOG(VEKLogger::Error) << "error writing keychain" << chainFile.errorString();
@@ -425,11 +434,11 @@ bool VEKKey::updateVEKKeyEncryption(const QString &folder, const QString &passwo
         if (!hadMetaData)
             QFile::remove(filePath(folder, metaDataFileName));
         VEKLOG(VEKLogger::Error) << "unable to set key";
-        return false;
+        return UpgradeNotWritten;
     }
     if (updated)
         *updated = true;
-    return true;
+    return UpgradeOk;
 }
 
 QDataStream &operator<<(QDataStream &out, const VEKKey &key)

@@ -74,6 +74,19 @@ public:
     // (now) protected by the PBKDF2 password key; *updated tells whether this call re-wrapped it.
     // On failure nothing on disk has changed.
     static bool updateVEKKeyEncryption(const QString &folder, const QString &password, bool *updated, bool force);
+    // The same with the reason of a failure. A folder without vekkey.dat gets driveSalt and
+    // driveIterations when a salt is given (the drive's own derivation, so the drive's vault
+    // and its settings share one vekkey.dat), written in the same commit as the key chain.
+    enum UpgradeResult {
+        UpgradeOk = 0,
+        UpgradeWrongPassword = 1, // the older key does not open index.dat
+        UpgradeNoKey = 2,         // keychain.dat holds no readable key
+        UpgradeNoIndex = 3,       // index.dat is missing or not an index file
+        UpgradeNoMetaData = 4,    // vekkey.dat cannot be read or written
+        UpgradeNotWritten = 5,    // the new key chain could not be put in place
+    };
+    static int upgradeKeyChain(const QString &folder, const QString &password, bool *updated, bool force,
+                               const QByteArray &driveSalt, int driveIterations);
 
     // The metadata file's bytes (44 for a 32-byte salt). Stream status tells success.
     static bool writeVEKKeyMetaData(QIODevice *device, int version, const QByteArray &salt, int iterations);

@@ -449,47 +449,51 @@ int VEKFileSystem::loadVaultList(const QString &path, const VEKKey &key)
     const int result = readVaultFile(path, key);
     if (result != 0)
         return result;
-    const QString hostName = Utils::getLocalHostName();
-    for (VEKFileSystemEntry &entry : m_vaultList) {
-        entry.missing = false;
-        QString physicalPath = entry.path;
-        if (entry.isOnFlashDrive()) {
-            const QString driveRoot = VEKStickManager::hasDrive(entry.location)
-                ? VEKStickManager::getPathBySerialNo(entry.location)
-                : QString();
-            if (driveRoot.isEmpty()) {
-                entry.missing = true;
-                continue;
-            }
-            physicalPath = driveRoot + entry.path;
-        } else if (entry.locationType == VEKFileSystemEntry::LocalDisk && !entry.location.isEmpty()
-                   && entry.location.compare(hostName, Qt::CaseInsensitive) != 0) {
-            entry.missing = true;
-            continue;
-        }
-        // Never a path relative to whatever the working folder happens to be.
-        if (physicalPath.isEmpty() || QDir::isRelativePath(physicalPath)) {
-            entry.missing = true;
-            continue;
-        }
-        if (hasVault_imp(entry.id, physicalPath))
-            continue;
-        VEKVault *vault = nullptr;
-        try {
-            vault = addVault(entry.name, physicalPath, entry.cipherId, entry.key);
-        } catch (const VEKException &e) {
-            // A name no vault can have: the entry stays in the list for what it is.
-            VEKLOG(VEKLogger::Error) << "cannot add a vault of the list:" << e.message();
-            entry.missing = true;
-            continue;
-        }
-        if (!entry.id.isNull())
-            vault->setId(entry.id);
-        vault->setLocationType(quint32(entry.locationType));
-        // The list keeps the name the tree shows, so both find the same vault later.
-        entry.name = vault->getName();
-    }
+    for (VEKFileSystemEntry &entry : m_vaultList)
+        placeVault(entry);
     return 0;
+}
+
+VEKVault *VEKFileSystem::placeVault(VEKFileSystemEntry &entry)
+{
+    entry.missing = false;
+    QString physicalPath = entry.path;
+    if (entry.isOnFlashDrive()) {
+        const QString driveRoot = VEKStickManager::hasDrive(entry.location)
+            ? VEKStickManager::getPathBySerialNo(entry.location)
+            : QString();
+        if (driveRoot.isEmpty()) {
+            entry.missing = true;
+            return nullptr;
+        }
+        physicalPath = driveRoot + entry.path;
+    } else if (entry.locationType == VEKFileSystemEntry::LocalDisk && !entry.location.isEmpty()
+               && entry.location.compare(Utils::getLocalHostName(), Qt::CaseInsensitive) != 0) {
+        entry.missing = true;
+        return nullptr;
+    }
+    // Never a path relative to whatever the working folder happens to be.
+    if (physicalPath.isEmpty() || QDir::isRelativePath(physicalPath)) {
+        entry.missing = true;
+        return nullptr;
+    }
+    if (hasVault_imp(entry.id, physicalPath))
+        return nullptr;
+    VEKVault *vault = nullptr;
+    try {
+        vault = addVault(entry.name, physicalPath, entry.cipherId, entry.key);
+    } catch (const VEKException &e) {
+        // A name no vault can have: the entry stays in the list for what it is.
+        VEKLOG(VEKLogger::Error) << "cannot add a vault of the list:" << e.message();
+        entry.missing = true;
+        return nullptr;
+    }
+    if (!entry.id.isNull())
+        vault->setId(entry.id);
+    vault->setLocationType(quint32(entry.locationType));
+    // The list keeps the name the tree shows, so both find the same vault later.
+    entry.name = vault->getName();
+    return vault;
 }
 
 int VEKFileSystem::getVaultInfo(const QString &versionFilePath, QUuid &id, QString &name, int &cipherId)

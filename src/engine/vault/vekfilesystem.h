@@ -76,6 +76,10 @@ public:
     // Reads the list and creates an unloaded vault for each entry whose drive or computer is
     // here; the others are marked missing and stay in the list. The result of readVaultFile.
     int loadVaultList(const QString &path, const VEKKey &key);
+    // Creates the unloaded vault of one entry of the list when its drive or computer is here
+    // (an entry marked missing whose drive came later); null when it is not, or when the tree
+    // has that vault already. The entry's missing mark follows.
+    VEKVault *placeVault(VEKFileSystemEntry &entry);
     // Replaces the list with the file's content: 0, the container file's open result (4 wrong
     // key) or 15 for a damaged list; on failure the list stays as it was.
     int readVaultFile(const QString &path, const VEKKey &key);

@@ -1,0 +1,557 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "fileutils.h"
+#include "poolwait.h"
+#include "processvalues.h"
+#include "uniqueusbvaultname.h"
+#include "utils.h"
+#include "vekclocktimer.h"
+#include "vekcrypto.h"
+#include "vekexception.h"
+#include "vekfilesystem.h"
+#include "vekkey.h"
+#include "vekkeychain.h"
+#include "veklogger.h"
+#include "vekmessagebox.h"
+#include "veksettings.h"
+#include "vekstickmanager.h"
+#include "vekstoredfile.h"
+#include "vekvault.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressDialog>
+
+using Hollin::FileUtils;
+
+namespace {
+
+QString okText()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
+
+QString filePath(const QString &folder, const char *name)
+{
+    return folder + QLatin1Char('/') + QLatin1String(name);
+}
+
+// The login block cannot be closed or escaped: it ends when its minute is over.
+class KeepOpen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    }
+};
+
+bool sameContent(const QString &a, const QString &b)
+{
+    VEKStoredFile first(a);
+    VEKStoredFile second(b);
+    return first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly) && first.readAll() == second.readAll();
+}
+
+} // namespace
+
+void MainWindow::on_ledPassword_textChanged(const QString &text)
+{
+    ui->btnLogin->setEnabled(!text.isEmpty());
+}
+
+void MainWindow::on_btnLogin_clicked()
+{
+    on_ledPassword_returnPressed();
+}
+
+void MainWindow::on_ledPassword_returnPressed()
+{
+    if (unlockRunning)
+        return;
+    const QString password = ui->ledPassword->text();
+    setCursor(Qt::WaitCursor);
+    const int result = doUnlock(password);
+    if (result == 0) {
+        showUnlocked();
+    } else if (result == 1) {
+        VEKLOG(VEKLogger::Info) << "Incorrect password entered";
+        showMessage(QMessageBox::Warning, windowTitle(), tr("Your password is not correct. Please try again."),
+                    {okText()});
+        if (++loginAttempts >= 10)
+            runLoginBlock();
+        ui->ledPassword->setFocus();
+    }
+    ui->ledPassword->clear();
+    setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::showUnlocked()
+{
+    if (!doNotShowHowTo)
+        showHowTo();
+    ui->actionDetails->setEnabled(true);
+    ui->actionList->setEnabled(true);
+    ui->actionThumbnail->setEnabled(true);
+    ui->qSearchLed->setEnabled(true);
+    rebuildToolsMenu();
+    ui->centralStackedWidget->setCurrentIndex(1);
+    idleTimer->setInterval(MinuteOfTimeOut * 60000);
+    on_actionThumbnail_triggered();
+    ui->actionDetails->setChecked(true);
+    ui->actionThumbnail->setChecked(false);
+    setWindowTitle(appTitle());
+    VEKLOG(VEKLogger::Info) << "Logon succesful.";
+    setLockVisible(true);
+    resetVaultModels();
+    showContainer(VEKFileSystem::getInstance());
+    searchIndexBuilt = false;
+    checkPasswordAge();
+    showAddFileScreen();
+    ui->qSearchLed->setFocus();
+    startTimeOut();
+}
+
+void MainWindow::rebuildToolsMenu()
+{
+    QMenu *menu = ui->menuTool;
+    for (QAction *action : {ui->actionChange_Password, ui->actionBackupAllVault, ui->actionRestore_Vault,
+                            ui->actionOptions})
+        menu->removeAction(action);
+    qDeleteAll(toolMenuSeparators);
+    toolMenuSeparators.clear();
+    toolMenuSeparators << menu->addSeparator();
+    if (!pellmorDevice)
+        menu->addAction(ui->actionChange_Password);
+    menu->addAction(ui->actionBackupAllVault);
+    menu->addAction(ui->actionRestore_Vault);
+    toolMenuSeparators << menu->addSeparator();
+    menu->addAction(ui->actionOptions);
+}
+
+void MainWindow::runLoginBlock()
+{
+    BusyWait wait(this);
+    QProgressDialog block(this, Qt::FramelessWindowHint);
+    block.setObjectName(QStringLiteral("loginBlockDialog"));
+    block.setWindowModality(Qt::WindowModal);
+    block.setCancelButton(nullptr);
+    block.setRange(0, 100);
+    block.setStyleSheet(QStringLiteral(
+        "background-color: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 rgba(239, 239, 239, "
+        "255), stop:1 rgba(254, 254, 254, 255)); color:black; font: bold"));
+    const QString text = tr("You have exceeded the maximum (10) login attempts. You must wait 1 minute before "
+                            "trying to login again.");
+    auto *label = new QLabel(text, &block);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 60);
+    block.setLabel(label);
+    block.adjustSize();
+    KeepOpen keepOpen;
+    block.installEventFilter(&keepOpen);
+    block.setValue(0);
+    block.show();
+
+    // 100 steps of 600 ms on the program's clock.
+    QEventLoop loop;
+    VEKClockTimer step;
+    step.setInterval(600);
+    int done = 0;
+    connect(&step, &VEKClockTimer::timeout, &loop, [&] {
+        if (++done < 100)
+            block.setValue(done);
+        else
+            loop.quit();
+    });
+    step.start();
+    loop.exec();
+    step.stop();
+    block.setValue(100);
+    loginAttempts = 0;
+}
+
+void MainWindow::showVaultUpgradedMessage()
+{
+    VEKMessageBox::show(this, QMessageBox::Information, appTitle(),
+                        tr("Your Vault has been upgraded to a new format with improved security. It can only be "
+                           "opened with this or future versions of %1. If you use this Vault on other devices, "
+                           "they must run the latest version of %1 or the companion mobile apps.")
+                            .arg(QStringLiteral("Lockora")));
+}
+
+bool MainWindow::backUpKeyFiles(const QString &vaultFolder, bool withSettings)
+{
+    QUuid id;
+    if (VEKKey::hasVEKKeyMetaData(vaultFolder) || VEKVault::readVaultID(vaultFolder, id) != 0)
+        return true;
+    const QString base = backupPath + QStringLiteral("/upgrade_pbkdf2/") + id.toString();
+    // A file that is not there has nothing to lose; one that is there must be copied.
+    const auto copyAll = [&](const QString &from, const QString &to, const QStringList &names) {
+        QString failed = FileUtils::mkpath(to) ? QString() : to;
+        for (const QString &name : names) {
+            const QString source = from + QLatin1Char('/') + name;
+            if (failed.isEmpty() && QFileInfo::exists(source)
+                && !FileUtils::copyFile(source, to + QLatin1Char('/') + name))
+                failed = to + QLatin1Char('/') + name;
+        }
+        if (failed.isEmpty())
+            return true;
+        VEKMessageBox::show(this, QMessageBox::Warning, appTitle(),
+                            tr("The key files could not be copied to %1 before their upgrade. Nothing was changed.")
+                                .arg(QDir::toNativeSeparators(failed)));
+        return false;
+    };
+    VEKLOG(VEKLogger::Info) << "create backup of key files in vault folder" << vaultFolder;
+    if (!copyAll(vaultFolder, base + QStringLiteral("/Vault"), {QStringLiteral("keychain.dat"), QStringLiteral("index.dat")}))
+        return false;
+    if (!withSettings)
+        return true;
+    VEKLOG(VEKLogger::Info) << "create backup of key files in settings folder" << settingsPath;
+    return copyAll(settingsPath, base + QStringLiteral("/Settings"),
+                   {QStringLiteral("filesystem.dat"), QStringLiteral("keychain.dat")});
+}
+
+bool MainWindow::readPasswordVekKeyMetaData(const QString &folder, const QString &password, QString *failure)
+{
+    const auto fail = [&](const QString &text) {
+        if (failure)
+            *failure = text;
+        return false;
+    };
+    if (!keySalt.isEmpty())
+        return true;
+
+    // Reads vekkey.dat, or makes it for a drive that has no vault list yet.
+    const auto loadMetaData = [&](const QString &failureText) {
+        QByteArray salt;
+        int iterations = 0;
+        if (!VEKKey::getVEKKeyMetaData(folder, salt, iterations))
+            return fail(failureText.arg(QDir::toNativeSeparators(filePath(folder, "vekkey.dat"))));
+        keySalt = salt;
+        keyIterations = iterations;
+        return true;
+    };
+    if (VEKKey::hasVEKKeyMetaData(folder)) {
+        VEKLOG(VEKLogger::Info) << "encryption type is already updated";
+        return loadMetaData(tr("The key file %1 cannot be read."));
+    }
+    const QString listPath = filePath(folder, "filesystem.dat");
+    if (!QFileInfo::exists(listPath)) {
+        VEKLOG(VEKLogger::Info) << "new created vault, create vekkey file";
+        return loadMetaData(tr("The key file %1 cannot be written."));
+    }
+
+    // A vault list of the older derivation: it is converted with the password that opens it.
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const VEKKey olderKey(password, 0, QByteArray(), false);
+    const int opened = root->readVaultFile(listPath, olderKey);
+    if (opened == 4) {
+        VEKLOG(VEKLogger::Warning) << "inserted password is wrong";
+        return false;
+    }
+    if (opened != 0)
+        return fail(tr("Failure reading the filesystems file (err=%1)").arg(opened));
+
+    const QByteArray salt = VEKKey::generateSalt();
+    const int iterations = VEKKey::DefaultIterations;
+    const VEKKey newKey = runOnPoolAndWait([&] { return VEKKey(password, iterations, salt, true); });
+
+    // The new vekkey.dat is ready beside its place before the list changes: the list goes
+    // first, then vekkey.dat, and a failure of that last step puts the older list back.
+    VEKStoredFile meta(filePath(folder, "vekkey.dat"));
+    const QString metaFailure = tr("The key file %1 cannot be written.").arg(QDir::toNativeSeparators(meta.path()));
+    if (!meta.open(QIODevice::WriteOnly) || !VEKKey::writeVEKKeyMetaData(&meta, 1, salt, iterations)
+        || meta.finish() != VEKStoredFile::Ok) {
+        VEKLOG(VEKLogger::Warning) << "Update filesystem.dat cannot open";
+        return fail(metaFailure);
+    }
+    if (root->saveToFile(listPath, newKey) != 0) {
+        VEKLOG(VEKLogger::Warning) << "Update filesystem.dat cannot open";
+        return fail(tr("The vault list %1 cannot be written.").arg(QDir::toNativeSeparators(listPath)));
+    }
+    if (meta.replace() != VEKStoredFile::Ok || !VEKStoredFile::syncFolder(folder)) {
+        if (root->saveToFile(listPath, olderKey) != 0)
+            VEKLOG(VEKLogger::Fatal) << "the older vault list could not be put back" << listPath;
+        return fail(metaFailure);
+    }
+    keySalt = salt;
+    keyIterations = iterations;
+    return true;
+}
+
+int MainWindow::upgradeDriveVault(const QString &password)
+{
+    if (!QFileInfo(vaultPath).isDir())
+        return 0;
+    const QString settingsMeta = filePath(settingsPath, "vekkey.dat");
+    const QString vaultMeta = filePath(vaultPath, "vekkey.dat");
+    if (VEKKey::hasVEKKeyMetaData(vaultPath)) {
+        // The drive's vault carries the drive's derivation.
+        if (!sameContent(settingsMeta, vaultMeta) && !FileUtils::copyFile(settingsMeta, vaultMeta))
+            VEKLOG(VEKLogger::Error) << "cannot copy the key file" << settingsMeta << "to" << vaultMeta;
+        return 0;
+    }
+    bool upgraded = false;
+    const int result = VEKKey::upgradeKeyChain(vaultPath, password, &upgraded, true, keySalt, keyIterations);
+    if (result == VEKKey::UpgradeOk) {
+        if (upgraded)
+            showVaultUpgradedMessage();
+        return 0;
+    }
+    VEKLOG(VEKLogger::Error) << "unable to update vault key";
+    if (result == VEKKey::UpgradeWrongPassword)
+        return 1;
+    static const char *const reasons[] = {"", "", "unable to get key", "the index file cannot be read",
+                                          "unable to get key meta data", "unable to set key"};
+    VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+                        tr("The key of the vault in %1 could not be upgraded (%2). Nothing was changed.")
+                            .arg(QDir::toNativeSeparators(vaultPath), QLatin1String(reasons[result])));
+    return 2;
+}
+
+void MainWindow::renameEarlierVaultFolder(const QString &password)
+{
+    const QString oldName = QStringLiteral("VeltaroKeepwell Vault");
+    const QString newName = QStringLiteral("Lockora Vault");
+    QDir drive(mountPoint.isEmpty() ? QStringLiteral(".") : mountPoint);
+    if (drive.exists(newName) || !(settingsFolderRenamed || drive.exists(oldName)))
+        return;
+    if (!drive.rename(oldName, newName))
+        return;
+    VEKLOG(VEKLogger::Debug) << "Rename old vault folder.";
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const QString listPath = filePath(settingsPath, "filesystem.dat");
+    if (root->readVaultFile(listPath, sessionKey()) == 0) {
+        VEKFileSystemEntryList &list = root->getVaultList();
+        VEKLOG(VEKLogger::Debug) << "Vault list size " << list.size();
+        if (!list.isEmpty()) {
+            list.first().path = newName;
+            VEKLOG(VEKLogger::Debug) << "Rename old vault folder to: " << newName;
+            if (root->saveToFile(listPath, sessionKey()) != 0)
+                VEKLOG(VEKLogger::Error) << "error saving vault list";
+        }
+    }
+    vaultPath = mountPoint + newName;
+    settingsFolderRenamed = false;
+    upgradeDriveVault(password);
+}
+
+int MainWindow::doUnlock(const QString &password)
+{
+    unlockRunning = true;
+    BusyWait wait(this);
+    setEnabled(false);
+    const auto done = qScopeGuard([this] {
+        setEnabled(true);
+        unlockRunning = false;
+    });
+
+    try {
+        if (!backUpKeyFiles(vaultPath, true))
+            return 2;
+        QString failure;
+        if (!readPasswordVekKeyMetaData(settingsPath, password, &failure)) {
+            if (failure.isEmpty())
+                return 1;
+            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), failure);
+            return 2;
+        }
+
+        // The password is checked on the vault list before anything on the drive changes.
+        const QByteArray salt = keySalt;
+        const int iterations = keyIterations;
+        const VEKKey passwordKey = runOnPoolAndWait([&] { return VEKKey(password, iterations, salt, true); });
+        const QString listPath = filePath(settingsPath, "filesystem.dat");
+        const int check = VEKCrypto::checkFileKey(listPath, passwordKey);
+        if (check == 4)
+            return 1;
+        if (check != 0) {
+            VEKLOG(VEKLogger::Error) << "Failure reading the filesystems file during password check. Error=" << check;
+            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+                                tr("Failure reading the filesystems file (err=%1)").arg(check));
+            return 2;
+        }
+        if (const int upgrade = upgradeDriveVault(password); upgrade != 0)
+            return upgrade;
+        sessionKey() = passwordKey;
+        markSessionKeySet();
+
+        renameEarlierVaultFolder(password);
+
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        if (root->getItemCount() == 0) {
+            const int read = root->loadVaultList(listPath, sessionKey());
+            if (read != 0) {
+                VEKLOG(VEKLogger::Error) << "Failure reading the filesystems file during loading. Error=" << read;
+                VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+                                    tr("Failure reading the filesystems file (err=%1)").arg(read));
+                return 0;
+            }
+        }
+        vaultsOpen = true;
+
+        VEKSettings *settings = VEKSettings::getInstance();
+        if (settings->value(QStringLiteral("Language")).toString() != currentLanguage) {
+            VEKLOG(VEKLogger::Debug) << "writing new language selection to settings file";
+            settings->setValue(QStringLiteral("Language"), currentLanguage);
+            if (settings->isChanged() && settings->write() != 0)
+                VEKLOG(VEKLogger::Error) << "cannot write settings" << settingFilePath;
+        }
+
+        // Vaults are held by name across the waits: a vault handled earlier may go meanwhile.
+        QStringList names;
+        for (VEKItem *child : root->getChildren())
+            names << child->getName();
+        for (const QString &name : names) {
+            auto *vault = root->getVaultByName(name);
+            if (!vault)
+                continue;
+            try {
+                if (!vault->exists()) {
+                    if (!isOwnDriveVault(vault))
+                        continue;
+                    const int recreated = recreateDriveVault(vault);
+                    if (recreated == 2)
+                        return 2;
+                    if (recreated < 0)
+                        return 0;
+                    continue;
+                }
+                if (vault->className() == VEKItem::VaultClass) {
+                    Utils::setVaultFolderIcon(vault->getPhysicalPath());
+                    openVault(vault);
+                }
+            } catch (const VEKException &e) {
+                VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), e.message());
+            }
+        }
+        return 0;
+    } catch (const VEKException &e) {
+        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), e.message());
+        return 2;
+    }
+}
+
+bool MainWindow::openVault(VEKVault *vault)
+{
+    if (vault->isLoaded()) {
+        // Still loaded after a lock whose save failed: its changes are only in memory.
+        followLoadedVault(vault);
+        return true;
+    }
+    const QString name = vault->getName();
+    vault->readVaultVersion();
+    const QUuid id = vault->getId();
+    int result = 0;
+    {
+        BusyWait wait(this);
+        result = loadVaultOnPool(vault);
+    }
+    vault = vaultWithId(id);
+    if (!vault)
+        return false;
+    if (result != 0) {
+        VEKLOG(VEKLogger::Error) << "cannot load the index of the vault" << name << "result" << result;
+        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+                            QStringLiteral("%1: %2").arg(name, VEKException::messageFor(result)));
+        return false;
+    }
+    vault->startHeartbeat();
+    VEKLOG(VEKLogger::Info) << "Index file read succesful";
+    followLoadedVault(vault);
+    return true;
+}
+
+void MainWindow::connectVaultSignals(VEKVault *vault)
+{
+    connect(vault, &VEKVault::vaultRefresh, this, &MainWindow::vault_refresh, Qt::UniqueConnection);
+    connect(vault, &VEKVault::vaultDamaged, this, &MainWindow::vault_damaged, Qt::UniqueConnection);
+}
+
+void MainWindow::loadVault()
+{
+    for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
+        auto *vault = qobject_cast<VEKVault *>(child);
+        if (!vault)
+            continue;
+        try {
+            VEKLOG(VEKLogger::Info) << "Index file read succesful";
+            followLoadedVault(vault);
+            updateVaultStats(vault);
+        } catch (const VEKException &e) {
+            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), e.message());
+        }
+    }
+}
+
+bool MainWindow::isOwnDriveVault(VEKVault *vault) const
+{
+    if (mountPoint.isEmpty() || vault->getLocationType() != VEKVault::FlashDrive)
+        return false;
+    const QString serial = VEKStickManager::getSerialByPath(mountPoint);
+    for (const VEKFileSystemEntry &entry : VEKFileSystem::getInstance()->getVaultList()) {
+        if (entry.name == vault->getName())
+            return entry.isOnFlashDrive() && !serial.isEmpty() && entry.location == serial
+                   && entry.path == QLatin1String("Lockora Vault") && VEKStickManager::hasDrive(serial);
+    }
+    return false;
+}
+
+int MainWindow::recreateDriveVault(VEKVault *vault)
+{
+    const int answer = showStandardMessage(QMessageBox::Question, windowTitle(),
+                                           tr("The vault on your Flash Drive is missing, do you want to create "
+                                              "a new one?"),
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return 0;
+
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const QString folder = vault->getPhysicalPath();
+    if (!FileUtils::mkpath(folder)) {
+        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+                            tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
+        return 0;
+    }
+    Utils::setVaultFolderIcon(folder);
+
+    // The new vault is written in full before it takes the old one's place.
+    const QString oldName = vault->getName();
+    auto fresh = std::make_unique<VEKVault>(root, uniqueUsbVaultName(vault), folder, 1, VEKKey());
+    fresh->setLoaded(true);
+    VEKKey wrapped = fresh->getKey();
+    wrapped.encryptKey(sessionKey());
+    if (VEKKeyChain(fresh->keychainFilePath()).setKey(QString(), wrapped) != 0)
+        VEKLOG(VEKLogger::Error) << "unable to write key file";
+    if (fresh->saveVaultVersion() != 0 || fresh->save() > 0) {
+        VEKMessageBox::show(this, QMessageBox::Information, windowTitle(),
+                            tr("Unable to write vault structure. This program cannot continue."));
+        return -1;
+    }
+    const VEKFileSystemEntryList previous = root->getVaultList();
+    root->removeVaultItem(oldName);
+    root->addVaultItem(fresh.get());
+    if (root->saveToFile(filePath(settingsPath, "filesystem.dat"), sessionKey()) != 0) {
+        VEKLOG(VEKLogger::Error) << "error saving vault list";
+        root->getVaultList() = previous;
+        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+                            tr("The vault list %1 cannot be written.")
+                                .arg(QDir::toNativeSeparators(filePath(settingsPath, "filesystem.dat"))));
+        return 2;
+    }
+    resetVaultModels();
+    root->detachChild(oldName);
+    VEKVault *added = fresh.release();
+    root->addChild(added);
+    followLoadedVault(added);
+    return 0;
+}

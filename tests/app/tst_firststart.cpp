@@ -1,0 +1,370 @@
+#include "dialogdriver.h"
+#include "filesizelimit.h"
+#include "lockoradrive.h"
+#include "mainwindow.h"
+#include "processvalues.h"
+#include "vekclocktimer.h"
+#include "vekcrypto.h"
+#include "vekmessagebox.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+// The first start on a drive without settings: the drive's vault made with a new password, or
+// the vault found on the drive connected with its own; a stop leaves the drive as it was.
+class TestFirstStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyDrive();
+    void stopsLeaveNothing_data();
+    void stopsLeaveNothing();
+    void connectExisting_data();
+    void connectExisting();
+    void setUpDriveWithoutSettingsFile_data();
+    void setUpDriveWithoutSettingsFile();
+
+private:
+    QTemporaryDir m_data;
+};
+
+namespace {
+
+const QString drivePassword = QStringLiteral("Lockora#2024");
+
+// Welcome, licence and how-to pages answered as a user goes through them.
+struct FirstStartPages
+{
+    DialogDriver welcome{"VeltaroRegisterDialog", [](QWidget *page) { DialogDriver::click(page, "btnNext"); }};
+    DialogDriver licence{"veltaro_eula", [](QWidget *page) {
+                             page->findChild<QCheckBox *>("checkBox")->setChecked(true);
+                             DialogDriver::click(page, "btnNext");
+                         }};
+    DialogDriver howTo{"veltaro_howto", [](QWidget *page) { DialogDriver::click(page, "btnNext"); }};
+    // The how-to page follows every unlock until it is turned off.
+    FirstStartPages() { howTo.setRepeating(true); }
+};
+
+void typePassword(QWidget *dialog, const QString &password, const QString &hint)
+{
+    dialog->findChild<QLineEdit *>("lnePassword")->setText(password);
+    dialog->findChild<QLineEdit *>("lneRePassword")->setText(password);
+    dialog->findChild<QLineEdit *>("passwordHint")->setText(hint);
+    dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+VEKKey keyOfDrive(const QString &folder, const QString &password)
+{
+    QByteArray salt;
+    int iterations = 0;
+    if (!VEKKey::getVEKKeyMetaData(folder, salt, iterations))
+        return VEKKey();
+    return VEKKey(password, iterations, salt, true);
+}
+
+} // namespace
+
+void TestFirstStart::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+}
+
+void TestFirstStart::init()
+{
+    beginDriveTest();
+}
+
+void TestFirstStart::cleanup()
+{
+    endDriveTest();
+}
+
+void TestFirstStart::emptyDrive()
+{
+    UsbDriveFixture drive;
+    FirstStartPages pages;
+    DialogDriver create("BrLiteCreatePasswordDialog", [](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Lockora\u2122 - Create Password"));
+        typePassword(dialog, drivePassword, "the usual");
+    });
+    {
+        MainWindow window;
+        QCOMPARE(window.init(drive.environment()), 0);
+        QVERIFY(pages.welcome.wasRun() && pages.licence.wasRun() && create.wasRun() && pages.howTo.wasRun());
+        QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+
+        // Unlocked without a login: the vault page with the new vault open.
+        QVERIFY(!window.isLocked());
+        QCOMPARE(window.loginAttemptCount(), 0);
+        QCOMPARE(window.findChild<VEKClockTimer *>("idleTimer")->interval(), 0);
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        QCOMPARE(root->getItemCount(), 1);
+        VEKVault *vault = root->getVaultByName("USB Flash Drive");
+        QVERIFY(vault && vault->isLoaded());
+        QCOMPARE(vault->getCipherType(), 1);
+
+        QCOMPARE(entries(drive.settingsFolder()),
+                 (QStringList{"config.dat", "filesystem.dat", "lock", "vekkey.dat"}));
+        QCOMPARE(entries(drive.vaultFolder()),
+                 (QStringList{"desktop.ini", "index.dat", "keychain.dat", "vault.ico", "vekkey.dat", "version.dat"}));
+        QCOMPARE(readAll(drive.vaultFolder() + "/keychain.dat").size(), 144);
+        QCOMPARE(readAll(drive.settingsFolder() + "/vekkey.dat").size(), 44);
+        QCOMPARE(readAll(drive.vaultFolder() + "/vekkey.dat"), readAll(drive.settingsFolder() + "/vekkey.dat"));
+
+        // The list opens with PBKDF2 of the password over the drive's salt and 100,000 rounds.
+        QByteArray salt;
+        int iterations = 0;
+        QVERIFY(VEKKey::getVEKKeyMetaData(drive.settingsFolder(), salt, iterations));
+        QCOMPARE(iterations, 100000);
+        const VEKKey key(drivePassword, iterations, salt, true);
+        QCOMPARE(sessionKey(), key);
+        QVERIFY(sessionKeySet());
+        root->getVaultList().clear();
+        QCOMPARE(root->readVaultFile(drive.listPath(), key), 0);
+        QCOMPARE(root->getVaultList().size(), 1);
+        const VEKFileSystemEntry entry = root->getVaultList().first();
+        QCOMPARE(entry.location, UsbDriveFixture::ownSerial());
+        QCOMPARE(entry.path, QStringLiteral("Lockora Vault"));
+        QCOMPARE(entry.locationType, int(VEKFileSystemEntry::FlashDrive));
+        QCOMPARE(entry.cipherId, 1);
+        QCOMPARE(entry.id, vault->getId());
+        VEKKey stored = VEKKey::fromMaterial(QByteArray());
+        QCOMPARE(VEKKeyChain(drive.vaultFolder() + "/keychain.dat").getKey(QString(), &stored), 0);
+        stored.decryptKey(key);
+        QCOMPARE(stored, entry.key);
+        QCOMPARE(VEKCrypto::checkFileKey(drive.vaultFolder() + "/index.dat", stored), 0);
+
+        VEKSettings settings;
+        settings.setFileName(drive.configPath());
+        QCOMPARE(settings.read(), 0);
+        QCOMPARE(settings.value("MinuteOfTimeOut").toInt(), 0);
+        QCOMPARE(settings.value("DayOfChangePasswordRemind").toInt(), 0);
+        QCOMPARE(settings.value("LastChangedPasswordDate").toDateTime().date(), QDate::currentDate());
+        QCOMPARE(settings.value("passwordhint").toString(), QStringLiteral("the usual"));
+        QCOMPARE(root->readVaultFile(drive.listPath(), key), 0);
+
+        // Lock and unlock in the same run.
+        window.on_actionLock_triggered();
+        QVERIFY(window.isLocked());
+        QVERIFY(submitPassword(window, drivePassword));
+        QVERIFY(vault->isLoaded());
+        root->getVaultList().clear();
+    }
+
+    // The next start finds a set-up drive: the login page, and the password opens it.
+    resetProcessState();
+    FirstStartPages again;
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    QVERIFY(!again.welcome.wasRun());
+    QVERIFY(window.isLocked());
+    QVERIFY(submitPassword(window, drivePassword));
+    QVERIFY(VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive")->isLoaded());
+}
+
+void TestFirstStart::stopsLeaveNothing_data()
+{
+    QTest::addColumn<bool>("failWrites");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("password dialog cancelled") << false << QString();
+    // The key chain does not fit: set-up fails like a declined page.
+    QTest::newRow("set-up fails") << true
+                                  << "Please make sure that your flash drive is formatted and that it is not "
+                                     "write-protected.";
+}
+
+void TestFirstStart::stopsLeaveNothing()
+{
+    QFETCH(bool, failWrites);
+    QFETCH(QString, message);
+    UsbDriveFixture drive;
+    const QMap<QString, QByteArray> before = folderBytes(drive.root());
+    FirstStartPages pages;
+    std::optional<FileSizeLimit> limit;
+    DialogDriver create("BrLiteCreatePasswordDialog", [&](QWidget *dialog) {
+        if (!failWrites) {
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        limit.emplace(100);
+        typePassword(dialog, drivePassword, QString());
+    });
+    MainWindow window;
+    const int result = window.init(drive.environment());
+    limit.reset();
+    window.initAborted = true;
+    QCOMPARE(result, 1);
+    QCOMPARE(window.exitCode(), 0);
+    QVERIFY(create.wasRun());
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(asked.first().text, message);
+    QVERIFY(!QFileInfo::exists(drive.settingsFolder()));
+    QVERIFY(!QFileInfo::exists(drive.vaultFolder()));
+    QCOMPARE(folderBytes(drive.root()), before);
+}
+
+void TestFirstStart::connectExisting_data()
+{
+    QTest::addColumn<int>("derivation");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QStringList>("passwords");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("said"); // the start of each text asked, in order
+    QTest::addColumn<bool>("connected");
+
+    const QString use = "A vault already exists on the flash drive.";
+    const QString again = "That is not the correct password for this vault.";
+    const QString refused = "Lockora cannot continue as there is already a vault";
+    const QString upgraded = "Your Vault has been upgraded";
+    const QString noIndex = "No index file was found for this vault.";
+    const QString notLoaded = "This vault could not be loaded"; // shown on the vault page
+    const int current = DriveLayout::Current;
+    QTest::newRow("refused") << current << "" << QStringList{} << QStringList{" No "} << QStringList{use, refused}
+                             << false;
+    QTest::newRow("wrong, then blanks around the right one")
+        << current << "" << QStringList{"wrong", "  pw  "} << QStringList{" Yes ", " Yes "}
+        << QStringList{use, again} << true;
+    QTest::newRow("wrong, then given up") << current << "" << QStringList{"wrong"} << QStringList{" Yes ", " No "}
+                                          << QStringList{use, again, refused} << false;
+    QTest::newRow("older derivation") << int(DriveLayout::Older) << "" << QStringList{"pw"} << QStringList{" Yes "}
+                                      << QStringList{use, upgraded} << true;
+    QTest::newRow("no index.dat, folder indexes refuse a wrong password")
+        << current << "index.dat" << QStringList{"wrong", "pw"} << QStringList{" Yes ", " Yes "}
+        << QStringList{use, again, noIndex, notLoaded} << true;
+    QTest::newRow("no index.dat and no folder index: nothing to check against")
+        << current << "index.dat idx" << QStringList{"pw"} << QStringList{" Yes "}
+        << QStringList{use, noIndex, notLoaded} << true;
+}
+
+void TestFirstStart::connectExisting()
+{
+    QFETCH(int, derivation);
+    QFETCH(QString, removed);
+    QFETCH(QStringList, passwords);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, said);
+    QFETCH(bool, connected);
+
+    UsbDriveFixture drive;
+    DriveLayout layout;
+    layout.derivation = DriveLayout::Derivation(derivation);
+    makeDrive(drive, layout);
+    QVERIFY(QDir(drive.settingsFolder()).removeRecursively());
+    for (const QString &name : removed.split(' ', Qt::SkipEmptyParts))
+        QVERIFY(QFile::remove(drive.vaultFolder() + "/" + name) || QDir(drive.vaultFolder() + "/" + name).removeRecursively());
+    const QMap<QString, QByteArray> before = folderBytes(drive.root());
+
+    FirstStartPages pages;
+    QStringList typed = passwords;
+    DialogDriver ask("vaultPasswordDialog", [&](QWidget *dialog) {
+        auto *input = static_cast<QInputDialog *>(dialog);
+        QCOMPARE(input->labelText(), QStringLiteral("Enter your password to unlock the vault:"));
+        QCOMPARE(input->textEchoMode(), QLineEdit::Password);
+        input->setTextValue(typed.takeFirst());
+        input->accept();
+    });
+    ask.setRepeating(true);
+    for (const QString &answer : answers)
+        VEKMessageBox::pushAnswer(answer);
+
+    MainWindow window;
+    const int result = window.init(drive.environment());
+    window.initAborted = result != 0;
+    QCOMPARE(ask.runs(), passwords.size());
+    QStringList texts;
+    for (const VEKMessageBox::Asked &box : VEKMessageBox::takeAsked())
+        texts << box.text;
+    QCOMPARE(texts.size(), said.size());
+    for (int i = 0; i < said.size(); ++i)
+        QVERIFY2(texts.at(i).startsWith(said.at(i)), qPrintable(texts.at(i)));
+
+    if (!connected) {
+        // Refusing ends the program normally, the drive as it was.
+        QCOMPARE(result, 1);
+        QCOMPARE(window.exitCode(), 0);
+        QCOMPARE(folderBytes(drive.root()), before);
+        QVERIFY(!QFileInfo::exists(drive.settingsFolder()));
+        return;
+    }
+
+    // Connected: the vault page, one vault, the drive on the vault's own derivation.
+    QCOMPARE(result, 0);
+    QVERIFY(!window.isLocked());
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    QCOMPARE(root->getItemCount(), 1);
+    VEKVault *vault = root->getVaultByName("USB Flash Drive");
+    QVERIFY(vault);
+    QCOMPARE(vault->isLoaded(), removed.isEmpty());
+    if (removed.isEmpty())
+        QVERIFY(vault->childByName("Docs"));
+    QCOMPARE(readAll(drive.settingsFolder() + "/vekkey.dat"), readAll(drive.vaultFolder() + "/vekkey.dat"));
+    const VEKKey key = keyOfDrive(drive.vaultFolder(), "pw");
+    QCOMPARE(sessionKey(), key);
+    root->getVaultList().clear();
+    QCOMPARE(root->readVaultFile(drive.listPath(), key), 0);
+    QCOMPARE(root->getVaultList().size(), 1);
+    QCOMPARE(root->getVaultList().first().path, QStringLiteral("Lockora Vault"));
+    QCOMPARE(root->getVaultList().first().id, vault->getId());
+    VEKSettings settings;
+    settings.setFileName(drive.configPath());
+    QCOMPARE(settings.read(), 0);
+    QCOMPARE(settings.value("MinuteOfTimeOut").toInt(), 0);
+    if (derivation == DriveLayout::Older) {
+        QCOMPARE(VEKCrypto::checkFileKey(drive.vaultFolder() + "/index.dat", vault->getKey()), 0);
+        QUuid id;
+        QCOMPARE(VEKVault::readVaultID(drive.vaultFolder(), id), 0);
+        QCOMPARE(readAll(backupPath + "/upgrade_pbkdf2/" + id.toString() + "/Vault/keychain.dat"),
+                 before.value("/Lockora Vault/keychain.dat"));
+    }
+}
+
+void TestFirstStart::setUpDriveWithoutSettingsFile_data()
+{
+    QTest::addColumn<QStringList>("switches");
+    QTest::newRow("-r") << QStringList{"-r"};
+    QTest::newRow("settings file lost") << QStringList{};
+}
+
+void TestFirstStart::setUpDriveWithoutSettingsFile()
+{
+    QFETCH(QStringList, switches);
+    UsbDriveFixture drive;
+    makeDrive(drive);
+    if (switches.isEmpty())
+        QVERIFY(QFile::remove(drive.configPath()));
+    const QByteArray list = readAll(drive.listPath());
+    FirstStartPages pages;
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment(switches)), 0);
+    QVERIFY(!pages.welcome.wasRun());
+    QVERIFY(window.isLocked());
+    QVERIFY(!QFile::exists(drive.configPath()));
+    QCOMPARE(readAll(drive.listPath()), list);
+    QVERIFY(submitPassword(window, "pw"));
+    QCOMPARE(readAll(drive.listPath()), list);
+}
+
+QTEST_MAIN(TestFirstStart)
+#include "tst_firststart.moc"
