@@ -30,6 +30,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QLockFile>
 #include <QSslSocket>
 #include <QStandardPaths>
@@ -352,7 +353,11 @@ void MainWindow::setUpViews()
     ui->listView->setModel(vaultModel);
     ui->treeView->setColumnHidden(1, true);
     ui->treeView->setColumnHidden(3, true);
-    const QList<QPair<int, int>> vaultWidths{{0, 250}, {2, 140}, {3, 140}, {4, 70}, {5, 70}};
+    // The form's widths; a date column grows to hold a whole date in this desktop's font.
+    const int dateWidth = qMax(140, ui->treeView->fontMetrics().horizontalAdvance(QLocale().toString(
+                                        QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat))
+                                        + 20);
+    const QList<QPair<int, int>> vaultWidths{{0, 250}, {2, dateWidth}, {3, dateWidth}, {4, 70}, {5, 70}};
     for (const auto &width : vaultWidths)
         ui->treeView->header()->resizeSection(width.first, width.second);
     ui->treeView->sortByColumn(0, Qt::AscendingOrder);
@@ -367,7 +372,7 @@ void MainWindow::setUpViews()
     ui->fsTreeView->setModel(localFileModel);
     ui->fsTreeView->setColumnHidden(1, true);
     ui->fsTreeView->setColumnHidden(2, true);
-    const QList<QPair<int, int>> localWidths{{0, 250}, {3, 140}, {4, 60}};
+    const QList<QPair<int, int>> localWidths{{0, 250}, {3, dateWidth}, {4, 60}};
     for (const auto &width : localWidths)
         ui->fsTreeView->header()->resizeSection(width.first, width.second);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
