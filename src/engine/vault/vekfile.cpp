@@ -162,9 +162,9 @@ void VEKFile::encrypt(const QString &localPath)
     const QDateTime localModified = FileUtils::getModificationTime(localPath);
     fileSize = FileUtils::getFileSize(dataFile);
     setModified(localModified);
-    if (parentContainer) {
-        parentContainer->setChanged_imp();
-        parentContainer->setModified(localModified);
+    if (VEKItemContainer *parent = getParent()) {
+        parent->setChanged_imp();
+        parent->setModified(localModified);
     }
 }
 

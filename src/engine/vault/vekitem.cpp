@@ -58,9 +58,10 @@ void VEKItem::computeHash()
 
 QString VEKItem::getFullPath()
 {
-    if (!parentContainer)
+    VEKItemContainer *parent = getParent();
+    if (!parent)
         return name;
-    const QString parentPath = parentContainer->getFullPath();
+    const QString parentPath = parent->getFullPath();
     return parentPath.isEmpty() ? name : parentPath + QLatin1Char('/') + name;
 }
 
@@ -72,9 +73,10 @@ QString VEKItem::getPath()
 
 QString VEKItem::getPath_imp()
 {
-    if (!parentContainer)
+    VEKItemContainer *parent = getParent();
+    if (!parent)
         return name;
-    const QString parentPath = parentContainer->getPath_imp();
+    const QString parentPath = parent->getPath_imp();
     return parentPath.isEmpty() ? name : parentPath + QLatin1Char('/') + name;
 }
 
@@ -86,9 +88,10 @@ QString VEKItem::getVaultPath()
 
 QString VEKItem::getVaultPath_imp()
 {
-    if (!parentContainer)
+    VEKItemContainer *parent = getParent();
+    if (!parent)
         return name;
-    return parentContainer->getVaultPath_imp() + QLatin1Char('/') + name;
+    return parent->getVaultPath_imp() + QLatin1Char('/') + name;
 }
 
 bool VEKItem::tryLockChildren(bool write, int timeout)
@@ -147,8 +150,8 @@ void VEKItem::setName_imp(const QString &newName)
         return;
     const QString oldName = name;
     name = newName;
-    if (parentContainer)
-        parentContainer->childRenamed(this, oldName);
+    if (VEKItemContainer *parent = getParent())
+        parent->childRenamed(this, oldName);
     clearHash();
 }
 
@@ -166,13 +169,14 @@ void VEKItem::setModified(const QDateTime &time)
         return;
     modified = time;
     clearHash();
-    if (parentContainer)
-        parentContainer->setModified(time);
+    if (VEKItemContainer *parent = getParent())
+        parent->setModified(time);
 }
 
 QString VEKItem::getParentPath()
 {
-    return parentContainer ? parentContainer->getPath_imp() : QString();
+    VEKItemContainer *parent = getParent();
+    return parent ? parent->getPath_imp() : QString();
 }
 
 bool VEKItem::isIdentical(VEKItem *other)
@@ -185,7 +189,7 @@ bool VEKItem::isIdentical(VEKItem *other)
 void VEKItem::clearHash()
 {
     // Synchronisation finds changed folders by their hashes: a stale one would hide edits.
-    for (VEKItem *item = this; item; item = item->parentContainer)
+    for (VEKItem *item = this; item; item = item->getParent())
         item->hash = 0;
 }
 

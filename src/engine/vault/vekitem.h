@@ -20,8 +20,10 @@ class VEKItemContainer;
 // "/Folder/name" (the vault's own is empty). Only getPath, getVaultPath and setName lock by
 // themselves; every other accessor expects the caller to hold the item's lock.
 //
-// Items are owned by their parent container. Whoever keeps a VEKItem* beyond its lock can
-// watch QObject::destroyed (or hold a QPointer) to learn when a reload or delete frees it.
+// Items are owned by their parent container. An item that leaves the tree (a reload, an unload,
+// a delete) is retired: its parent link is cleared, it is marked, and VEKItemReaper frees it on
+// the main thread only. So a QPointer read on the main thread is a sound guard; other threads
+// keep no item pointer beyond the item locks.
 class VEKItem : public QObject
 {
     Q_OBJECT
@@ -78,8 +80,10 @@ public:
     // A new time runs up the parent chain and stops at the first ancestor that has it.
     void setModified(const QDateTime &time);
     QString getParentPath();
-    VEKItemContainer *getParent() const { return parentContainer; }
-    void setParentContainer(VEKItemContainer *container) { parentContainer = container; }
+    VEKItemContainer *getParent() const { return parentContainer.load(std::memory_order_acquire); }
+    void setParentContainer(VEKItemContainer *container) { parentContainer.store(container, std::memory_order_release); }
+    // Left the tree; freed soon on the main thread.
+    bool isRetired() const { return retired.load(std::memory_order_acquire); }
     bool isIdentical(VEKItem *other);
     RecursiveRWLock *getLock() { return &lock; }
 
@@ -109,7 +113,10 @@ protected:
     qint64 fileSize = 0;
     QDateTime created;
     QDateTime modified;
-    VEKItemContainer *parentContainer = nullptr;
+    // Written under the locks of the containers it moves between; read by lock probes and
+    // path walks that hold only the item's own lock.
+    std::atomic<VEKItemContainer *> parentContainer{nullptr};
+    std::atomic<bool> retired{false};
     RecursiveRWLock lock;
     std::atomic<bool> sizeStale{false};
     std::atomic<quint32> hash{0};

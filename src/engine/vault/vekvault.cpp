@@ -77,10 +77,10 @@ VEKVault::~VEKVault()
     delete watcher;
     watcher = nullptr;
 
-    // The folders below still find their vault while they go.
-    unloadChildren_imp();
+    destroyChildren_imp();
     QMutexLocker lock(&indexMapGuard);
     indexMap.clear();
+    indexPathsOf.clear();
 }
 
 QString VEKVault::getVaultPath()
@@ -417,8 +417,9 @@ bool VEKVault::parseFormat1_imp(QDataStream &stream, const QString &storedName, 
 void VEKVault::unload()
 {
     VEKLOG(VEKLogger::Debug) << "doing vault unload";
+    VEKItemTryLocker locker(this, true, LockTimeout, true);
+    unloadChildren_imp();
     loaded = false;
-    unloadChildren();
 }
 
 VEKItemTryLocker *VEKVault::getItem(const QString &path, bool write, int timeout, bool checkChildren)

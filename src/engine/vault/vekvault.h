@@ -183,8 +183,8 @@ public:
     void removeIndexWatcher_imp(const QString &path);
     VEKItemContainer *containerForIndexFile(const QString &path) const;
     QStringList indexFilePaths() const;
-    // Drops every entry of a container that is being destroyed.
-    void forgetContainer(VEKItemContainer *container);
+    // Drops every entry of containers that leave the tree; costs their own entries only.
+    void forgetContainers(const QList<VEKItemContainer *> &containers);
 
     // Held by every index write of this vault.
     // Held for a whole index write of this vault; waiting longer than an item lock gives up.
@@ -254,6 +254,7 @@ private:
     void scanIndexFolder();
     bool isOwnIndexTime(const QString &path) const;
     void watchPath(const QString &path, bool watch);
+    void watchPaths(const QStringList &paths, bool watch);
     QString idxFolderPath() const;
     QStringList takeDamaged();
     // Puts every loaded container under its index path for the vault's current format.
@@ -284,12 +285,13 @@ private:
     SaveBatch *saveBatch = nullptr; // the running save's batch of folder indexes
 
     QHash<QString, VEKItemContainer *> indexMap;
+    QHash<VEKItemContainer *, QStringList> indexPathsOf; // the same entries by container
     // The first loaded container whose index on disk lists an item (guarded by indexMapGuard).
     QHash<QUuid, VEKItemContainer *> listedBy;
     QList<QPair<QUuid, QString>> pendingRemovals; // guarded by upkeepGuard
     // The modification time of each index file as this vault last wrote or read it: a change
     // notice for a file whose time still matches is the vault's own write.
-    QHash<QString, QDateTime> indexTimes;
+    QHash<QString, qint64> indexTimes; // FileUtils::modificationStamp
     mutable QMutex indexMapGuard;
     QRecursiveMutex saveLock;
 
@@ -300,6 +302,7 @@ private:
     // heartbeat on the vault's thread does not wait for item locks.
     QTimer *heartbeatTimer = nullptr;
     QFileSystemWatcher *watcher = nullptr;
+    QSet<QString> watchedPaths; // what the watcher watches; used on the vault's thread only
     mutable QMutex upkeepGuard;
     QElapsedTimer saveClock;
     std::atomic<bool> saving{false};

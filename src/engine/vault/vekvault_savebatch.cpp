@@ -212,7 +212,7 @@ private:
             return;
         VEKItemContainer *container = job.write.container;
         if (written) {
-            container->indexFileTime = FileUtils::getModificationTime(job.write.path);
+            container->indexFileTime = FileUtils::modificationStamp(job.write.path);
             vault->setListedIds_imp(container, job.ids);
         } else {
             container->changed = true;

@@ -85,24 +85,36 @@ void VEKVault::removeIndexWatcher(const QString &path)
 
 void VEKVault::addIndexWatcher_imp(VEKItemContainer *container, const QString &path)
 {
+    const qint64 stamp = FileUtils::modificationStamp(path);
     {
         QMutexLocker lock(&indexMapGuard);
-        if (!indexMap.contains(path))
+        if (!indexMap.contains(path)) {
             indexMap.insert(path, container);
-        indexTimes.insert(path, FileUtils::getModificationTime(path));
+            indexPathsOf[container].append(path);
+        }
+        indexTimes.insert(path, stamp);
     }
     // Format 3 watches the idx folder instead of each file.
-    if (formatVersion < 3 && QFileInfo::exists(path))
-        watchPath(path, true);
+    if (formatVersion < 3 && stamp != 0)
+        watchPaths({ path }, true);
 }
 
 void VEKVault::removeIndexWatcher_imp(const QString &path)
 {
     // The file itself stays watched: while it is out of the map, notices about it are ignored.
     QMutexLocker lock(&indexMapGuard);
+    VEKItemContainer *container = indexMap.take(path);
     // A new folder has no entry before its first save; that is no error.
-    if (indexMap.remove(path) == 0)
+    if (!container) {
         VEKLOG(VEKLogger::Debug) << "Index file not found in watchlist";
+        return;
+    }
+    auto paths = indexPathsOf.find(container);
+    if (paths != indexPathsOf.end()) {
+        paths->removeOne(path);
+        if (paths->isEmpty())
+            indexPathsOf.erase(paths);
+    }
 }
 
 VEKItemContainer *VEKVault::containerForIndexFile(const QString &path) const
@@ -117,27 +129,28 @@ QStringList VEKVault::indexFilePaths() const
     return indexMap.keys();
 }
 
-void VEKVault::forgetContainer(VEKItemContainer *container)
+void VEKVault::forgetContainers(const QList<VEKItemContainer *> &containers)
 {
     QStringList forgotten;
     {
         QMutexLocker lock(&indexMapGuard);
-        for (const QUuid &id : qAsConst(container->diskIds)) {
-            if (listedBy.value(id) == container)
-                listedBy.remove(id);
-        }
-        for (auto it = indexMap.begin(); it != indexMap.end();) {
-            if (it.value() == container) {
-                forgotten << it.key();
-                indexTimes.remove(it.key());
-                it = indexMap.erase(it);
-            } else {
-                ++it;
+        for (VEKItemContainer *container : containers) {
+            for (const QUuid &id : qAsConst(container->diskIds)) {
+                if (listedBy.value(id) == container)
+                    listedBy.remove(id);
+            }
+            const QStringList paths = indexPathsOf.take(container);
+            for (const QString &path : paths) {
+                if (indexMap.value(path) != container)
+                    continue;
+                indexMap.remove(path);
+                indexTimes.remove(path);
+                forgotten << path;
             }
         }
     }
-    for (const QString &path : qAsConst(forgotten))
-        watchPath(path, false);
+    if (!forgotten.isEmpty())
+        watchPaths(forgotten, false);
 }
 
 void VEKVault::setUpkeepTiming(const UpkeepTiming &newTiming)
@@ -164,16 +177,32 @@ QString VEKVault::idxFolderPath() const
 
 void VEKVault::watchPath(const QString &path, bool watch)
 {
+    watchPaths({ path }, watch);
+}
+
+void VEKVault::watchPaths(const QStringList &paths, bool watch)
+{
     QFileSystemWatcher *w = watcher;
     if (!w)
         return;
-    // The watcher belongs to the vault's thread; saves and loads run on others.
-    auto apply = [w, path, watch] {
-        const bool watched = w->files().contains(path) || w->directories().contains(path);
-        if (watch && !watched && QFileInfo::exists(path))
-            w->addPath(path);
-        else if (!watch && watched)
-            w->removePath(path);
+    // The watcher belongs to the vault's thread; saves and loads run on others. Its own lists
+    // are not asked: they are copied on every call, and an unload asks once per folder.
+    auto apply = [this, w, paths, watch] {
+        QStringList changes;
+        for (const QString &path : paths) {
+            if (watch && !watchedPaths.contains(path) && QFileInfo::exists(path)) {
+                watchedPaths.insert(path);
+                changes << path;
+            } else if (!watch && watchedPaths.remove(path)) {
+                changes << path;
+            }
+        }
+        if (changes.isEmpty())
+            return;
+        if (watch)
+            w->addPaths(changes);
+        else
+            w->removePaths(changes);
     };
     if (QThread::currentThread() == w->thread())
         apply();
@@ -323,15 +352,17 @@ void VEKVault::on_indexChanged(const QString &path)
             runInBackground([this] { scanIndexFolder(); });
         return;
     }
-    // A file replaced by a rename drops out of the watch; watch the new one.
-    if (watcher && QFileInfo::exists(path) && !watcher->files().contains(path))
-        watcher->addPath(path);
+    // A file replaced by a rename, or removed, drops out of the watch; watch the new one.
+    if (watcher && !watcher->files().contains(path)) {
+        watchedPaths.remove(path);
+        watchPath(path, true);
+    }
     runInBackground([this, path] { handleIndexChange(path); });
 }
 
 bool VEKVault::isOwnIndexTime(const QString &path) const
 {
-    const QDateTime onDisk = FileUtils::getModificationTime(path);
+    const qint64 onDisk = FileUtils::modificationStamp(path);
     QMutexLocker lock(&indexMapGuard);
     return indexTimes.value(path) == onDisk;
 }
@@ -377,7 +408,7 @@ void VEKVault::reloadIndexFile(const QString &path)
         VEKItemContainer *container = containerForIndexFile(path);
         if (!container)
             return;
-        emit containerReloading(container);
+        // The load tells the holders (containerReloading) before it replaces the children.
         const int result = container->load();
         if (result != 0)
             VEKLOG(VEKLogger::Error) << "reloading an index file failed with" << result;
@@ -433,7 +464,6 @@ void VEKVault::removeDamagedContainers()
             VEKLOG(VEKLogger::Error) << "the vault index is missing; nothing removed";
             continue;
         }
-        emit containerReloading(container);
         container->deleteAll();
         container->getParent()->detachChild_imp(container);
     }
@@ -446,7 +476,6 @@ void VEKVault::dropDamagedIndexes()
         VEKItemContainer *container = containerForIndexFile(path);
         if (!container)
             continue;
-        emit containerReloading(container);
         if (container == this) {
             unloadChildren_imp();
             loaded = false;
@@ -459,8 +488,7 @@ void VEKVault::dropDamagedIndexes()
 
 void VEKVault::rebuildIndexMap_imp(const QList<VEKItemContainer *> &containers)
 {
-    for (VEKItemContainer *container : containers)
-        forgetContainer(container);
+    forgetContainers(containers);
     for (VEKItemContainer *container : containers)
         addIndexWatcher_imp(container, container->getIndexFilePhysicalName(false));
 }
@@ -468,10 +496,11 @@ void VEKVault::rebuildIndexMap_imp(const QList<VEKItemContainer *> &containers)
 int VEKVault::upgradeVault(QString *damagedFolder)
 {
     VEKLOG(VEKLogger::Debug) << "Upgrading the vault to version " << int(CurrentFormat);
-    VEKItemTryLocker locker(this, true, LockTimeout, true);
+    // The save lock first, as a save takes it (see the lock order in vekitemtrylocker.h).
     const SaveLock saveHolder(saveLock, saveLockTimeout);
     if (!saveHolder.owns_lock())
         return VEKException::ItemLocked;
+    VEKItemTryLocker locker(this, true, LockTimeout, true);
     // Every folder in memory, read from its old place.
     QList<VEKItemContainer *> folders;
     bool cancel = false;
