@@ -84,7 +84,7 @@ void VEKFile::initFromLocalPath(VEKItemContainer *container)
     const QString dataFile = getFullPhysicalFileName_imp();
     if (!dataFile.isEmpty() && !FileUtils::mkpath(FileUtils::getAbsolutePath(dataFile)))
         VEKLOG(VEKLogger::Error) << "cannot create the data folder of" << dataFile;
-    created = QDateTime::currentDateTime();
+    created = VEKStoredTime::fromLocalMSecs(QDateTime::currentMSecsSinceEpoch());
     modified = created;
 }
 
@@ -158,7 +158,7 @@ void VEKFile::encrypt(const QString &localPath)
         throw VEKException(cipherFailureCode(result));
     }
     setSize(FileUtils::getFileSize(localPath));
-    created = FileUtils::getCreationTime(localPath);
+    setCreated(FileUtils::getCreationTime(localPath));
     const QDateTime localModified = FileUtils::getModificationTime(localPath);
     fileSize = FileUtils::getFileSize(dataFile);
     setModified(localModified);
@@ -185,7 +185,7 @@ void VEKFile::decrypt(const QString &localPath)
         VEKLOG(VEKLogger::Error) << "decrypting" << dataFile << "failed with" << result;
         throw VEKException(cipherFailureCode(result));
     }
-    if (FileUtils::setModificationTime(localPath, modified) != 0)
+    if (FileUtils::setModificationTime(localPath, getModified()) != 0)
         VEKLOG(VEKLogger::Warning) << "cannot set the modification time of the decrypted copy";
 }
 
@@ -292,7 +292,7 @@ void VEKFile::close(const QDateTime &modifiedTime, const QDateTime &createdTime)
     if (modifiedTime.isValid())
         setModified(modifiedTime);
     if (createdTime.isValid())
-        created = createdTime;
+        setCreated(createdTime);
     if (VEKVault *vault = vaultOf(this))
         vault->setSaveNeeded();
 }

@@ -10,7 +10,8 @@
 #include <QTimeZone>
 
 VEKItem::VEKItem(const QString &name)
-    : name(name), id(QUuid::createUuid()), created(QDateTime::currentDateTime()), modified(created)
+    : name(name), id(QUuid::createUuid()),
+      created(VEKStoredTime::fromLocalMSecs(QDateTime::currentMSecsSinceEpoch())), modified(created)
 {
 }
 
@@ -51,7 +52,7 @@ quint32 VEKItem::getHash()
 void VEKItem::computeHash()
 {
     uint h = qHash(size.load(), 0);
-    h = qHash(modified, h);
+    h = getModifiedStored().hash(h);
     h = qHash(name.toLower(), h);
     hash = h;
 }
@@ -117,7 +118,8 @@ void VEKItem::write(QDataStream &stream, quint32 version)
 
 void VEKItem::writeTo(QDataStream &stream, quint32 version)
 {
-    stream << quint32(className()) << getParentPath() << name << id << size.load() << fileSize << created << modified;
+    stream << quint32(className()) << getParentPath() << name << id << size.load() << fileSize << getCreatedStored()
+           << getModifiedStored();
     if (version > 2)
         stream << hash.load();
 }
@@ -126,12 +128,19 @@ void VEKItem::readFrom(QDataStream &stream, quint32 version)
 {
     qint64 storedSize = 0;
     quint32 storedHash = 0;
-    stream >> name >> id >> storedSize >> fileSize >> created >> modified;
+    VEKStoredTime storedCreated;
+    VEKStoredTime storedModified;
+    stream >> name >> id >> storedSize >> fileSize >> storedCreated >> storedModified;
     if (version > 2)
         stream >> storedHash;
-    if (!isWritableTime(created) || !isWritableTime(modified) || !isPossibleSize(storedSize)
+    if (!storedCreated.isWritable() || !storedModified.isWritable() || !isPossibleSize(storedSize)
         || !isPossibleSize(fileSize))
         stream.setStatus(QDataStream::ReadCorruptData);
+    {
+        std::lock_guard<std::mutex> guard(timeGuard());
+        created = storedCreated;
+        modified = storedModified;
+    }
     size = storedSize;
     hash = storedHash;
 }
@@ -163,14 +172,66 @@ void VEKItem::setSize(qint64 newSize)
     clearHash();
 }
 
+std::mutex &VEKItem::timeGuard() const
+{
+    // A few guards shared by all items: an item's dates are held for a copy only.
+    static std::mutex guards[64];
+    return guards[(quintptr(this) >> 6) % 64];
+}
+
+QDateTime VEKItem::getCreated() const
+{
+    return getCreatedStored().toDateTime();
+}
+
+void VEKItem::setCreated(const QDateTime &time)
+{
+    setCreatedStored(VEKStoredTime::fromDateTime(time));
+}
+
+QDateTime VEKItem::getModified() const
+{
+    return getModifiedStored().toDateTime();
+}
+
 void VEKItem::setModified(const QDateTime &time)
 {
-    if (time == modified)
-        return;
-    modified = time;
+    setModifiedStored(VEKStoredTime::fromDateTime(time));
+}
+
+VEKStoredTime VEKItem::getCreatedStored() const
+{
+    std::lock_guard<std::mutex> guard(timeGuard());
+    return created;
+}
+
+void VEKItem::setCreatedStored(const VEKStoredTime &time)
+{
+    std::lock_guard<std::mutex> guard(timeGuard());
+    created = time;
+}
+
+VEKStoredTime VEKItem::getModifiedStored() const
+{
+    std::lock_guard<std::mutex> guard(timeGuard());
+    return modified;
+}
+
+void VEKItem::setModifiedStored(const VEKStoredTime &time)
+{
+    {
+        std::lock_guard<std::mutex> guard(timeGuard());
+        if (modified == time)
+            return;
+        modified = time;
+    }
     clearHash();
-    if (VEKItemContainer *parent = getParent())
-        parent->setModified(time);
+    for (VEKItem *item = getParent(); item; item = item->getParent()) {
+        std::lock_guard<std::mutex> guard(item->timeGuard());
+        if (item->modified == time)
+            return;
+        item->modified = time;
+    }
 }
 
 QString VEKItem::getParentPath()
@@ -182,8 +243,8 @@ QString VEKItem::getParentPath()
 bool VEKItem::isIdentical(VEKItem *other)
 {
     return other && className() == other->className() && name == other->name && id == other->id
-        && size.load() == other->size.load() && fileSize == other->fileSize && created == other->created
-        && modified == other->modified;
+        && size.load() == other->size.load() && fileSize == other->fileSize
+        && getCreatedStored() == other->getCreatedStored() && getModifiedStored() == other->getModifiedStored();
 }
 
 void VEKItem::clearHash()

@@ -2,6 +2,7 @@
 #define VEKITEM_H
 
 #include "recursiverwlock.h"
+#include "vekstoredtime.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <mutex>
 
 class QDataStream;
 class VEKItemContainer;
@@ -74,11 +76,18 @@ public:
     void setId(const QUuid &newId) { id = newId; }
     void setSize(qint64 newSize);
     void setFileSize(qint64 newSize) { fileSize = newSize; }
-    QDateTime getCreated() const { return created; }
-    void setCreated(const QDateTime &time) { created = time; }
-    QDateTime getModified() const { return modified; }
+    // The dates may be read and set under the item's read lock (a save reads them while a file
+    // below sets its parents' times); a small guard of their own keeps that sound.
+    QDateTime getCreated() const;
+    void setCreated(const QDateTime &time);
+    QDateTime getModified() const;
     // A new time runs up the parent chain and stops at the first ancestor that has it.
     void setModified(const QDateTime &time);
+    // The dates as the index records keep them: no time-zone work.
+    VEKStoredTime getCreatedStored() const;
+    void setCreatedStored(const VEKStoredTime &time);
+    VEKStoredTime getModifiedStored() const;
+    void setModifiedStored(const VEKStoredTime &time);
     QString getParentPath();
     VEKItemContainer *getParent() const { return parentContainer.load(std::memory_order_acquire); }
     void setParentContainer(VEKItemContainer *container) { parentContainer.store(container, std::memory_order_release); }
@@ -111,8 +120,8 @@ protected:
     // Caches that readers may fill while holding only read locks are atomic.
     std::atomic<qint64> size{0};
     qint64 fileSize = 0;
-    QDateTime created;
-    QDateTime modified;
+    VEKStoredTime created;  // guarded by timeGuard()
+    VEKStoredTime modified; // guarded by timeGuard()
     // Written under the locks of the containers it moves between; read by lock probes and
     // path walks that hold only the item's own lock.
     std::atomic<VEKItemContainer *> parentContainer{nullptr};
@@ -122,6 +131,9 @@ protected:
     std::atomic<quint32> hash{0};
 
     friend class VEKItemContainer;
+
+private:
+    std::mutex &timeGuard() const;
 };
 
 // Climbs from the item through its parents to the first vault. 0 and the vault, or 1.

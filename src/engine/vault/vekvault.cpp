@@ -298,14 +298,14 @@ int VEKVault::load_imp()
     stream.setVersion(QDataStream::Qt_5_9);
     quint32 storedLocation = 0;
     QString storedName;
-    QDateTime storedCreated;
-    QDateTime storedModified;
+    VEKStoredTime storedCreated;
+    VEKStoredTime storedModified;
     stream >> storedLocation >> storedName >> storedCreated >> storedModified;
     QList<VEKItem *> items;
     QSet<QUuid> listed;
     bool duplicates = false;
     const bool parsed = stream.status() == QDataStream::Ok && isSafeName(storedName)
-        && isWritableTime(storedCreated) && isWritableTime(storedModified)
+        && storedCreated.isWritable() && storedModified.isWritable()
         && (version >= 2 ? parseRecords_imp(stream, quint32(version), items, listed, duplicates)
                           : parseFormat1_imp(stream, storedName, items, duplicates));
     if (!parsed) {
@@ -322,8 +322,8 @@ int VEKVault::load_imp()
     cipherId = fileCipher;
     locationType = storedLocation;
     setName_imp(storedName);
-    created = storedCreated;
-    setModified(storedModified);
+    setCreatedStored(storedCreated);
+    setModifiedStored(storedModified);
     for (VEKItem *item : qAsConst(items))
         listed.insert(item->getId());
     setListedIds_imp(this, listed);

@@ -247,6 +247,8 @@ int VEKVault::save_imp()
     if (!held.owns_lock())
         return VEKException::ItemLocked;
     VEKLOG(VEKLogger::Debug) << "saving vault";
+    // Hashes of changed records need their dates as moments: one zone lookup per day met.
+    const VEKStoredTime::ZoneScope zones;
     const QString path = indexFilePath();
     if (!loaded && QFileInfo::exists(path)) {
         // An unread tree would overwrite the vault with an empty one.
@@ -269,7 +271,7 @@ int VEKVault::save_imp()
         job.items = children;
         QDataStream stream(&job.payload, QIODevice::WriteOnly);
         stream.setVersion(QDataStream::Qt_5_9);
-        stream << locationType << name << created << modified;
+        stream << locationType << name << getCreatedStored() << getModifiedStored();
         for (VEKItem *child : qAsConst(job.items))
             child->write(stream, formatVersion);
         if (stream.status() != QDataStream::Ok) {
