@@ -28,20 +28,6 @@ VEKVault *vaultOf(VEKItem *item)
     return getVault(item, vault) == 0 ? static_cast<VEKVault *>(vault) : nullptr;
 }
 
-// The file cipher's results as the engine's error codes.
-int cipherFailureCode(int result)
-{
-    switch (result) {
-    case FileCipher::WriteFailed:
-    case FileCipher::HeaderWriteFailed:
-        return VEKException::WriteError;
-    case FileCipher::ReadFailed:
-        return VEKException::ReadError;
-    default:
-        return VEKException::EncryptionError;
-    }
-}
-
 } // namespace
 
 VEKFile::VEKFile(VEKItemContainer *container)
@@ -155,17 +141,22 @@ void VEKFile::encrypt(const QString &localPath)
                                                vault->getKey(), vault->getPhysicalPath_imp());
     if (result != FileCipher::Ok) {
         VEKLOG(VEKLogger::Error) << "encrypting into" << dataFile << "failed with" << result;
-        throw VEKException(cipherFailureCode(result));
+        throw VEKException(FileCipher::errorCode(result));
     }
-    setSize(FileUtils::getFileSize(localPath));
-    setCreated(FileUtils::getCreationTime(localPath));
-    const QDateTime localModified = FileUtils::getModificationTime(localPath);
-    fileSize = FileUtils::getFileSize(dataFile);
-    setModified(localModified);
-    if (VEKItemContainer *parent = getParent()) {
+    setStoredContent_imp(FileUtils::getFileSize(localPath), FileUtils::getFileSize(dataFile),
+                         VEKStoredTime::fromDateTime(FileUtils::getCreationTime(localPath)),
+                         VEKStoredTime::fromDateTime(FileUtils::getModificationTime(localPath)));
+}
+
+void VEKFile::setStoredContent_imp(qint64 plainSize, qint64 storedSize, const VEKStoredTime &createdTime,
+                                   const VEKStoredTime &modifiedTime)
+{
+    setSize(plainSize);
+    fileSize = storedSize;
+    setCreatedStored(createdTime);
+    setModifiedStored(modifiedTime);
+    if (VEKItemContainer *parent = getParent())
         parent->setChanged_imp();
-        parent->setModified(localModified);
-    }
 }
 
 void VEKFile::decrypt(const QString &localPath)
@@ -183,7 +174,7 @@ void VEKFile::decrypt(const QString &localPath)
                                                vault->getPhysicalPath_imp());
     if (result != FileCipher::Ok) {
         VEKLOG(VEKLogger::Error) << "decrypting" << dataFile << "failed with" << result;
-        throw VEKException(cipherFailureCode(result));
+        throw VEKException(FileCipher::errorCode(result));
     }
     if (FileUtils::setModificationTime(localPath, getModified()) != 0)
         VEKLOG(VEKLogger::Warning) << "cannot set the modification time of the decrypted copy";

@@ -93,6 +93,8 @@ public:
     void setParentContainer(VEKItemContainer *container) { parentContainer.store(container, std::memory_order_release); }
     // Left the tree; freed soon on the main thread.
     bool isRetired() const { return retired.load(std::memory_order_acquire); }
+    // Pins (VEKItemPin) keep a retired item, with what still hangs below it, from being freed.
+    int pinCount() const { return pins.load(std::memory_order_acquire); }
     bool isIdentical(VEKItem *other);
     RecursiveRWLock *getLock() { return &lock; }
 
@@ -126,11 +128,13 @@ protected:
     // path walks that hold only the item's own lock.
     std::atomic<VEKItemContainer *> parentContainer{nullptr};
     std::atomic<bool> retired{false};
+    std::atomic<int> pins{0};
     RecursiveRWLock lock;
     std::atomic<bool> sizeStale{false};
     std::atomic<quint32> hash{0};
 
     friend class VEKItemContainer;
+    friend class VEKItemPin;
 
 private:
     std::mutex &timeGuard() const;

@@ -51,30 +51,37 @@ void VEKItemReaper::retire(const QList<VEKItem *> &items)
     if (items.isEmpty())
         return;
     const bool owner = onOwnerThread();
-    if (owner && holdDepth == 0) {
-        qDeleteAll(items);
-        return;
+    QList<VEKItem *> doomed;
+    {
+        ReaperState &s = state();
+        QMutexLocker lock(&s.mutex);
+        for (VEKItem *item : items) {
+            // Pins are counted under the mutex, so none is lost between the count and the wait.
+            if (owner && holdDepth == 0 && item->pinCount() == 0)
+                doomed << item;
+            else
+                s.waiting << item;
+        }
+        if (!s.waiting.isEmpty() && !s.postRoutine && QCoreApplication::instance()) {
+            s.postRoutine = true;
+            // Items retired after the last event loop still go.
+            qAddPostRoutine([] {
+                QList<VEKItem *> rest;
+                {
+                    QMutexLocker last(&state().mutex);
+                    rest.swap(state().waiting);
+                    state().postRoutine = false;
+                    state().queued = false;
+                }
+                qDeleteAll(rest);
+            });
+        }
+        // On the main thread inside a Hold, the last Hold asks for the reap; a pinned item's
+        // last pin asks.
+        if (!owner)
+            queueReap();
     }
-    ReaperState &s = state();
-    QMutexLocker lock(&s.mutex);
-    s.waiting += items;
-    if (!s.postRoutine && QCoreApplication::instance()) {
-        s.postRoutine = true;
-        // Items retired after the last event loop still go.
-        qAddPostRoutine([] {
-            QList<VEKItem *> rest;
-            {
-                QMutexLocker last(&state().mutex);
-                rest.swap(state().waiting);
-                state().postRoutine = false;
-                state().queued = false;
-            }
-            qDeleteAll(rest);
-        });
-    }
-    // On the main thread inside a Hold, the last Hold asks for the reap.
-    if (!owner)
-        queueReap();
+    qDeleteAll(doomed);
 }
 
 void VEKItemReaper::reap()
@@ -86,7 +93,15 @@ void VEKItemReaper::reap()
         state().queued = false;
         if (holdDepth > 0)
             return; // the last Hold asks again
-        doomed.swap(state().waiting);
+        QList<VEKItem *> kept;
+        for (VEKItem *item : qAsConst(state().waiting)) {
+            // A pinned item waits for its last pin, which asks again.
+            if (item->pinCount() > 0)
+                kept << item;
+            else
+                doomed << item;
+        }
+        state().waiting.swap(kept);
     }
     qDeleteAll(doomed);
 }
@@ -115,5 +130,22 @@ VEKItemReaper::Hold::~Hold()
         return;
     QMutexLocker lock(&state().mutex);
     if (!state().waiting.isEmpty())
+        queueReap();
+}
+
+VEKItemPin::VEKItemPin(VEKItem *item)
+    : m_item(item)
+{
+    if (m_item)
+        m_item->pins.fetch_add(1, std::memory_order_acq_rel);
+}
+
+VEKItemPin::~VEKItemPin()
+{
+    if (!m_item)
+        return;
+    // Under the reaper's mutex: it cannot free the item between the count and the look.
+    QMutexLocker lock(&state().mutex);
+    if (m_item->pins.fetch_sub(1, std::memory_order_acq_rel) == 1 && state().waiting.contains(m_item))
         queueReap();
 }

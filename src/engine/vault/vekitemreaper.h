@@ -19,7 +19,8 @@ class VEKItem;
 //
 // Code on the main thread that keeps an item pointer across an event loop it runs itself
 // (Utils::waitFor, a walk that lets the window breathe) holds a Hold meanwhile, or finds the
-// item again by path or id afterwards.
+// item again by path or id afterwards. A worker that keeps an item (its vault, to save it)
+// beyond the item locks pins it (VEKItemPin) while it still holds a lock on it.
 class VEKItemReaper
 {
 public:
@@ -45,7 +46,25 @@ public:
     };
 
 private:
+    friend class VEKItemPin;
     VEKItemReaper() = delete;
+};
+
+// Keeps an item from being freed while it lives: a retired item that is pinned waits with the
+// reaper until its last pin goes. Take it while holding a lock on the item (or on one below
+// it), so the item cannot have been freed already. It keeps the item itself; of its subtree
+// only what still hangs below it when it is freed.
+class VEKItemPin
+{
+public:
+    explicit VEKItemPin(VEKItem *item);
+    ~VEKItemPin();
+    VEKItemPin(const VEKItemPin &) = delete;
+    VEKItemPin &operator=(const VEKItemPin &) = delete;
+    VEKItem *item() const { return m_item; }
+
+private:
+    VEKItem *m_item;
 };
 
 #endif // VEKITEMREAPER_H

@@ -82,7 +82,8 @@ public:
     // Writes index.dat (and every changed folder index) under the vault's read lock. 0; the
     // container file's open result when index.dat cannot be written; 14 when a write, the
     // flush or the rename failed; 13 when a lock or the save lock did not come free; 1 for a
-    // vault that is not loaded while index.dat exists (nothing in memory to write).
+    // vault that is not loaded while index.dat exists (nothing in memory to write); 17 for a
+    // vault that was removed from the tree meanwhile.
     int save() override;
     int save_imp() override;
     // Reads index.dat. 0; 12 wrong key; 1 unreadable or damaged (the vault stays as it was).

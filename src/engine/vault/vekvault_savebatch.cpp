@@ -238,6 +238,9 @@ int VEKVault::save()
     if (!held.owns_lock())
         return VEKException::ItemLocked;
     VEKItemTryLocker locker(this, false, LockTimeout);
+    // A vault removed from the tree while a worker kept it pinned writes nothing.
+    if (isRetired())
+        return VEKException::VaultNotFound;
     return save_imp();
 }
 
