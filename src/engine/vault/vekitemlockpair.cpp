@@ -1,10 +1,10 @@
 #include "vekitemlockpair.h"
 
 #include "recursiverwlock.h"
+#include "vekclock.h"
 #include "vekexception.h"
 #include "vekitemtrylocker.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -23,8 +23,7 @@ bool busy(const VEKException &e)
 VEKItemLockPair::VEKItemLockPair(VEKItem *first, bool firstChildren, VEKItem *second, bool secondChildren,
                                  int timeout)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = VEKClock::elapsed();
     for (;;) {
         try {
             auto a = std::make_unique<VEKItemTryLocker>(first, true, attemptMs, firstChildren);
@@ -36,7 +35,7 @@ VEKItemLockPair::VEKItemLockPair(VEKItem *first, bool firstChildren, VEKItem *se
             if (!busy(e))
                 throw;
         }
-        if (timeout != -1 && clock.elapsed() >= timeout)
+        if (timeout != -1 && VEKClock::elapsed() - started >= timeout)
             throw VEKException(VEKException::ItemLocked);
         // A little apart, so two threads that keep meeting stop meeting.
         QThread::msleep(attemptMs + QRandomGenerator::global()->bounded(attemptMs));

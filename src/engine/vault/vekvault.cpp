@@ -9,12 +9,13 @@
 #include "vekindexfile.h"
 #include "vekstoredfile.h"
 #include "utils.h"
+#include "vekclock.h"
+#include "vekclocktimer.h"
 #include "vekitemtrylocker.h"
 #include "veklogger.h"
 
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -48,11 +48,11 @@ VEKVault::VEKVault(VEKItemContainer *parent, const QString &name, const QString 
         VEKLOG(VEKLogger::Error) << "GetFileSystemType failed";
     largeFiles = typeKnown && notFat32 != 0;
 
-    heartbeatTimer = new QTimer(this);
+    heartbeatTimer = new VEKClockTimer(this);
     heartbeatTimer->setInterval(upkeepTiming().beatMs);
-    connect(heartbeatTimer, &QTimer::timeout, this, &VEKVault::heartbeat);
+    connect(heartbeatTimer, &VEKClockTimer::timeout, this, &VEKVault::heartbeat);
     heartbeatTimer->start();
-    saveClock.start();
+    saveClockStart = VEKClock::elapsed();
     watcher = new QFileSystemWatcher(this);
     connect(watcher, &QFileSystemWatcher::fileChanged, this, &VEKVault::on_indexChanged);
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, &VEKVault::on_indexChanged);
@@ -424,8 +424,7 @@ void VEKVault::unload()
 
 VEKItemTryLocker *VEKVault::getItem(const QString &path, bool write, int timeout, bool checkChildren)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = VEKClock::elapsed();
     for (;;) {
         try {
             if (path == QLatin1String("/"))
@@ -449,7 +448,7 @@ VEKItemTryLocker *VEKVault::getItem(const QString &path, bool write, int timeout
             if (e.code() != VEKException::ItemLocked || RecursiveRWLock::lastRefusalWasSelf())
                 throw;
         }
-        if (timeout != -1 && clock.elapsed() >= timeout)
+        if (timeout != -1 && VEKClock::elapsed() - started >= timeout)
             throw VEKException(VEKException::ItemLocked);
         QThread::msleep(getItemProbeTimeout);
     }

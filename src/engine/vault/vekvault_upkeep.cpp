@@ -11,12 +11,13 @@
 #include "vekindexfile.h"
 #include "vekstoredfile.h"
 #include "utils.h"
+#include "vekclock.h"
+#include "vekclocktimer.h"
 #include "vekitemtrylocker.h"
 #include "veklogger.h"
 
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -24,7 +25,6 @@
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -65,8 +65,9 @@ void VEKVault::setSaveNeeded_imp()
     refreshPending = true;
     // Only the first change after a quiet spell restarts the clock, so a stream of changes
     // does not push the save back for ever.
-    if (saveClock.isValid() && saveClock.elapsed() > upkeepTiming().restartAfterMs)
-        saveClock.restart();
+    const qint64 now = VEKClock::elapsed();
+    if (saveClockStart >= 0 && now - saveClockStart > upkeepTiming().restartAfterMs)
+        saveClockStart = now;
     else
         VEKLOG(VEKLogger::Debug) << "Too early, don't restart the timer";
 }
@@ -224,12 +225,13 @@ void VEKVault::startHeartbeat()
         return;
     heartbeatTimer->start(upkeepTiming().beatMs);
     QMutexLocker guard(&upkeepGuard);
-    saveClock.restart();
+    saveClockStart = VEKClock::elapsed();
 }
 
 void VEKVault::heartbeat()
 {
     const UpkeepTiming pace = upkeepTiming();
+    const qint64 now = VEKClock::elapsed();
     QStringList reload;
     bool damage = false;
     bool announce = false;
@@ -240,7 +242,7 @@ void VEKVault::heartbeat()
         for (auto it = missingIndexes.begin(); it != missingIndexes.end();) {
             if (!containerForIndexFile(it->path)) {
                 it = missingIndexes.erase(it); // its folder went away meanwhile
-            } else if (it->clock.elapsed() > pace.missingMs) {
+            } else if (now - it->since > pace.missingMs) {
                 damage = true;
                 if (!damagedIndexList.contains(it->path))
                     damagedIndexList << it->path;
@@ -262,9 +264,9 @@ void VEKVault::heartbeat()
                 pendingFolder.clear();
             }
         }
-        if (loaded && changed && !saving && saveClock.isValid() && saveClock.elapsed() > pace.saveDelayMs) {
+        if (loaded && changed && !saving && saveClockStart >= 0 && now - saveClockStart > pace.saveDelayMs) {
             saving = true;
-            saveClock.invalidate();
+            saveClockStart = -1;
             save = true;
         }
     }
@@ -274,23 +276,28 @@ void VEKVault::heartbeat()
         emit vaultDamaged(this);
 
     if (save) {
-        QPointer<VEKVault> self(this);
-        const QFuture<int> run = QtConcurrent::run([this] { return heartbeatSave(); });
-        {
-            QMutexLocker guard(&upkeepGuard);
-            heartbeatSaveRun = run;
-        }
-        // The window stays alive meanwhile; a nested beat cannot start a second save.
-        while (!run.isFinished()) {
-            Utils::waitFor(qMin(100, pace.beatMs));
-            if (!self)
-                return;
-        }
+        // The beat does not wait: the save reports back to this thread when it ends, and the
+        // saving mark keeps later beats from starting a second one meanwhile.
+        const QFuture<int> run = QtConcurrent::run([this] {
+            const int result = heartbeatSave();
+            QMetaObject::invokeMethod(this, [this, result] { heartbeatSaved(result); }, Qt::QueuedConnection);
+            return result;
+        });
         QMutexLocker guard(&upkeepGuard);
-        saveClock.restart();
+        heartbeatSaveRun = run;
     }
     if (announce)
         emit vaultRefresh(folder);
+}
+
+void VEKVault::heartbeatSaved(int result)
+{
+    {
+        // Changes made while it ran wait the full quiet time from here.
+        QMutexLocker guard(&upkeepGuard);
+        saveClockStart = VEKClock::elapsed();
+    }
+    emit saveFinished(result);
 }
 
 int VEKVault::heartbeatSave()
@@ -379,9 +386,7 @@ void VEKVault::handleIndexChange(const QString &path)
             if (missing.path == path)
                 return;
         }
-        MissingIndex missing{ path, QElapsedTimer() };
-        missing.clock.start();
-        missingIndexes << missing;
+        missingIndexes << MissingIndex{ path, VEKClock::elapsed() };
         return;
     }
     if (!isOwnIndexTime(path))
