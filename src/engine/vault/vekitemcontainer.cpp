@@ -754,6 +754,23 @@ void VEKItemContainer::addChild(VEKItem *item)
     setChanged_imp();
 }
 
+void VEKItemContainer::addChildren_imp(const QList<VEKItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    ensureLoaded();
+    {
+        QMutexLocker lock(&nameGuard);
+        children.reserve(children.size() + items.size());
+        for (VEKItem *item : items) {
+            item->setParentContainer(this);
+            children.append(item);
+            nameIndex.insert(nameKey(item->getName()), item);
+        }
+    }
+    setChanged_imp();
+}
+
 void VEKItemContainer::removeChild(VEKItem *item)
 {
     VEKItemTryLocker locker(this, true, LockTimeout, true);

@@ -101,6 +101,9 @@ public:
     VEKItemContainer *findFolder(const QString &path);
     VEKItemContainer *findFolder_imp(const QString &path);
     void addChild(VEKItem *item);
+    // Appends items made for this container (their parent set to it) and marks it changed
+    // once. Expects the write lock.
+    void addChildren_imp(const QList<VEKItem *> &items);
     // Takes the item out of the list and keeps it (a move hands it to another container).
     void removeChild(VEKItem *item);
     // Takes the child (the first of that exact name) out of the list and frees it with its
