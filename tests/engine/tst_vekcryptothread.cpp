@@ -340,21 +340,22 @@ void TestVEKCryptoThread::cancelDoesNotWaitForABlockedRun()
     QSignalSpy finished(&worker, &VEKCryptoThread::jobFinished);
     worker.setMode(VEKCryptoThread::Encrypt);
     worker.setTargetFolder(QStringLiteral("Work/Docs"));
-    // The first job fails at once and says so; the run then goes for the second one's folder.
-    worker.setJobs({ { local("gone.txt"), QString(), false, 1 }, { local("w.txt"), QString(), false, 7 } });
+    // The first job fails at once (a name no folder takes) and says so; the run then goes
+    // for the second one's folder.
+    worker.setJobs({ { local("bad:name.txt"), QString(), false, 1 }, { local("w.txt"), QString(), false, 7 } });
     {
         // The folder is busy, so the run waits for its lock.
         VEKItemTryLocker busy(m_docs, true, 1000);
         worker.start();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(finished.first().at(1).toInt(), int(VEKException::FileNotFound));
+        QCOMPARE(finished.first().at(1).toInt(), int(VEKException::BadFileName));
         // Returns while the run is still held by the lock this thread holds.
         worker.progress_canceled();
         QVERIFY(worker.isRunning());
     }
     QVERIFY(worker.wait(20000));
     QCOMPARE(worker.result(), int(VEKException::Cancelled));
-    QCOMPARE(worker.results(), (QVector<int>{ int(VEKException::FileNotFound), int(VEKException::Cancelled) }));
+    QCOMPARE(worker.results(), (QVector<int>{ int(VEKException::BadFileName), int(VEKException::Cancelled) }));
     QCOMPARE(m_docs->getItemCount(), 0);
 }
 

@@ -68,7 +68,7 @@ QThreadPool *filePool()
 {
     QThreadPool *pool = fileThreads();
     static const bool sized = [pool] {
-        pool->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
+        pool->setMaxThreadCount(qEnvironmentVariableIntValue("LOCKORA_FILE_THREADS") ? qEnvironmentVariableIntValue("LOCKORA_FILE_THREADS") : qBound(2, QThread::idealThreadCount(), 4));
         pool->setExpiryTimeout(60000);
         return true;
     }();
@@ -76,9 +76,14 @@ QThreadPool *filePool()
     return pool;
 }
 
-// Files written at most this far ahead of their flush, in number and in bytes.
-const int flushFiles = 8192;
-const qint64 flushBytes = qint64(512) << 20;
+// The files of a group, flushed and committed together: at most this many, this many bytes,
+// and this old (so that a long batch on a slow drive shows its files as it goes).
+const int groupFiles = 16384;
+const qint64 groupBytes = qint64(256) << 20;
+const qint64 groupEveryMs = 2000;
+// Small files handed to a pool thread at once.
+const int chunkFiles = 64;
+const qint64 chunkBytesMax = qint64(1) << 20;
 
 // A job that fails for itself leaves the batch going.
 bool endsTheBatch(int result)
@@ -233,36 +238,80 @@ private:
         QString name;
         QUuid id;        // the data file's item
         bool replaces = false;
+        std::unique_ptr<VEKStoredFile> source; // opened before the work
         std::unique_ptr<VEKStoredFile> out;
-        std::unique_ptr<VEKStoredFile> source; // decrypt: opened under the item's lock
         std::unique_ptr<KeyLeases> keys;       // decrypt: the item's vault key
+        QString vaultFolder;                   // decrypt
         int cipherId = 1;
+        LocalStat local;                       // encrypt: the local file
         qint64 plainBytes = 0;
         qint64 storedBytes = 0;
         VEKStoredTime created;
         VEKStoredTime modified;
         qint64 size = 0;
-        bool skipped = false; // the batch stopped before it ran
+        bool skipped = false;  // the batch stopped before it ran
+        bool deferred = false; // found large on a pool thread: left for the coordinator
+    };
+
+    // The folder of the last local file a pool thread worked on, open for the next ones.
+    struct LocalFolders
+    {
+        QString path;
+        VEKStoredFile::Folder folder;
+        const VEKStoredFile::Folder &at(const QString &wanted)
+        {
+            if (wanted != path) {
+                path = wanted;
+                folder = VEKStoredFile::Folder(wanted);
+            }
+            return folder;
+        }
+    };
+
+    // Files written, on their way to disk: the folders (or file systems) to flush are flushed
+    // in the background while the next files are written; the coordinator commits the group
+    // (items added and the vault saved, or local files renamed and dated) once that is done.
+    struct Group
+    {
+        QList<int> indexes;
+        QFuture<QSet<QString>> flushed; // the places that could not be flushed
     };
 
     void encryptAll();
     int prepareEncrypt(int index, Slot &slot, QHash<QString, quint64> &freeLeft);
     Target *targetFor(const QString &path);
-    int encryptOne(int index, Slot &slot, bool large);
-    void flushEncrypted(QList<int> &pending);
+    int openLocal(int index, Slot &slot, LocalFolders &folders);
+    int encryptOne(Slot &slot, bool large);
+    void commitEncrypted(const QList<int> &indexes, const QSet<QString> &unflushed);
 
     void decryptAll();
-    int prepareDecrypt(int index, Slot &slot);
-    int decryptOne(int index, Slot &slot, bool large);
-    void flushDecrypted(QList<int> &pending);
+    // Looks the files of one folder up under one lock of the folder and opens their data files.
+    void prepareDecrypt(const QList<int> &indexes);
+    int decryptOne(int index, Slot &slot, bool large, LocalFolders &folders);
+    void commitDecrypted(const QList<int> &indexes, const QSet<QString> &unflushed);
 
-    // Runs small files side by side, at most a window of them at once.
-    void dispatch(const std::function<void()> &work);
+    // Ends the group of the pending files: its files are finished first, then flushed.
+    void seal(QList<int> &pending);
+    // Commits the groups whose flush has ended, in order; all of them when wait is set.
+    void commitGroups(bool wait);
+    bool timeToSeal(const QList<int> &pending, qint64 bytes) const;
+
+    // Small files go to the pool in chunks, a window of chunks at a time: one hand-over per
+    // chunk, not per file.
+    void addToChunk(int index);
+    void sendChunk();
     void drain();
+    void runChunk(const QList<int> &work);
+    void settle(Slot &slot, int result);
+    void runDeferred(const QList<int> &pending);
 
     int transfer(QIODevice &source, QIODevice &target, const char *nonce, qint64 total, qint64 &plainBytes,
                  int cipherId, const VEKKey &key, bool report);
-    void ensureDataFolder(const QString &vaultFolder, const QString &dataPath);
+    // A file below one block in one piece: one read, one cipher call, one write.
+    static int transferSmall(QIODevice &source, QIODevice &target, const char *nonce, qint64 size, qint64 &plainBytes,
+                             int cipherId, const VEKKey &key);
+    // The data folder (first two digits of the id) of a vault, made and opened once per batch.
+    VEKStoredFile::Folder dataFolder(const QString &vaultFolder, const QString &idText);
     void finishJob(int index, int result);
     bool stopping() const { return run->cancel || stopped; }
     void stop(int result);
@@ -275,16 +324,21 @@ private:
     std::vector<std::unique_ptr<Target>> targets;
     QHash<QString, Target *> targetIndex;
     std::deque<QFuture<void>> running;
+    QList<int> chunk;
+    qint64 chunkBytes = 0;
     std::atomic<bool> stopped{false};
     QMutex stopGuard;
     int stopResult = 0;
     QMutex folderGuard;
-    QSet<QString> dataFolders; // made or found during this batch
+    QHash<QString, VEKStoredFile::Folder> dataFolders; // made or found during this batch
+    QElapsedTimer sinceFlush;
+    std::deque<Group> groups;
 };
 
 void VEKCryptoThread::Batch::execute()
 {
     jobSlots.resize(size_t(jobs.size()));
+    sinceFlush.start();
     if (run->cancel) {
         stop(VEKException::Cancelled);
     } else if (run->mode == Encrypt) {
@@ -334,35 +388,125 @@ void VEKCryptoThread::Batch::finishJob(int index, int result)
     run->tell([index, result](VEKCryptoThread *owner) { emit owner->jobFinished(index, result); });
 }
 
-void VEKCryptoThread::Batch::dispatch(const std::function<void()> &work)
+void VEKCryptoThread::Batch::settle(Slot &slot, int result)
 {
+    if (result == VEKException::NoError)
+        return;
+    slot.source.reset();
+    slot.out.reset();
+    slot.result = result;
+    if (endsTheBatch(result))
+        stop(result);
+}
+
+void VEKCryptoThread::Batch::addToChunk(int index)
+{
+    chunk << index;
+    chunkBytes += jobs.at(index).size;
+    if (chunk.size() >= chunkFiles || chunkBytes >= chunkBytesMax)
+        sendChunk();
+}
+
+void VEKCryptoThread::Batch::sendChunk()
+{
+    if (chunk.isEmpty())
+        return;
     const size_t window = size_t(2 * filePool()->maxThreadCount());
     while (running.size() >= window) {
         running.front().waitForFinished();
         running.pop_front();
     }
-    running.push_back(QtConcurrent::run(filePool(), work));
+    const QList<int> work = chunk;
+    chunk.clear();
+    chunkBytes = 0;
+    running.push_back(QtConcurrent::run(filePool(), [this, work] { runChunk(work); }));
 }
 
 void VEKCryptoThread::Batch::drain()
 {
+    sendChunk();
     for (QFuture<void> &task : running)
         task.waitForFinished();
     running.clear();
 }
 
-void VEKCryptoThread::Batch::ensureDataFolder(const QString &vaultFolder, const QString &dataPath)
+void VEKCryptoThread::Batch::runChunk(const QList<int> &work)
 {
-    const QString folder = folderOf(dataPath);
+    LocalFolders folders;
+    if (run->mode == Decrypt) {
+        // The files of one folder (consecutive in a chunk) are looked up together.
+        for (int start = 0; start < work.size();) {
+            const QString folder = folderOf(jobs.at(work[start]).itemPath);
+            int end = start + 1;
+            while (end < work.size() && folderOf(jobs.at(work[end]).itemPath) == folder)
+                ++end;
+            if (!stopping())
+                prepareDecrypt(work.mid(start, end - start));
+            start = end;
+        }
+    }
+    for (int index : work) {
+        Slot &slot = jobSlots[size_t(index)];
+        if (stopping()) {
+            slot.source.reset();
+            slot.skipped = true;
+            continue;
+        }
+        if (slot.result >= 0)
+            continue; // failed in its lookup
+        if (run->mode == Encrypt) {
+            int result = openLocal(index, slot, folders);
+            if (result == VEKException::NoError && slot.local.size >= BlockSize) {
+                // Block by block, with its progress, by the coordinator.
+                slot.deferred = true;
+                continue;
+            }
+            if (result == VEKException::NoError)
+                result = encryptOne(slot, false);
+            settle(slot, result);
+        } else {
+            if (slot.size >= BlockSize) {
+                slot.deferred = true;
+                continue;
+            }
+            settle(slot, decryptOne(index, slot, false, folders));
+        }
+    }
+}
+
+void VEKCryptoThread::Batch::runDeferred(const QList<int> &pending)
+{
+    LocalFolders folders;
+    for (int index : pending) {
+        Slot &slot = jobSlots[size_t(index)];
+        if (!slot.deferred)
+            continue;
+        slot.deferred = false;
+        if (stopping()) {
+            slot.source.reset();
+            slot.skipped = true;
+            continue;
+        }
+        settle(slot, run->mode == Encrypt ? encryptOne(slot, true) : decryptOne(index, slot, true, folders));
+    }
+}
+
+VEKStoredFile::Folder VEKCryptoThread::Batch::dataFolder(const QString &vaultFolder, const QString &idText)
+{
+    const QString path = vaultFolder + QLatin1Char('/') + idText.left(2);
     {
         QMutexLocker lock(&folderGuard);
-        if (dataFolders.contains(folder))
-            return;
+        auto known = dataFolders.constFind(path);
+        if (known != dataFolders.constEnd())
+            return known.value();
     }
-    if (!FileUtils::mkpath(folder))
-        VEKLOG(VEKLogger::Error) << "cannot create the data folder" << folder << "of" << vaultFolder;
+    if (!FileUtils::mkpath(path))
+        VEKLOG(VEKLogger::Error) << "cannot create the data folder" << path;
+    const VEKStoredFile::Folder folder(path, vaultFolder);
     QMutexLocker lock(&folderGuard);
-    dataFolders.insert(folder);
+    if (folder.isOpen())
+        dataFolders.insert(path, folder);
+    return folder;
 }
 
 void VEKCryptoThread::Batch::saveVault(const QString &vaultName)
@@ -452,6 +596,28 @@ int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const
     return VEKException::NoError;
 }
 
+int VEKCryptoThread::Batch::transferSmall(QIODevice &source, QIODevice &target, const char *nonce, qint64 size,
+                                          qint64 &plainBytes, int cipherId, const VEKKey &key)
+{
+    // One byte more than expected tells a file that grew meanwhile.
+    QByteArray buffer(int(qBound<qint64>(0, size, BlockSize)) + 1, Qt::Uninitialized);
+    const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
+    plainBytes = source.read(buffer.data(), buffer.size());
+    if (plainBytes < 0) {
+        VEKLOG(VEKLogger::Error) << "error reading file" << source.errorString();
+        return VEKException::ReadError;
+    }
+    if (plainBytes >= buffer.size())
+        return VEKException::CannotEncrypt;
+    if (VEKCrypto::cryptAt(buffer.data(), plainBytes, HeaderSize, nonce, cipherId, key) != 0)
+        return VEKException::EncryptionError;
+    if (target.write(buffer.constData(), plainBytes) != plainBytes) {
+        VEKLOG(VEKLogger::Error) << "error writing file" << target.errorString();
+        return VEKException::WriteError;
+    }
+    return VEKException::NoError;
+}
+
 // ---- Encrypt ----
 
 VEKCryptoThread::Batch::Target *VEKCryptoThread::Batch::targetFor(const QString &path)
@@ -499,10 +665,9 @@ VEKCryptoThread::Batch::Target *VEKCryptoThread::Batch::targetFor(const QString 
 int VEKCryptoThread::Batch::prepareEncrypt(int index, Slot &slot, QHash<QString, quint64> &freeLeft)
 {
     const Job &job = jobs.at(index);
-    const QFileInfo local(job.localPath);
-    if (!local.exists() || local.isDir())
-        return VEKException::FileNotFound;
     slot.name = FileUtils::getFileName(job.localPath);
+    if (slot.name.isEmpty())
+        return VEKException::FileNotFound;
     if (!FileUtils::isValidFileName(slot.name) || !VEKItem::isSafeName(slot.name))
         return VEKException::BadFileName;
     slot.target = targetFor(run->targetFolders.isEmpty() ? run->targetFolder : run->targetFolders.value(index));
@@ -527,10 +692,9 @@ int VEKCryptoThread::Batch::prepareEncrypt(int index, Slot &slot, QHash<QString,
         slot.id = QUuid::createUuid();
     }
 
-    // The free space is asked once per vault; the new data file is complete before it replaces
-    // anything, so a file needs its whole size.
-    slot.size = local.size();
-    const quint64 dataSize = quint64(slot.size) + HeaderSize;
+    // The free space is asked once per vault and counted down by the sizes the jobs give; a
+    // new data file is complete before it replaces anything, so a file needs its whole size.
+    const quint64 dataSize = quint64(qMax<qint64>(0, job.size)) + HeaderSize;
     auto left = freeLeft.find(target.vaultFolder);
     if (left == freeLeft.end()) {
         quint64 freeBytes = 0;
@@ -546,24 +710,33 @@ int VEKCryptoThread::Batch::prepareEncrypt(int index, Slot &slot, QHash<QString,
     return VEKException::NoError;
 }
 
-int VEKCryptoThread::Batch::encryptOne(int index, Slot &slot, bool large)
+int VEKCryptoThread::Batch::openLocal(int index, Slot &slot, LocalFolders &folders)
 {
-    const Job &job = jobs.at(index);
-    Target &target = *slot.target;
-    VEKStoredFile source(job.localPath);
-    LocalStat local;
-    if (!source.open(QIODevice::ReadOnly) || !statOpen(int(source.handle()), local)) {
-        const QString text = tr("Cannot open file for read %1\nError: %2").arg(job.localPath, source.errorString());
+    const QString localPath = jobs.at(index).localPath;
+    const QString folder = folderOf(localPath);
+    auto source = std::make_unique<VEKStoredFile>(folders.at(folder), localPath.mid(folder.size() + 1));
+    if (!source->open(QIODevice::ReadOnly) || !statOpen(int(source->handle()), slot.local)) {
+        const QFileInfo info(localPath);
+        if (!info.exists() || info.isDir())
+            return VEKException::FileNotFound;
+        const QString text = tr("Cannot open file for read %1\nError: %2").arg(localPath, source->errorString());
         run->tell([text](VEKCryptoThread *owner) { emit owner->VEKFileAccessDeny(text); });
         return VEKException::AccessDenied;
     }
+    if (!slot.target->largeFiles && quint64(slot.local.size) + HeaderSize > Fat32MaxFileSize)
+        return VEKException::CannotEncrypt;
+    slot.source = std::move(source);
+    return VEKException::NoError;
+}
+
+int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large)
+{
+    Target &target = *slot.target;
     const QString idText = FileUtils::fileNameFromUuid(slot.id);
-    const QString dataPath = target.vaultFolder + QLatin1Char('/') + idText.left(2) + QLatin1Char('/') + idText;
-    ensureDataFolder(target.vaultFolder, dataPath);
     // A new item's data file is written under its final name; a replaced one beside it.
-    auto out = std::make_unique<VEKStoredFile>(dataPath, target.vaultFolder);
+    auto out = std::make_unique<VEKStoredFile>(dataFolder(target.vaultFolder, idText), idText);
     if (!out->open(slot.replaces ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const QString text = tr("Cannot open file for write %1\nError: %2").arg(dataPath, out->errorString());
+        const QString text = tr("Cannot open file for write %1\nError: %2").arg(out->path(), out->errorString());
         run->tell([text](VEKCryptoThread *owner) { emit owner->VEKCryptToError(text); });
         return VEKException::WriteError;
     }
@@ -582,23 +755,11 @@ int VEKCryptoThread::Batch::encryptOne(int index, Slot &slot, bool large)
         return header == VEKException::EncryptionError ? header : int(VEKException::WriteError);
     }
     qint64 plainBytes = 0;
-    int result = VEKException::NoError;
-    if (large) {
-        result = transfer(source, *out, nonce, local.size + HeaderSize, plainBytes, target.cipherId, lease.key(), true);
-    } else {
-        // A small file in one piece: one read, one cipher call, one write.
-        QByteArray buffer(int(local.size) + 1, Qt::Uninitialized);
-        const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
-        plainBytes = source.read(buffer.data(), buffer.size());
-        if (plainBytes < 0 || plainBytes > local.size) {
-            result = plainBytes < 0 ? int(VEKException::ReadError) : int(VEKException::CannotEncrypt);
-        } else if (VEKCrypto::cryptAt(buffer.data(), plainBytes, HeaderSize, nonce, target.cipherId, lease.key()) != 0) {
-            result = VEKException::EncryptionError;
-        } else if (out->write(buffer.constData(), plainBytes) != plainBytes) {
-            VEKLOG(VEKLogger::Error) << "error writing file" << out->errorString();
-            result = VEKException::WriteError;
-        }
-    }
+    int result = large ? transfer(*slot.source, *out, nonce, slot.local.size + HeaderSize, plainBytes, target.cipherId,
+                                  lease.key(), true)
+                       : transferSmall(*slot.source, *out, nonce, slot.local.size, plainBytes, target.cipherId,
+                                       lease.key());
+    slot.source.reset();
     if (result == VEKException::NoError && run->cancel)
         result = VEKException::Cancelled;
     if (result != VEKException::NoError)
@@ -607,8 +768,8 @@ int VEKCryptoThread::Batch::encryptOne(int index, Slot &slot, bool large)
         return VEKException::WriteError;
     slot.plainBytes = plainBytes;
     slot.storedBytes = plainBytes + HeaderSize;
-    slot.created = VEKStoredTime::fromLocalMSecs(local.born);
-    slot.modified = VEKStoredTime::fromLocalMSecs(local.modified);
+    slot.created = VEKStoredTime::fromLocalMSecs(slot.local.born);
+    slot.modified = VEKStoredTime::fromLocalMSecs(slot.local.modified);
     slot.out = std::move(out);
     return VEKException::NoError;
 }
@@ -620,63 +781,124 @@ void VEKCryptoThread::Batch::encryptAll()
     QHash<QString, quint64> freeLeft;
     QList<int> pending;
     qint64 pendingBytes = 0;
-    // A batch of one file is ciphered block by block here, with its progress.
+    // A run of one file is ciphered block by block here, with its progress.
     const bool alone = jobs.size() == 1;
+    LocalFolders folders;
     for (int i = 0; i < jobs.size() && !stopping(); ++i) {
+        commitGroups(false);
         Slot &slot = jobSlots[size_t(i)];
         const int prepared = prepareEncrypt(i, slot, freeLeft);
         if (prepared != VEKException::NoError) {
             // The files written before go in first; then the batch may end here.
             if (endsTheBatch(prepared)) {
-                drain();
-                flushEncrypted(pending);
+                seal(pending);
+                commitGroups(true);
             }
             finishJob(i, prepared);
             continue;
         }
-        const bool large = alone || slot.size >= BlockSize;
-        if (large) {
+        if (alone || jobs.at(i).size >= BlockSize) {
             // A large file goes alone, after the small ones before it.
             drain();
-            const int result = encryptOne(i, slot, true);
+            int result = openLocal(i, slot, folders);
+            if (result == VEKException::NoError)
+                result = encryptOne(slot, true);
             if (result != VEKException::NoError) {
-                drain();
-                flushEncrypted(pending);
+                settle(slot, result);
+                seal(pending);
+                commitGroups(true);
                 finishJob(i, result);
                 continue;
             }
         } else {
-            dispatch([this, i] {
-                if (stopping()) {
-                    jobSlots[size_t(i)].skipped = true;
-                    return;
-                }
-                const int result = encryptOne(i, jobSlots[size_t(i)], false);
-                if (result != VEKException::NoError) {
-                    jobSlots[size_t(i)].result = result;
-                    if (endsTheBatch(result))
-                        stop(result);
-                }
-            });
+            addToChunk(i);
         }
         pending << i;
-        pendingBytes += slot.size;
-        if (pending.size() >= flushFiles || pendingBytes >= flushBytes) {
-            drain();
-            flushEncrypted(pending);
+        pendingBytes += jobs.at(i).size;
+        if (timeToSeal(pending, pendingBytes)) {
+            seal(pending);
             pendingBytes = 0;
         }
     }
-    drain();
-    flushEncrypted(pending);
+    seal(pending);
+    commitGroups(true);
 }
 
-void VEKCryptoThread::Batch::flushEncrypted(QList<int> &pending)
+bool VEKCryptoThread::Batch::timeToSeal(const QList<int> &pending, qint64 bytes) const
 {
+    return pending.size() >= groupFiles || bytes >= groupBytes
+        || (pending.size() >= chunkFiles && sinceFlush.elapsed() > groupEveryMs);
+}
+
+void VEKCryptoThread::Batch::seal(QList<int> &pending)
+{
+    drain();
+    runDeferred(pending);
+    sinceFlush.restart();
     if (pending.isEmpty())
         return;
-    const QList<int> batch = pending;
+    Group group;
+    group.indexes = pending;
     pending.clear();
+    // What to flush, read from the files just finished: one flush of each vault's (or local)
+    // file system, or, for the few files of a small batch (synced each), their folders.
+    QStringList systems;        // a path on each file system
+    QList<QPair<QString, QString>> folders; // folder, boundary
+    QSet<QString> seen;
+    for (int i : qAsConst(group.indexes)) {
+        const Slot &slot = jobSlots[size_t(i)];
+        if (!slot.out)
+            continue;
+        const QString folder = folderOf(slot.out->path());
+        const QString boundary = run->mode == Encrypt ? slot.target->vaultFolder : QString();
+        if (syncEach) {
+            if (!slot.replaces && !seen.contains(folder)) {
+                seen.insert(folder);
+                folders << qMakePair(folder, boundary);
+            }
+        } else {
+            const QString system = run->mode == Encrypt ? boundary : folder;
+            if (!seen.contains(system)) {
+                seen.insert(system);
+                systems << system;
+            }
+        }
+    }
+    group.flushed = QtConcurrent::run(batchPool(), [systems, folders] {
+        QSet<QString> unflushed;
+        QSet<dev_t> done;
+        for (const QString &path : systems) {
+            struct stat info = {};
+            if (::stat(QFile::encodeName(path).constData(), &info) == 0 && done.contains(info.st_dev))
+                continue;
+            done.insert(info.st_dev);
+            if (!VEKStoredFile::syncFileSystem(path))
+                unflushed.insert(path);
+        }
+        for (const auto &folder : folders) {
+            if (!VEKStoredFile::syncFolder(folder.first, folder.second))
+                unflushed.insert(folder.second.isEmpty() ? folder.first : folder.second);
+        }
+        return unflushed;
+    });
+    groups.push_back(group);
+}
+
+void VEKCryptoThread::Batch::commitGroups(bool wait)
+{
+    while (!groups.empty() && (wait || groups.front().flushed.isFinished())) {
+        const Group group = groups.front();
+        groups.pop_front();
+        const QSet<QString> unflushed = group.flushed.result();
+        if (run->mode == Encrypt)
+            commitEncrypted(group.indexes, unflushed);
+        else
+            commitDecrypted(group.indexes, unflushed);
+    }
+}
+
+void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet<QString> &unflushed)
+{
     QList<int> ready;
     for (int i : batch) {
         Slot &slot = jobSlots[size_t(i)];
@@ -691,29 +913,11 @@ void VEKCryptoThread::Batch::flushEncrypted(QList<int> &pending)
         ready << i;
     }
 
-    // 1. Their bytes on disk, together: one flush of each vault's file system, or, for the few
-    // files of a small batch (synced each), their folders.
-    QHash<QString, bool> durable; // vault folder -> flushed
-    QSet<QString> folders;
-    for (int i : qAsConst(ready)) {
-        const Target &target = *jobSlots[size_t(i)].target;
-        if (syncEach) {
-            if (!jobSlots[size_t(i)].replaces)
-                folders.insert(folderOf(jobSlots[size_t(i)].out->path()) + QLatin1Char('\n') + target.vaultFolder);
-        } else if (!durable.contains(target.vaultFolder)) {
-            durable.insert(target.vaultFolder, VEKStoredFile::syncFileSystem(target.vaultFolder));
-        }
-    }
-    for (const QString &entry : qAsConst(folders)) {
-        const QStringList parts = entry.split(QLatin1Char('\n'));
-        durable.insert(parts.at(1), durable.value(parts.at(1), true) && VEKStoredFile::syncFolder(parts.at(0), parts.at(1)));
-    }
-
     // 2. Into their folders, one lock per folder: replacements by rename, new items added.
     QMap<Target *, QList<int>> byTarget;
     for (int i : qAsConst(ready)) {
         Slot &slot = jobSlots[size_t(i)];
-        if (!durable.value(slot.target->vaultFolder, true)) {
+        if (unflushed.contains(slot.target->vaultFolder)) {
             slot.out->discard();
             slot.result = VEKException::WriteError;
             continue;
@@ -812,41 +1016,64 @@ void VEKCryptoThread::Batch::flushEncrypted(QList<int> &pending)
 
 // ---- Decrypt ----
 
-int VEKCryptoThread::Batch::prepareDecrypt(int index, Slot &slot)
+void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
 {
-    const Job &job = jobs.at(index);
-    HeldLock lock(VEKFileSystem::getInstance()->lockItem(job.itemPath, false, VEKItem::LockTimeout));
-    if (!lock || !isFileItem(lock->getItem()))
-        return VEKException::ItemNotFound;
-    auto *file = static_cast<VEKFile *>(lock->getItem());
-    VEKItem *vaultItem = nullptr;
-    if (getVault(file, vaultItem) != 0) {
-        VEKLOG(VEKLogger::Error) << "getVault failed";
-        return VEKException::VaultNotFound;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    try {
+        HeldLock lock(root->lockItem(folderOf(jobs.at(indexes.first()).itemPath), false, VEKItem::LockTimeout));
+        auto *folder = lock ? dynamic_cast<VEKItemContainer *>(lock->getItem()) : nullptr;
+        VEKItem *vaultItem = nullptr;
+        if (!folder || getVault(folder, vaultItem) != 0) {
+            for (int index : indexes)
+                settle(jobSlots[size_t(index)], folder ? int(VEKException::VaultNotFound) : int(VEKException::ItemNotFound));
+            return;
+        }
+        auto *vault = static_cast<VEKVault *>(vaultItem);
+        folder->ensureLoaded();
+        const QString vaultFolder = vault->getPhysicalPath_imp();
+        auto keys = std::make_shared<VEKKey>(vault->getKey());
+        for (int index : indexes) {
+            Slot &slot = jobSlots[size_t(index)];
+            VEKItem *item = folder->childByName(jobs.at(index).itemPath.section(QLatin1Char('/'), -1));
+            if (!isFileItem(item)) {
+                settle(slot, VEKException::ItemNotFound);
+                continue;
+            }
+            if (!FileUtils::isValidFileName(item->getName()) || !VEKItem::isSafeName(item->getName())) {
+                settle(slot, VEKException::BadFileName);
+                continue;
+            }
+            // Opened under the folder's lock: a replace or delete after it leaves these bytes
+            // readable.
+            const QString idText = FileUtils::fileNameFromUuid(item->getId());
+            auto source = std::make_unique<VEKStoredFile>(dataFolder(vaultFolder, idText), idText);
+            if (!source->open(QIODevice::ReadOnly)) {
+                if (!VEKStoredFile::isRegularFile(source->path(), vaultFolder) && !QFileInfo::exists(source->path())) {
+                    settle(slot, VEKException::FileNotFound);
+                    continue;
+                }
+                const QString text = tr("Cannot open file for read %1\nError: %2").arg(source->path(), source->errorString());
+                run->tell([text](VEKCryptoThread *owner) { emit owner->VEKFileAccessDeny(text); });
+                settle(slot, VEKException::AccessDenied);
+                continue;
+            }
+            slot.source = std::move(source);
+            slot.cipherId = vault->getCipherType();
+            slot.keys = std::make_unique<KeyLeases>(*keys);
+            slot.vaultFolder = vaultFolder;
+            slot.created = item->getCreatedStored();
+            slot.modified = item->getModifiedStored();
+            slot.size = slot.source->size();
+        }
+    } catch (const VEKException &e) {
+        for (int index : indexes) {
+            if (jobSlots[size_t(index)].result < 0 && !jobSlots[size_t(index)].source)
+                settle(jobSlots[size_t(index)], e.code() ? e.code() : int(VEKException::GeneralError));
+        }
     }
-    if (!FileUtils::isValidFileName(file->getName()) || !VEKItem::isSafeName(file->getName()))
-        return VEKException::BadFileName;
-    auto *vault = static_cast<VEKVault *>(vaultItem);
-    const QString dataPath = file->getFullPhysicalFileName_imp();
-    // Opened under the item's lock: a replace or delete after it leaves these bytes readable.
-    auto source = std::make_unique<VEKStoredFile>(dataPath, vault->getPhysicalPath_imp());
-    if (!source->exists())
-        return VEKException::FileNotFound;
-    if (!source->open(QIODevice::ReadOnly)) {
-        const QString text = tr("Cannot open file for read %1\nError: %2").arg(dataPath, source->errorString());
-        run->tell([text](VEKCryptoThread *owner) { emit owner->VEKFileAccessDeny(text); });
-        return VEKException::AccessDenied;
-    }
-    slot.source = std::move(source);
-    slot.cipherId = vault->getCipherType();
-    slot.keys = std::make_unique<KeyLeases>(vault->getKey());
-    slot.created = file->getCreatedStored();
-    slot.modified = file->getModifiedStored();
-    slot.size = slot.source->size();
-    return VEKException::NoError;
 }
 
-int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large)
+int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalFolders &folders)
 {
     const QString localPath = jobs.at(index).localPath;
     const auto dropSource = qScopeGuard([&slot] { slot.source.reset(); });
@@ -859,11 +1086,11 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large)
         return VEKException::ReadError;
     }
     // A new local file under its own name, an existing one replaced by a complete copy.
-    auto out = std::make_unique<VEKStoredFile>(localPath);
-    slot.replaces = QFileInfo::exists(localPath) || QFileInfo(localPath).isSymLink();
-    bool opened = out->open(slot.replaces ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly);
-    if (!opened && !slot.replaces) {
-        // It appeared meanwhile.
+    const QString folder = folderOf(localPath);
+    auto out = std::make_unique<VEKStoredFile>(folders.at(folder), localPath.mid(folder.size() + 1));
+    slot.replaces = false;
+    bool opened = out->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!opened && out->existed()) {
         slot.replaces = true;
         opened = out->open(QIODevice::WriteOnly);
     }
@@ -873,7 +1100,9 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large)
         return VEKException::WriteError;
     }
     qint64 plainBytes = 0;
-    int result = transfer(*slot.source, *out, nonce, slot.size, plainBytes, slot.cipherId, lease.key(), large);
+    int result = large ? transfer(*slot.source, *out, nonce, slot.size, plainBytes, slot.cipherId, lease.key(), true)
+                       : transferSmall(*slot.source, *out, nonce, slot.size - HeaderSize, plainBytes, slot.cipherId,
+                                       lease.key());
     if (result == VEKException::NoError && run->cancel)
         result = VEKException::Cancelled;
     if (result != VEKException::NoError)
@@ -888,82 +1117,35 @@ void VEKCryptoThread::Batch::decryptAll()
 {
     const VEKStoredTime::ZoneScope zones;
     QList<int> pending;
-    qint64 pendingBytes = 0;
-    const bool alone = jobs.size() == 1;
-    for (int i = 0; i < jobs.size() && !stopping(); ++i) {
-        Slot &slot = jobSlots[size_t(i)];
-        const int prepared = prepareDecrypt(i, slot);
-        if (prepared != VEKException::NoError) {
-            if (endsTheBatch(prepared)) {
-                drain();
-                flushDecrypted(pending);
-            }
-            finishJob(i, prepared);
-            continue;
+    // A run of one file is read block by block here, with its progress; a batch looks its
+    // files up side by side and leaves the large ones to this thread.
+    if (jobs.size() == 1) {
+        Slot &slot = jobSlots[0];
+        prepareDecrypt({ 0 });
+        if (slot.result < 0) {
+            LocalFolders folders;
+            settle(slot, decryptOne(0, slot, true, folders));
         }
-        const bool large = alone || slot.size >= BlockSize;
-        if (large) {
-            drain();
-            const int result = decryptOne(i, slot, true);
-            if (result != VEKException::NoError) {
-                drain();
-                flushDecrypted(pending);
-                finishJob(i, result);
-                continue;
-            }
-        } else {
-            dispatch([this, i] {
-                Slot &mine = jobSlots[size_t(i)];
-                if (stopping()) {
-                    mine.source.reset();
-                    mine.skipped = true;
-                    return;
-                }
-                const int result = decryptOne(i, mine, false);
-                if (result != VEKException::NoError) {
-                    mine.result = result;
-                    if (endsTheBatch(result))
-                        stop(result);
-                }
-            });
-        }
-        pending << i;
-        pendingBytes += slot.size;
-        if (pending.size() >= flushFiles || pendingBytes >= flushBytes) {
-            drain();
-            flushDecrypted(pending);
-            pendingBytes = 0;
-        }
+        pending << 0;
+        seal(pending);
+        commitGroups(true);
+        return;
     }
-    drain();
-    flushDecrypted(pending);
+    for (int i = 0; i < jobs.size() && !stopping(); ++i) {
+        commitGroups(false);
+        addToChunk(i);
+        pending << i;
+        if (timeToSeal(pending, 0))
+            seal(pending);
+    }
+    seal(pending);
+    commitGroups(true);
 }
 
-void VEKCryptoThread::Batch::flushDecrypted(QList<int> &pending)
+void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet<QString> &unflushed)
 {
-    if (pending.isEmpty())
-        return;
-    const QList<int> batch = pending;
-    pending.clear();
-    // 1. On disk, together: once per file system of the targets (the few files of a small
-    // batch were synced each; their folders follow below).
-    QSet<dev_t> flushed;
-    bool durable = true;
-    if (!syncEach) {
-        for (int i : batch) {
-            const Slot &slot = jobSlots[size_t(i)];
-            if (!slot.out)
-                continue;
-            struct stat info = {};
-            const QString folder = folderOf(slot.out->path());
-            if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || flushed.contains(info.st_dev))
-                continue;
-            flushed.insert(info.st_dev);
-            durable = VEKStoredFile::syncFileSystem(folder) && durable;
-        }
-    }
-    // 2. Existing files replaced by their complete copies; times set.
-    QSet<QString> folders;
+    const bool durable = unflushed.isEmpty();
+    // Existing files replaced by their complete copies; times set.
     for (int i : batch) {
         Slot &slot = jobSlots[size_t(i)];
         if (slot.skipped)
@@ -987,17 +1169,12 @@ void VEKCryptoThread::Batch::flushDecrypted(QList<int> &pending)
             finishJob(i, VEKException::WriteError);
             continue;
         }
-        folders.insert(folderOf(localPath));
         const qint64 modified = slot.modified.toMSecsSinceEpoch();
         int error = 0;
         if (slot.modified.isNull() || !FileTimes::setTimes(localPath, modified, modified, error))
             VEKLOG(VEKLogger::Warning) << "cannot set the times of" << localPath;
         slot.out.reset();
         finishJob(i, VEKException::NoError);
-    }
-    if (syncEach) {
-        for (const QString &folder : qAsConst(folders))
-            VEKStoredFile::syncFolder(folder);
     }
 }
 
