@@ -66,6 +66,8 @@ private slots:
     void batchOfManySmallFiles();
     void batchEndsAtAFailureThatEndsIt();
     void batchCancelledKeepsWhatItWrote();
+    void batchWithOneNameTwice_data();
+    void batchWithOneNameTwice();
 
 private:
     QString local(const QString &name) const { return m_dir->filePath(QStringLiteral("local/") + name); }
@@ -546,6 +548,42 @@ void TestVEKCryptoThread::batchCancelledKeepsWhatItWrote()
     QVERIFY(!m_docs->isSaveNeeded());
     // No data file of a cancelled file, no temporary.
     QCOMPARE(dataFilesIn(vaultFolder()), 10);
+}
+
+void TestVEKCryptoThread::batchWithOneNameTwice_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("refused") << false;
+    QTest::newRow("replaced") << true;
+}
+
+void TestVEKCryptoThread::batchWithOneNameTwice()
+{
+    // Two folders of the computer with a file of one name, dropped on one vault folder, with
+    // more files around them: the second is treated as if the first were stored already.
+    QFETCH(bool, replace);
+    QList<VEKCryptoThread::Job> jobs;
+    for (const QString &folder : { QStringLiteral("one"), QStringLiteral("two") }) {
+        QVERIFY(QDir().mkpath(local(folder)));
+        for (int i = 0; i < 20; ++i) {
+            const QString name = i == 7 ? QStringLiteral("same.txt") : QStringLiteral("%1-%2.txt").arg(folder).arg(i);
+            const QString path = local(folder + QLatin1Char('/') + name);
+            QVERIFY(writeAll(path, (folder + QLatin1Char(' ') + name).toUtf8()));
+            jobs.append({ path, QString(), false, QFileInfo(path).size() });
+        }
+    }
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Work/Docs"));
+    worker.setReplace(replace);
+    worker.setJobs(jobs);
+    QCOMPARE(run(worker), replace ? 0 : int(VEKException::FileExists));
+    QCOMPARE(worker.results().at(27), replace ? 0 : int(VEKException::FileExists));
+    QVERIFY(worker.existed());
+    QCOMPARE(m_docs->getItemCount(), 39);
+    QCOMPARE(decrypt("Work/Docs/same.txt", local("check")), 0);
+    QCOMPARE(readAll(local("check")), QByteArray(replace ? "two same.txt" : "one same.txt"));
+    QCOMPARE(dataFilesIn(vaultFolder()), 39);
 }
 
 QTEST_GUILESS_MAIN(TestVEKCryptoThread)

@@ -81,6 +81,8 @@ QThreadPool *filePool()
 const int groupFiles = 16384;
 const qint64 groupBytes = qint64(256) << 20;
 const qint64 groupEveryMs = 2000;
+// prepareEncrypt: an earlier job of the batch takes the name.
+const int NameTakenByBatch = -2;
 // Small files handed to a pool thread at once.
 const int chunkFiles = 64;
 const qint64 chunkBytesMax = qint64(1) << 20;
@@ -228,6 +230,7 @@ private:
         bool largeFiles = true;
         std::unique_ptr<KeyLeases> keys;
         QHash<QString, QPair<QUuid, bool>> names; // case-folded name -> id, is a file
+        QSet<QString> added;                      // names that jobs of the batch take
     };
 
     // One job on its way.
@@ -268,14 +271,6 @@ private:
         }
     };
 
-    // Files written, on their way to disk: the folders (or file systems) to flush are flushed
-    // in the background while the next files are written; the coordinator commits the group
-    // (items added and the vault saved, or local files renamed and dated) once that is done.
-    struct Group
-    {
-        QList<int> indexes;
-        QFuture<QSet<QString>> flushed; // the places that could not be flushed
-    };
 
     void encryptAll();
     int prepareEncrypt(int index, Slot &slot, QHash<QString, quint64> &freeLeft);
@@ -290,11 +285,16 @@ private:
     int decryptOne(int index, Slot &slot, bool large, LocalFolders &folders);
     void commitDecrypted(const QList<int> &indexes, const QSet<QString> &unflushed);
 
-    // Ends the group of the pending files: its files are finished first, then flushed.
+    // Ends the group of the pending files: once its files are finished, the places that hold
+    // them are flushed and the group is committed (items added and the vault saved, or local
+    // files renamed and dated), in the background and group after group, while the next files
+    // are written.
     void seal(QList<int> &pending);
-    // Commits the groups whose flush has ended, in order; all of them when wait is set.
-    void commitGroups(bool wait);
+    // Waits for every group sealed so far to be committed.
+    void commitGroups();
     bool timeToSeal(const QList<int> &pending, qint64 bytes) const;
+    // Reads the folder's vault, key and names, under the folder's lock.
+    void readTarget(Target &target);
 
     // Small files go to the pool in chunks, a window of chunks at a time: one hand-over per
     // chunk, not per file.
@@ -332,7 +332,7 @@ private:
     QMutex folderGuard;
     QHash<QString, VEKStoredFile::Folder> dataFolders; // made or found during this batch
     QElapsedTimer sinceFlush;
-    std::deque<Group> groups;
+    std::deque<QFuture<void>> commits; // of the groups sealed and not yet known committed
 };
 
 void VEKCryptoThread::Batch::execute()
@@ -629,6 +629,15 @@ VEKCryptoThread::Batch::Target *VEKCryptoThread::Batch::targetFor(const QString 
     Target &target = *targets.back();
     targetIndex.insert(path, &target);
     target.path = path;
+    readTarget(target);
+    return &target;
+}
+
+void VEKCryptoThread::Batch::readTarget(Target &target)
+{
+    const QString path = target.path;
+    target.names.clear();
+    target.added.clear();
     try {
         // Read under the folder's lock; the files are written without it and the folder is
         // looked up again when they join it.
@@ -659,7 +668,6 @@ VEKCryptoThread::Batch::Target *VEKCryptoThread::Batch::targetFor(const QString 
     } catch (const VEKException &e) {
         target.error = e.code() ? e.code() : int(VEKException::GeneralError);
     }
-    return &target;
 }
 
 int VEKCryptoThread::Batch::prepareEncrypt(int index, Slot &slot, QHash<QString, quint64> &freeLeft)
@@ -675,7 +683,10 @@ int VEKCryptoThread::Batch::prepareEncrypt(int index, Slot &slot, QHash<QString,
     if (target.error)
         return target.error;
 
-    const auto existing = target.names.constFind(slot.name.toCaseFolded());
+    const QString key = slot.name.toCaseFolded();
+    if (target.added.contains(key))
+        return NameTakenByBatch;
+    const auto existing = target.names.constFind(key);
     if (existing != target.names.constEnd()) {
         {
             QMutexLocker lock(&run->mutex);
@@ -691,6 +702,7 @@ int VEKCryptoThread::Batch::prepareEncrypt(int index, Slot &slot, QHash<QString,
     } else {
         slot.id = QUuid::createUuid();
     }
+    target.added.insert(key);
 
     // The free space is asked once per vault and counted down by the sizes the jobs give; a
     // new data file is complete before it replaces anything, so a file needs its whole size.
@@ -785,14 +797,23 @@ void VEKCryptoThread::Batch::encryptAll()
     const bool alone = jobs.size() == 1;
     LocalFolders folders;
     for (int i = 0; i < jobs.size() && !stopping(); ++i) {
-        commitGroups(false);
         Slot &slot = jobSlots[size_t(i)];
-        const int prepared = prepareEncrypt(i, slot, freeLeft);
+        int prepared = prepareEncrypt(i, slot, freeLeft);
+        if (prepared == NameTakenByBatch) {
+            // Two files of one name for one folder: the first goes in before the second is
+            // looked at, as when they came one by one.
+            seal(pending);
+            commitGroups();
+            pendingBytes = 0;
+            readTarget(*slot.target);
+            slot = Slot();
+            prepared = prepareEncrypt(i, slot, freeLeft);
+        }
         if (prepared != VEKException::NoError) {
             // The files written before go in first; then the batch may end here.
             if (endsTheBatch(prepared)) {
                 seal(pending);
-                commitGroups(true);
+                commitGroups();
             }
             finishJob(i, prepared);
             continue;
@@ -806,7 +827,7 @@ void VEKCryptoThread::Batch::encryptAll()
             if (result != VEKException::NoError) {
                 settle(slot, result);
                 seal(pending);
-                commitGroups(true);
+                commitGroups();
                 finishJob(i, result);
                 continue;
             }
@@ -821,7 +842,7 @@ void VEKCryptoThread::Batch::encryptAll()
         }
     }
     seal(pending);
-    commitGroups(true);
+    commitGroups();
 }
 
 bool VEKCryptoThread::Batch::timeToSeal(const QList<int> &pending, qint64 bytes) const
@@ -837,15 +858,14 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
     sinceFlush.restart();
     if (pending.isEmpty())
         return;
-    Group group;
-    group.indexes = pending;
+    const QList<int> indexes = pending;
     pending.clear();
     // What to flush, read from the files just finished: one flush of each vault's (or local)
     // file system, or, for the few files of a small batch (synced each), their folders.
-    QStringList systems;        // a path on each file system
+    QStringList systems;                    // a path on each file system
     QList<QPair<QString, QString>> folders; // folder, boundary
     QSet<QString> seen;
-    for (int i : qAsConst(group.indexes)) {
+    for (int i : indexes) {
         const Slot &slot = jobSlots[size_t(i)];
         if (!slot.out)
             continue;
@@ -864,7 +884,13 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
             }
         }
     }
-    group.flushed = QtConcurrent::run(batchPool(), [systems, folders] {
+    // Writing runs ahead of the disk by two groups at most.
+    while (commits.size() > 1) {
+        commits.front().waitForFinished();
+        commits.pop_front();
+    }
+    const QFuture<void> previous = commits.empty() ? QFuture<void>() : commits.back();
+    commits.push_back(QtConcurrent::run(batchPool(), [this, indexes, systems, folders, previous] {
         QSet<QString> unflushed;
         QSet<dev_t> done;
         for (const QString &path : systems) {
@@ -879,22 +905,20 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
             if (!VEKStoredFile::syncFolder(folder.first, folder.second))
                 unflushed.insert(folder.second.isEmpty() ? folder.first : folder.second);
         }
-        return unflushed;
-    });
-    groups.push_back(group);
+        // Groups go in in the order they were written.
+        QFuture<void>(previous).waitForFinished();
+        if (run->mode == Encrypt)
+            commitEncrypted(indexes, unflushed);
+        else
+            commitDecrypted(indexes, unflushed);
+    }));
 }
 
-void VEKCryptoThread::Batch::commitGroups(bool wait)
+void VEKCryptoThread::Batch::commitGroups()
 {
-    while (!groups.empty() && (wait || groups.front().flushed.isFinished())) {
-        const Group group = groups.front();
-        groups.pop_front();
-        const QSet<QString> unflushed = group.flushed.result();
-        if (run->mode == Encrypt)
-            commitEncrypted(group.indexes, unflushed);
-        else
-            commitDecrypted(group.indexes, unflushed);
-    }
+    for (QFuture<void> &commit : commits)
+        commit.waitForFinished();
+    commits.clear();
 }
 
 void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet<QString> &unflushed)
@@ -1128,18 +1152,17 @@ void VEKCryptoThread::Batch::decryptAll()
         }
         pending << 0;
         seal(pending);
-        commitGroups(true);
+        commitGroups();
         return;
     }
     for (int i = 0; i < jobs.size() && !stopping(); ++i) {
-        commitGroups(false);
         addToChunk(i);
         pending << i;
         if (timeToSeal(pending, 0))
             seal(pending);
     }
     seal(pending);
-    commitGroups(true);
+    commitGroups();
 }
 
 void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet<QString> &unflushed)
