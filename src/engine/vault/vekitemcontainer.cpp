@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 
@@ -533,10 +534,9 @@ bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QL
     QSet<QUuid> ancestors;
     for (VEKItem *it = this; it; it = it->getParent())
         ancestors.insert(it->getId());
-    QList<VEKItem *> created;
-    QSet<VEKItem *> reused;
+    QList<VEKItem *> parsed;
     auto fail = [&] {
-        qDeleteAll(created);
+        qDeleteAll(parsed);
         items.clear();
         return false;
     };
@@ -552,17 +552,29 @@ bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QL
         }
         // An item listed twice (an interrupted save moving it) is shown once; the next save
         // writes this index without it.
-        if (listed.contains(item->id) || (vault && vault->isListedElsewhere(item->id, this))) {
+        if (listed.contains(item->id)) {
             VEKLOG(VEKLogger::Warning) << "an item is listed twice; shown once";
-            listed.insert(item->id);
             duplicates = true;
             delete item;
             continue;
         }
         listed.insert(item->id);
+        parsed << item;
+    }
+    // Also when another loaded index of the vault lists it; asked once for the whole index.
+    const QSet<QUuid> elsewhere = vault ? vault->listedElsewhere(listed, this) : QSet<QUuid>();
+    QSet<VEKItem *> reused;
+    items.reserve(parsed.size());
+    for (VEKItem *item : qAsConst(parsed)) {
+        if (elsewhere.contains(item->id)) {
+            VEKLOG(VEKLogger::Warning) << "an item is listed twice; shown once";
+            duplicates = true;
+            delete item;
+            continue;
+        }
         // Reloading an unchanged index keeps the existing item objects.
         VEKItem *existing = nullptr;
-        {
+        if (!children.isEmpty()) {
             QMutexLocker lock(&nameGuard);
             const QString key = nameKey(item->name);
             for (auto it = nameIndex.constFind(key); it != nameIndex.constEnd() && it.key() == key; ++it) {
@@ -577,7 +589,6 @@ bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QL
             reused.insert(existing);
             items << existing;
         } else {
-            created << item;
             items << item;
         }
     }
@@ -625,6 +636,38 @@ void VEKItemContainer::ensureLoaded()
     const int result = load_imp();
     if (result != 0)
         throw VEKException(result == VEKException::WrongKey ? VEKException::WrongKey : VEKException::ReadError);
+}
+
+void VEKItemContainer::preloadFolders()
+{
+    using Pins = std::vector<std::shared_ptr<VEKItemPin>>;
+    // Each folder is pinned while its parent is locked, so that it stays there (if no longer in
+    // the tree) until its own turn comes, whoever reloads the parent meanwhile.
+    Pins level{ std::make_shared<VEKItemPin>(this) };
+    while (!level.empty()) {
+        const std::function<Pins(const std::shared_ptr<VEKItemPin> &)> loadOne =
+            [](const std::shared_ptr<VEKItemPin> &pin) {
+                Pins below;
+                auto *container = static_cast<VEKItemContainer *>(pin->item());
+                try {
+                    VEKItemTryLocker locker(container, false, LockTimeout);
+                    if (container->isRetired())
+                        return below;
+                    container->ensureLoaded();
+                    for (VEKItem *child : container->getChildren()) {
+                        // A vault that is not open stays closed.
+                        if (child->className() == FolderClass
+                            || (child->className() == VaultClass && static_cast<VEKItemContainer *>(child)->isLoaded()))
+                            below.push_back(std::make_shared<VEKItemPin>(child));
+                    }
+                } catch (const VEKException &) {
+                    // Unreadable or busy: the walk that needs it finds out.
+                }
+                return below;
+            };
+        const auto reduce = [](Pins &all, const Pins &some) { all.insert(all.end(), some.begin(), some.end()); };
+        level = QtConcurrent::blockingMappedReduced<Pins>(level, loadOne, reduce, QtConcurrent::UnorderedReduce);
+    }
 }
 
 int VEKItemContainer::getFileCount(VEKItemContainer *container)
@@ -880,7 +923,11 @@ void VEKItemContainer::prepareRetire_imp(const QList<VEKItem *> &items, bool ann
         return;
     if (announce || !containers.isEmpty())
         emit vault->containerReloading(this);
-    vault->forgetContainers(containers);
+    // An unload: every folder of the vault goes.
+    if (vault == this && items.size() == children.size())
+        vault->forgetFolders();
+    else
+        vault->forgetContainers(containers);
 }
 
 void VEKItemContainer::finishRetire(const QList<VEKItem *> &items)

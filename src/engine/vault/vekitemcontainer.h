@@ -147,6 +147,11 @@ public:
     // Folders first, then names upper-cased and compared by code unit.
     static int compareItems(VEKItem *a, VEKItem *b);
 
+    // Reads the index of every folder below that was not read yet, several at a time on the
+    // pool, so that a walk of the whole tree then finds them in memory. A folder whose index
+    // cannot be read, or that is busy, stays unread: the walk meets that itself.
+    void preloadFolders();
+
     // Loads the children when they have not been read; throws VEKException (12 wrong key,
     // 15 an unreadable or damaged index) when they cannot be. Two threads never load one
     // container at once.

@@ -188,6 +188,8 @@ public:
     QStringList indexFilePaths() const;
     // Drops every entry of containers that leave the tree; costs their own entries only.
     void forgetContainers(const QList<VEKItemContainer *> &containers);
+    // Drops the entries of every folder; the vault's own stay.
+    void forgetFolders();
 
     // Held by every index write of this vault.
     // Held for a whole index write of this vault; waiting longer than an item lock gives up.
@@ -223,6 +225,8 @@ public:
     void setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &ids);
     // Another loaded index of the vault lists the item already.
     bool isListedElsewhere(const QUuid &id, const VEKItemContainer *container) const;
+    // Those of the ids that another loaded index lists already.
+    QSet<QUuid> listedElsewhere(const QSet<QUuid> &ids, const VEKItemContainer *container) const;
 
 public slots:
     void heartbeat();

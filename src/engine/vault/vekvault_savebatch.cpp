@@ -380,7 +380,19 @@ void VEKVault::setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &
 
 bool VEKVault::isListedElsewhere(const QUuid &id, const VEKItemContainer *container) const
 {
+    return listedElsewhere({ id }, container).contains(id);
+}
+
+QSet<QUuid> VEKVault::listedElsewhere(const QSet<QUuid> &ids, const VEKItemContainer *container) const
+{
+    QSet<QUuid> found;
     QMutexLocker lock(&indexMapGuard);
-    VEKItemContainer *owner = listedBy.value(id);
-    return owner && owner != container;
+    if (listedBy.isEmpty())
+        return found;
+    for (const QUuid &id : ids) {
+        VEKItemContainer *owner = listedBy.value(id);
+        if (owner && owner != container)
+            found.insert(id);
+    }
+    return found;
 }

@@ -154,6 +154,35 @@ void VEKVault::forgetContainers(const QList<VEKItemContainer *> &containers)
         watchPaths(forgotten, false);
 }
 
+void VEKVault::forgetFolders()
+{
+    QStringList forgotten;
+    {
+        QMutexLocker lock(&indexMapGuard);
+        const QStringList own = indexPathsOf.value(this);
+        for (auto it = indexMap.cbegin(); it != indexMap.cend(); ++it) {
+            if (it.value() != this)
+                forgotten << it.key();
+        }
+        QHash<QString, VEKItemContainer *> keptMap;
+        QHash<QString, qint64> keptTimes;
+        for (const QString &path : own) {
+            keptMap.insert(path, this);
+            keptTimes.insert(path, indexTimes.value(path));
+        }
+        indexMap.swap(keptMap);
+        indexTimes.swap(keptTimes);
+        indexPathsOf.clear();
+        if (!own.isEmpty())
+            indexPathsOf.insert(this, own);
+        listedBy.clear();
+        for (const QUuid &id : qAsConst(diskIds))
+            listedBy.insert(id, this);
+    }
+    if (!forgotten.isEmpty())
+        watchPaths(forgotten, false);
+}
+
 void VEKVault::setUpkeepTiming(const UpkeepTiming &newTiming)
 {
     QMutexLocker lock(&timingGuard);
