@@ -279,41 +279,39 @@ bool VEKFileSystem::removeItem_imp(const QString &name)
     return true;
 }
 
+QString VEKFileSystem::pathBelowRoot_imp(const QString &path) const
+{
+    // "Vaults/Work/Docs" names the same folder as "Work/Docs", unless a vault is named so.
+    const int slash = path.indexOf(QLatin1Char('/'));
+    if (slash > 0 && path.leftRef(slash) == rootName && !childByName_imp(rootName))
+        return path.mid(slash + 1);
+    return path;
+}
+
 VEKItem *VEKFileSystem::findContainer(const QString &path)
 {
     VEKItemTryLocker locker(this, false, LockTimeout);
-    if (path.isEmpty())
-        return this;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    VEKItemContainer *current = this;
-    for (int i = 0; i < parts.size() - 1; ++i) {
-        VEKItem *item = current->childByName(parts.at(i));
-        if (!item && i == 0 && parts.at(i) == rootName)
-            continue;
-        if (!isContainer(item))
-            return nullptr;
-        current = static_cast<VEKItemContainer *>(item);
-    }
-    return current->childByName(parts.last());
+    // Paths from the root have no slash at either end.
+    if (path.startsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('/')))
+        return nullptr;
+    return walkPath_imp(pathBelowRoot_imp(path), false);
 }
 
 VEKItemTryLocker *VEKFileSystem::lockItem(const QString &path, bool write, int timeout)
 {
-    QStringList parts = path.split(QLatin1Char('/'));
+    QString rest;
     VEKItem *vault = nullptr;
     {
         VEKItemTryLocker locker(this, false, LockTimeout);
-        vault = childByName(parts.first());
-        if (!vault && parts.size() > 1 && parts.first() == rootName) {
-            parts.removeFirst();
-            vault = childByName(parts.first());
-        }
+        rest = pathBelowRoot_imp(path);
+        const int slash = rest.indexOf(QLatin1Char('/'));
+        vault = childByName_imp(slash < 0 ? rest : rest.left(slash));
+        rest = slash < 0 ? QString() : rest.mid(slash);
     }
     if (!vault || !vault->isVault())
         return nullptr;
-    parts.removeFirst();
     // The vault walks the rest under its own lock and locks the item before letting go.
-    return static_cast<VEKVault *>(vault)->getItem(QLatin1Char('/') + parts.join(QLatin1Char('/')), write, timeout,
+    return static_cast<VEKVault *>(vault)->getItem(rest.isEmpty() ? QStringLiteral("/") : rest, write, timeout,
                                                    false);
 }
 

@@ -104,6 +104,8 @@ private:
     bool copyItem_imp(VEKItem *item, VEKItemContainer *target);
     bool copyFile_imp(VEKFile *file, VEKItemContainer *target);
     VEKVault *vaultNamed_imp(const QString &name) const;
+    // The path without a leading "Vaults/" (unless a vault has that name).
+    QString pathBelowRoot_imp(const QString &path) const;
     // A vault of this id or this folder is in the tree already.
     bool hasVault_imp(const QUuid &id, const QString &physicalPath) const;
 

@@ -742,24 +742,7 @@ VEKItem *VEKItemContainer::getItemByPath(const QString &path)
 
 VEKItem *VEKItemContainer::getItemByPath_imp(const QString &path)
 {
-    if (path == QLatin1String("/"))
-        return this;
-    if (path.isEmpty())
-        return nullptr;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    const int start = parts.first().isEmpty() ? 1 : 0;
-    VEKItemContainer *current = this;
-    for (int i = start; i < parts.size(); ++i) {
-        VEKItem *item = current->childByName(parts.at(i));
-        if (!item)
-            return nullptr;
-        if (i == parts.size() - 1)
-            return item;
-        if (item->className() != FolderClass)
-            return nullptr;
-        current = static_cast<VEKItemContainer *>(item);
-    }
-    return nullptr;
+    return path.isEmpty() ? nullptr : walkPath_imp(path, false);
 }
 
 VEKItemContainer *VEKItemContainer::findFolder(const QString &path)
@@ -770,21 +753,26 @@ VEKItemContainer *VEKItemContainer::findFolder(const QString &path)
 
 VEKItemContainer *VEKItemContainer::findFolder_imp(const QString &path)
 {
-    if (path == QLatin1String("/"))
-        return this;
-    QString trimmed = path;
-    if (trimmed.size() >= 2 && trimmed.endsWith(QLatin1Char('/')))
-        trimmed.chop(1);
-    const QStringList parts = trimmed.split(QLatin1Char('/'));
-    const int start = parts.first().isEmpty() ? 1 : 0;
-    VEKItemContainer *current = this;
-    for (int i = start; i < parts.size(); ++i) {
-        VEKItem *item = current->childByName(parts.at(i));
-        if (!item || item->className() != FolderClass)
+    return static_cast<VEKItemContainer *>(walkPath_imp(path, true));
+}
+
+VEKItem *VEKItemContainer::walkPath_imp(const QString &path, bool wantContainer)
+{
+    VEKItem *current = this;
+    QVector<QStringRef> names = path.splitRef(QLatin1Char('/'));
+    if (!names.isEmpty() && names.first().isEmpty())
+        names.removeFirst();
+    if (!names.isEmpty() && names.last().isEmpty())
+        names.removeLast();
+    for (const QStringRef &name : qAsConst(names)) {
+        // No item has an empty name.
+        if (name.isEmpty() || current->className() == FileClass)
             return nullptr;
-        current = static_cast<VEKItemContainer *>(item);
+        current = static_cast<VEKItemContainer *>(current)->childByName(name.toString());
+        if (!current)
+            return nullptr;
     }
-    return current;
+    return wantContainer && current->className() == FileClass ? nullptr : current;
 }
 
 void VEKItemContainer::addChild(VEKItem *item)

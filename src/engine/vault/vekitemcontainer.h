@@ -100,6 +100,12 @@ public:
     VEKItem *getItemByPath_imp(const QString &path);
     VEKItemContainer *findFolder(const QString &path);
     VEKItemContainer *findFolder_imp(const QString &path);
+    // The one walk of a "/"-separated path down from this container: each name is a child
+    // found ignoring case (folders are read as the walk meets them); a leading and a trailing
+    // slash change nothing; every step but the last must be a container, and with
+    // wantContainer the last too. "" and "/" give this container; null when the path leads
+    // nowhere.
+    VEKItem *walkPath_imp(const QString &path, bool wantContainer);
     void addChild(VEKItem *item);
     // Appends items made for this container (their parent set to it) and marks it changed
     // once. Expects the write lock.

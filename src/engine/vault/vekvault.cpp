@@ -429,20 +429,11 @@ VEKItemTryLocker *VEKVault::getItem(const QString &path, bool write, int timeout
         try {
             if (path == QLatin1String("/"))
                 return new VEKItemTryLocker(this, write, getItemProbeTimeout, checkChildren);
+            if (path.isEmpty())
+                return nullptr;
             VEKItemTryLocker vaultLocker(this, write, getItemProbeTimeout, false);
-            const QStringList parts = path.split(QLatin1Char('/'));
-            VEKItemContainer *current = this;
-            for (int i = 1; i < parts.size(); ++i) {
-                VEKItem *item = current->childByName(parts.at(i));
-                if (!item)
-                    return nullptr;
-                if (i == parts.size() - 1)
-                    return new VEKItemTryLocker(item, write, getItemProbeTimeout, checkChildren);
-                if (item->className() != FolderClass)
-                    return nullptr;
-                current = static_cast<VEKItemContainer *>(item);
-            }
-            return nullptr;
+            VEKItem *item = walkPath_imp(belowVault(path), false);
+            return item ? new VEKItemTryLocker(item, write, getItemProbeTimeout, checkChildren) : nullptr;
         } catch (const VEKException &e) {
             VEKLOG(VEKLogger::Debug) << "getItem is waiting for VEKItem to unlock.";
             if (e.code() != VEKException::ItemLocked || RecursiveRWLock::lastRefusalWasSelf())
@@ -456,21 +447,14 @@ VEKItemTryLocker *VEKVault::getItem(const QString &path, bool write, int timeout
 
 VEKItemContainer *VEKVault::getContainerByPath(const QString &path)
 {
-    if (path.size() <= 1)
-        return this;
-    QString trimmed = path;
-    if (trimmed.endsWith(QLatin1Char('/')))
-        trimmed.chop(1);
-    const QStringList parts = trimmed.split(QLatin1Char('/'));
-    VEKItemContainer *current = this;
-    for (int i = 1; i < parts.size(); ++i) {
-        VEKItem *item = current->childByName(parts.at(i));
-        if (!item || !(item->className() == FolderClass || item->className() == VaultClass
-                       || item->className() == ContainerClass))
-            return nullptr;
-        current = static_cast<VEKItemContainer *>(item);
-    }
-    return current;
+    return static_cast<VEKItemContainer *>(walkPath_imp(belowVault(path), true));
+}
+
+QString VEKVault::belowVault(const QString &path)
+{
+    // The first part names the vault ("" in "/Docs", "Work" in "Work/Docs").
+    const int slash = path.indexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.mid(slash);
 }
 
 bool VEKVault::removeItemByPath(const QString &path)

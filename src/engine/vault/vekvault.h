@@ -137,6 +137,8 @@ public:
     VEKItemTryLocker *getItem(const QString &path, bool write, int timeout, bool checkChildren);
     // No locks; "/a/" and "/a" give the same folder.
     VEKItemContainer *getContainerByPath(const QString &path);
+    // A path inside the vault without its first part, which names the vault.
+    static QString belowVault(const QString &path);
     bool removeItemByPath(const QString &path);
 
     // The last synchronisation scan: pending changes and the four path sets.
