@@ -494,26 +494,12 @@ int VEKFileSystem::loadVaultList(const QString &path, const VEKKey &key)
 
 int VEKFileSystem::getVaultInfo(const QString &versionFilePath, QUuid &id, QString &name, int &cipherId)
 {
-    VEKStoredFile file(versionFilePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        VEKLOG(VEKLogger::Error) << "Cannot read version file" << versionFilePath << "error" << file.errorString();
+    VEKVault::VersionFile stored;
+    if (!VEKVault::readVersionFile(versionFilePath, QString(), 5, stored))
         return 1;
-    }
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_9);
-    quint32 format = 0;
-    quint32 locationType = 0;
-    qint32 cipher = 0;
-    QUuid readId;
-    QString readName;
-    in >> format >> readId >> locationType >> cipher >> readName;
-    if (in.status() != QDataStream::Ok) {
-        VEKLOG(VEKLogger::Error) << "Cannot read version file" << versionFilePath << "error" << "damaged file";
-        return 1;
-    }
-    id = readId;
-    name = readName;
-    cipherId = cipher;
+    id = stored.id;
+    name = stored.name;
+    cipherId = stored.cipherId;
     return 0;
 }
 

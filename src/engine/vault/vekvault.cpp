@@ -214,55 +214,61 @@ int VEKVault::saveVaultVersion()
     return 0;
 }
 
-int VEKVault::readVaultVersion()
+bool VEKVault::readVersionFile(const QString &path, const QString &boundary, int needed, VersionFile &out)
 {
-    const QString path = versionFilePath();
-    VEKStoredFile file(path, physicalPath);
+    out = VersionFile();
+    VEKStoredFile file(path, boundary);
     if (!file.open(QIODevice::ReadOnly)) {
         VEKLOG(VEKLogger::Error) << "Cannot read version file" << path << "error" << file.errorString();
-        return 1;
+        return false;
     }
     QDataStream stream(&file);
     stream.setVersion(QDataStream::Qt_5_9);
-    quint32 format = 0;
-    QUuid storedId;
-    quint32 storedLocation = 0;
-    qint32 storedCipher = 0;
-    stream >> format >> storedId >> storedLocation >> storedCipher;
-    if (stream.status() != QDataStream::Ok || format < 1 || format > quint32(CurrentFormat)
-        || !VEKCipherProps::isValidId(storedCipher)) {
+    const auto field = [&](auto &value) {
+        if (stream.status() != QDataStream::Ok)
+            return;
+        stream >> value;
+        if (stream.status() == QDataStream::Ok)
+            ++out.fields;
+    };
+    field(out.format);
+    field(out.id);
+    field(out.locationType);
+    field(out.cipherId);
+    field(out.name);
+    if (out.fields < needed) {
         VEKLOG(VEKLogger::Error) << "Cannot read version file" << path << "error"
+                                 << "damaged version file";
+        return false;
+    }
+    return true;
+}
+
+int VEKVault::readVaultVersion()
+{
+    VersionFile stored;
+    if (!readVersionFile(versionFilePath(), physicalPath, 4, stored))
+        return 1;
+    if (stored.format < 1 || stored.format > quint32(CurrentFormat) || !VEKCipherProps::isValidId(stored.cipherId)) {
+        VEKLOG(VEKLogger::Error) << "Cannot read version file" << versionFilePath() << "error"
                                  << "damaged version file";
         return 1;
     }
-    formatVersion = format;
-    versionFileFormat = format;
-    id = storedId;
-    locationType = storedLocation;
-    cipherId = storedCipher;
-    indexLayoutFormat = format;
+    formatVersion = stored.format;
+    versionFileFormat = stored.format;
+    id = stored.id;
+    locationType = stored.locationType;
+    cipherId = stored.cipherId;
+    indexLayoutFormat = stored.format;
     return 0;
 }
 
 int VEKVault::readVaultID(const QString &folder, QUuid &vaultId)
 {
-    const QString path = folder + QStringLiteral("/version.dat");
-    VEKStoredFile file(path, folder);
-    if (!file.open(QIODevice::ReadOnly)) {
-        VEKLOG(VEKLogger::Error) << "Cannot read version file" << path << "error" << file.errorString();
+    VersionFile stored;
+    if (!readVersionFile(folder + QStringLiteral("/version.dat"), folder, 2, stored))
         return 1;
-    }
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_5_9);
-    quint32 format = 0;
-    QUuid storedId;
-    stream >> format >> storedId;
-    if (stream.status() != QDataStream::Ok) {
-        VEKLOG(VEKLogger::Error) << "Cannot read version file" << path << "error"
-                                 << "damaged version file";
-        return 1;
-    }
-    vaultId = storedId;
+    vaultId = stored.id;
     return 0;
 }
 

@@ -127,6 +127,21 @@ public:
     int readVaultVersion();
     static int readVaultID(const QString &folder, QUuid &id);
 
+    // What version.dat holds, in its order; fields counts those read whole (a short file
+    // stops early).
+    struct VersionFile
+    {
+        quint32 format = 0;
+        QUuid id;
+        quint32 locationType = 0;
+        qint32 cipherId = 0;
+        QString name;
+        int fields = 0;
+    };
+    // The one reader of version.dat (the file at path; no link followed below boundary):
+    // true when at least the first `needed` fields were read.
+    static bool readVersionFile(const QString &path, const QString &boundary, int needed, VersionFile &out);
+
     // Throws the item objects away without saving.
     void unload();
 
