@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-tsan}
-tests=(tst_vekitemtrylocker tst_vekitemcontainer tst_vekvault tst_vekvaultupkeep tst_vekcryptothread
+tests=(tst_vekitemtrylocker tst_vekitemcontainer tst_vekvault tst_vekvaultupkeep tst_vekcryptothread tst_itemlifetime
        tst_veksearchindex tst_vekfilewatcher)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLOCKORA_TSAN=ON -DLOCKORA_BENCH=OFF

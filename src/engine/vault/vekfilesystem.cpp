@@ -301,16 +301,19 @@ VEKItemTryLocker *VEKFileSystem::lockItem(const QString &path, bool write, int t
 {
     QString rest;
     VEKItem *vault = nullptr;
+    std::unique_ptr<VEKItemPin> pin;
     {
         VEKItemTryLocker locker(this, false, LockTimeout);
         rest = pathBelowRoot_imp(path);
         const int slash = rest.indexOf(QLatin1Char('/'));
         vault = childByName_imp(slash < 0 ? rest : rest.left(slash));
         rest = slash < 0 ? QString() : rest.mid(slash);
+        if (!vault || !vault->isVault())
+            return nullptr;
+        // Removed meanwhile, it is not freed under the walk.
+        pin = std::make_unique<VEKItemPin>(vault);
     }
-    if (!vault || !vault->isVault())
-        return nullptr;
-    // The vault walks the rest under its own lock and locks the item before letting go.
+    // The vault walks the rest, each folder locked until the next step is.
     return static_cast<VEKVault *>(vault)->getItem(rest.isEmpty() ? QStringLiteral("/") : rest, write, timeout,
                                                    false);
 }

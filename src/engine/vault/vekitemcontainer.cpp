@@ -756,15 +756,47 @@ VEKItemContainer *VEKItemContainer::findFolder_imp(const QString &path)
     return static_cast<VEKItemContainer *>(walkPath_imp(path, true));
 }
 
-VEKItem *VEKItemContainer::walkPath_imp(const QString &path, bool wantContainer)
+namespace {
+
+// The names of a path as the walks take them: a leading and a trailing slash change nothing.
+QVector<QStringRef> pathNames(const QString &path)
 {
-    VEKItem *current = this;
     QVector<QStringRef> names = path.splitRef(QLatin1Char('/'));
     if (!names.isEmpty() && names.first().isEmpty())
         names.removeFirst();
     if (!names.isEmpty() && names.last().isEmpty())
         names.removeLast();
-    for (const QStringRef &name : qAsConst(names)) {
+    return names;
+}
+
+} // namespace
+
+VEKItemTryLocker *VEKItemContainer::lockPath(const QString &path, bool write, int timeout, bool checkChildren)
+{
+    const QVector<QStringRef> names = pathNames(path);
+    std::unique_ptr<VEKItemTryLocker> held(
+        new VEKItemTryLocker(this, names.isEmpty() && write, timeout, names.isEmpty() && checkChildren));
+    VEKItem *current = this;
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].isEmpty() || current->className() == FileClass)
+            return nullptr;
+        VEKItem *child = static_cast<VEKItemContainer *>(current)->childByName(names[i].toString());
+        const bool last = i == names.size() - 1;
+        if (!child || (!last && child->className() == FileClass))
+            return nullptr;
+        // The child is locked before its parent is let go.
+        auto next = std::make_unique<VEKItemTryLocker>(child, last && write, timeout, last && checkChildren);
+        held = std::move(next);
+        current = child;
+    }
+    return held.release();
+}
+
+VEKItem *VEKItemContainer::walkPath_imp(const QString &path, bool wantContainer)
+{
+    VEKItem *current = this;
+    const QVector<QStringRef> names = pathNames(path);
+    for (const QStringRef &name : names) {
         // No item has an empty name.
         if (name.isEmpty() || current->className() == FileClass)
             return nullptr;

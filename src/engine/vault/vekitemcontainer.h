@@ -15,6 +15,7 @@
 #include <functional>
 
 class VEKFile;
+class VEKItemTryLocker;
 class VEKFolder;
 class VEKKey;
 class VEKVault;
@@ -106,6 +107,11 @@ public:
     // wantContainer the last too. "" and "/" give this container; null when the path leads
     // nowhere.
     VEKItem *walkPath_imp(const QString &path, bool wantContainer);
+    // The same walk for a thread that is not the main one: each container stays read-locked
+    // until the next step is locked, so no reload can free what the walk stands on. Returns a
+    // heap locker on the item reached (write or read, with the descendant check as asked; free
+    // it with releaseItemLocker), or null. Each lock is tried for the time-out (code 13).
+    VEKItemTryLocker *lockPath(const QString &path, bool write, int timeout, bool checkChildren);
     void addChild(VEKItem *item);
     // Appends items made for this container (their parent set to it) and marks it changed
     // once. Expects the write lock.

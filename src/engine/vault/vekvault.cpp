@@ -433,13 +433,9 @@ VEKItemTryLocker *VEKVault::getItem(const QString &path, bool write, int timeout
     const qint64 started = VEKClock::elapsed();
     for (;;) {
         try {
-            if (path == QLatin1String("/"))
-                return new VEKItemTryLocker(this, write, getItemProbeTimeout, checkChildren);
             if (path.isEmpty())
                 return nullptr;
-            VEKItemTryLocker vaultLocker(this, write, getItemProbeTimeout, false);
-            VEKItem *item = walkPath_imp(belowVault(path), false);
-            return item ? new VEKItemTryLocker(item, write, getItemProbeTimeout, checkChildren) : nullptr;
+            return lockPath(belowVault(path), write, getItemProbeTimeout, checkChildren);
         } catch (const VEKException &e) {
             VEKLOG(VEKLogger::Debug) << "getItem is waiting for VEKItem to unlock.";
             if (e.code() != VEKException::ItemLocked || RecursiveRWLock::lastRefusalWasSelf())
