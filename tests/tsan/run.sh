@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ThreadSanitizer run of the engine's threaded tests: the item locks, the vault and its
-# upkeep, the crypto worker, the search index and the file watcher.
+# upkeep, the crypto worker and its batches, items shared between threads, the search
+# index and the file watcher.
 #   tests/tsan/run.sh [build-dir]     (default: build-tsan)
 # Qt is not built with ThreadSanitizer, so its own locking is invisible to it; qtsync.cpp is
 # preloaded to report the hand-overs our code makes through Qt, and tsan.supp names the few

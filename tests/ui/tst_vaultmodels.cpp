@@ -1,5 +1,6 @@
 #include "iconprovider.h"
 #include "shownvaults.h"
+#include "vekexception.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
@@ -8,6 +9,8 @@
 #include "vekkey.h"
 #include "vekstickmanager.h"
 #include "vaultreloads.h"
+#include "veksearchindex.h"
+#include "veksearchmodel.h"
 #include "vekvault.h"
 
 #include <QIcon>
@@ -36,6 +39,7 @@ private slots:
     void staleIndexShowsNothing();
     void forgetItemsShowsTheReloadedContainer();
     void unloadOnAWorkerFreesItemsAfterTheModelsLetGo();
+    void paintsDuringReloadsOnAWorker();
 
     void treeOrderAndShape();
     void treeVaultImages();
@@ -350,6 +354,76 @@ void TestVaultModels::unloadOnAWorkerFreesItemsAfterTheModelsLetGo()
     vault->unload();
     QCOMPARE(m_model->container(), vault);
     QCOMPARE(treeReset.count(), 2);
+}
+
+void TestVaultModels::paintsDuringReloadsOnAWorker()
+{
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
+    QVERIFY(vault);
+    VEKFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    for (int i = 0; i < 30; ++i) {
+        addFile(docs, QStringLiteral("doc%1.txt").arg(i), i, 512 + i);
+        docs->addFolder(QStringLiteral("sub%1").arg(i));
+    }
+    QCOMPARE(vault->save(), 0);
+    const QString index = docs->getIndexFilePhysicalName(false);
+    // Two versions of the folder's index: each reload replaces every child.
+    QByteArray versions[2];
+    for (int v = 0; v < 2; ++v) {
+        for (VEKItem *child : docs->getChildren())
+            child->setModified(child->getModified().addSecs(1));
+        docs->setChanged();
+        QCOMPARE(vault->save(), 0);
+        QFile file(index);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        versions[v] = file.readAll();
+    }
+    followVaultReloads(vault);
+    m_model->setContainer(docs);
+    m_tree->refresh();
+    VEKSearchIndex::getInstance()->rebuildSearchIndex();
+    VEKSearchModel *search = VEKSearchModel::getInstance(this);
+
+    QThread *reloader = QThread::create([&] {
+        for (int round = 0; round < 60; ++round) {
+            QFile file(index);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(versions[round % 2]);
+            file.close();
+            try {
+                docs->load();
+            } catch (const VEKException &) {
+            }
+        }
+    });
+    reloader->start();
+    int painted = 0;
+    while (!reloader->isFinished()) {
+        // What the views ask while they paint, and a search now and then.
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            for (int column = 0; column < VEKFileSystemModel::ColumnCount; ++column)
+                painted += m_model->data(m_model->index(row, column)).isValid() ? 1 : 0;
+        }
+        const QModelIndex vaultRow = m_tree->index(0, 0);
+        for (int row = 0; row < m_tree->rowCount(vaultRow); ++row) {
+            const QModelIndex folder = m_tree->index(row, 0, vaultRow);
+            for (int sub = 0; sub < m_tree->rowCount(folder); ++sub)
+                m_tree->data(m_tree->index(sub, 0, folder));
+        }
+        search->setItems(VEKSearchIndex::getInstance()->lookup(QStringLiteral("doc")));
+        for (int row = 0; row < search->rowCount(); ++row)
+            search->data(search->index(row, 0));
+        QCoreApplication::processEvents();
+    }
+    reloader->wait();
+    delete reloader;
+    QCoreApplication::processEvents();
+    QVERIFY(painted > 0);
+    // The models show the folder as it is now.
+    QCOMPARE(m_model->container(), static_cast<VEKItemContainer *>(docs));
+    QCOMPARE(m_model->rowCount(), 60);
+    search->setItems({});
+    VEKSearchIndex::getInstance()->clear();
 }
 
 void TestVaultModels::treeOrderAndShape()
