@@ -127,25 +127,6 @@ bool extractTree(VEKVault *vault, const QString &target)
     return runBatch(VEKCryptoThread::Decrypt, jobs, {});
 }
 
-bool copy4MiB(const QString &from, const QString &to)
-{
-    QFile in(from);
-    QFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray buffer(4 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(buffer.data(), buffer.size());
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        if (out.write(buffer.constData(), n) != n)
-            return false;
-    }
-    return out.flush() && ::fsync(out.handle()) == 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -218,7 +199,7 @@ int main(int argc, char **argv)
     for (int round = 0; round < 3; ++round) {
         const auto copySide = [&] {
             settleDisk();
-            plain = qMin(plain, seconds([&] { return copy4MiB(big, dir.filePath(QStringLiteral("big.copy%1").arg(round))); }));
+            plain = qMin(plain, seconds([&] { return plainCopy(big, dir.filePath(QStringLiteral("big.copy%1").arg(round)), true, 4 << 20); }));
         };
         if (round != 1)
             copySide();

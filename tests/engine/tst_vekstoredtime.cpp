@@ -8,7 +8,9 @@
 
 namespace {
 
-QByteArray qtBytes(const QDateTime &time)
+// What a record holds of a QDateTime (Qt's writer) or of a stored time (ours).
+template<class Time>
+QByteArray bytesOf(const Time &time)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
@@ -17,13 +19,14 @@ QByteArray qtBytes(const QDateTime &time)
     return bytes;
 }
 
+QByteArray qtBytes(const QDateTime &time)
+{
+    return bytesOf(time);
+}
+
 QByteArray storedBytes(const VEKStoredTime &time)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_5_9);
-    stream << time;
-    return bytes;
+    return bytesOf(time);
 }
 
 VEKStoredTime readStored(const QByteArray &bytes)

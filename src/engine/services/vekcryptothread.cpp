@@ -1271,44 +1271,38 @@ bool VEKCryptoThread::wait(unsigned long milliseconds)
     return true;
 }
 
-bool VEKCryptoThread::isRunning() const
+template<class T>
+T VEKCryptoThread::runState(T Run::*field, T none) const
 {
     if (!m_run)
-        return false;
+        return none;
     QMutexLocker lock(&m_run->mutex);
-    return m_run->running;
+    return (*m_run).*field;
+}
+
+bool VEKCryptoThread::isRunning() const
+{
+    return runState(&Run::running, false);
 }
 
 bool VEKCryptoThread::isFinished() const
 {
-    if (!m_run)
-        return false;
-    QMutexLocker lock(&m_run->mutex);
-    return m_run->finished;
+    return runState(&Run::finished, false);
 }
 
 int VEKCryptoThread::result() const
 {
-    if (!m_run)
-        return VEKException::NoError;
-    QMutexLocker lock(&m_run->mutex);
-    return m_run->result;
+    return runState(&Run::result, int(VEKException::NoError));
 }
 
 QVector<int> VEKCryptoThread::results() const
 {
-    if (!m_run)
-        return QVector<int>(m_jobs.size(), -1);
-    QMutexLocker lock(&m_run->mutex);
-    return m_run->results;
+    return runState(&Run::results, QVector<int>(m_jobs.size(), -1));
 }
 
 bool VEKCryptoThread::existed() const
 {
-    if (!m_run)
-        return false;
-    QMutexLocker lock(&m_run->mutex);
-    return m_run->existed;
+    return runState(&Run::existed, false);
 }
 
 bool VEKCryptoThread::isCancelled() const

@@ -114,6 +114,10 @@ private:
     struct Run;
     class Batch;
 
+    // A field of the run, read under its mutex; none before the first run.
+    template<class T>
+    T runState(T Run::*field, T none) const;
+
     int m_mode = Encrypt;
     QString m_targetFolder;
     bool m_replace = false;

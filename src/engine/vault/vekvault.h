@@ -285,6 +285,9 @@ private:
     void watchPaths(const QStringList &paths, bool watch);
     QString idxFolderPath() const;
     QStringList takeDamaged();
+    // Empties the damaged list and gives each container still known its answer, under the
+    // vault's write lock with the descendant check.
+    void forEachDamaged(const std::function<void(VEKItemContainer *)> &answer);
     // Puts every loaded container under its index path for the vault's current format.
     void rebuildIndexMap_imp(const QList<VEKItemContainer *> &containers);
     void removeOldIndexes(const QStringList &paths);

@@ -488,35 +488,36 @@ void VEKVault::clearDamagedIndexes()
 
 void VEKVault::removeDamagedContainers()
 {
-    VEKItemTryLocker locker(this, true, LockTimeout, true);
-    for (const QString &path : takeDamaged()) {
-        VEKItemContainer *container = containerForIndexFile(path);
-        if (!container)
-            continue;
+    forEachDamaged([this](VEKItemContainer *container) {
         if (container == this) {
             // Deleting everything because index.dat went missing would lose the whole vault.
             VEKLOG(VEKLogger::Error) << "the vault index is missing; nothing removed";
-            continue;
+            return;
         }
         container->deleteAll();
         container->getParent()->detachChild_imp(container);
-    }
+    });
 }
 
 void VEKVault::dropDamagedIndexes()
 {
-    VEKItemTryLocker locker(this, true, LockTimeout, true);
-    for (const QString &path : takeDamaged()) {
-        VEKItemContainer *container = containerForIndexFile(path);
-        if (!container)
-            continue;
+    forEachDamaged([this](VEKItemContainer *container) {
         if (container == this) {
             unloadChildren_imp();
             loaded = false;
-            continue;
+            return;
         }
         // Its files stay on disk for a later repair.
         container->getParent()->detachChild_imp(container);
+    });
+}
+
+void VEKVault::forEachDamaged(const std::function<void(VEKItemContainer *)> &answer)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout, true);
+    for (const QString &path : takeDamaged()) {
+        if (VEKItemContainer *container = containerForIndexFile(path))
+            answer(container);
     }
 }
 
