@@ -339,7 +339,9 @@ void TestVEKCryptoThread::cancelDoesNotWaitForABlockedRun()
 {
     QVERIFY(writeAll(local("w.txt"), "waiting"));
     VEKCryptoThread worker;
-    QSignalSpy finished(&worker, &VEKCryptoThread::jobFinished);
+    // Told on this thread (a signal spy would take the report on the run's own thread).
+    QList<int> finished;
+    connect(&worker, &VEKCryptoThread::jobFinished, this, [&finished](int, int result) { finished << result; });
     worker.setMode(VEKCryptoThread::Encrypt);
     worker.setTargetFolder(QStringLiteral("Work/Docs"));
     // The first job fails at once (a name no folder takes) and says so; the run then goes
@@ -349,8 +351,8 @@ void TestVEKCryptoThread::cancelDoesNotWaitForABlockedRun()
         // The folder is busy, so the run waits for its lock.
         VEKItemTryLocker busy(m_docs, true, 1000);
         worker.start();
-        QVERIFY(finished.wait(10000));
-        QCOMPARE(finished.first().at(1).toInt(), int(VEKException::BadFileName));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(finished.first(), int(VEKException::BadFileName));
         // Returns while the run is still held by the lock this thread holds.
         worker.progress_canceled();
         QVERIFY(worker.isRunning());
@@ -439,7 +441,9 @@ void TestVEKCryptoThread::batchOfManySmallFiles()
     targets.insert(80, QStringLiteral("Work/Docs"));
 
     VEKCryptoThread worker;
-    QSignalSpy finished(&worker, &VEKCryptoThread::jobFinished);
+    // Told on this thread (a signal spy would take the report on the run's own thread).
+    QList<int> finished;
+    connect(&worker, &VEKCryptoThread::jobFinished, this, [&finished](int, int result) { finished << result; });
     worker.setMode(VEKCryptoThread::Encrypt);
     worker.setJobs(jobs, targets);
     QCOMPARE(run(worker), int(VEKException::FileNotFound));

@@ -1243,7 +1243,9 @@ void VEKCryptoThread::start()
     m_run->owner = this;
     const std::shared_ptr<Run> run = m_run;
     emit started();
-    batchPool()->start([run] {
+    // QtConcurrent rather than a bare runnable: the future carries the hand-over, which thread
+    // checkers see.
+    QtConcurrent::run(batchPool(), [run] {
         {
             Batch batch(run);
             batch.execute();

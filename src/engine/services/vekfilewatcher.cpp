@@ -22,6 +22,7 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -259,7 +260,7 @@ void VEKFileWatcher::startStore(const QString &path, Watch &watch)
     const std::shared_ptr<Shared> shared = m_shared;
     const QUuid id = watch.id;
     const QString itemPath = watch.itemPath;
-    QThreadPool::globalInstance()->start([shared, path, id, itemPath] {
+    QtConcurrent::run([shared, path, id, itemPath] {
         const Outcome outcome = storeCopy(shared, path, id, itemPath);
         QMutexLocker guard(&shared->mutex);
         --shared->running;
