@@ -1255,7 +1255,7 @@ void VEKCryptoThread::start()
         run->finished = true;
         run->ended.wakeAll();
         if (VEKCryptoThread *owner = run->owner)
-            QMetaObject::invokeMethod(owner, [owner] { emit owner->finished(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(owner, "finished", Qt::QueuedConnection);
     });
 }
 

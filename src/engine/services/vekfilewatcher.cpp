@@ -76,15 +76,6 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 } // namespace
 
-// What the runs on the pool share with the watcher, which may go before they end.
-struct VEKFileWatcher::Shared
-{
-    mutable QMutex mutex;
-    VEKFileWatcher *owner = nullptr; // null once the watcher is gone
-    QSet<QString> open;              // copies that may still be put into the vault
-    int running = 0;
-};
-
 struct VEKFileWatcher::Outcome
 {
     bool stored = false;
@@ -93,6 +84,16 @@ struct VEKFileWatcher::Outcome
     QString itemPath; // where the item was found
     bool seen = false;
     struct stat read = {}; // the copy as the run found it
+};
+
+// What the runs on the pool share with the watcher, which may go before they end.
+struct VEKFileWatcher::Shared
+{
+    mutable QMutex mutex;
+    VEKFileWatcher *owner = nullptr; // null once the watcher is gone
+    QSet<QString> open;              // copies that may still be put into the vault
+    int running = 0;
+    QHash<QString, Outcome> outcomes; // of runs that ended, until the watcher takes them
 };
 
 VEKFileWatcher::VEKFileWatcher(QObject *parent)
@@ -264,14 +265,22 @@ void VEKFileWatcher::startStore(const QString &path, Watch &watch)
         const Outcome outcome = storeCopy(shared, path, id, itemPath);
         QMutexLocker guard(&shared->mutex);
         --shared->running;
+        shared->outcomes.insert(path, outcome);
+        // The outcome goes through the mutex; the call only names the copy.
         if (VEKFileWatcher *owner = shared->owner)
-            QMetaObject::invokeMethod(owner, [owner, path, outcome] { owner->storeFinished(path, outcome); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(owner, "storeFinished", Qt::QueuedConnection, Q_ARG(QString, path));
     });
 }
 
-void VEKFileWatcher::storeFinished(const QString &path, const Outcome &outcome)
+void VEKFileWatcher::storeFinished(const QString &path)
 {
+    Outcome outcome;
+    {
+        QMutexLocker guard(&m_shared->mutex);
+        if (!m_shared->outcomes.contains(path))
+            return;
+        outcome = m_shared->outcomes.take(path);
+    }
     auto it = m_watches.find(path);
     if (it != m_watches.end()) {
         it->storing = false;

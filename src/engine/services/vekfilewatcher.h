@@ -65,6 +65,8 @@ public slots:
 
 private slots:
     void on_directoryChanged(const QString &folder);
+    // A run for the copy has ended; its outcome waits in the shared state.
+    void storeFinished(const QString &path);
 
 private:
     struct Watch
@@ -80,7 +82,6 @@ private:
     struct Outcome;
 
     void startStore(const QString &path, Watch &watch);
-    void storeFinished(const QString &path, const Outcome &outcome);
     static Outcome storeCopy(const std::shared_ptr<Shared> &shared, const QString &path, const QUuid &id,
                              const QString &itemPath);
     void rewatch(const QString &path);

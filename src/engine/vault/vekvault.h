@@ -250,6 +250,10 @@ public slots:
     // A watched index file or the idx folder changed; handled on the global pool.
     void on_indexChanged(const QString &path);
 
+private slots:
+    // The heartbeat's save has ended (queued from the pool).
+    void heartbeatSaved(int result);
+
 signals:
     void vaultRefresh(QString folderPath);
     void itemSyncProgress(QString name);
@@ -276,7 +280,6 @@ private:
 
     void runInBackground(const std::function<void()> &task);
     int heartbeatSave();
-    void heartbeatSaved(int result);
     void handleIndexChange(const QString &path);
     void reloadIndexFile(const QString &path);
     void scanIndexFolder();

@@ -309,7 +309,7 @@ void VEKVault::heartbeat()
         // saving mark keeps later beats from starting a second one meanwhile.
         const QFuture<int> run = QtConcurrent::run([this] {
             const int result = heartbeatSave();
-            QMetaObject::invokeMethod(this, [this, result] { heartbeatSaved(result); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, "heartbeatSaved", Qt::QueuedConnection, Q_ARG(int, result));
             return result;
         });
         QMutexLocker guard(&upkeepGuard);
