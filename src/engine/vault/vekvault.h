@@ -142,7 +142,8 @@ public:
     // true when at least the first `needed` fields were read.
     static bool readVersionFile(const QString &path, const QString &boundary, int needed, VersionFile &out);
 
-    // Throws the item objects away without saving.
+    // Throws the item objects away without saving. Waits for the write lock with the
+    // descendant check no longer than an item lock (code 13 after it).
     void unload();
 
     // A heap locker on the item at a path inside the vault ("/" is the vault), or null when
@@ -263,10 +264,12 @@ signals:
     // A save the heartbeat started has ended with the result (0, or the error of save()); on
     // the vault's thread.
     void saveFinished(int result);
-    // The children of the container are about to be replaced by a reload or dropped as damage.
-    // Emitted on the thread that does it, before any of them is freed, while no other thread
-    // holds a lock in the vault: whoever keeps pointers to items below the container (views,
-    // the search index) forgets them now. The container itself stays valid during the call.
+    // The children of the container are about to change and some of them to leave the tree:
+    // a reload of its index, an unload, a drop of damage, a folder deleted or detached.
+    // Emitted on the thread that does it, under its write lock, before the list changes.
+    // Receivers on another thread get it queued and go on holding what they hold: the items
+    // that leave are freed on the main thread only after the notices posted before (see
+    // VEKItemReaper). A direct receiver takes no item lock of the vault.
     void containerReloading(VEKItemContainer *container);
 
 private:
