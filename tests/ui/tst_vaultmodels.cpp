@@ -419,9 +419,9 @@ void TestVaultModels::paintsDuringReloadsOnAWorker()
     delete reloader;
     QCoreApplication::processEvents();
     QVERIFY(painted > 0);
-    // The models show the folder as it is now.
+    // The models show the folder as it is now (once a read that met the worker is retried).
     QCOMPARE(m_model->container(), static_cast<VEKItemContainer *>(docs));
-    QCOMPARE(m_model->rowCount(), 60);
+    QTRY_COMPARE(m_model->rowCount(), 60);
     search->setItems({});
     VEKSearchIndex::getInstance()->clear();
 }
