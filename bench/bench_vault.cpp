@@ -4,6 +4,10 @@
 //    qCompress, encrypted by the container cipher into one file). Target: at most 3 times.
 // 2. Adding 10,000 files to one folder against adding 1,000. Target: at most 12 times.
 // 3. A path lookup in a folder of 10,000 children against one of 100. Target: at most 3 times.
+// 4. Opening the vault of figure 1 (its key given) and listing every entry with its size and
+//    path, against `find -printf '%s %p'` over the same tree of plain files. Target: at most 1.2
+//    times, TZ set or not.
+// 5. Unloading a vault of 20,000 loaded folders against one of 10,000. Target: at most 2.5 times.
 //
 // Qt 5 turns every local date of a record into a mktime() call, and glibc stats /etc/localtime
 // on each such call unless TZ is set. Figure 1 therefore runs twice: in the inherited
@@ -20,6 +24,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -163,6 +168,102 @@ double lookups(int children, int rounds)
     return found > 0 ? time / rounds : -1;
 }
 
+// Every entry below the container as "size path" lines, folders loaded as the walk meets them.
+void listTree(VEKItemContainer *container, const QString &path, QByteArray &out)
+{
+    container->ensureLoaded();
+    for (VEKItem *item : container->getChildren()) {
+        const QString itemPath = path + QLatin1Char('/') + item->getName();
+        out += QByteArray::number(item->getSize_imp()) + ' ' + itemPath.toUtf8() + '\n';
+        if (item->className() == VEKItem::FolderClass)
+            listTree(static_cast<VEKItemContainer *>(item), itemPath, out);
+    }
+}
+
+void reportOpenAndList(const char *environment, const QString &vaultFolder, const QString &plainTree)
+{
+    const VEKKey key = VEKKey::fromMaterial(QByteArray(VEKKey::KeySize, 'k'));
+    const double find = bestOf(3, [&] {
+        QProcess::execute(QStringLiteral("sh"), { QStringLiteral("-c"),
+                                                  QStringLiteral("find '%1' -printf '%s %p\\n' > /dev/null").arg(plainTree) });
+    });
+    int lines = 0;
+    double open = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        // Freeing the tree afterwards is not part of it.
+        std::unique_ptr<VEKVault> vault;
+        open = qMin(open, seconds([&] {
+                        vault = std::make_unique<VEKVault>(nullptr, QStringLiteral("Bench"), vaultFolder, 1, key);
+                        QByteArray out;
+                        if (vault->load() == 0) {
+                            vault->preloadFolders();
+                            listTree(vault.get(), QStringLiteral("/Bench"), out);
+                        }
+                        lines = out.count('\n');
+                    }));
+    }
+    std::printf("4. open and list %d entries, %s: %.3f s, find -printf %.3f s, ratio %.2f (target <= 1.2)\n", lines,
+                environment, open, find, open / find);
+}
+
+// A vault of its own with the folders of figure 1 in plain files for find.
+void benchOpenAndList()
+{
+    QTemporaryDir dir;
+    const QString vaultFolder = dir.filePath(QStringLiteral("vault"));
+    const QString plainTree = dir.filePath(QStringLiteral("plain"));
+    QDir().mkpath(vaultFolder);
+    {
+        VEKVault vault(nullptr, QStringLiteral("Bench"), vaultFolder, 1, VEKKey::fromMaterial(QByteArray(VEKKey::KeySize, 'k')));
+        vault.setLoaded(true);
+        fillVault(&vault);
+        if (vault.save() != 0)
+            std::printf("  FAILED to save\n");
+        for (VEKItem *folder : vault.getChildren()) {
+            const QString path = plainTree + QLatin1Char('/') + folder->getName();
+            QDir().mkpath(path);
+            for (VEKItem *item : static_cast<VEKItemContainer *>(folder)->getChildren()) {
+                QFile file(path + QLatin1Char('/') + item->getName());
+                if (file.open(QIODevice::WriteOnly))
+                    file.resize(item->getSize_imp());
+            }
+        }
+    }
+    reportOpenAndList(qEnvironmentVariableIsSet("TZ") ? "TZ as inherited" : "TZ not set", vaultFolder, plainTree);
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+    reportOpenAndList("TZ=:/etc/localtime", vaultFolder, plainTree);
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
+}
+
+// Seconds to unload a vault with that many folders, each holding a file, all loaded (best of 5).
+double unloadFolders(int count)
+{
+    QTemporaryDir dir;
+    const VEKKey key;
+    {
+        VEKVault vault(nullptr, QStringLiteral("Bench"), dir.path(), 1, key);
+        vault.setLoaded(true);
+        for (int f = 0; f < count; ++f)
+            vault.addFolder(QStringLiteral("Folder %1").arg(f))->addFile_imp()->setName_imp(QStringLiteral("file.txt"));
+        vault.save();
+    }
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        VEKVault vault(nullptr, QStringLiteral("Bench"), dir.path(), 1, key);
+        vault.load();
+        for (VEKItem *folder : vault.getChildren())
+            static_cast<VEKItemContainer *>(folder)->ensureLoaded();
+        best = qMin(best, seconds([&] { vault.unload(); }));
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -174,6 +275,8 @@ int main(int argc, char **argv)
         qputenv("TZ", ":/etc/localtime");
         tzset();
         reportSaveAndLoad("TZ=:/etc/localtime");
+        qunsetenv("TZ");
+        tzset();
     }
 
     const double small = addFiles(1000);
@@ -185,5 +288,13 @@ int main(int argc, char **argv)
     const double many = lookups(10000, 20000);
     std::printf("\n3. path lookup: %.2f us in a folder of 100, %.2f us in one of 10,000, ratio %.2f (target <= 3)\n",
                 few * 1e6, many * 1e6, many / few);
+
+    std::printf("\n");
+    benchOpenAndList();
+
+    const double tenThousand = unloadFolders(10000);
+    const double twentyThousand = unloadFolders(20000);
+    std::printf("\n5. unloading loaded folders: 10,000 in %.3f s, 20,000 in %.3f s, ratio %.2f (target <= 2.5)\n",
+                tenThousand, twentyThousand, twentyThousand / tenThousand);
     return 0;
 }

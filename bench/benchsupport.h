@@ -11,15 +11,15 @@
 #include <functional>
 #include <unistd.h>
 
-// The reference of the file benchmarks: a plain copy in 64 KiB chunks, optionally flushed
-// to disk the way every stored file of ours is.
-inline bool plainCopy(const QString &from, const QString &to, bool sync)
+// The reference of the file benchmarks: a plain copy in chunks (64 KiB unless given),
+// optionally flushed to disk the way every stored file of ours is.
+inline bool plainCopy(const QString &from, const QString &to, bool sync, int chunk = 65536)
 {
     QFile in(from);
     QFile out(to);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
-    QByteArray buffer(65536, '\0');
+    QByteArray buffer(chunk, '\0');
     for (;;) {
         const qint64 n = in.read(buffer.data(), buffer.size());
         if (n < 0)

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
@@ -860,8 +861,9 @@ void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize()
         return vault->readVaultVersion() == 0 && vault->load() == 0 ? vault : nullptr;
     };
 
-    // A stored a.txt replaced by a longer one; the program dies before the index is saved:
-    // the new data file is in place, the index on disk holds the old sizes.
+    // A stored a.txt replaced by a longer one; the program dies after the new data file went
+    // in place and before the index naming it was saved: the index files are put back as they
+    // were before the replace, the data file stays new.
     const QByteArray oldContent = contentFor(QStringLiteral("old"));
     const QByteArray newContent = contentFor(QStringLiteral("the new content")).repeated(3);
     {
@@ -872,6 +874,15 @@ void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize()
         QVERIFY(writeAll(local, oldContent));
         work->addFolder(QStringLiteral("Docs"))->addFile(local)->encrypt(local);
         QCOMPARE(work->save(), 0);
+        QHash<QString, QByteArray> indexFiles;
+        QDirIterator files(vaultFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            // Data folders are named with two hex digits.
+            if (!QRegularExpression(QStringLiteral("^[0-9a-f]{2}$")).match(files.fileInfo().dir().dirName()).hasMatch())
+                indexFiles.insert(path, readAll(path));
+        }
+        QVERIFY(!indexFiles.isEmpty());
 
         QVERIFY(writeAll(local, newContent));
         VEKCryptoThread worker;
@@ -883,6 +894,8 @@ void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize()
         QVERIFY(worker.wait(20000));
         QCOMPARE(worker.result(), 0);
         clearRootVaults();
+        for (auto index = indexFiles.cbegin(); index != indexFiles.cend(); ++index)
+            QVERIFY(writeAll(index.key(), index.value()));
     }
     VEKVault *work = addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
     QVERIFY(work);

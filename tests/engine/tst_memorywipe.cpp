@@ -108,6 +108,9 @@ void TestMemoryWipe::buffersAreWipedAfterUse_data()
     QTest::addColumn<QString>("operation");
     QTest::newRow("the worker stores a file") << QStringLiteral("worker store");
     QTest::newRow("the worker extracts a file") << QStringLiteral("worker extract");
+    // Small files of a batch pass through buffers of their own, several at a time.
+    QTest::newRow("the worker stores a batch of small files") << QStringLiteral("worker store batch");
+    QTest::newRow("the worker extracts a batch of small files") << QStringLiteral("worker extract batch");
     QTest::newRow("a file item encrypts") << QStringLiteral("encrypt");
     QTest::newRow("a file item decrypts") << QStringLiteral("decrypt");
     QTest::newRow("a move to another vault") << QStringLiteral("move");
@@ -117,25 +120,46 @@ void TestMemoryWipe::buffersAreWipedAfterUse_data()
 void TestMemoryWipe::buffersAreWipedAfterUse()
 {
     QFETCH(QString, operation);
-    VEKFile *file = operation == QLatin1String("worker store") || operation == QLatin1String("container file")
-        ? nullptr
-        : storeFile();
+    const bool batch = operation.endsWith(QLatin1String(" batch"));
+    const bool store = operation.startsWith(QLatin1String("worker store"));
+    VEKFile *file = store || batch || operation == QLatin1String("container file") ? nullptr : storeFile();
+    QByteArray content = m_content; // of the file whose written bytes are looked for
+    QStringList smallFiles;
+    if (batch) {
+        QVERIFY(QDir().mkpath(path(QStringLiteral("out"))));
+        for (int i = 0; i < 4; ++i) {
+            smallFiles << QStringLiteral("s%1.bin").arg(i);
+            content = randomBytes(4096 + i);
+            QVERIFY(writeAll(path(smallFiles.last()), content));
+            if (!store)
+                m_docs->addFile(path(smallFiles.last()))->encrypt(path(smallFiles.last()));
+        }
+    }
     VEKKey::setWipeObserver(recordWipe);
 
     QString written; // what the operation wrote
-    if (operation == QLatin1String("worker store") || operation == QLatin1String("worker extract")) {
-        const bool store = operation == QLatin1String("worker store");
+    if (operation.startsWith(QLatin1String("worker "))) {
         VEKCryptoThread worker;
         worker.setMode(store ? VEKCryptoThread::Encrypt : VEKCryptoThread::Decrypt);
         worker.setTargetFolder(QStringLiteral("Work/Docs"));
-        written = path(QStringLiteral("out.bin"));
-        worker.setJob(store ? VEKCryptoThread::Job{ path(QStringLiteral("a.bin")), QString(), false, m_content.size() }
-                            : VEKCryptoThread::Job{ written, QStringLiteral("Work/Docs/a.bin"), false, 0 });
+        if (batch) {
+            QList<VEKCryptoThread::Job> jobs;
+            for (const QString &name : qAsConst(smallFiles))
+                jobs << (store ? VEKCryptoThread::Job{ path(name), QString(), false, QFileInfo(path(name)).size() }
+                               : VEKCryptoThread::Job{ path(QStringLiteral("out/") + name),
+                                                       QStringLiteral("Work/Docs/") + name, false, 0 });
+            worker.setJobs(jobs);
+            written = path(QStringLiteral("out/") + smallFiles.last());
+        } else {
+            written = path(QStringLiteral("out.bin"));
+            worker.setJob(store ? VEKCryptoThread::Job{ path(QStringLiteral("a.bin")), QString(), false, m_content.size() }
+                                : VEKCryptoThread::Job{ written, QStringLiteral("Work/Docs/a.bin"), false, 0 });
+        }
         worker.start();
         QVERIFY(worker.wait(20000));
         QCOMPARE(worker.result(), 0);
         if (store) {
-            file = dynamic_cast<VEKFile *>(m_docs->childByName(QStringLiteral("a.bin")));
+            file = dynamic_cast<VEKFile *>(m_docs->childByName(batch ? smallFiles.last() : QStringLiteral("a.bin")));
             QVERIFY(file);
             written = file->getFullPhysicalFileName();
         }
@@ -161,10 +185,10 @@ void TestMemoryWipe::buffersAreWipedAfterUse()
     }
 
     const QByteArray bytes = readAll(written);
-    QVERIFY(bytes.size() >= m_content.size());
+    QVERIFY(bytes.size() >= content.size());
     // Plain bytes where the operation decrypted, encrypted ones where it encrypted.
-    QCOMPARE(bytes.endsWith(m_content.right(64)),
-             operation == QLatin1String("worker extract") || operation == QLatin1String("decrypt"));
+    QCOMPARE(bytes.endsWith(content.right(64)),
+             operation.startsWith(QLatin1String("worker extract")) || operation == QLatin1String("decrypt"));
     QVERIFY2(wasWiped(bytes.right(32)), "the last bytes written were left in a buffer that was not wiped");
 }
 

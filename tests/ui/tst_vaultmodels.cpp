@@ -1,5 +1,6 @@
 #include "iconprovider.h"
 #include "shownvaults.h"
+#include "vekexception.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
@@ -8,6 +9,8 @@
 #include "vekkey.h"
 #include "vekstickmanager.h"
 #include "vaultreloads.h"
+#include "veksearchindex.h"
+#include "veksearchmodel.h"
 #include "vekvault.h"
 
 #include <QIcon>
@@ -35,7 +38,8 @@ private slots:
     void sortIsKeptAcrossContainers();
     void staleIndexShowsNothing();
     void forgetItemsShowsTheReloadedContainer();
-    void reloadOnAWorkerWaitsForTheModels();
+    void unloadOnAWorkerFreesItemsAfterTheModelsLetGo();
+    void paintsDuringReloadsOnAWorker();
 
     void treeOrderAndShape();
     void treeVaultImages();
@@ -315,37 +319,111 @@ void TestVaultModels::forgetItemsShowsTheReloadedContainer()
     QCOMPARE(treeReset.count(), 1);
 }
 
-void TestVaultModels::reloadOnAWorkerWaitsForTheModels()
+void TestVaultModels::unloadOnAWorkerFreesItemsAfterTheModelsLetGo()
 {
     VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(vault);
     VEKFolder *outer = vault->addFolder(QStringLiteral("Outer"));
-    VEKFolder *inner = outer->addFolder(QStringLiteral("Inner"));
+    QPointer<VEKFolder> inner = outer->addFolder(QStringLiteral("Inner"));
     followVaultReloads(vault);
     m_model->setContainer(inner);
     m_tree->refresh();
     QVERIFY(m_tree->hasChildren(m_tree->index(0, 0)));
     QSignalSpy treeReset(m_tree, &QAbstractItemModel::modelReset);
 
-    // The worker goes on only once the models have let go, as a reload frees items after it.
-    VEKItemContainer *shownAfterSignal = nullptr;
-    int treeResetsAfterSignal = -1;
-    QThread *worker = QThread::create([&] {
-        emit vault->containerReloading(outer);
-        shownAfterSignal = m_model->container();
-        treeResetsAfterSignal = treeReset.count();
-    });
+    // The worker never waits for the models: this thread waits for it without an event loop.
+    QThread *worker = QThread::create([vault] { vault->unload(); });
     worker->start();
-    QTRY_VERIFY(worker->isFinished());
+    QVERIFY(worker->wait(10000));
     delete worker;
-    QCOMPARE(shownAfterSignal, outer);
-    QCOMPARE(treeResetsAfterSignal, 1);
+    // Told, but not yet: the items it showed are retired, still there.
+    QVERIFY(inner);
+    QVERIFY(inner->isRetired());
+    QCOMPARE(m_model->container(), inner.data());
+    QCOMPARE(treeReset.count(), 0);
+
+    // The notice arrives before the items go.
+    QTRY_VERIFY(!inner);
+    QCOMPARE(m_model->container(), vault);
+    QCOMPARE(treeReset.count(), 1);
 
     // On the models' own thread it happens at once.
-    m_model->setContainer(inner);
-    emit vault->containerReloading(vault);
+    VEKFolder *again = vault->addFolder(QStringLiteral("Again"));
+    vault->setLoaded(true);
+    m_model->setContainer(again);
+    vault->unload();
     QCOMPARE(m_model->container(), vault);
     QCOMPARE(treeReset.count(), 2);
+}
+
+void TestVaultModels::paintsDuringReloadsOnAWorker()
+{
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
+    QVERIFY(vault);
+    VEKFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    for (int i = 0; i < 30; ++i) {
+        addFile(docs, QStringLiteral("doc%1.txt").arg(i), i, 512 + i);
+        docs->addFolder(QStringLiteral("sub%1").arg(i));
+    }
+    QCOMPARE(vault->save(), 0);
+    const QString index = docs->getIndexFilePhysicalName(false);
+    // Two versions of the folder's index: each reload replaces every child.
+    QByteArray versions[2];
+    for (int v = 0; v < 2; ++v) {
+        for (VEKItem *child : docs->getChildren())
+            child->setModified(child->getModified().addSecs(1));
+        docs->setChanged();
+        QCOMPARE(vault->save(), 0);
+        QFile file(index);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        versions[v] = file.readAll();
+    }
+    followVaultReloads(vault);
+    m_model->setContainer(docs);
+    m_tree->refresh();
+    VEKSearchIndex::getInstance()->rebuildSearchIndex();
+    VEKSearchModel *search = VEKSearchModel::getInstance(this);
+
+    QThread *reloader = QThread::create([&] {
+        for (int round = 0; round < 60; ++round) {
+            QFile file(index);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(versions[round % 2]);
+            file.close();
+            try {
+                docs->load();
+            } catch (const VEKException &) {
+            }
+        }
+    });
+    reloader->start();
+    int painted = 0;
+    while (!reloader->isFinished()) {
+        // What the views ask while they paint, and a search now and then.
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            for (int column = 0; column < VEKFileSystemModel::ColumnCount; ++column)
+                painted += m_model->data(m_model->index(row, column)).isValid() ? 1 : 0;
+        }
+        const QModelIndex vaultRow = m_tree->index(0, 0);
+        for (int row = 0; row < m_tree->rowCount(vaultRow); ++row) {
+            const QModelIndex folder = m_tree->index(row, 0, vaultRow);
+            for (int sub = 0; sub < m_tree->rowCount(folder); ++sub)
+                m_tree->data(m_tree->index(sub, 0, folder));
+        }
+        search->setItems(VEKSearchIndex::getInstance()->lookup(QStringLiteral("doc")));
+        for (int row = 0; row < search->rowCount(); ++row)
+            search->data(search->index(row, 0));
+        QCoreApplication::processEvents();
+    }
+    reloader->wait();
+    delete reloader;
+    QCoreApplication::processEvents();
+    QVERIFY(painted > 0);
+    // The models show the folder as it is now (once a read that met the worker is retried).
+    QCOMPARE(m_model->container(), static_cast<VEKItemContainer *>(docs));
+    QTRY_COMPARE(m_model->rowCount(), 60);
+    search->setItems({});
+    VEKSearchIndex::getInstance()->clear();
 }
 
 void TestVaultModels::treeOrderAndShape()

@@ -91,16 +91,49 @@ bool syncDescriptor(int fd)
 
 } // namespace
 
+VEKStoredFile::Folder::Folder(const QString &path, const QString &boundary)
+    : m_path(path), m_boundary(boundary)
+{
+    QByteArray leaf;
+    const int fd = openFolderOf(path + QStringLiteral("/entry"), boundary, leaf);
+    m_fd = std::shared_ptr<int>(new int(fd), [](int *owned) {
+        if (*owned >= 0)
+            ::close(*owned);
+        delete owned;
+    });
+}
+
 VEKStoredFile::VEKStoredFile(const QString &path, const QString &boundary)
     : QFile(path), m_path(path), m_boundary(boundary)
 {
+}
+
+VEKStoredFile::VEKStoredFile(const Folder &folder, const QString &name)
+    : QFile(folder.path() + QLatin1Char('/') + name), m_path(folder.path() + QLatin1Char('/') + name),
+      m_boundary(folder.boundary()), m_folder(folder)
+{
+}
+
+int VEKStoredFile::folderFd(QByteArray &leaf, int &owned) const
+{
+    owned = -1;
+    if (m_folder.m_fd) {
+        leaf = QFile::encodeName(m_path.mid(m_folder.path().size() + 1));
+        if (*m_folder.m_fd < 0 || leaf.isEmpty() || leaf.contains('/')) {
+            errno = *m_folder.m_fd < 0 ? ENOENT : EINVAL;
+            return -1;
+        }
+        return *m_folder.m_fd;
+    }
+    owned = openFolderOf(m_path, m_boundary, leaf);
+    return owned;
 }
 
 VEKStoredFile::~VEKStoredFile()
 {
     if (isOpen())
         QFile::close();
-    if (!m_temporaryName.isEmpty())
+    if (!m_temporaryName.isEmpty() || (m_created && !m_finished))
         discard();
 }
 
@@ -111,20 +144,33 @@ bool VEKStoredFile::open(OpenMode mode)
         return false;
     }
     m_finished = false;
+    m_existed = false;
     QByteArray leaf;
-    Descriptor folder(openFolderOf(m_path, m_boundary, leaf));
-    if (folder.get() < 0) {
+    int ownedFolder = -1;
+    const int folderDescriptor = folderFd(leaf, ownedFolder);
+    const Descriptor folderGuard(ownedFolder);
+    if (folderDescriptor < 0) {
         setErrorString(errnoText());
         return false;
     }
     const bool writing = mode & QIODevice::WriteOnly;
     const bool inPlace = writing && (mode & QIODevice::ReadOnly);
+    const bool fresh = writing && !inPlace && (mode & QIODevice::NewOnly);
+    m_created = false;
     Descriptor file;
-    if (writing && !inPlace) {
+    if (fresh) {
+        file.reset(::openat(folderDescriptor, leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (file.get() < 0) {
+            m_existed = errno == EEXIST;
+            setErrorString(errnoText());
+            return false;
+        }
+        m_created = true;
+    } else if (writing && !inPlace) {
         // A new name of our own beside the file: nothing planted there can be written through.
         for (int attempt = 0; attempt < 16 && file.get() < 0; ++attempt) {
             m_temporaryName = leaf + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
-            file.reset(::openat(folder.get(), m_temporaryName.constData(),
+            file.reset(::openat(folderDescriptor, m_temporaryName.constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
             if (file.get() < 0 && errno != EEXIST)
                 break;
@@ -138,10 +184,10 @@ bool VEKStoredFile::open(OpenMode mode)
         // something to replace; elsewhere the rename replaces the entry, never writes through
         // it. The new file keeps the permissions of the one it replaces.
         struct stat old = {};
-        if (::fstatat(folder.get(), leaf.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (::fstatat(folderDescriptor, leaf.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
             if (!S_ISREG(old.st_mode) && !m_boundary.isEmpty()) {
                 VEKLOG(VEKLogger::Error) << "not a regular file:" << m_path;
-                ::unlinkat(folder.get(), m_temporaryName.constData(), 0);
+                ::unlinkat(folderDescriptor, m_temporaryName.constData(), 0);
                 m_temporaryName.clear();
                 setErrorString(QStringLiteral("not a regular file"));
                 return false;
@@ -151,7 +197,7 @@ bool VEKStoredFile::open(OpenMode mode)
         }
     } else {
         const int flags = (inPlace ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        file.reset(::openat(folder.get(), leaf.constData(), flags, 0666));
+        file.reset(::openat(folderDescriptor, leaf.constData(), flags, 0666));
         struct stat info = {};
         if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
             setErrorString(errnoText());
@@ -166,10 +212,13 @@ bool VEKStoredFile::open(OpenMode mode)
         if (status >= 0)
             ::fcntl(file.get(), F_SETFL, status & ~O_NONBLOCK);
     }
-    if (!QFile::open(file.get(), mode & ~QIODevice::Truncate, QFileDevice::AutoCloseHandle)) {
+    if (!QFile::open(file.get(), mode & ~(QIODevice::Truncate | QIODevice::NewOnly), QFileDevice::AutoCloseHandle)) {
         if (!m_temporaryName.isEmpty())
-            ::unlinkat(folder.get(), m_temporaryName.constData(), 0);
+            ::unlinkat(folderDescriptor, m_temporaryName.constData(), 0);
+        if (m_created)
+            ::unlinkat(folderDescriptor, leaf.constData(), 0);
         m_temporaryName.clear();
+        m_created = false;
         return false;
     }
     file.release();
@@ -187,7 +236,7 @@ void VEKStoredFile::close()
 
 VEKStoredFile::Result VEKStoredFile::finish(bool sync)
 {
-    if (m_temporaryName.isEmpty() || !isOpen()) {
+    if ((m_temporaryName.isEmpty() && !m_created) || !isOpen()) {
         discard();
         return WriteFailed;
     }
@@ -196,6 +245,7 @@ VEKStoredFile::Result VEKStoredFile::finish(bool sync)
         VEKLOG(VEKLogger::Error) << "cannot flush" << m_path << "to disk:" << errnoText();
         ok = false;
     }
+
     const QString reason = errorString();
     close();
     if (!ok || error() != QFileDevice::NoError) {
@@ -209,14 +259,18 @@ VEKStoredFile::Result VEKStoredFile::finish(bool sync)
 
 VEKStoredFile::Result VEKStoredFile::replace()
 {
+    if (m_finished && m_created)
+        return Ok;
     if (!m_finished || m_temporaryName.isEmpty()) {
         discard();
         return WriteFailed;
     }
     QByteArray leaf;
-    Descriptor folder(openFolderOf(m_path, m_boundary, leaf));
-    if (folder.get() < 0
-        || ::renameat(folder.get(), m_temporaryName.constData(), folder.get(), leaf.constData()) != 0) {
+    int ownedFolder = -1;
+    const int folderDescriptor = folderFd(leaf, ownedFolder);
+    const Descriptor folderGuard(ownedFolder);
+    if (folderDescriptor < 0
+        || ::renameat(folderDescriptor, m_temporaryName.constData(), folderDescriptor, leaf.constData()) != 0) {
         VEKLOG(VEKLogger::Error) << "cannot put" << m_path << "in place:" << errnoText();
         discard();
         return RenameFailed;
@@ -243,13 +297,16 @@ void VEKStoredFile::discard()
     if (isOpen())
         close();
     m_finished = false;
-    if (m_temporaryName.isEmpty())
+    if (m_temporaryName.isEmpty() && !m_created)
         return;
     QByteArray leaf;
-    Descriptor folder(openFolderOf(m_path, m_boundary, leaf));
-    if (folder.get() >= 0)
-        ::unlinkat(folder.get(), m_temporaryName.constData(), 0);
+    int ownedFolder = -1;
+    const int folderDescriptor = folderFd(leaf, ownedFolder);
+    const Descriptor folderGuard(ownedFolder);
+    if (folderDescriptor >= 0)
+        ::unlinkat(folderDescriptor, m_created ? leaf.constData() : m_temporaryName.constData(), 0);
     m_temporaryName.clear();
+    m_created = false;
 }
 
 bool VEKStoredFile::syncFolder(const QString &folder, const QString &boundary)

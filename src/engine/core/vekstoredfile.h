@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
+
 // The one way the program reads and replaces a file it stores (settings, vault list, key
 // files, version file, indexes, data files, copies on the computer).
 //
@@ -11,7 +13,9 @@
 // and nothing but a regular file. Writing (WriteOnly) writes a new temporary file beside
 // it; the stored file changes only at commit(): every write checked, flushed and synced to
 // disk, renamed over the stored file in one step, and the folder synced. ReadWrite changes
-// an existing file in place, with the same checks as reading.
+// an existing file in place, with the same checks as reading. WriteOnly | NewOnly creates a
+// file that must not exist yet under its own name, with no temporary: nothing can be lost by
+// writing it, and a discard (or a failed finish) removes it again.
 //
 // A boundary folder (a vault's folder) is trusted as it is, links included; every folder
 // between it and the file must be a real folder, so a link planted inside a vault can never
@@ -20,11 +24,30 @@
 // is never replaced; elsewhere the rename replaces such an entry itself.
 //
 // Batches (a vault save) use the steps of commit() apart: finish() each file, then replace()
-// each in the order they must reach the disk, then sync each folder once.
+// each in the order they must reach the disk, then sync each folder once. Batches of many files
+// in few folders open each folder once (Folder) and name the files in it.
 class VEKStoredFile : public QFile
 {
     Q_OBJECT
 public:
+    // A folder walked and opened once, by the same rules as for a single file, for the stored
+    // files made in it. Copies share the open folder; the last one closes it.
+    class Folder
+    {
+    public:
+        Folder() = default;
+        Folder(const QString &path, const QString &boundary = QString());
+        bool isOpen() const { return m_fd && *m_fd >= 0; }
+        QString path() const { return m_path; }
+        QString boundary() const { return m_boundary; }
+
+    private:
+        friend class VEKStoredFile;
+        QString m_path;
+        QString m_boundary;
+        std::shared_ptr<int> m_fd;
+    };
+
     enum Result {
         Ok = 0,
         OpenFailed = 1,   // the file (or its temporary) cannot be opened, or is not a regular file
@@ -33,6 +56,8 @@ public:
     };
 
     explicit VEKStoredFile(const QString &path, const QString &boundary = QString());
+    // A file of that name in an open folder.
+    VEKStoredFile(const Folder &folder, const QString &name);
     // An uncommitted temporary is removed.
     ~VEKStoredFile() override;
 
@@ -42,16 +67,19 @@ public:
 
     // finish(true) and replace(), then the folder synced.
     Result commit();
-    // Flushes the temporary, checks every error, syncs it to disk (unless the caller syncs the
-    // whole file system once) and closes it. On failure the temporary is removed.
+    // Flushes the temporary (or the new file), checks every error, syncs it to disk (unless the
+    // caller syncs the whole file system once) and closes it. On failure it is removed.
     Result finish(bool sync = true);
-    // Renames the finished temporary over the stored file. On failure it is removed.
+    // Renames the finished temporary over the stored file. On failure it is removed. A new
+    // file is in place already.
     Result replace();
     // Drops the temporary; the stored file stays as it was.
     void discard();
 
     QString path() const { return m_path; }
     QString boundary() const { return m_boundary; }
+    // The last open with NewOnly failed because the file exists.
+    bool existed() const { return m_existed; }
 
     // fsync of a folder (through the same checked walk).
     static bool syncFolder(const QString &folder, const QString &boundary = QString());
@@ -63,10 +91,17 @@ public:
     static bool isRegularFile(const QString &path, const QString &boundary = QString());
 
 private:
+    // The folder that holds the file, open (owned by the caller's descriptor unless the file
+    // was made from a Folder), and the file's name in it; -1 with errno set on failure.
+    int folderFd(QByteArray &leaf, int &owned) const;
+
     QString m_path;
     QString m_boundary;
+    Folder m_folder;
     QByteArray m_temporaryName; // the temporary's name in the file's folder, empty when none
     bool m_finished = false;
+    bool m_created = false; // a new file under its own name, not yet in place for good
+    bool m_existed = false;
 };
 
 #endif // VEKSTOREDFILE_H

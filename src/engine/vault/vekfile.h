@@ -52,6 +52,12 @@ public:
     // differ the item takes the data file's sizes and its folder is saved again.
     void followDataFile(qint64 dataFileSize);
 
+    // After a new data file took the place of the old one: the plain and stored sizes and the
+    // dates of the local file it came from; the folder is marked changed. Expects the item's
+    // write lock.
+    void setStoredContent_imp(qint64 plainSize, qint64 storedSize, const VEKStoredTime &created,
+                              const VEKStoredTime &modified);
+
     // Stream access to the data file. A data file that is missing or empty gets a new header
     // (write modes only); an existing one is checked and never truncated.
     bool open(QIODevice::OpenMode mode);

@@ -6,6 +6,8 @@
 #include "vekexception.h"
 #include "vekfile.h"
 #include "vekfolder.h"
+#include "vekitemlockpair.h"
+#include "vekitemreaper.h"
 #include "vekitemtrylocker.h"
 #include "vekkey.h"
 #include "veklogger.h"
@@ -277,41 +279,42 @@ bool VEKFileSystem::removeItem_imp(const QString &name)
     return true;
 }
 
+QString VEKFileSystem::pathBelowRoot_imp(const QString &path) const
+{
+    // "Vaults/Work/Docs" names the same folder as "Work/Docs", unless a vault is named so.
+    const int slash = path.indexOf(QLatin1Char('/'));
+    if (slash > 0 && path.leftRef(slash) == rootName && !childByName_imp(rootName))
+        return path.mid(slash + 1);
+    return path;
+}
+
 VEKItem *VEKFileSystem::findContainer(const QString &path)
 {
     VEKItemTryLocker locker(this, false, LockTimeout);
-    if (path.isEmpty())
-        return this;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    VEKItemContainer *current = this;
-    for (int i = 0; i < parts.size() - 1; ++i) {
-        VEKItem *item = current->childByName(parts.at(i));
-        if (!item && i == 0 && parts.at(i) == rootName)
-            continue;
-        if (!isContainer(item))
-            return nullptr;
-        current = static_cast<VEKItemContainer *>(item);
-    }
-    return current->childByName(parts.last());
+    // Paths from the root have no slash at either end.
+    if (path.startsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('/')))
+        return nullptr;
+    return walkPath_imp(pathBelowRoot_imp(path), false);
 }
 
 VEKItemTryLocker *VEKFileSystem::lockItem(const QString &path, bool write, int timeout)
 {
-    QStringList parts = path.split(QLatin1Char('/'));
+    QString rest;
     VEKItem *vault = nullptr;
+    std::unique_ptr<VEKItemPin> pin;
     {
         VEKItemTryLocker locker(this, false, LockTimeout);
-        vault = childByName(parts.first());
-        if (!vault && parts.size() > 1 && parts.first() == rootName) {
-            parts.removeFirst();
-            vault = childByName(parts.first());
-        }
+        rest = pathBelowRoot_imp(path);
+        const int slash = rest.indexOf(QLatin1Char('/'));
+        vault = childByName_imp(slash < 0 ? rest : rest.left(slash));
+        rest = slash < 0 ? QString() : rest.mid(slash);
+        if (!vault || !vault->isVault())
+            return nullptr;
+        // Removed meanwhile, it is not freed under the walk.
+        pin = std::make_unique<VEKItemPin>(vault);
     }
-    if (!vault || !vault->isVault())
-        return nullptr;
-    parts.removeFirst();
-    // The vault walks the rest under its own lock and locks the item before letting go.
-    return static_cast<VEKVault *>(vault)->getItem(QLatin1Char('/') + parts.join(QLatin1Char('/')), write, timeout,
+    // The vault walks the rest, each folder locked until the next step is.
+    return static_cast<VEKVault *>(vault)->getItem(rest.isEmpty() ? QStringLiteral("/") : rest, write, timeout,
                                                    false);
 }
 
@@ -498,26 +501,12 @@ VEKVault *VEKFileSystem::placeVault(VEKFileSystemEntry &entry)
 
 int VEKFileSystem::getVaultInfo(const QString &versionFilePath, QUuid &id, QString &name, int &cipherId)
 {
-    VEKStoredFile file(versionFilePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        VEKLOG(VEKLogger::Error) << "Cannot read version file" << versionFilePath << "error" << file.errorString();
+    VEKVault::VersionFile stored;
+    if (!VEKVault::readVersionFile(versionFilePath, QString(), 5, stored))
         return 1;
-    }
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_9);
-    quint32 format = 0;
-    quint32 locationType = 0;
-    qint32 cipher = 0;
-    QUuid readId;
-    QString readName;
-    in >> format >> readId >> locationType >> cipher >> readName;
-    if (in.status() != QDataStream::Ok) {
-        VEKLOG(VEKLogger::Error) << "Cannot read version file" << versionFilePath << "error" << "damaged file";
-        return 1;
-    }
-    id = readId;
-    name = readName;
-    cipherId = cipher;
+    id = stored.id;
+    name = stored.name;
+    cipherId = stored.cipherId;
     return 0;
 }
 
@@ -525,6 +514,8 @@ bool VEKFileSystem::copyItem(const QString &sourcePath, const QString &targetPat
 {
     if (sourcePath == targetPath)
         return false;
+    // The copy lets the window breathe between files and keeps the items it found meanwhile.
+    const VEKItemReaper::Hold hold;
     VEKItem *source = findContainer(sourcePath);
     VEKItem *target = findContainer(targetPath);
     if (!source || !isContainer(target) || source->isRoot() || source->isVault())
@@ -582,7 +573,7 @@ bool VEKFileSystem::copyFile_imp(VEKFile *file, VEKItemContainer *target)
     {
         VEKItemTryLocker locker(file, false, LockTimeout);
         copy->setName_imp(file->getName());
-        copy->setCreated(file->getCreated());
+        copy->setCreatedStored(file->getCreatedStored());
         const QString sourcePath = file->getFullPhysicalFileName_imp();
         if (!recryptDataFile(sourcePath, sourceVault->getPhysicalPath_imp(), sourceVault->getCipherType(),
                              sourceVault->getKey(), copy->getFullPhysicalFileName_imp(),
@@ -613,6 +604,7 @@ bool VEKFileSystem::copyFile_imp(VEKFile *file, VEKItemContainer *target)
 
 bool VEKFileSystem::moveItem(const QString &sourcePath, const QString &targetPath)
 {
+    const VEKItemReaper::Hold hold;
     VEKItem *source = findContainer(sourcePath);
     VEKItem *target = findContainer(targetPath);
     if (!source || !isContainer(target) || source->isRoot() || source->isVault())
@@ -656,8 +648,10 @@ bool VEKFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
             return true;
         }
 
-        VEKItemTryLocker targetLock(container, true, LockTimeout);
-        VEKItemTryLocker parentLock(oldParent, true, LockTimeout, true);
+        // Both places at once: two opposite moves never hold one and wait for the other.
+        VEKItemLockPair locks(container, false, oldParent, true, LockTimeout);
+        if (source->isRetired() || source->getParent() != oldParent || container->isRetired())
+            return false;
         existing = container->childByName(source->getName());
         if (existing && existing->className() != source->className())
             return false;

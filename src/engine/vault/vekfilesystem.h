@@ -88,6 +88,8 @@ public:
     // Reads a vault's version.dat: 0, or 1 when it cannot be read.
     static int getVaultInfo(const QString &versionFilePath, QUuid &id, QString &name, int &cipherId);
 
+    // Copy and move run on the main thread (they keep the items they found while the window
+    // breathes); a worker locks items by path instead.
     // Copies a file or folder into a container (folders merge with a folder of the same name,
     // a file replaces a file of the same name once its copy is complete). Refuses to copy an
     // item into itself or below itself and a file over a folder. Between vaults each file is
@@ -106,6 +108,8 @@ private:
     bool copyItem_imp(VEKItem *item, VEKItemContainer *target);
     bool copyFile_imp(VEKFile *file, VEKItemContainer *target);
     VEKVault *vaultNamed_imp(const QString &name) const;
+    // The path without a leading "Vaults/" (unless a vault has that name).
+    QString pathBelowRoot_imp(const QString &path) const;
     // A vault of this id or this folder is in the tree already.
     bool hasVault_imp(const QUuid &id, const QString &physicalPath) const;
 

@@ -7,6 +7,7 @@
 #include "vekfile.h"
 #include "vekfolder.h"
 #include "vekindexfile.h"
+#include "vekitemreaper.h"
 #include "vekitemtrylocker.h"
 #include "veklogger.h"
 #include "vekvault.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 
@@ -91,10 +93,8 @@ VEKItemContainer::VEKItemContainer(const QString &name, VEKItemContainer *parent
 
 VEKItemContainer::~VEKItemContainer()
 {
-    // Callers unload first; whatever is left would otherwise leak.
-    unloadChildren_imp();
-    if (VEKVault *vault = vaultOf(this))
-        vault->forgetContainer(this);
+    // Whoever took it out of the tree did the vault's bookkeeping; the subtree goes with it.
+    destroyChildren_imp();
 }
 
 qint64 VEKItemContainer::getSize()
@@ -357,8 +357,7 @@ bool VEKItemContainer::removeItem_imp(const QString &name)
     bool removed = false;
     if (VEKItem *child = childByName_imp(name)) {
         const QList<QPair<QUuid, QString>> doomed = filesOf(child);
-        takeChildAt_imp(children.indexOf(child));
-        delete child;
+        retireChildren_imp({ child }, false);
         if (VEKVault *vault = vaultOf(this))
             vault->removeAfterSave(doomed);
         removed = true;
@@ -369,6 +368,15 @@ bool VEKItemContainer::removeItem_imp(const QString &name)
 
 int VEKItemContainer::save()
 {
+    VEKVault *vault = vaultOf(this);
+    if (!vault) {
+        VEKLOG(VEKLogger::Error) << "getVault failed";
+        return 1;
+    }
+    // The save lock before the item lock (see the lock order in vekitemtrylocker.h).
+    const VEKVault::SaveLock saveLock(*vault->saveMutex(), VEKVault::saveLockTimeout);
+    if (!saveLock.owns_lock())
+        return VEKException::ItemLocked;
     VEKItemTryLocker locker(this, false, LockTimeout);
     return save_imp();
 }
@@ -380,7 +388,8 @@ int VEKItemContainer::save_imp()
         VEKLOG(VEKLogger::Error) << "getVault failed";
         return 1;
     }
-    const VEKVault::SaveLock saveLock(*vault->saveMutex(), VEKVault::saveLockTimeout);
+    // The caller holds an item lock: the save lock is only tried (held already by a save).
+    const VEKVault::SaveLock saveLock(*vault->saveMutex(), std::try_to_lock);
     if (!saveLock.owns_lock())
         return VEKException::ItemLocked;
     // Format 1 keeps the folders' records in index.dat; an index never read has nothing in
@@ -457,7 +466,7 @@ int VEKItemContainer::writeIndexFile_imp(VEKVault *vault)
         vault->addIndexWatcher_imp(this, job.watchPath);
         return result;
     }
-    indexFileTime = FileUtils::getModificationTime(path);
+    indexFileTime = FileUtils::modificationStamp(path);
     vault->addIndexWatcher_imp(this, job.watchPath);
     QSet<QUuid> listed;
     for (VEKItem *child : qAsConst(job.items))
@@ -510,7 +519,7 @@ int VEKItemContainer::load_imp()
     }
     replaceChildren_imp(items);
     loaded = true;
-    indexFileTime = FileUtils::getModificationTime(path);
+    indexFileTime = FileUtils::modificationStamp(path);
     vault->addIndexWatcher_imp(this, path);
     vault->setListedIds_imp(this, listed);
     changed = duplicates;
@@ -525,10 +534,9 @@ bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QL
     QSet<QUuid> ancestors;
     for (VEKItem *it = this; it; it = it->getParent())
         ancestors.insert(it->getId());
-    QList<VEKItem *> created;
-    QSet<VEKItem *> reused;
+    QList<VEKItem *> parsed;
     auto fail = [&] {
-        qDeleteAll(created);
+        qDeleteAll(parsed);
         items.clear();
         return false;
     };
@@ -544,17 +552,29 @@ bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QL
         }
         // An item listed twice (an interrupted save moving it) is shown once; the next save
         // writes this index without it.
-        if (listed.contains(item->id) || (vault && vault->isListedElsewhere(item->id, this))) {
+        if (listed.contains(item->id)) {
             VEKLOG(VEKLogger::Warning) << "an item is listed twice; shown once";
-            listed.insert(item->id);
             duplicates = true;
             delete item;
             continue;
         }
         listed.insert(item->id);
+        parsed << item;
+    }
+    // Also when another loaded index of the vault lists it; asked once for the whole index.
+    const QSet<QUuid> elsewhere = vault ? vault->listedElsewhere(listed, this) : QSet<QUuid>();
+    QSet<VEKItem *> reused;
+    items.reserve(parsed.size());
+    for (VEKItem *item : qAsConst(parsed)) {
+        if (elsewhere.contains(item->id)) {
+            VEKLOG(VEKLogger::Warning) << "an item is listed twice; shown once";
+            duplicates = true;
+            delete item;
+            continue;
+        }
         // Reloading an unchanged index keeps the existing item objects.
         VEKItem *existing = nullptr;
-        {
+        if (!children.isEmpty()) {
             QMutexLocker lock(&nameGuard);
             const QString key = nameKey(item->name);
             for (auto it = nameIndex.constFind(key); it != nameIndex.constEnd() && it.key() == key; ++it) {
@@ -569,7 +589,6 @@ bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QL
             reused.insert(existing);
             items << existing;
         } else {
-            created << item;
             items << item;
         }
     }
@@ -617,6 +636,38 @@ void VEKItemContainer::ensureLoaded()
     const int result = load_imp();
     if (result != 0)
         throw VEKException(result == VEKException::WrongKey ? VEKException::WrongKey : VEKException::ReadError);
+}
+
+void VEKItemContainer::preloadFolders()
+{
+    using Pins = std::vector<std::shared_ptr<VEKItemPin>>;
+    // Each folder is pinned while its parent is locked, so that it stays there (if no longer in
+    // the tree) until its own turn comes, whoever reloads the parent meanwhile.
+    Pins level{ std::make_shared<VEKItemPin>(this) };
+    while (!level.empty()) {
+        const std::function<Pins(const std::shared_ptr<VEKItemPin> &)> loadOne =
+            [](const std::shared_ptr<VEKItemPin> &pin) {
+                Pins below;
+                auto *container = static_cast<VEKItemContainer *>(pin->item());
+                try {
+                    VEKItemTryLocker locker(container, false, LockTimeout);
+                    if (container->isRetired())
+                        return below;
+                    container->ensureLoaded();
+                    for (VEKItem *child : container->getChildren()) {
+                        // A vault that is not open stays closed.
+                        if (child->className() == FolderClass
+                            || (child->className() == VaultClass && static_cast<VEKItemContainer *>(child)->isLoaded()))
+                            below.push_back(std::make_shared<VEKItemPin>(child));
+                    }
+                } catch (const VEKException &) {
+                    // Unreadable or busy: the walk that needs it finds out.
+                }
+                return below;
+            };
+        const auto reduce = [](Pins &all, const Pins &some) { all.insert(all.end(), some.begin(), some.end()); };
+        level = QtConcurrent::blockingMappedReduced<Pins>(level, loadOne, reduce, QtConcurrent::UnorderedReduce);
+    }
 }
 
 int VEKItemContainer::getFileCount(VEKItemContainer *container)
@@ -691,24 +742,7 @@ VEKItem *VEKItemContainer::getItemByPath(const QString &path)
 
 VEKItem *VEKItemContainer::getItemByPath_imp(const QString &path)
 {
-    if (path == QLatin1String("/"))
-        return this;
-    if (path.isEmpty())
-        return nullptr;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    const int start = parts.first().isEmpty() ? 1 : 0;
-    VEKItemContainer *current = this;
-    for (int i = start; i < parts.size(); ++i) {
-        VEKItem *item = current->childByName(parts.at(i));
-        if (!item)
-            return nullptr;
-        if (i == parts.size() - 1)
-            return item;
-        if (item->className() != FolderClass)
-            return nullptr;
-        current = static_cast<VEKItemContainer *>(item);
-    }
-    return nullptr;
+    return path.isEmpty() ? nullptr : walkPath_imp(path, false);
 }
 
 VEKItemContainer *VEKItemContainer::findFolder(const QString &path)
@@ -719,21 +753,58 @@ VEKItemContainer *VEKItemContainer::findFolder(const QString &path)
 
 VEKItemContainer *VEKItemContainer::findFolder_imp(const QString &path)
 {
-    if (path == QLatin1String("/"))
-        return this;
-    QString trimmed = path;
-    if (trimmed.size() >= 2 && trimmed.endsWith(QLatin1Char('/')))
-        trimmed.chop(1);
-    const QStringList parts = trimmed.split(QLatin1Char('/'));
-    const int start = parts.first().isEmpty() ? 1 : 0;
-    VEKItemContainer *current = this;
-    for (int i = start; i < parts.size(); ++i) {
-        VEKItem *item = current->childByName(parts.at(i));
-        if (!item || item->className() != FolderClass)
+    return static_cast<VEKItemContainer *>(walkPath_imp(path, true));
+}
+
+namespace {
+
+// The names of a path as the walks take them: a leading and a trailing slash change nothing.
+QVector<QStringRef> pathNames(const QString &path)
+{
+    QVector<QStringRef> names = path.splitRef(QLatin1Char('/'));
+    if (!names.isEmpty() && names.first().isEmpty())
+        names.removeFirst();
+    if (!names.isEmpty() && names.last().isEmpty())
+        names.removeLast();
+    return names;
+}
+
+} // namespace
+
+VEKItemTryLocker *VEKItemContainer::lockPath(const QString &path, bool write, int timeout, bool checkChildren)
+{
+    const QVector<QStringRef> names = pathNames(path);
+    std::unique_ptr<VEKItemTryLocker> held(
+        new VEKItemTryLocker(this, names.isEmpty() && write, timeout, names.isEmpty() && checkChildren));
+    VEKItem *current = this;
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].isEmpty() || current->className() == FileClass)
             return nullptr;
-        current = static_cast<VEKItemContainer *>(item);
+        VEKItem *child = static_cast<VEKItemContainer *>(current)->childByName(names[i].toString());
+        const bool last = i == names.size() - 1;
+        if (!child || (!last && child->className() == FileClass))
+            return nullptr;
+        // The child is locked before its parent is let go.
+        auto next = std::make_unique<VEKItemTryLocker>(child, last && write, timeout, last && checkChildren);
+        held = std::move(next);
+        current = child;
     }
-    return current;
+    return held.release();
+}
+
+VEKItem *VEKItemContainer::walkPath_imp(const QString &path, bool wantContainer)
+{
+    VEKItem *current = this;
+    const QVector<QStringRef> names = pathNames(path);
+    for (const QStringRef &name : names) {
+        // No item has an empty name.
+        if (name.isEmpty() || current->className() == FileClass)
+            return nullptr;
+        current = static_cast<VEKItemContainer *>(current)->childByName(name.toString());
+        if (!current)
+            return nullptr;
+    }
+    return wantContainer && current->className() == FileClass ? nullptr : current;
 }
 
 void VEKItemContainer::addChild(VEKItem *item)
@@ -743,6 +814,23 @@ void VEKItemContainer::addChild(VEKItem *item)
     ensureLoaded();
     item->setParentContainer(this);
     appendChild_imp(item);
+    setChanged_imp();
+}
+
+void VEKItemContainer::addChildren_imp(const QList<VEKItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    ensureLoaded();
+    {
+        QMutexLocker lock(&nameGuard);
+        children.reserve(children.size() + items.size());
+        for (VEKItem *item : items) {
+            item->setParentContainer(this);
+            children.append(item);
+            nameIndex.insert(nameKey(item->getName()), item);
+        }
+    }
     setChanged_imp();
 }
 
@@ -774,23 +862,24 @@ void VEKItemContainer::detachChild_imp(const QString &name)
 
 void VEKItemContainer::detachChild_imp(VEKItem *child)
 {
-    const int index = children.indexOf(child);
-    if (index < 0)
+    if (!children.contains(child))
         return;
-    if (isContainerClass(child->className()))
-        static_cast<VEKItemContainer *>(child)->unloadChildren_imp();
-    takeChildAt_imp(index);
-    delete child;
+    retireChildren_imp({ child }, false);
     setChanged_imp();
 }
 
 void VEKItemContainer::unloadChildren()
 {
-    VEKItemTryLocker locker(this, true, -1, true);
+    VEKItemTryLocker locker(this, true, LockTimeout, true);
     unloadChildren_imp();
 }
 
 void VEKItemContainer::unloadChildren_imp()
+{
+    retireChildren_imp(getChildren(), true);
+}
+
+void VEKItemContainer::destroyChildren_imp()
 {
     QList<VEKItem *> old;
     {
@@ -798,11 +887,74 @@ void VEKItemContainer::unloadChildren_imp()
         old.swap(children);
         nameIndex.clear();
     }
-    for (VEKItem *child : qAsConst(old)) {
-        if (isContainerClass(child->className()) || child->className() == RootClass)
-            static_cast<VEKItemContainer *>(child)->unloadChildren_imp();
-        delete child;
+    qDeleteAll(old);
+}
+
+QList<VEKItem *> VEKItemContainer::getChildren() const
+{
+    // A first load under a read lock fills the list while other readers look.
+    QMutexLocker lock(&nameGuard);
+    return children;
+}
+
+void VEKItemContainer::retireChildren_imp(const QList<VEKItem *> &items, bool announce)
+{
+    if (items.isEmpty())
+        return;
+    prepareRetire_imp(items, announce);
+    {
+        QMutexLocker lock(&nameGuard);
+        if (items.size() == children.size()) {
+            children.clear();
+            nameIndex.clear();
+        } else {
+            const QSet<VEKItem *> gone(items.cbegin(), items.cend());
+            QList<VEKItem *> kept;
+            kept.reserve(children.size() - items.size());
+            for (VEKItem *child : qAsConst(children)) {
+                if (!gone.contains(child))
+                    kept << child;
+            }
+            children.swap(kept);
+            for (VEKItem *item : items)
+                nameIndex.remove(nameKey(item->getName()), item);
+        }
     }
+    finishRetire(items);
+}
+
+void VEKItemContainer::prepareRetire_imp(const QList<VEKItem *> &items, bool announce)
+{
+    // Every container of the subtrees that go: their index files leave the vault's map in one
+    // pass, so an unload costs the size of the tree, not its square.
+    QList<VEKItemContainer *> containers;
+    QList<VEKItem *> walk = items;
+    while (!walk.isEmpty()) {
+        VEKItem *item = walk.takeLast();
+        item->retired.store(true, std::memory_order_release);
+        if (isContainerClass(item->className()) || item->className() == RootClass) {
+            auto *container = static_cast<VEKItemContainer *>(item);
+            containers << container;
+            walk += container->children;
+        }
+    }
+    VEKVault *vault = vaultOf(this);
+    if (!vault)
+        return;
+    if (announce || !containers.isEmpty())
+        emit vault->containerReloading(this);
+    // An unload: every folder of the vault goes.
+    if (vault == this && items.size() == children.size())
+        vault->forgetFolders();
+    else
+        vault->forgetContainers(containers);
+}
+
+void VEKItemContainer::finishRetire(const QList<VEKItem *> &items)
+{
+    for (VEKItem *item : items)
+        item->setParentContainer(nullptr);
+    VEKItemReaper::retire(items);
 }
 
 void VEKItemContainer::deleteAll()
@@ -821,14 +973,13 @@ void VEKItemContainer::deleteAll_imp()
         VEKLOG(VEKLogger::Error) << "deleteAll: the index could not be read, its data files stay";
     }
     VEKVault *vault = vaultOf(this);
-    while (!children.isEmpty()) {
-        VEKItem *child = children.first();
-        const QList<QPair<QUuid, QString>> doomed = filesOf(child);
-        takeChildAt_imp(0);
-        delete child;
-        if (vault)
-            vault->removeAfterSave(doomed);
-    }
+    const QList<VEKItem *> list = children;
+    QList<QPair<QUuid, QString>> doomed;
+    for (VEKItem *child : list)
+        doomed += filesOf(child);
+    retireChildren_imp(list, false);
+    if (vault)
+        vault->removeAfterSave(doomed);
     // The index on disk still lists what is gone.
     setChanged_imp();
 }
@@ -1045,24 +1196,26 @@ VEKItem *VEKItemContainer::takeChildAt_imp(int index)
 
 void VEKItemContainer::replaceChildren_imp(const QList<VEKItem *> &items)
 {
-    QList<VEKItem *> old;
+    QList<VEKItem *> gone;
+    if (!children.isEmpty()) {
+        const QSet<VEKItem *> kept(items.cbegin(), items.cend());
+        for (VEKItem *child : qAsConst(children)) {
+            if (!kept.contains(child))
+                gone << child;
+        }
+    }
+    // A reload changes the rows of whoever shows the container, also when nothing is freed.
+    if (loaded || !gone.isEmpty())
+        prepareRetire_imp(gone, true);
     {
         QMutexLocker lock(&nameGuard);
-        old.swap(children);
         children = items;
         nameIndex.clear();
         nameIndex.reserve(items.size());
         for (VEKItem *item : items)
             nameIndex.insert(nameKey(item->getName()), item);
     }
-    const QSet<VEKItem *> kept(items.cbegin(), items.cend());
-    for (VEKItem *child : qAsConst(old)) {
-        if (kept.contains(child))
-            continue;
-        if (isContainerClass(child->className()))
-            static_cast<VEKItemContainer *>(child)->unloadChildren_imp();
-        delete child;
-    }
+    finishRetire(gone);
 }
 
 void moveIndexFileCallback(VEKItemContainer *container)

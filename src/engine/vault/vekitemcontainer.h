@@ -15,6 +15,7 @@
 #include <functional>
 
 class VEKFile;
+class VEKItemTryLocker;
 class VEKFolder;
 class VEKKey;
 class VEKVault;
@@ -94,18 +95,37 @@ public:
     QString getUniqueName(const QString &name);
     VEKItem *getItemAt(int index);
     VEKItem *getItemAt_imp(int index);
-    QList<VEKItem *> getChildren() const { return children; }
-    QListIterator<VEKItem *> getIterator() const { return QListIterator<VEKItem *>(children); }
+    QList<VEKItem *> getChildren() const;
+    QListIterator<VEKItem *> getIterator() const { return QListIterator<VEKItem *>(getChildren()); }
     VEKItem *getItemByPath(const QString &path);
     VEKItem *getItemByPath_imp(const QString &path);
     VEKItemContainer *findFolder(const QString &path);
     VEKItemContainer *findFolder_imp(const QString &path);
+    // The one walk of a "/"-separated path down from this container: each name is a child
+    // found ignoring case (folders are read as the walk meets them); a leading and a trailing
+    // slash change nothing; every step but the last must be a container, and with
+    // wantContainer the last too. "" and "/" give this container; null when the path leads
+    // nowhere.
+    VEKItem *walkPath_imp(const QString &path, bool wantContainer);
+    // The same walk for a thread that is not the main one: each container stays read-locked
+    // until the next step is locked, so no reload can free what the walk stands on. Returns a
+    // heap locker on the item reached (write or read, with the descendant check as asked; free
+    // it with releaseItemLocker), or null. Each lock is tried for the time-out (code 13).
+    VEKItemTryLocker *lockPath(const QString &path, bool write, int timeout, bool checkChildren);
     void addChild(VEKItem *item);
+    // Appends items made for this container (their parent set to it) and marks it changed
+    // once. Expects the write lock.
+    void addChildren_imp(const QList<VEKItem *> &items);
+    // Takes the item out of the list and keeps it (a move hands it to another container).
     void removeChild(VEKItem *item);
+    // Takes the child (the first of that exact name) out of the list and frees it with its
+    // subtree, without touching any file. Freed at once on the main thread, else there soon
+    // (VEKItemReaper); use removeChild to keep it.
     void detachChild(const QString &name);
     void detachChild_imp(const QString &name);
     void detachChild_imp(VEKItem *child);
-    // Destroys the children without touching any file.
+    // Frees the children without touching any file. Waits for the write lock with the
+    // descendant check no longer than an item lock (code 13 after it).
     void unloadChildren();
     void unloadChildren_imp();
     // Deletes every child with its data and index files (in the background).
@@ -116,7 +136,10 @@ public:
     bool isSaveNeeded();
     bool isLoaded() const { return loaded; }
     void markSizeStale();
-    QDateTime getIndexFileTime() const { return indexFileTime; }
+    QDateTime getIndexFileTime() const
+    {
+        return indexFileTime ? QDateTime::fromMSecsSinceEpoch(indexFileTime / 1000000) : QDateTime();
+    }
     qint64 getTotalSize();
     // Column 0 name, 1 type, 2 modification time, 3 creation time, 4 stored size, 5 plain
     // size; order 0 or 1.
@@ -136,6 +159,11 @@ public:
     // Folders first, then names upper-cased and compared by code unit.
     static int compareItems(VEKItem *a, VEKItem *b);
 
+    // Reads the index of every folder below that was not read yet, several at a time on the
+    // pool, so that a walk of the whole tree then finds them in memory. A folder whose index
+    // cannot be read, or that is busy, stays unread: the walk meets that itself.
+    void preloadFolders();
+
     // Loads the children when they have not been read; throws VEKException (12 wrong key,
     // 15 an unreadable or damaged index) when they cannot be. Two threads never load one
     // container at once.
@@ -152,8 +180,17 @@ protected:
 
     void appendChild_imp(VEKItem *item);
     VEKItem *takeChildAt_imp(int index);
-    // Replaces the child list by items; the old children that are not in it are destroyed.
+    // Replaces the child list by items; the old children that are not in it are retired.
     void replaceChildren_imp(const QList<VEKItem *> &items);
+    // Takes the children out of the list and hands them to VEKItemReaper. Holders are told
+    // first (VEKVault::containerReloading) when announce is set or a container leaves; the
+    // vault forgets the index files of every container that goes. Expects the write lock.
+    void retireChildren_imp(const QList<VEKItem *> &items, bool announce);
+    // Frees the children at once: the container itself is going.
+    void destroyChildren_imp();
+    // The steps of retireChildren_imp before and after the list changes.
+    void prepareRetire_imp(const QList<VEKItem *> &items, bool announce);
+    static void finishRetire(const QList<VEKItem *> &items);
     VEKItem *childByName_imp(const QString &name) const;
     // Parses index records (format 2 and above) into items, reusing identical children.
     // listed gets every id the records name; an item listed twice, here or by another
@@ -171,7 +208,7 @@ protected:
     mutable QMutex nameGuard;
     std::atomic<bool> loaded{false};
     std::atomic<bool> changed{true};
-    QDateTime indexFileTime;
+    qint64 indexFileTime = 0; // FileUtils::modificationStamp of the index as last read or written
     QRecursiveMutex loadMutex;
     // The ids the index on disk lists, as last read or written (a save tells gains and losses
     // by them).

@@ -5,7 +5,6 @@
 #include "vekkey.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFuture>
 #include <QHash>
 #include <QList>
@@ -22,7 +21,7 @@
 #include <mutex>
 
 class QFileSystemWatcher;
-class QTimer;
+class VEKClockTimer;
 class VEKItemTryLocker;
 
 // One vault: a folder on disk with an encrypted item tree and the data files of its items.
@@ -36,9 +35,10 @@ class VEKItemTryLocker;
 // vault marked changed and leaves every index on disk as it was.
 //
 // Upkeep: a heartbeat on the vault's own thread saves a changed tree on a pool thread a few
-// seconds after its first change, announces refresh requests, and turns index files that
-// disappear for too long into damage. The vault watches its index files and reloads a folder
-// whose index another program changed.
+// seconds after its first change (it never waits for the save: saveFinished reports it),
+// announces refresh requests, and turns index files that disappear for too long into damage.
+// The vault watches its index files and reloads a folder whose index another program changed.
+// Its times run on VEKClock, so tests move them.
 class VEKVault : public VEKItemContainer
 {
     Q_OBJECT
@@ -82,7 +82,8 @@ public:
     // Writes index.dat (and every changed folder index) under the vault's read lock. 0; the
     // container file's open result when index.dat cannot be written; 14 when a write, the
     // flush or the rename failed; 13 when a lock or the save lock did not come free; 1 for a
-    // vault that is not loaded while index.dat exists (nothing in memory to write).
+    // vault that is not loaded while index.dat exists (nothing in memory to write); 17 for a
+    // vault that was removed from the tree meanwhile.
     int save() override;
     int save_imp() override;
     // Reads index.dat. 0; 12 wrong key; 1 unreadable or damaged (the vault stays as it was).
@@ -126,7 +127,23 @@ public:
     int readVaultVersion();
     static int readVaultID(const QString &folder, QUuid &id);
 
-    // Throws the item objects away without saving.
+    // What version.dat holds, in its order; fields counts those read whole (a short file
+    // stops early).
+    struct VersionFile
+    {
+        quint32 format = 0;
+        QUuid id;
+        quint32 locationType = 0;
+        qint32 cipherId = 0;
+        QString name;
+        int fields = 0;
+    };
+    // The one reader of version.dat (the file at path; no link followed below boundary):
+    // true when at least the first `needed` fields were read.
+    static bool readVersionFile(const QString &path, const QString &boundary, int needed, VersionFile &out);
+
+    // Throws the item objects away without saving. Waits for the write lock with the
+    // descendant check no longer than an item lock (code 13 after it).
     void unload();
 
     // A heap locker on the item at a path inside the vault ("/" is the vault), or null when
@@ -136,6 +153,8 @@ public:
     VEKItemTryLocker *getItem(const QString &path, bool write, int timeout, bool checkChildren);
     // No locks; "/a/" and "/a" give the same folder.
     VEKItemContainer *getContainerByPath(const QString &path);
+    // A path inside the vault without its first part, which names the vault.
+    static QString belowVault(const QString &path);
     bool removeItemByPath(const QString &path);
 
     // The last synchronisation scan: pending changes and the four path sets.
@@ -154,6 +173,8 @@ public:
     // Restarts the heartbeat and the save clock; does nothing on another thread than the
     // vault's own.
     void startHeartbeat();
+    // A save of the heartbeat is running on the pool.
+    bool isSaving() const { return saving; }
     // Asks the views to show a folder (a path inside the vault, "" for the vault) again: at
     // once, or at the next beat, where requests for one folder (ignoring case) come together.
     void requestRefresh(const QString &folderPath, bool immediate);
@@ -183,8 +204,10 @@ public:
     void removeIndexWatcher_imp(const QString &path);
     VEKItemContainer *containerForIndexFile(const QString &path) const;
     QStringList indexFilePaths() const;
-    // Drops every entry of a container that is being destroyed.
-    void forgetContainer(VEKItemContainer *container);
+    // Drops every entry of containers that leave the tree; costs their own entries only.
+    void forgetContainers(const QList<VEKItemContainer *> &containers);
+    // Drops the entries of every folder; the vault's own stay.
+    void forgetFolders();
 
     // Held by every index write of this vault.
     // Held for a whole index write of this vault; waiting longer than an item lock gives up.
@@ -220,11 +243,17 @@ public:
     void setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &ids);
     // Another loaded index of the vault lists the item already.
     bool isListedElsewhere(const QUuid &id, const VEKItemContainer *container) const;
+    // Those of the ids that another loaded index lists already.
+    QSet<QUuid> listedElsewhere(const QSet<QUuid> &ids, const VEKItemContainer *container) const;
 
 public slots:
     void heartbeat();
     // A watched index file or the idx folder changed; handled on the global pool.
     void on_indexChanged(const QString &path);
+
+private slots:
+    // The heartbeat's save has ended (queued from the pool).
+    void heartbeatSaved(int result);
 
 signals:
     void vaultRefresh(QString folderPath);
@@ -232,10 +261,15 @@ signals:
     void itemSyncScan(uint total);
     void syncDone();
     void vaultDamaged(VEKVault *vault);
-    // The children of the container are about to be replaced by a reload or dropped as damage.
-    // Emitted on the thread that does it, before any of them is freed, while no other thread
-    // holds a lock in the vault: whoever keeps pointers to items below the container (views,
-    // the search index) forgets them now. The container itself stays valid during the call.
+    // A save the heartbeat started has ended with the result (0, or the error of save()); on
+    // the vault's thread.
+    void saveFinished(int result);
+    // The children of the container are about to change and some of them to leave the tree:
+    // a reload of its index, an unload, a drop of damage, a folder deleted or detached.
+    // Emitted on the thread that does it, under its write lock, before the list changes.
+    // Receivers on another thread get it queued and go on holding what they hold: the items
+    // that leave are freed on the main thread only after the notices posted before (see
+    // VEKItemReaper). A direct receiver takes no item lock of the vault.
     void containerReloading(VEKItemContainer *container);
 
 private:
@@ -244,7 +278,7 @@ private:
     struct MissingIndex
     {
         QString path;
-        QElapsedTimer clock;
+        qint64 since = 0; // VEKClock::elapsed() when it was found missing
     };
 
     void runInBackground(const std::function<void()> &task);
@@ -254,8 +288,12 @@ private:
     void scanIndexFolder();
     bool isOwnIndexTime(const QString &path) const;
     void watchPath(const QString &path, bool watch);
+    void watchPaths(const QStringList &paths, bool watch);
     QString idxFolderPath() const;
     QStringList takeDamaged();
+    // Empties the damaged list and gives each container still known its answer, under the
+    // vault's write lock with the descendant check.
+    void forEachDamaged(const std::function<void(VEKItemContainer *)> &answer);
     // Puts every loaded container under its index path for the vault's current format.
     void rebuildIndexMap_imp(const QList<VEKItemContainer *> &containers);
     void removeOldIndexes(const QStringList &paths);
@@ -284,12 +322,13 @@ private:
     SaveBatch *saveBatch = nullptr; // the running save's batch of folder indexes
 
     QHash<QString, VEKItemContainer *> indexMap;
+    QHash<VEKItemContainer *, QStringList> indexPathsOf; // the same entries by container
     // The first loaded container whose index on disk lists an item (guarded by indexMapGuard).
     QHash<QUuid, VEKItemContainer *> listedBy;
     QList<QPair<QUuid, QString>> pendingRemovals; // guarded by upkeepGuard
     // The modification time of each index file as this vault last wrote or read it: a change
     // notice for a file whose time still matches is the vault's own write.
-    QHash<QString, QDateTime> indexTimes;
+    QHash<QString, qint64> indexTimes; // FileUtils::modificationStamp
     mutable QMutex indexMapGuard;
     QRecursiveMutex saveLock;
 
@@ -298,10 +337,11 @@ private:
 
     // Upkeep. The marks and lists are guarded by upkeepGuard, never by the item lock, so the
     // heartbeat on the vault's thread does not wait for item locks.
-    QTimer *heartbeatTimer = nullptr;
+    VEKClockTimer *heartbeatTimer = nullptr;
     QFileSystemWatcher *watcher = nullptr;
+    QSet<QString> watchedPaths; // what the watcher watches; used on the vault's thread only
     mutable QMutex upkeepGuard;
-    QElapsedTimer saveClock;
+    qint64 saveClockStart = 0; // VEKClock::elapsed() of its last restart, -1 while a save runs
     std::atomic<bool> saving{false};
     bool refreshPending = false;
     QString pendingFolder;

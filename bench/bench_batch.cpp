@@ -1,0 +1,229 @@
+// The crypto worker's batches against plain copies of the same files, in one run, on one disk.
+// 1. Import of 100,000 files of 1 to 4 KiB in 1,000 folders, with the folders made and the vault
+//    saved, against `cp -r` of the tree plus one `sync`. Target: at most 1.5 times.
+// 2. Extract of the same tree into a new folder against the same copy. Target: at most 1.5 times.
+// 3. One file of 1 GiB, imported and extracted, against a copy in 4 MiB blocks with an fsync.
+//    Target: at most 1.2 times each.
+// Usage: bench_batch [folder [files [MiB]]] (defaults: the current folder, 100000, 1024).
+
+#include "vekcryptothread.h"
+#include "vekfilesystem.h"
+#include "vekfolder.h"
+#include "vekkey.h"
+#include "vekvault.h"
+
+#include "benchsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+int fileCount = 100000;
+const int folderCount = 1000;
+qint64 bigSize = qint64(1024) << 20;
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    return QProcess::execute(program, arguments) == 0;
+}
+
+// Dirty pages of an earlier step must not be paid by the next one.
+void settleDisk()
+{
+    run(QStringLiteral("sync"), {});
+}
+
+bool makeTree(const QString &root)
+{
+    QRandomGenerator random(5);
+    QByteArray bytes(4096, Qt::Uninitialized);
+    for (int f = 0; f < folderCount; ++f) {
+        const QString folder = root + QStringLiteral("/folder%1").arg(f, 4, 10, QLatin1Char('0'));
+        if (!QDir().mkpath(folder))
+            return false;
+        for (int i = 0; i < fileCount / folderCount; ++i) {
+            for (int b = 0; b < bytes.size(); b += 4)
+                *reinterpret_cast<quint32 *>(bytes.data() + b) = random.generate();
+            QFile file(folder + QStringLiteral("/file%1.txt").arg(i, 3, 10, QLatin1Char('0')));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes.constData(), 1024 + random.bounded(3073)) < 0)
+                return false;
+        }
+    }
+    settleDisk();
+    return true;
+}
+
+// A vault in the root, as after an unlock.
+VEKVault *addVault(const QString &folder)
+{
+    QDir().mkpath(folder);
+    VEKVault *vault = VEKFileSystem::getInstance()->addVault(QStringLiteral("Bench"), folder, 1, VEKKey());
+    vault->setLoaded(true);
+    return vault->save() == 0 ? vault : nullptr;
+}
+
+void dropVault(VEKVault *vault)
+{
+    VEKFileSystem::getInstance()->detachChild_imp(vault);
+}
+
+bool runBatch(int mode, const QList<VEKCryptoThread::Job> &jobs, const QStringList &targets)
+{
+    VEKCryptoThread worker;
+    worker.setMode(mode);
+    worker.setReplace(false);
+    worker.setJobs(jobs, targets);
+    worker.start();
+    worker.wait();
+    if (worker.result() != 0)
+        std::fprintf(stderr, "batch result %d\n", worker.result());
+    return worker.result() == 0;
+}
+
+double listingTime = 0;
+
+// Folders, then every file of the tree in one batch (the batch saves the vault).
+bool importTree(const QString &tree, VEKVault *vault)
+{
+    QElapsedTimer listing;
+    listing.start();
+    QList<VEKCryptoThread::Job> jobs;
+    QStringList targets;
+    const QStringList folders = QDir(tree).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : folders) {
+        vault->addFolder(name);
+        const QString target = QStringLiteral("Bench/") + name;
+        const QFileInfoList files = QDir(tree + QLatin1Char('/') + name).entryInfoList(QDir::Files, QDir::Name);
+        for (const QFileInfo &file : files) {
+            jobs.append({ file.filePath(), QString(), false, file.size() });
+            targets << target;
+        }
+    }
+    listingTime = listing.nsecsElapsed() / 1e9;
+    return runBatch(VEKCryptoThread::Encrypt, jobs, targets);
+}
+
+bool extractTree(VEKVault *vault, const QString &target)
+{
+    QList<VEKCryptoThread::Job> jobs;
+    for (VEKItem *folder : vault->getChildren()) {
+        const QString local = target + QLatin1Char('/') + folder->getName();
+        if (!QDir().mkpath(local))
+            return false;
+        auto *container = static_cast<VEKItemContainer *>(folder);
+        container->ensureLoaded();
+        for (VEKItem *item : container->getChildren())
+            jobs.append({ local + QLatin1Char('/') + item->getName(), item->getPath(), false, 0 });
+    }
+    return runBatch(VEKCryptoThread::Decrypt, jobs, {});
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    if (argc > 2)
+        fileCount = std::atoi(argv[2]);
+    if (argc > 3)
+        bigSize = std::atoll(argv[3]) << 20;
+    QTemporaryDir dir(base + QStringLiteral("/bench_batch-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a folder in %s\n", qPrintable(base));
+        return 1;
+    }
+    const QString tree = dir.filePath(QStringLiteral("tree"));
+    if (!makeTree(tree))
+        return 1;
+
+    // Nothing is removed until the end: freeing large files makes the disk busy for a while
+    // (discards), which the next step would pay. Each step starts with the disk synced, and the
+    // order of the two sides changes between rounds.
+    // 1 and 2: the best of two runs of each side.
+    double copy = 1e9, import = 1e9, extract = 1e9;
+    for (int round = 0; round < 2; ++round) {
+        const auto copySide = [&] {
+            settleDisk();
+            const QString copied = dir.filePath(QStringLiteral("copy%1").arg(round));
+            copy = qMin(copy, seconds([&] {
+                            return run(QStringLiteral("cp"), { QStringLiteral("-r"), tree, copied })
+                                && run(QStringLiteral("sync"), {});
+                        }));
+        };
+        if (round == 0)
+            copySide();
+        settleDisk();
+        VEKVault *vault = nullptr;
+        import = qMin(import, seconds([&] {
+                          vault = addVault(dir.filePath(QStringLiteral("vault%1").arg(round)));
+                          return vault && importTree(tree, vault);
+                      }));
+        settleDisk();
+        extract = qMin(extract, seconds([&] { return extractTree(vault, dir.filePath(QStringLiteral("out%1").arg(round))); }));
+        dropVault(vault);
+        if (round == 1)
+            copySide();
+    }
+    std::printf("%d files of 1 to 4 KiB in %d folders, best of 2, folder %s\n", fileCount, folderCount, qPrintable(base));
+    std::printf("  cp -r + sync:           %7.3f s\n", copy);
+    std::printf("1. batch import + save:   %7.3f s  ratio %.2f (target <= 1.5); listing the tree and making the\n"
+                "   folders took %.3f s of it\n", import, import / copy, listingTime);
+    std::printf("2. batch extract:         %7.3f s  ratio %.2f (target <= 1.5)\n", extract, extract / copy);
+
+    // 3. One large file.
+    const QString big = dir.filePath(QStringLiteral("big.bin"));
+    {
+        QFile f(big);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        QByteArray chunk(1 << 20, Qt::Uninitialized);
+        QRandomGenerator random(9);
+        for (int i = 0; i < chunk.size(); i += 4)
+            *reinterpret_cast<quint32 *>(chunk.data() + i) = random.generate();
+        for (qint64 written = 0; written < bigSize; written += chunk.size()) {
+            if (f.write(chunk) != chunk.size())
+                return 1;
+        }
+    }
+    double plain = 1e9, bigImport = 1e9, bigExtract = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const auto copySide = [&] {
+            settleDisk();
+            plain = qMin(plain, seconds([&] { return plainCopy(big, dir.filePath(QStringLiteral("big.copy%1").arg(round)), true, 4 << 20); }));
+        };
+        if (round != 1)
+            copySide();
+        settleDisk();
+        VEKVault *vault = addVault(dir.filePath(QStringLiteral("bigvault%1").arg(round)));
+        if (!vault)
+            return 1;
+        bigImport = qMin(bigImport, seconds([&] {
+                             return runBatch(VEKCryptoThread::Encrypt, { { big, QString(), false, bigSize } },
+                                             { QStringLiteral("Bench") });
+                         }));
+        settleDisk();
+        const QString out = dir.filePath(QStringLiteral("big.out%1").arg(round));
+        bigExtract = qMin(bigExtract, seconds([&] {
+                              return runBatch(VEKCryptoThread::Decrypt,
+                                              { { out, QStringLiteral("Bench/big.bin"), false, 0 } }, {});
+                          }));
+        dropVault(vault);
+        if (round == 1)
+            copySide();
+    }
+    std::printf("%lld MiB in one file, best of 3\n", bigSize >> 20);
+    std::printf("  copy in 4 MiB blocks + fsync: %7.3f s\n", plain);
+    std::printf("3. import:                      %7.3f s  ratio %.2f (target <= 1.2)\n", bigImport, bigImport / plain);
+    std::printf("   extract:                     %7.3f s  ratio %.2f (target <= 1.2)\n", bigExtract, bigExtract / plain);
+    return 0;
+}
