@@ -5,14 +5,26 @@
 #include "vekexpireddate.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
+#include <QHash>
 #include <QMessageBox>
+#include <QModelIndex>
 #include <QPointer>
 #include <QStringList>
+#include <QUuid>
+
+#include "diskspace.h"
+#include "vekkey.h"
 
 #include <memory>
 
 class ChangePasswordDialog;
 class DeviceMonitor;
+class QAbstractItemModel;
+class QAbstractItemView;
+class VEKItem;
+class VEKItemContainer;
+class VEKVault;
 class LocalFileSystemModel;
 class QAction;
 class QFileSystemModel;
@@ -128,6 +140,142 @@ protected:
 private slots:
     void on_cboLanguage_currentIndexChanged(int index);
     void drivesChanged(const QStringList &arrived, const QStringList &removed);
+
+    // ---- Navigation, views and container refresh (mainwindow_navigation.cpp,
+    // mainwindow_views.cpp, mainwindow_refresh.cpp) ----
+public:
+    // Shows a container on the vault side (the root, a vault or a folder) and brings the
+    // location label, the commands and the status bar up to date.
+    void showContainer(VEKItemContainer *container);
+    // The container a command acts on: the selected container, the parent of a selected file
+    // or of several items, else the shown one.
+    VEKItemContainer *currentContainer();
+    // The vault items selected in the vault view in use.
+    QList<VEKItem *> selectedItems();
+    // Selects the shown container in the vault folder tree.
+    void selectCurrentDirViewItem();
+    QModelIndex findDirViewItem(const QModelIndex &index, const QString &path);
+    // Selects the local list's folder in the local folder tree.
+    void selectLocalDirViewItem();
+    // Puts the vault model back into the vault views while search hits are shown.
+    void restoreVaultModel();
+    // The root is always shown as icons; the user's choice of mode stays checked.
+    void updateViewModeActions();
+    // Appends an entered container to the history unless it is the last entry already.
+    void pushHistory(VEKItemContainer *container);
+    // The lock empties the history.
+    void clearHistory();
+
+    // Makes a change of the vault tree durable and visible: saves the container's vault (the
+    // root: the vault list and every changed vault), refreshes the folder tree and rebuilds
+    // the search index. Saves run on the worker pool while the window waits.
+    void commitContainerChange(VEKItemContainer *container);
+    // commitContainerChange and showContainer for the container at a path from the root;
+    // nothing for a path that leads nowhere.
+    void refreshFolder(const QString &path);
+    void refreshLocalFileList(const QString &path);
+    // Opens the first vault after an unlock.
+    void showAddFileScreen();
+    // The status bar's line about the item's vault and its disk.
+    void updateVaultStats(VEKItem *item);
+    // The statistics line for a vault (name, cipher id, stored size) on a disk.
+    static QString vaultStatisticsText(const QString &vaultName, int cipherId, qint64 storedSize,
+                                       bool diskKnown, quint64 freeBytes, quint64 totalBytes);
+
+    // The vault that was last selected alone in a vault view, or null.
+    VEKVault *currentVault();
+    // The model of the pane used last (vault items or local files); new folders go there.
+    QAbstractItemModel *activeModel() const { return activeModelPointer; }
+
+private slots:
+    void on_treeView_clicked(const QModelIndex &index);
+    void on_treeView_doubleClicked(const QModelIndex &index);
+    void on_listView_clicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
+    void vekSelectionChanged();
+    void on_fsDirView_clicked(const QModelIndex &index);
+    void on_fsTreeView_clicked(const QModelIndex &index);
+    void on_fsTreeView_doubleClicked(const QModelIndex &index);
+    void on_actionMoveBack_triggered();
+    void on_actionMoveForward_triggered();
+    void on_actionMoveHome_triggered();
+    void on_actionBrowseComputer_triggered();
+    void on_actionBrowseDesktop_triggered();
+    void on_actionBrowseMyDocuments_triggered();
+
+    void on_actionDetails_triggered();
+    void on_actionList_triggered();
+    void on_actionThumbnail_triggered();
+    void on_actionShowDateModified_triggered();
+    void on_actionShowDateCreated_triggered();
+    void on_actionShowOriginalSize_triggered();
+    void showHeaderContextMenu(const QPoint &position);
+    void showContextMenu(const QPoint &position);
+    void localShowContextMenu(const QPoint &position);
+    void on_actionSelectAll_triggered();
+    void onModelSorted();
+    void on_actionExit_triggered();
+
+private:
+    friend struct NavigationTestAccess;
+
+    enum class Pane { Vault, Local };
+
+    static VEKItemContainer *containerOf(VEKItem *item);
+    // The context menus, the re-sort and the selection of the views reach the window.
+    void connectNavigation();
+    void connectVaultSelection();
+    // The vault selection rule, run on every click and selection change in a vault view.
+    void updateVaultSelectionActions();
+    void updateLocalSelectionActions();
+    // Clears the vault views' selections for work on the computer side.
+    void clearVaultSelection();
+    // F2 and Delete act on one pane only: the other pane's pair is taken away.
+    void setShortcutPane(Pane pane);
+    QAbstractItemView *activeVaultView() const;
+    // Enters a vault or folder of the vault views; false when the command ended early.
+    bool enterContainer(VEKItemContainer *container);
+    void openLocalEntry(const QModelIndex &index);
+    void showLocalFolder(const QString &path);
+    void setLocalRoot(const QString &path);
+    VEKVault *vaultWithId(const QUuid &id);
+
+    bool rootShown() const;
+    void setModeChecks(bool details, bool list, bool icons);
+    void applyDetailsMode();
+    void applyListMode();
+    void applyThumbnailMode();
+    // Details or List again after Back and Forward.
+    void reapplyViewMode();
+    // Switches the vault view stack; the current item carries over.
+    void showViewPage(int page);
+    void setListMode(bool icons);
+    void showContainerColumn(QAction *action, int column);
+    void showEngineError(const std::exception &error);
+
+    // Loads or saves a vault on the worker pool while the window waits: 0, or the engine's
+    // result. Saves of one vault never overlap.
+    int loadVaultOnPool(VEKVault *vault);
+    int saveVaultOnPool(VEKVault *vault);
+    // A failed save is shown: the changes are only in memory.
+    bool reportSave(const QString &vaultName, int result);
+    void followLoadedVault(VEKVault *vault);
+    void rebuildSearchIndexLater();
+    void waitForNavigationTasks();
+
+    QStringList navigationHistory;
+    int historyPosition = 0;
+    QUuid currentVaultId;
+    VEKKey vaultKey;
+    QAbstractItemModel *activeModelPointer = nullptr;
+    // Cleared when the vault tree changed, so the next search builds the index first.
+    bool searchIndexBuilt = false;
+    bool clearingVaultSelection = false;
+    std::unique_ptr<DiskSpace> diskSpace = std::make_unique<DiskSpace>();
+    QHash<QUuid, QFuture<int>> vaultSaves;
+    QFutureWatcher<void> *searchRebuild = nullptr;
+    bool searchRebuildQueued = false;
+    // ---- end of navigation, views and container refresh ----
 
 private:
     friend class IdleGuard;

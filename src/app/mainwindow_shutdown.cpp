@@ -32,6 +32,7 @@ MainWindow::~MainWindow()
 {
     VEKLOG(VEKLogger::Debug) << "Application shutdown";
     emit on_Cancel();
+    waitForNavigationTasks();
     if (initAborted) {
         VEKLOG(VEKLogger::Debug) << "cleanup after abort";
     } else if (lockFile && QFileInfo::exists(settingFilePath)) {

@@ -372,7 +372,7 @@ void MainWindow::setUpViews()
     for (const auto &width : localWidths)
         ui->fsTreeView->header()->resizeSection(width.first, width.second);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
-    // The context menus, the re-sort and the selection follow with the view commands.
+    connectNavigation();
 }
 
 void MainWindow::setUpLogFile()

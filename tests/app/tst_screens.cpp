@@ -1,4 +1,6 @@
 #include "drivefixture.h"
+#include "localfilesystemmodel.h"
+#include "vaultwindow.h"
 #include "mainwindow.h"
 #include "processvalues.h"
 #include "vekmessagebox.h"
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QStackedWidget>
+#include <QTreeView>
 #include <QtTest>
 
 // Pictures of every page and box of the start-up, for a person to look at: clipped texts,
@@ -24,6 +27,41 @@ private slots:
     {
         QVERIFY(QDir().mkpath(LOCKORA_SCREENS_DIR));
         VEKMessageBox::setAnswersRequired(true);
+    }
+
+    // The vault page over vaults with content: the root, and a vault as details, list and icons.
+    // First, before a page of another language leaves its translation installed.
+    void vaultPageWithContent()
+    {
+        VaultWindow fixture;
+        QVERIFY(fixture.start());
+        MainWindow &window = *fixture.window;
+        const quint64 gib = quint64(1) << 30;
+        NavigationTestAccess::setDiskSpace(window, std::make_unique<FixedDiskSpace>(37 * gib, 59 * gib));
+        for (const char *name : {"Quarterly report 2024 final version.pdf", "notes.txt", "holiday.jpg",
+                                 "budget.xlsx"})
+            fixture.work->addFile()->setName(QLatin1String(name));
+        QCOMPARE(fixture.work->save(), 0);
+        window.resize(900, 580);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto localModel = window.findChild<QTreeView *>("fsTreeView")->model();
+        qobject_cast<LocalFileSystemModel *>(localModel)->setRootPath(fixture.drive.root());
+
+        window.showContainer(VEKFileSystem::getInstance());
+        save(&window, "vaultpage_root");
+        window.showContainer(fixture.work);
+        window.selectCurrentDirViewItem();
+        window.findChild<QAction *>("actionDetails")->trigger();
+        save(&window, "vaultpage_details");
+        window.findChild<QAction *>("actionList")->trigger();
+        save(&window, "vaultpage_list");
+        window.findChild<QAction *>("actionThumbnail")->trigger();
+        save(&window, "vaultpage_icons");
+        window.showContainer(qobject_cast<VEKItemContainer *>(
+            VEKFileSystem::getInstance()->findContainer("Work/Letters")));
+        window.findChild<QAction *>("actionDetails")->trigger();
+        save(&window, "vaultpage_folder");
     }
 
     void mainWindowPages_data()

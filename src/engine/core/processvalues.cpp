@@ -42,6 +42,22 @@ const QStringList languageNames{
 QRecursiveMutex dragOutMutex;
 QMutex syncProgressMutex;
 
+int currentCipherType = 1;
+
+namespace {
+bool sessionKeyIsSet = false;
+}
+
+bool sessionKeySet()
+{
+    return sessionKeyIsSet;
+}
+
+void markSessionKeySet(bool set)
+{
+    sessionKeyIsSet = set;
+}
+
 VEKKey &sessionKey()
 {
     static VEKKey key; // random material; a failing generator ends the process

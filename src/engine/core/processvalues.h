@@ -51,5 +51,12 @@ extern QMutex syncProgressMutex;
 // the drive's password, which encrypts the vault list and wraps backup keys. Made on first
 // use; the program entry touches it before anything else runs.
 VEKKey &sessionKey();
+// Whether sessionKey holds the drive password's key: an unlock or the drive's set-up marks it.
+// Until then nothing that must be read again may be encrypted with it (the vault list).
+bool sessionKeySet();
+void markSessionKeySet(bool set = true);
+
+// The cipher id (1 to 4) of the vault opened last; new files are encrypted with it.
+extern int currentCipherType;
 
 #endif // PROCESSVALUES_H

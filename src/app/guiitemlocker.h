@@ -1,0 +1,28 @@
+#ifndef GUIITEMLOCKER_H
+#define GUIITEMLOCKER_H
+
+#include <memory>
+
+class VEKItem;
+class VEKItemTryLocker;
+
+// An item lock taken on the GUI thread. The engine's locker polls without letting the window
+// work; this one tries in short slices and lets the window repaint and run its timers between
+// them (user input waits), so a worker holding the item never freezes the window. After the
+// engine's time-out it throws code 13 like the engine's locker; an item freed meanwhile gives
+// code 10.
+class GuiItemLocker
+{
+public:
+    GuiItemLocker(VEKItem *item, bool write);
+    ~GuiItemLocker();
+    GuiItemLocker(const GuiItemLocker &) = delete;
+    GuiItemLocker &operator=(const GuiItemLocker &) = delete;
+
+    void release();
+
+private:
+    std::unique_ptr<VEKItemTryLocker> m_locker;
+};
+
+#endif // GUIITEMLOCKER_H

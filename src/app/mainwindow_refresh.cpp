@@ -1,0 +1,353 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "fileutils.h"
+#include "guiitemlocker.h"
+#include "localfilesystemmodel.h"
+#include "processvalues.h"
+#include "utils.h"
+#include "vaultreloads.h"
+#include "vekcheck.h"
+#include "vekcipherprops.h"
+#include "vekexception.h"
+#include "vekfilesystem.h"
+#include "vekfilesystemmodel.h"
+#include "vekfilesystemtreemodel.h"
+#include "vekitemtrylocker.h"
+#include "veklogger.h"
+#include "veksearchindex.h"
+#include "vekvault.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QtConcurrent>
+
+using Hollin::FileUtils;
+
+namespace {
+
+// Waits for a pool task while the window goes on painting and running its timers; the user's
+// clicks and keys wait until the task is done.
+template<class T>
+T waitForTask(const QFuture<T> &future)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    while (!future.isFinished()) {
+        QFutureWatcher<T> watcher;
+        QEventLoop loop;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(future);
+        if (!future.isFinished())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    QApplication::restoreOverrideCursor();
+    return future.result();
+}
+
+// The vault of that id among the root's children; the caller holds the root's lock.
+VEKVault *vaultWithId_imp(const QUuid &id)
+{
+    for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
+        if (child->isVault() && child->getId() == id)
+            return static_cast<VEKVault *>(child);
+    }
+    return nullptr;
+}
+
+// Runs a vault operation on the pool. The vault is looked up by id there and the root stays
+// read-locked meanwhile, so the vault cannot leave the tree under the operation.
+QFuture<int> runOnVault(const QUuid &id, int (*operation)(VEKVault *))
+{
+    return QtConcurrent::run([id, operation] {
+        try {
+            VEKItemTryLocker rootLock(VEKFileSystem::getInstance(), false, VEKItem::LockTimeout);
+            VEKVault *vault = vaultWithId_imp(id);
+            return vault ? operation(vault) : int(VEKException::VaultNotFound);
+        } catch (const VEKException &e) {
+            return e.code();
+        }
+    });
+}
+
+} // namespace
+
+VEKVault *MainWindow::vaultWithId(const QUuid &id)
+{
+    GuiItemLocker lock(VEKFileSystem::getInstance(), false);
+    return vaultWithId_imp(id);
+}
+
+// ---- Pool work ----
+
+int MainWindow::loadVaultOnPool(VEKVault *vault)
+{
+    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) { return v->load(); }));
+}
+
+int MainWindow::saveVaultOnPool(VEKVault *vault)
+{
+    const QUuid id = vault->getId();
+    // One save per vault at a time: a save asked for while one runs (from a nested event
+    // loop) starts after it.
+    while (vaultSaves.contains(id) && !vaultSaves.value(id).isFinished())
+        waitForTask(vaultSaves.value(id));
+    const QFuture<int> save = runOnVault(id, [](VEKVault *v) { return v->save(); });
+    vaultSaves.insert(id, save);
+    const int result = waitForTask(save);
+    if (vaultSaves.value(id) == save)
+        vaultSaves.remove(id);
+    return result;
+}
+
+bool MainWindow::reportSave(const QString &vaultName, int result)
+{
+    if (result == 0)
+        return true;
+    VEKLOG(VEKLogger::Error) << "vault save failed" << result;
+    showMessage(QMessageBox::Warning, windowTitle(),
+                tr("The vault %1 could not be saved; your changes are kept until it can be. The error is: %2")
+                    .arg(vaultName, VEKException::messageFor(result)),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
+    return false;
+}
+
+void MainWindow::rebuildSearchIndexLater()
+{
+    if (!searchRebuild) {
+        searchRebuild = new QFutureWatcher<void>(this);
+        connect(searchRebuild, &QFutureWatcherBase::finished, this, [this] {
+            if (searchRebuildQueued) {
+                searchRebuildQueued = false;
+                rebuildSearchIndexLater();
+            }
+        });
+    }
+    // One rebuild runs and one waits: every change before the waiting one starts is in it.
+    if (searchRebuild->isRunning()) {
+        searchRebuildQueued = true;
+        return;
+    }
+    searchRebuild->setFuture(QtConcurrent::run([] {
+        try {
+            VEKSearchIndex::getInstance()->rebuildSearchIndex();
+        } catch (const VEKException &e) {
+            VEKLOG(VEKLogger::Error) << "search index rebuild failed" << e.what();
+        }
+    }));
+}
+
+void MainWindow::waitForNavigationTasks()
+{
+    searchRebuildQueued = false;
+    if (searchRebuild) {
+        VEKSearchIndex::getInstance()->cancel();
+        searchRebuild->waitForFinished();
+    }
+}
+
+void MainWindow::followLoadedVault(VEKVault *vault)
+{
+    followVaultReloads(vault);
+    // The vault's refresh and damage reports join here with the unlock's connectVaultSignals.
+}
+
+// ---- Commit ----
+
+void MainWindow::commitContainerChange(VEKItemContainer *container)
+{
+    try {
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        if (container && container->className() == VEKItem::RootClass) {
+            if (sessionKeySet()) {
+                const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
+                if (root->saveToFile(listPath, sessionKey()) != 0)
+                    showMessage(QMessageBox::Warning, windowTitle(),
+                                tr("The list of vaults could not be saved to %1.")
+                                    .arg(QDir::toNativeSeparators(listPath)),
+                                {QCoreApplication::translate("MainWindowClass", "OK")});
+            } else {
+                // Encrypted with the random start-up key, the list could never be read again.
+                VEKLOG(VEKLogger::Info) << "vault list not written: the drive is not unlocked";
+            }
+
+            // By id: the saves let the window work, and the root may change meanwhile.
+            QList<QPair<QUuid, QString>> changed;
+            {
+                GuiItemLocker lock(root, false);
+                for (VEKItem *child : root->getChildren()) {
+                    if (!child->isVault())
+                        continue;
+                    auto *vault = static_cast<VEKVault *>(child);
+                    if (vault->isLoaded() && vault->isSaveNeeded() && QFileInfo::exists(vault->getPhysicalPath()))
+                        changed.append({vault->getId(), vault->getName()});
+                }
+            }
+            for (const auto &entry : qAsConst(changed)) {
+                if (VEKVault *vault = vaultWithId(entry.first))
+                    reportSave(entry.second, saveVaultOnPool(vault));
+            }
+            updateViewModeActions();
+            VEKFileSystemTreeModel::getInstance()->refresh();
+            searchIndexBuilt = false;
+            return;
+        }
+
+        // A refresh in the icon view lays out every icon; the list mode is cheaper meanwhile.
+        const bool icons = ui->actionThumbnail->isChecked() && ui->listView->viewMode() == QListView::IconMode;
+        if (icons)
+            ui->listView->setViewMode(QListView::ListMode);
+        VEKItem *vaultItem = nullptr;
+        if (container && getVault(container, vaultItem) == 0 && vaultItem) {
+            auto *vault = static_cast<VEKVault *>(vaultItem);
+            if (QFileInfo::exists(vault->getPhysicalPath()))
+                reportSave(vault->getName(), saveVaultOnPool(vault));
+        }
+        VEKFileSystemTreeModel::getInstance()->refresh();
+        if (icons)
+            ui->listView->setViewMode(QListView::IconMode);
+        rebuildSearchIndexLater();
+    } catch (const VEKException &e) {
+        showEngineError(e);
+    }
+}
+
+void MainWindow::refreshFolder(const QString &path)
+{
+    try {
+        VEKItemContainer *container = containerOf(VEKFileSystem::getInstance()->findContainer(path));
+        if (!container)
+            return;
+        {
+            GuiItemLocker lock(container, false);
+            commitContainerChange(container);
+        }
+        showContainer(container);
+    } catch (const VEKException &e) {
+        showEngineError(e);
+    }
+}
+
+void MainWindow::refreshLocalFileList(const QString &)
+{
+    localFileModel->setRootPath(localFileModel->rootPath());
+}
+
+// ---- The first vault after an unlock ----
+
+void MainWindow::showAddFileScreen()
+{
+    try {
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        VEKItem *first = root->getItemCount() > 0 ? root->getItemAt(0) : nullptr;
+        if (!first) {
+            // Reached after a vault list that could not be read: the empty root, not an end.
+            VEKLOG(VEKLogger::Warning) << "no vault to show";
+            showContainer(root);
+            return;
+        }
+        if (first->isVault() && first->getName().isEmpty()) {
+            auto *vault = static_cast<VEKVault *>(first);
+            const QUuid id = vault->getId();
+            Utils::setVaultFolderIcon(vault->getPhysicalPath());
+            vault->readVaultVersion();
+            const int result = loadVaultOnPool(vault);
+            vault = vaultWithId(id);
+            if (!vault)
+                return;
+            if (result == 0) {
+                vault->startHeartbeat();
+                VEKLOG(VEKLogger::Info) << "Index file read succesful";
+                followLoadedVault(vault);
+            }
+            first = vault;
+        }
+        if (first->getName().isEmpty())
+            return;
+
+        VEKItemContainer *container = containerOf(root->findContainer(first->getName()));
+        if (!container)
+            return;
+        pushHistory(container);
+        if (ui->actionDetails->isChecked()) {
+            vaultModel->setWrapNames(false);
+            showViewPage(0);
+        }
+        if (!container->isVault())
+            return;
+        auto *vault = static_cast<VEKVault *>(container);
+        if (!vault->isLoaded()) {
+            const QUuid id = vault->getId();
+            const int result = loadVaultOnPool(vault);
+            vault = vaultWithId(id);
+            if (!vault)
+                return;
+            if (result == 0)
+                followLoadedVault(vault);
+            else
+                showMessage(QMessageBox::Warning, appTitle(),
+                            tr("This vault could not be loaded, it may be located on another computer or the "
+                               "original vault file has been manually removed. The error is: %1")
+                                .arg(VEKException::messageFor(result)),
+                            {QCoreApplication::translate("MainWindowClass", "OK")});
+        }
+        currentCipherType = vault->getCipherType();
+        if (vault->isLoaded()) {
+            showContainer(vault);
+            selectCurrentDirViewItem();
+        }
+    } catch (const VEKException &e) {
+        showEngineError(e);
+    }
+}
+
+// ---- Status bar ----
+
+QString MainWindow::vaultStatisticsText(const QString &vaultName, int cipherId, qint64 storedSize, bool diskKnown,
+                                        quint64 freeBytes, quint64 totalBytes)
+{
+    QString text = vaultName + QCoreApplication::translate("MainWindowClass", ", Vault Protection: %1").arg(VEKCipherProps(cipherId).getName())
+                   + QLatin1Char('\n');
+    if (!diskKnown)
+        return text;
+    if (totalBytes == 0)
+        return text + QCoreApplication::translate("MainWindowClass", " (%1% used)").arg(0.0, 0, 'f', 2);
+    freeBytes = qMin(freeBytes, totalBytes);
+    text += FileUtils::formatSize(freeBytes) + QLatin1Char(' ') + QCoreApplication::translate("MainWindowClass", "free on disk out of")
+            + QLatin1Char(' ') + FileUtils::formatSize(totalBytes);
+    // The share of the whole disk in use, in single precision as it has always been shown.
+    const float used = float(totalBytes - freeBytes) / float(totalBytes);
+    const QString share = storedSize == 0 ? QStringLiteral("0.00")
+                                          : QString::number(double(used * 100.0f), 'f', used <= 0.001f ? 3 : 2);
+    return text + QCoreApplication::translate("MainWindowClass", " (%1% used)").arg(share);
+}
+
+void MainWindow::updateVaultStats(VEKItem *item)
+{
+    VEKItemContainer *container = containerOf(item);
+    VEK_CHECK(container);
+    try {
+        VEKItem *vaultItem = nullptr;
+        if (getVault(container, vaultItem) != 0 || !vaultItem) {
+            VEKLOG(VEKLogger::Error) << "getVault failed";
+            return;
+        }
+        auto *vault = static_cast<VEKVault *>(vaultItem);
+        if (!vault->isLoaded() || isLocked()) {
+            vaultIconLabel->hide();
+            vaultStatisticsLabel->hide();
+            return;
+        }
+        const QString folder = vault->getPhysicalPath();
+        quint64 freeBytes = 0;
+        quint64 totalBytes = 0;
+        const bool known = diskSpace->freeBytes(folder, freeBytes) && diskSpace->totalBytes(folder, totalBytes);
+        vaultStatisticsLabel->setText(vaultStatisticsText(vault->getName(), vault->getCipherType(),
+                                                          vault->getFileSize(), known, freeBytes, totalBytes));
+        vaultIconLabel->show();
+        vaultStatisticsLabel->show();
+    } catch (const VEKException &e) {
+        showEngineError(e);
+    }
+}

@@ -1,0 +1,55 @@
+#ifndef VAULTWINDOW_H
+#define VAULTWINDOW_H
+
+#include "drivefixture.h"
+#include "mainwindow.h"
+#include "navigationaccess.h"
+#include "processvalues.h"
+#include "rootvaults.h"
+#include "vekfile.h"
+#include "vekfolder.h"
+
+#include <memory>
+
+// The main window on a drive folder of its own, as an unlock leaves it, over vaults made by the
+// engine and placed in the root: Work (a.txt, Letters with b.txt, Taxes) and Home (empty).
+// The session key counts as set. The vaults leave the root with the fixture.
+class VaultWindow
+{
+public:
+    ~VaultWindow()
+    {
+        window.reset();
+        clearRootVaults();
+        markSessionKeySet(false);
+    }
+
+    // False when the window or a vault could not be made.
+    bool start()
+    {
+        drive.setUp();
+        window = std::make_unique<MainWindow>();
+        if (window->init(drive.environment()) != 0)
+            return false;
+        NavigationTestAccess::openVaultPage(*window);
+        markSessionKeySet();
+        work = addRootVault(drive.root(), QStringLiteral("Work"));
+        home = addRootVault(drive.root(), QStringLiteral("Home"));
+        if (!work || !home)
+            return false;
+        work->addFile()->setName(QStringLiteral("a.txt"));
+        work->addFolder(QStringLiteral("Letters"))->addFile()->setName(QStringLiteral("b.txt"));
+        work->addFolder(QStringLiteral("Taxes"));
+        if (work->save() != 0)
+            return false;
+        window->showContainer(VEKFileSystem::getInstance());
+        return true;
+    }
+
+    DriveFixture drive;
+    std::unique_ptr<MainWindow> window;
+    VEKVault *work = nullptr;
+    VEKVault *home = nullptr;
+};
+
+#endif // VAULTWINDOW_H
