@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include "dirtreeentry.h"
 #include "diskspace.h"
 #include "vekkey.h"
 
@@ -36,6 +37,9 @@ class QTranslator;
 class RunTempFolder;
 class VEKClockTimer;
 class VEKDialog;
+class VEKFile;
+class VEKProgressDialog;
+class CryptoBatch;
 class VEKFileDialog;
 class VEKFileWatcher;
 class VEKInputDialog;
@@ -349,6 +353,85 @@ private:
     QAction *toolBarSpacerAction = nullptr;
     QLabel *vaultIconLabel = nullptr;
     QLabel *vaultStatisticsLabel = nullptr;
+
+    // ---- File commands: add, extract, open, new folder, rename, delete and the computer
+    // side's commands (mainwindow_files.cpp, mainwindow_open.cpp, mainwindow_items.cpp,
+    // mainwindow_local.cpp, cryptobatch.cpp) ----
+public:
+    // Adds local files and folders into the container at that path from the root ("Work/Docs").
+    // True when every path was added and nothing was cancelled; addedTopLevel gets the given
+    // paths that were added completely.
+    bool encryptItems(const QString &vaultPath, const QStringList &localPaths, QStringList *addedTopLevel = nullptr);
+    // Extracts vault items, folders with their contents, into a local folder. True when every
+    // entry was extracted or skipped by the user; extractedVaultPaths gets the paths from the
+    // root of the given items that were extracted completely.
+    bool decryptItems(const QList<VEKItem *> &items, const QString &localFolder,
+                      QStringList *extractedVaultPaths = nullptr);
+    // Copies, or moves, local files and folders into a local folder. False when an entry
+    // failed (the user was told) or the batch was cancelled; a failed copy keeps its source.
+    bool copyLocalItems(const QStringList &localPaths, const QString &targetFolder, bool move);
+    // Asks before the originals of a move are deleted, unless the user chose not to be asked.
+    bool confirmFileDelete();
+    // After a batch: when the window was locked meanwhile, every vault is unloaded.
+    void unloadVaultsIfLocked();
+    // The item the rename and the vault commands act on: the shown container while the folder
+    // tree has the focus, else the one selected item, else the shown container.
+    VEKItem *currentItem();
+    // Decrypts a vault file into the private folder and opens it in its program; saving it there
+    // puts the change back into the vault.
+    void openFileInEditor(VEKFile *file);
+    // Where the copy of an opened item lies below base: base/{vault id}/vault/folders/name.
+    static QString tempPathForItem(const QString &base, VEKItem *item);
+    // Cancels every running add, extract, copy and open and waits until their workers stopped;
+    // the batches then end as cancelled. The lock calls it before it unloads the vaults.
+    void cancelFileBatches();
+    bool fileBatchRunning() const { return !runningBatches.isEmpty(); }
+
+public slots:
+    // The crypto worker's error texts.
+    void crypto_Message(const QString &message);
+    void crypto_AccessDeny_Message(const QString &message);
+
+private slots:
+    void on_actionAdd_Files_triggered();
+    void on_actionDecrypt_File_triggered();
+    void on_actionNew_Folder_triggered();
+    void on_actionRenameItem_triggered();
+    void on_actionDeleteItem_triggered();
+    void on_actionLocalDeleteItem_triggered();
+    void on_actionLocalRenameItem_triggered();
+    void fileWatcherError(const QString &message);
+
+private:
+    friend class CryptoBatch;
+    friend struct FileCommandsTestAccess;
+
+    // The name input dialog of new folder and rename: the typed text, or a null string when the
+    // dialog was rejected.
+    QString askItemName(const QString &title, const QString &label, const QString &initial);
+    void newLocalFolder();
+    // Opens a file in the program the desktop associates with it, without blocking the window;
+    // false when there is none.
+    bool openInProgram(const QString &path, bool logPath);
+    // The entries of the local paths (each folder before its contents) with target paths below
+    // targetFolder; given gets for each entry the position of its path. False, and the user
+    // told, for a path that is neither a file nor a folder.
+    bool expandLocalPaths(const QStringList &paths, const QString &targetFolder, QList<DirTreeEntry> &entries,
+                          QVector<int> &given);
+    // Re-reads the local list during a batch at most every 200 ms; force re-reads at once.
+    void refreshLocalListThrottled(bool force);
+    // Before an item leaves the tree: a view that shows it, or a container below it, shows its
+    // parent instead.
+    void letGoOf(VEKItem *doomed);
+    // After items left the tree: the views and the folder tree forget what they held. Nothing
+    // may paint between the removal and this call.
+    void resetVaultViews();
+    void okMessage(int icon, const QString &text, const QString &title = QString());
+
+    QList<VEKProgressDialog *> openProgressDialogs;
+    QList<CryptoBatch *> runningBatches;
+    qint64 lastLocalRefresh = -1;
+    // ---- end of file commands ----
 
     // Password change, password hint, password-age reminder, options, about and support.
 public:

@@ -1,0 +1,597 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "cryptobatch.h"
+#include "fileutils.h"
+#include "guiitemlocker.h"
+#include "processvalues.h"
+#include "utils.h"
+#include "vekcheck.h"
+#include "vekclock.h"
+#include "vekexception.h"
+#include "vekfiledialog.h"
+#include "vekfilesystem.h"
+#include "vekfilesystemmodel.h"
+#include "vekfilesystemtreemodel.h"
+#include "vekfolder.h"
+#include "veklogger.h"
+#include "vekprogressdialog.h"
+#include "vekvault.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <numeric>
+
+using Hollin::FileUtils;
+
+namespace {
+
+// Folders first, shallow before deep, so a folder exists before anything inside it; then the
+// files in descending order of their relative paths.
+bool addsBefore(const DirTreeEntry &a, const DirTreeEntry &b)
+{
+    if (a.isFolder != b.isFolder)
+        return a.isFolder;
+    if (a.isFolder)
+        return a.targetPath.size() < b.targetPath.size();
+    return b.targetPath < a.targetPath;
+}
+
+struct ExtractEntry
+{
+    VEKItemContainer::ExtractRecord record;
+    int given = 0;
+};
+
+QString folderPart(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
+
+QString withPath(const QString &text, const QString &path)
+{
+    return text + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+}
+
+// The given paths all of whose entries are done.
+QStringList completedPaths(const QStringList &given, const QVector<int> &entryGiven, const QVector<bool> &done)
+{
+    QVector<bool> complete(given.size(), false);
+    for (int i = 0; i < entryGiven.size(); ++i)
+        complete[entryGiven.at(i)] = true;
+    for (int i = 0; i < entryGiven.size(); ++i) {
+        if (!done.at(i))
+            complete[entryGiven.at(i)] = false;
+    }
+    QStringList paths;
+    for (int i = 0; i < given.size(); ++i) {
+        if (complete.at(i))
+            paths << given.at(i);
+    }
+    return paths;
+}
+
+// True when the path, links followed, stays in the folder: its deepest part that exists (for
+// a file, from its folder up) resolves to the folder or below it. What does not exist yet is
+// made of names that cannot leave their folder.
+bool resolvesBelow(const QString &path, const QString &canonicalFolder, bool pathIsFolder)
+{
+    QString probe = pathIsFolder ? path : folderPart(path);
+    while (!probe.isEmpty() && !QFileInfo(probe).exists() && !QFileInfo(probe).isSymLink())
+        probe = folderPart(probe);
+    const QString resolved = probe.isEmpty() ? QString() : QFileInfo(probe).canonicalFilePath();
+    if (resolved.isEmpty() || canonicalFolder.isEmpty())
+        return false;
+    if (resolved == canonicalFolder)
+        return true;
+    const QString prefix = canonicalFolder.endsWith(QLatin1Char('/')) ? canonicalFolder
+                                                                      : canonicalFolder + QLatin1Char('/');
+    return resolved.startsWith(prefix);
+}
+
+} // namespace
+
+// ---- Messages and the batches' shared parts ----
+
+void MainWindow::okMessage(int icon, const QString &text, const QString &title)
+{
+    showMessage(icon, title.isEmpty() ? windowTitle() : title, text,
+                {QCoreApplication::translate("MainWindowClass", "OK")});
+}
+
+void MainWindow::crypto_Message(const QString &message)
+{
+    okMessage(QMessageBox::Warning, message);
+}
+
+void MainWindow::crypto_AccessDeny_Message(const QString &message)
+{
+    okMessage(QMessageBox::Warning, message);
+}
+
+void MainWindow::cancelFileBatches()
+{
+    const QList<CryptoBatch *> batches = runningBatches;
+    for (CryptoBatch *batch : batches) {
+        if (runningBatches.contains(batch))
+            batch->cancel();
+    }
+}
+
+void MainWindow::refreshLocalListThrottled(bool force)
+{
+    // Re-reading a big folder after every file would make a batch quadratic.
+    const qint64 now = VEKClock::elapsed();
+    if (!force && lastLocalRefresh >= 0 && now - lastLocalRefresh < 200)
+        return;
+    lastLocalRefresh = now;
+    refreshLocalFileList(QString());
+}
+
+bool MainWindow::expandLocalPaths(const QStringList &paths, const QString &targetFolder, QList<DirTreeEntry> &entries,
+                                  QVector<int> &given)
+{
+    bool ok = true;
+    for (int i = 0; i < paths.size(); ++i) {
+        const int before = entries.size();
+        if (!Utils::expandDirTree({paths.at(i)}, entries, targetFolder)) {
+            ok = false;
+            okMessage(QMessageBox::Warning,
+                      tr("%1 is neither a directory nor a file. This app encrypts a directory or a file only. "
+                         "Please try again.")
+                          .arg(QDir::toNativeSeparators(paths.at(i))));
+        }
+        given.insert(given.size(), entries.size() - before, i);
+    }
+    return ok;
+}
+
+void MainWindow::unloadVaultsIfLocked()
+{
+    if (!isLocked())
+        return;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    try {
+        // The views let go of every vault item first.
+        restoreVaultModel();
+        vaultModel->setContainer(root);
+        VEKFileSystemTreeModel::getInstance()->refresh();
+        for (VEKItem *child : root->getChildren()) {
+            if (!child->isVault())
+                continue;
+            auto *vault = static_cast<VEKVault *>(child);
+            try {
+                if (vault->isLoaded())
+                    vault->unload();
+            } catch (const VEKException &e) {
+                showStandardMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+            }
+        }
+        root->unloadChildren();
+        vaultModel->setContainer(root);
+        VEKFileSystemTreeModel::getInstance()->refresh();
+        showContainer(root);
+    } catch (const VEKException &e) {
+        showStandardMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+    }
+}
+
+// ---- Adding files ----
+
+bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &localPaths, QStringList *addedTopLevel)
+{
+    // The timer stays stopped while the batch runs; only its boxes arm it.
+    IdleGuard idle(this);
+    if (addedTopLevel)
+        addedTopLevel->clear();
+    CryptoBatch batch(this);
+    VEKProgressDialog *dialog = batch.dialog();
+    const qint64 total = qint64(FileUtils::getTotalSize(localPaths));
+    dialog->setTotalSize(total);
+    dialog->setRemainingSize(total);
+
+    QList<DirTreeEntry> entries;
+    QVector<int> entryGiven;
+    bool result = expandLocalPaths(localPaths, QString(), entries, entryGiven);
+    dialog->setShowPercent(!(entries.size() == 1 && !QFileInfo(localPaths.value(0)).isDir()));
+    QVector<int> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&entries](int a, int b) { return addsBefore(entries.at(a), entries.at(b)); });
+
+    QVector<bool> done(entries.size(), false);
+    const auto report = qScopeGuard([&] {
+        if (addedTopLevel)
+            *addedTopLevel = completedPaths(localPaths, entryGiven, done);
+    });
+
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    bool replaceAll = false;
+    try {
+        for (const int n : qAsConst(order)) {
+            const DirTreeEntry &entry = entries.at(n);
+            bool replaceThis = false;
+            QCoreApplication::processEvents();
+            if (batch.errorReported()) {
+                result = false;
+                break;
+            }
+            if (batch.isCanceled())
+                return false;
+            if (windowClosing)
+                dialog->cancel();
+
+            const QString destination = vaultPath + entry.targetPath;
+            const QString containerPath = folderPart(destination);
+            if (entry.isFolder) {
+                dialog->setInformation(tr("Encrypting..."), entry.targetPath);
+                VEKItemContainer *container = containerOf(root->findContainer(containerPath));
+                if (!container)
+                    continue;
+                GuiItemLocker lock(container, true);
+                const QString name = FileUtils::getFileName(entry.targetPath);
+                VEKItem *existing = container->childByName(name);
+                if (!existing)
+                    existing = container->addFolder_imp(name);
+                done[n] = containerOf(existing) != nullptr;
+                continue;
+            }
+
+            bool tryAgain = false;
+            do {
+                tryAgain = false;
+                int code = VEKException::Cancelled;
+                if (!batch.isCanceled()) {
+                    dialog->setInformation(tr("Encrypting..."), entry.sourcePath);
+                    dialog->setCurrentFileSize(entry.size);
+                    QCoreApplication::processEvents();
+                    code = batch.encrypt(containerPath, VEKCryptoThread::Job{entry.sourcePath, entry.targetPath,
+                                                                             false, entry.size},
+                                         replaceThis || replaceAll);
+                    dialog->setRemainingSize(dialog->remainingSize() - entry.size);
+                }
+
+                switch (code) {
+                case VEKException::NoError:
+                    done[n] = true;
+                    if (VEKItemContainer *container = containerOf(root->findContainer(containerPath)))
+                        updateVaultStats(container);
+                    update();
+                    break;
+                case VEKException::DiskFull:
+                    okMessage(QMessageBox::Information,
+                              tr("The application can not add more files because the vault's disk is full."));
+                    dialog->cancel();
+                    return false;
+                case VEKException::BadFileName:
+                    showStandardMessage(QMessageBox::Information, windowTitle(),
+                                        tr("The filename %1 contains characters that are not allowed on all "
+                                           "platforms.")
+                                            .arg(entry.targetPath),
+                                        QMessageBox::Ok);
+                    result = false;
+                    break;
+                case VEKException::FileExists: {
+                    const QString text = tr("%1 already contains a file name '").arg(appTitle()) + entry.targetPath
+                                         + tr("'. Would you like to replace the existing file?");
+                    const int answer = showMessage(QMessageBox::Question, windowTitle(), text,
+                                                   {QCoreApplication::translate("MainWindowClass", " Yes "),
+                                                    QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                                                    QCoreApplication::translate("MainWindowClass", " No ")});
+                    // A box the lock closed ends the batch as " No " does.
+                    if (answer == 2 || answer < 0) {
+                        dialog->cancel();
+                        return false;
+                    }
+                    replaceAll = answer == 1;
+                    replaceThis = answer == 0;
+                    tryAgain = true;
+                    break;
+                }
+                case VEKException::CannotEncrypt:
+                    showStandardMessage(QMessageBox::Information, windowTitle(),
+                                        tr("It is not possible to encrypt the selected file. This may be due to a "
+                                           "restriction of the USB flash drive file system or the drive is full."),
+                                        QMessageBox::Ok);
+                    result = false;
+                    break;
+                case VEKException::FileNotFound: {
+                    const int answer = showMessage(
+                        QMessageBox::Information, windowTitle(),
+                        QCoreApplication::translate("VEKFile", "File %1 does not exist")
+                            .arg(QDir::toNativeSeparators(entry.sourcePath)),
+                        {QCoreApplication::translate("MainWindowClass", "Try Again"),
+                         QCoreApplication::translate("MainWindowClass", "Ignore"),
+                         QCoreApplication::translate("MainWindowClass", "Cancel")});
+                    if (answer == 2) {
+                        dialog->cancel();
+                        return false;
+                    }
+                    tryAgain = answer == 0;
+                    if (!tryAgain)
+                        result = false;
+                    break;
+                }
+                default:
+                    VEKLOG(VEKLogger::Debug) << "Unhandled error while encrypting items " << code;
+                    // The worker's own message has been shown already.
+                    if (code != VEKException::Cancelled && !batch.errorReported())
+                        okMessage(QMessageBox::Warning, withPath(VEKException::messageFor(code), entry.sourcePath));
+                    dialog->cancel();
+                    return false;
+                }
+                if (batch.workerCancelled())
+                    result = false;
+            } while (tryAgain);
+        }
+    } catch (const VEKException &e) {
+        showStandardMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+        dialog->setValue(100);
+        return false;
+    }
+    dialog->setValue(100);
+    return result;
+}
+
+void MainWindow::on_actionAdd_Files_triggered()
+{
+    IdleGuard idle(this);
+    if (pellmorDevice) {
+        okMessage(QMessageBox::Warning, tr("This app is running on a Pellmor device and is in read-only mode."));
+        return;
+    }
+    VEKItemContainer *container = currentContainer();
+    VEK_CHECK(container);
+    QString targetPath;
+    bool acceptsFiles = false;
+    try {
+        GuiItemLocker lock(container, false);
+        VEKItem *vault = nullptr;
+        if (getVault(container, vault) != 0 || !vault) {
+            VEKLOG(VEKLogger::Error) << "getVault failed";
+            return;
+        }
+        currentCipherType = static_cast<VEKVault *>(vault)->getCipherType();
+        acceptsFiles = container->canAddFile();
+        targetPath = container->getFullPath();
+    } catch (const VEKException &e) {
+        showEngineError(e);
+        return;
+    }
+    if (!acceptsFiles) {
+        okMessage(QMessageBox::Warning, tr("Cannot add files here."));
+        return;
+    }
+
+    VEKFileDialog dialog(this, appTitle() + tr(" - Select Files to Encrypt"));
+    dialog.setObjectName(QStringLiteral("addFilesDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    prepareDialog(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return;
+
+    encryptItems(targetPath, files);
+    if (isLocked()) {
+        unloadVaultsIfLocked();
+        return;
+    }
+    refreshFolder(targetPath);
+    selectCurrentDirViewItem();
+}
+
+// ---- Extracting files ----
+
+bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &localFolder, QStringList *extractedVaultPaths)
+{
+    VEKLOG(VEKLogger::Debug) << "decryptItems to " << localFolder;
+    IdleGuard idle(this);
+    if (extractedVaultPaths)
+        extractedVaultPaths->clear();
+    // The window works while the batch waits: an item may go meanwhile.
+    QList<QPointer<VEKItem>> guarded;
+    for (VEKItem *item : items)
+        guarded << item;
+
+    CryptoBatch batch(this);
+    VEKProgressDialog *dialog = batch.dialog();
+    lastLocalRefresh = VEKClock::elapsed();
+
+    QString folder = localFolder;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    const QString base = folder == QLatin1String("/") ? QString() : folder;
+
+    QList<ExtractEntry> entries;
+    QStringList givenPaths;
+    qint64 total = 0;
+    bool incomplete = false;
+    if (!items.isEmpty()) {
+        dialog->setShowPercent(!(items.size() == 1 && items.first()->className() != VEKItem::FolderClass));
+        try {
+            VEKItemContainer *parent = guarded.first() ? guarded.first()->getParent() : nullptr;
+            if (!parent)
+                throw VEKException(VEKException::ItemNotFound);
+            GuiItemLocker lock(parent, false);
+            for (int given = 0; given < guarded.size(); ++given) {
+                VEKItem *item = guarded.at(given);
+                givenPaths << (item ? item->getFullPath() : QString());
+                QList<VEKItemContainer::ExtractRecord> records;
+                if (!item || !parent->collectExtractItems({item}, records, base, total))
+                    incomplete = true;
+                for (const auto &record : qAsConst(records))
+                    entries.append(ExtractEntry{record, given});
+            }
+        } catch (const VEKException &e) {
+            VEKLOG(VEKLogger::Error) << "collecting the items to extract failed" << e.code();
+            incomplete = true;
+        }
+        if (incomplete)
+            okMessage(QMessageBox::Warning, tr("The %1 can not extract some of the selected items.").arg(appTitle()));
+    }
+    dialog->setTotalSize(total);
+    qint64 remaining = total;
+
+    QVector<int> entryGiven(entries.size());
+    QVector<bool> done(entries.size(), false);
+    for (int i = 0; i < entries.size(); ++i)
+        entryGiven[i] = entries.at(i).given;
+
+    FileUtils::mkpath(base.isEmpty() ? QStringLiteral("/") : base);
+    const QString canonicalBase = QFileInfo(base.isEmpty() ? QStringLiteral("/") : base).canonicalFilePath();
+    bool failed = false;
+    bool replaceAll = false;
+    int lastCode = VEKException::NoError;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    try {
+        for (int n = 0; n < entries.size(); ++n) {
+            if (batch.isCanceled() || failed || batch.workerCancelled())
+                break;
+            const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
+            // A link in the chosen folder could lead a name elsewhere.
+            if (!resolvesBelow(record.target, canonicalBase, record.isFolder)) {
+                showStandardMessage(QMessageBox::Information, appTitle(),
+                                    tr("The filename %1 contains characters that are not allowed on all platforms "
+                                       "and cannot be copied.")
+                                        .arg(record.itemPath),
+                                    QMessageBox::Ok);
+                failed = true;
+                continue;
+            }
+            if (record.isFolder) {
+                if (FileUtils::mkpath(record.target)) {
+                    done[n] = true;
+                } else {
+                    okMessage(QMessageBox::Warning, tr("The %1 can not create a directory on your path.").arg(appTitle()));
+                    failed = true;
+                }
+                continue;
+            }
+
+            const QFileInfo target(record.target);
+            if ((target.exists() || target.isSymLink()) && !replaceAll) {
+                const int answer = showMessage(
+                    QMessageBox::Question, appTitle(),
+                    tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
+                        .arg(QDir::toNativeSeparators(record.target)),
+                    {QCoreApplication::translate("MainWindowClass", " Yes "),
+                     QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                     QCoreApplication::translate("MainWindowClass", " No ")});
+                if (answer == 2)
+                    continue;
+                if (answer == 1)
+                    replaceAll = true;
+            }
+
+            dialog->setRemainingSize(remaining);
+            dialog->setCurrentFileSize(record.size);
+            dialog->setProgress(0);
+            dialog->setInformation(tr("Decrypting..."), record.itemPath);
+            remaining -= record.size;
+            QCoreApplication::processEvents();
+
+            bool tryAgain = false;
+            do {
+                tryAgain = false;
+                const int code = batch.decrypt(VEKCryptoThread::Job{record.target, record.itemPath, false, record.size});
+                lastCode = code;
+                switch (code) {
+                case VEKException::NoError:
+                    done[n] = true;
+                    break;
+                case VEKException::Cancelled:
+                    break;
+                case VEKException::BadFileName:
+                    showStandardMessage(QMessageBox::Information, appTitle(),
+                                        tr("The filename %1 contains characters that are not allowed on all "
+                                           "platforms and cannot be copied.")
+                                            .arg(record.itemPath),
+                                        QMessageBox::Ok);
+                    break;
+                case VEKException::FileNotFound:
+                case VEKException::ReadError: {
+                    // The data file is gone or cannot be read as one of ours.
+                    const int answer = showMessage(
+                        QMessageBox::Question, windowTitle(),
+                        QCoreApplication::translate(
+                            "VEKFile",
+                            "The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
+                            "tampered with or belongs to another license.\nYou can either delete the file reference "
+                            "or check if the drive is connected and try again.")
+                            .arg(record.itemPath),
+                        {QCoreApplication::translate("MainWindowClass", "Try Again"),
+                         QCoreApplication::translate("MainWindowClass", "Ignore"),
+                         QCoreApplication::translate("MainWindowClass", "Cancel"),
+                         QCoreApplication::translate("MainWindowClass", "Delete file reference")});
+                    tryAgain = answer == 0;
+                    if (answer == 3) {
+                        if (VEKItemContainer *container = containerOf(root->findContainer(folderPart(record.itemPath)))) {
+                            {
+                                GuiItemLocker lock(container, true);
+                                VEKItem *item = container->childByName(FileUtils::getFileName(record.itemPath));
+                                if (item) {
+                                    letGoOf(item);
+                                    container->removeItem_imp(item->getName());
+                                }
+                                resetVaultViews();
+                            }
+                            commitContainerChange(container);
+                            showContainer(container);
+                        }
+                    }
+                    break;
+                }
+                default:
+                    if (!batch.errorReported())
+                        okMessage(QMessageBox::Warning, withPath(VEKException::messageFor(code), record.itemPath));
+                    break;
+                }
+                if (code != VEKException::NoError && !tryAgain)
+                    failed = true;
+            } while (tryAgain);
+            if (batch.errorReported())
+                failed = true;
+            refreshLocalListThrottled(false);
+        }
+    } catch (const VEKException &e) {
+        showEngineError(e);
+        failed = true;
+    }
+
+    dialog->setValue(100);
+    unloadVaultsIfLocked();
+    dialog->close();
+    refreshLocalListThrottled(true);
+    if (extractedVaultPaths)
+        *extractedVaultPaths = completedPaths(givenPaths, entryGiven, done);
+
+    bool result = !failed && !incomplete;
+    if (batch.isCanceled())
+        result = false;
+    else if (lastCode == VEKException::NoError && result)
+        okMessage(QMessageBox::Information, tr("Selected files are extracted to: [%1]").arg(QDir::toNativeSeparators(localFolder)));
+    return result;
+}
+
+void MainWindow::on_actionDecrypt_File_triggered()
+{
+    IdleGuard idle(this);
+    VEKFileDialog dialog(this, tr("Please choose a folder to extract the file(s) to:"), QStringLiteral("/"));
+    dialog.setObjectName(QStringLiteral("extractFolderDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
+    prepareDialog(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString folder = dialog.selectedFiles().value(0);
+    if (!folder.isEmpty())
+        decryptItems(selectedItems(), folder);
+}
