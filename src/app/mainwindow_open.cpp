@@ -167,11 +167,18 @@ void MainWindow::openFileInEditor(VEKFile *file)
             okMessage(QMessageBox::Warning, tr("The file %1 could not be decrypted into the temporary folder.").arg(name));
             return;
         }
-        if (openInProgram(path, false)) {
-            if (guard)
-                fileWatcher->addFile(path, guard);
+        if (!guard) {
+            // The item went while it was decrypted: an edit could never go back.
+            FileUtils::deleteFile(path, true);
+            removeEmptyFolders(tempCopiesPath, folder);
             return;
         }
+        // Watched before the program starts: a change it makes at once is not missed.
+        fileWatcher->addFile(path, guard);
+        if (openInProgram(path, false))
+            return;
+        if (fileWatcher->isWatched(path))
+            fileWatcher->removeFile(path);
         FileUtils::deleteFile(path, true);
         removeEmptyFolders(tempCopiesPath, folder);
         okMessage(QMessageBox::Information,
