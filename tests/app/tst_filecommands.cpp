@@ -10,9 +10,12 @@
 #include "vekmessagebox.h"
 #include "vekprogressdialog.h"
 #include "veksettings.h"
+#include "vaultviews.h"
 #include "vektreeview.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMutex>
 #include <QSignalSpy>
@@ -102,6 +105,8 @@ private slots:
     void copyLocalItems();
     void failedCopyKeepsSource();
     void confirmFileDelete();
+
+    void mainRoadThroughTheCommands();
 
 private:
     MainWindow &window() { return *m_fixture->window; }
@@ -677,6 +682,82 @@ void TestFileCommands::confirmFileDelete()
     DialogDriver locked("ConfirmFileDeleteDialog", [this](QWidget *) { emit window().appLocked(); });
     QVERIFY(!window().confirmFileDelete());
     QVERIFY(locked.wasRun());
+}
+
+// The commands as the menus and the views start them, one after another, and the vault read
+// again from its folder as the next unlock does.
+void TestFileCommands::mainRoadThroughTheCommands()
+{
+    const auto action = [this](const char *name) { return window().findChild<QAction *>(QLatin1String(name)); };
+    const auto names = [this](const QString &path) {
+        QStringList list;
+        for (VEKItem *child : qobject_cast<VEKItemContainer *>(item(path))->getChildren())
+            list << child->getName();
+        list.sort();
+        return list;
+    };
+    QVERIFY(writeAll(local("report.txt"), "quarterly numbers"));
+
+    // Add Files, through its file dialog.
+    QVERIFY(selectVaultItems(window(), m_fixture->home, {}));
+    QVERIFY(action("actionAdd_Files")->isEnabled());
+    DialogDriver pickFile("addFilesDialog", [this](QWidget *dialog) {
+        auto *files = static_cast<QFileDialog *>(dialog);
+        files->setDirectory(local(QString()));
+        files->selectFile(local("report.txt"));
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    action("actionAdd_Files")->trigger();
+    QVERIFY(pickFile.wasRun());
+    QCOMPARE(vaultFileContent("Home/report.txt"), QByteArray("quarterly numbers"));
+    QCOMPARE(VEKFileSystemModel::getInstance()->container(), m_fixture->home);
+
+    // Save File(s) to, through its folder dialog.
+    QVERIFY(selectVaultItems(window(), m_fixture->home, {"report.txt"}));
+    QVERIFY(action("actionDecrypt_File")->isEnabled());
+    const QString out = m_fixture->drive.root() + "/out";
+    QVERIFY(QDir().mkpath(out));
+    DialogDriver pickFolder("extractFolderDialog", [out](QWidget *dialog) {
+        auto *folders = static_cast<QFileDialog *>(dialog);
+        folders->setDirectory(out);
+        folders->selectFile(out);
+        QMetaObject::invokeMethod(folders, "accept");
+    });
+    action("actionDecrypt_File")->trigger();
+    QVERIFY(pickFolder.wasRun());
+    QCOMPARE(readAll(out + "/report.txt"), QByteArray("quarterly numbers"));
+    QCOMPARE(askedTexts(), QStringList{QStringLiteral("Selected files are extracted to: [%1]").arg(out)});
+
+    // A double click opens it in its program.
+    QVERIFY(selectVaultItems(window(), m_fixture->home, {"report.txt"}));
+    QAbstractItemView *view = activeVaultView(window());
+    emit view->doubleClicked(view->currentIndex());
+    QCOMPARE(m_opener.openedPaths().size(), 1);
+    QCOMPARE(readAll(m_opener.openedPaths().first()), QByteArray("quarterly numbers"));
+
+    // New folder, rename and delete.
+    QVERIFY(selectVaultItems(window(), m_fixture->home, {}));
+    {
+        DialogDriver name("itemNameDialog", [](QWidget *dialog) { answerNameDialog(dialog, "Archive"); });
+        action("actionNew_Folder")->trigger();
+        QVERIFY(name.wasRun());
+    }
+    QVERIFY(selectVaultItems(window(), m_fixture->home, {"report.txt"}));
+    {
+        DialogDriver name("itemNameDialog", [](QWidget *dialog) { answerNameDialog(dialog, "report 2024.txt"); });
+        action("actionRenameItem")->trigger();
+        QVERIFY(name.wasRun());
+    }
+    QCOMPARE(names("Home"), (QStringList{"Archive", "report 2024.txt"}));
+    QVERIFY(selectVaultItems(window(), m_fixture->home, {"Archive"}));
+    VEKMessageBox::pushAnswer(QMessageBox::Yes);
+    action("actionDeleteItem")->trigger();
+    QCOMPARE(askedTexts(), QStringList{"Do you really want to delete the selected item(s)?"});
+
+    // Locked and unlocked: what the vault holds on disk.
+    reloadHome();
+    QCOMPARE(names("Home"), QStringList{"report 2024.txt"});
+    QCOMPARE(vaultFileContent("Home/report 2024.txt"), QByteArray("quarterly numbers"));
 }
 
 QTEST_MAIN(TestFileCommands)
