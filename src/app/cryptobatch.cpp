@@ -11,7 +11,14 @@ CryptoBatch::CryptoBatch(MainWindow *window, bool showDialog)
     : m_window(window)
     , m_dialog(new VEKProgressDialog(window, &window->openProgressDialogs))
 {
-    connect(&m_worker, &VEKCryptoThread::progress, m_dialog, &VEKProgressDialog::crypto_progress);
+    // A small file reports 0 and 100 within a millisecond: the dialog hears at most every
+    // 100 ms, as painting it costs more than such a file.
+    connect(&m_worker, &VEKCryptoThread::progress, this, [this](int percent) {
+        if (m_progressClock.isValid() && m_progressClock.elapsed() < 100)
+            return;
+        m_progressClock.start();
+        m_dialog->crypto_progress(percent);
+    });
     connect(&m_worker, &VEKCryptoThread::VEKCryptToError, m_window, &MainWindow::crypto_Message);
     connect(&m_worker, &VEKCryptoThread::VEKCryptToError, m_dialog, &VEKProgressDialog::crypto_Message);
     connect(&m_worker, &VEKCryptoThread::VEKFileAccessDeny, m_window, &MainWindow::crypto_AccessDeny_Message);

@@ -3,6 +3,7 @@
 
 #include "vekcryptothread.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class MainWindow;
@@ -45,6 +46,7 @@ private:
     MainWindow *m_window;
     VEKCryptoThread m_worker;
     VEKProgressDialog *m_dialog;
+    QElapsedTimer m_progressClock;
 };
 
 #endif // CRYPTOBATCH_H

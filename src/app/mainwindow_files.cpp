@@ -20,11 +20,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 using Hollin::FileUtils;
 
@@ -40,6 +42,24 @@ bool addsBefore(const DirTreeEntry &a, const DirTreeEntry &b)
         return a.targetPath.size() < b.targetPath.size();
     return b.targetPath < a.targetPath;
 }
+
+// Tells when the progress texts and the window are due for a refresh: the first time, then at
+// most every 100 ms. Painting them for each of a thousand small files would cost more than
+// the files.
+class RefreshTicker
+{
+public:
+    bool due()
+    {
+        if (m_clock.isValid() && m_clock.elapsed() < 100)
+            return false;
+        m_clock.start();
+        return true;
+    }
+
+private:
+    QElapsedTimer m_clock;
+};
 
 struct ExtractEntry
 {
@@ -211,6 +231,8 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
 
     VEKFileSystem *root = VEKFileSystem::getInstance();
     bool replaceAll = false;
+    RefreshTicker shown;
+    RefreshTicker stats;
     try {
         for (const int n : qAsConst(order)) {
             const DirTreeEntry &entry = entries.at(n);
@@ -241,26 +263,30 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
                 continue;
             }
 
+            // Counted off once, however often the file is tried.
+            const qint64 remainingAfter = qMax<qint64>(0, dialog->remainingSize() - entry.size);
             bool tryAgain = false;
             do {
-                tryAgain = false;
+                const bool again = std::exchange(tryAgain, false);
                 int code = VEKException::Cancelled;
                 if (!batch.isCanceled()) {
-                    dialog->setInformation(tr("Encrypting..."), entry.sourcePath);
+                    if (shown.due() || again)
+                        dialog->setInformation(tr("Encrypting..."), entry.sourcePath);
                     dialog->setCurrentFileSize(entry.size);
-                    QCoreApplication::processEvents();
                     code = batch.encrypt(containerPath, VEKCryptoThread::Job{entry.sourcePath, entry.targetPath,
                                                                              false, entry.size},
                                          replaceThis || replaceAll);
-                    dialog->setRemainingSize(dialog->remainingSize() - entry.size);
+                    dialog->setRemainingSize(remainingAfter);
                 }
 
                 switch (code) {
                 case VEKException::NoError:
                     done[n] = true;
-                    if (VEKItemContainer *container = containerOf(root->findContainer(containerPath)))
-                        updateVaultStats(container);
-                    update();
+                    if (stats.due()) {
+                        if (VEKItemContainer *container = containerOf(root->findContainer(containerPath)))
+                            updateVaultStats(container);
+                        update();
+                    }
                     break;
                 case VEKException::DiskFull:
                     okMessage(QMessageBox::Information,
@@ -449,6 +475,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
     const QString canonicalBase = QFileInfo(base.isEmpty() ? QStringLiteral("/") : base).canonicalFilePath();
     bool failed = false;
     bool replaceAll = false;
+    RefreshTicker ticker;
     int lastCode = VEKException::NoError;
     VEKFileSystem *root = VEKFileSystem::getInstance();
     try {
@@ -493,10 +520,11 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
 
             dialog->setRemainingSize(remaining);
             dialog->setCurrentFileSize(record.size);
-            dialog->setProgress(0);
-            dialog->setInformation(tr("Decrypting..."), record.itemPath);
-            remaining -= record.size;
-            QCoreApplication::processEvents();
+            if (ticker.due()) {
+                dialog->setProgress(0);
+                dialog->setInformation(tr("Decrypting..."), record.itemPath);
+            }
+            remaining = qMax<qint64>(0, remaining - record.size);
 
             bool tryAgain = false;
             do {

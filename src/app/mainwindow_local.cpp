@@ -149,7 +149,7 @@ bool MainWindow::copyLocalItems(const QStringList &localPaths, const QString &ta
             dialog->setInformation(move ? tr("Moving file...") : tr("Copying file..."), entry.sourcePath);
             QCoreApplication::processEvents();
             const bool copied = copyOnPool(entry.sourcePath, entry.targetPath);
-            dialog->setRemainingSize(dialog->remainingSize() - entry.size);
+            dialog->setRemainingSize(qMax<qint64>(0, dialog->remainingSize() - entry.size));
             if (!copied) {
                 failed << entry.sourcePath;
                 result = false;
