@@ -6,7 +6,7 @@
 // - the GUI thread during a 1 GiB add, a 1 GiB extract and the opening of a 1 GiB file: the
 //   largest gap of a 10 ms timer on it (target: at most 100 ms).
 #include "fileopener.h"
-#include "guigaps.h"
+#include "windowbench.h"
 #include "vaultwindow.h"
 #include "vekcryptothread.h"
 #include "vekmessagebox.h"
@@ -22,22 +22,6 @@
 #include <cstdlib>
 
 namespace {
-
-void require(bool done, const char *what)
-{
-    if (!done) {
-        std::fprintf(stderr, "benchmark step failed: %s\n", what);
-        std::exit(1);
-    }
-}
-
-double millisecondsOf(const std::function<void()> &step)
-{
-    QElapsedTimer clock;
-    clock.start();
-    step();
-    return clock.nsecsElapsed() / 1e6;
-}
 
 QStringList makeFiles(const QString &folder, int count)
 {

@@ -4,7 +4,7 @@
 // the search-index rebuild that follows run. Two changes: one file added to one folder, and
 // every folder changed at once (a save of the whole tree). Each commit's duration is printed
 // against the engine's save of the same change alone, measured in the same run.
-#include "guigaps.h"
+#include "windowbench.h"
 #include "navigationaccess.h"
 #include "vaultwindow.h"
 #include "vekfilesystemmodel.h"
@@ -20,26 +20,10 @@
 
 namespace {
 
-void require(bool done, const char *what)
-{
-    if (!done) {
-        std::fprintf(stderr, "benchmark step failed: %s\n", what);
-        std::exit(1);
-    }
-}
-
 // The rebuild of the search index runs on after the commit.
 GuiGaps measure(MainWindow &window, const std::function<void()> &step)
 {
     return measureGuiGaps(step, [&window] { return NavigationTestAccess::searchRebuildIdle(window); });
-}
-
-double millisecondsOf(const std::function<void()> &step)
-{
-    QElapsedTimer clock;
-    clock.start();
-    step();
-    return clock.nsecsElapsed() / 1e6;
 }
 
 } // namespace

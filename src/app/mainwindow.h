@@ -427,6 +427,11 @@ private:
     // may paint between the removal and this call.
     void resetVaultViews();
     void okMessage(int icon, const QString &text, const QString &title = QString());
+    // On the special device the vault is read-only: true, and the user told, there.
+    bool refuseOnReadOnlyDevice();
+    // Removes a child of the container with its files, after the views let go of it; false when
+    // there is none of that name. The caller commits the change.
+    bool removeChildItem(VEKItemContainer *container, const QString &name);
 
     QList<VEKProgressDialog *> openProgressDialogs;
     QList<CryptoBatch *> runningBatches;

@@ -366,10 +366,8 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
 void MainWindow::on_actionAdd_Files_triggered()
 {
     IdleGuard idle(this);
-    if (pellmorDevice) {
-        okMessage(QMessageBox::Warning, tr("This app is running on a Pellmor device and is in read-only mode."));
+    if (refuseOnReadOnlyDevice())
         return;
-    }
     VEKItemContainer *container = currentContainer();
     VEK_CHECK(container);
     QString targetPath;
@@ -473,6 +471,13 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
 
     FileUtils::mkpath(base.isEmpty() ? QStringLiteral("/") : base);
     const QString canonicalBase = QFileInfo(base.isEmpty() ? QStringLiteral("/") : base).canonicalFilePath();
+    const auto refuseName = [this](const QString &itemPath) {
+        showStandardMessage(QMessageBox::Information, appTitle(),
+                            tr("The filename %1 contains characters that are not allowed on all platforms and cannot "
+                               "be copied.")
+                                .arg(itemPath),
+                            QMessageBox::Ok);
+    };
     bool failed = false;
     bool replaceAll = false;
     RefreshTicker ticker;
@@ -485,11 +490,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
             const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
             // A link in the chosen folder could lead a name elsewhere.
             if (!resolvesBelow(record.target, canonicalBase, record.isFolder)) {
-                showStandardMessage(QMessageBox::Information, appTitle(),
-                                    tr("The filename %1 contains characters that are not allowed on all platforms "
-                                       "and cannot be copied.")
-                                        .arg(record.itemPath),
-                                    QMessageBox::Ok);
+                refuseName(record.itemPath);
                 failed = true;
                 continue;
             }
@@ -538,11 +539,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
                 case VEKException::Cancelled:
                     break;
                 case VEKException::BadFileName:
-                    showStandardMessage(QMessageBox::Information, appTitle(),
-                                        tr("The filename %1 contains characters that are not allowed on all "
-                                           "platforms and cannot be copied.")
-                                            .arg(record.itemPath),
-                                        QMessageBox::Ok);
+                    refuseName(record.itemPath);
                     break;
                 case VEKException::FileNotFound:
                 case VEKException::ReadError: {
@@ -562,15 +559,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
                     tryAgain = answer == 0;
                     if (answer == 3) {
                         if (VEKItemContainer *container = containerOf(root->findContainer(folderPart(record.itemPath)))) {
-                            {
-                                GuiItemLocker lock(container, true);
-                                VEKItem *item = container->childByName(FileUtils::getFileName(record.itemPath));
-                                if (item) {
-                                    letGoOf(item);
-                                    container->removeItem_imp(item->getName());
-                                }
-                                resetVaultViews();
-                            }
+                            removeChildItem(container, FileUtils::getFileName(record.itemPath));
                             commitContainerChange(container);
                             showContainer(container);
                         }

@@ -114,6 +114,26 @@ void MainWindow::resetVaultViews()
     VEKFileSystemTreeModel::getInstance()->refresh();
 }
 
+bool MainWindow::removeChildItem(VEKItemContainer *container, const QString &name)
+{
+    GuiItemLocker lock(container, true);
+    VEKItem *child = container->childByName(name);
+    if (!child)
+        return false;
+    letGoOf(child);
+    container->removeItem_imp(child->getName());
+    resetVaultViews();
+    return true;
+}
+
+bool MainWindow::refuseOnReadOnlyDevice()
+{
+    if (!pellmorDevice)
+        return false;
+    okMessage(QMessageBox::Warning, tr("This app is running on a Pellmor device and is in read-only mode."));
+    return true;
+}
+
 // ---- The item a command acts on ----
 
 VEKItem *MainWindow::currentItem()
@@ -143,10 +163,8 @@ QString MainWindow::askItemName(const QString &title, const QString &label, cons
 void MainWindow::on_actionNew_Folder_triggered()
 {
     IdleGuard idle(this);
-    if (pellmorDevice) {
-        okMessage(QMessageBox::Warning, tr("This app is running on a Pellmor device and is in read-only mode."));
+    if (refuseOnReadOnlyDevice())
         return;
-    }
     if (activeModelPointer && activeModelPointer->objectName() == QLatin1String("LocalFileSystemModel")) {
         newLocalFolder();
         return;
@@ -228,10 +246,8 @@ void MainWindow::newLocalFolder()
 void MainWindow::on_actionRenameItem_triggered()
 {
     IdleGuard idle(this);
-    if (pellmorDevice) {
-        okMessage(QMessageBox::Warning, tr("This app is running on a Pellmor device and is in read-only mode."));
+    if (refuseOnReadOnlyDevice())
         return;
-    }
     VEKItem *item = currentItem();
     if (!item || item->isRoot())
         return;
@@ -385,12 +401,7 @@ void MainWindow::on_actionDeleteItem_triggered()
         if (!removal.parent)
             continue;
         try {
-            GuiItemLocker lock(removal.parent, true);
-            if (VEKItem *child = removal.parent->childByName(removal.name)) {
-                letGoOf(child);
-                removal.parent->removeItem_imp(child->getName());
-                resetVaultViews();
-            }
+            removeChildItem(removal.parent, removal.name);
             if (!changed.contains(removal.parent))
                 changed << removal.parent;
         } catch (const VEKException &e) {

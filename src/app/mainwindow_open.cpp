@@ -206,16 +206,8 @@ void MainWindow::openFileInEditor(VEKFile *file)
         return;
     try {
         VEKItemContainer *parent = guard->getParent();
-        if (!parent)
+        if (!parent || !removeChildItem(parent, name))
             return;
-        {
-            GuiItemLocker lock(parent, true);
-            if (guard) {
-                letGoOf(guard);
-                parent->removeItem_imp(guard->getName());
-                resetVaultViews();
-            }
-        }
         commitContainerChange(parent);
         showContainer(parent);
     } catch (const VEKException &e) {

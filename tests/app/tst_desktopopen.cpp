@@ -1,3 +1,4 @@
+#include "askedboxes.h"
 #include "testfiles.h"
 #include "treefiles.h"
 #include "vaultwindow.h"
@@ -114,9 +115,7 @@ void TestDesktopOpen::typeWithoutProgram()
 {
     const QString item = addFile("blob.unknown", randomBytes(300));
     m_fixture->window->openFileInEditor(qobject_cast<VEKFile *>(VEKFileSystem::getInstance()->findContainer(item)));
-    QStringList texts;
-    for (const auto &asked : VEKMessageBox::takeAsked())
-        texts << asked.text;
+    const QStringList texts = askedTexts();
     QCOMPARE(texts, QStringList{"The application can not open it because it can not find any editors for this type "
                                 "of file."});
     QVERIFY(!QFileInfo::exists(tempCopiesPath + "/" + m_fixture->home->getId().toString()));

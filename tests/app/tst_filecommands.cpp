@@ -1,3 +1,4 @@
+#include "askedboxes.h"
 #include "dialogdriver.h"
 #include "fileopener.h"
 #include "filesizelimit.h"
@@ -55,14 +56,6 @@ private:
     QMutex guard;
     QStringList opened;
 };
-
-QStringList askedTexts()
-{
-    QStringList texts;
-    for (const VEKMessageBox::Asked &asked : VEKMessageBox::takeAsked())
-        texts << asked.text;
-    return texts;
-}
 
 } // namespace
 

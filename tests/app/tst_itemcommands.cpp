@@ -1,3 +1,4 @@
+#include "askedboxes.h"
 #include "dialogdriver.h"
 #include "testfiles.h"
 #include "vaultviews.h"
@@ -111,9 +112,7 @@ void TestItemCommands::newFolder()
 
     window().showContainer(m_fixture->work);
     runNamed("on_actionNew_Folder_triggered", name);
-    QStringList texts;
-    for (const auto &asked : VEKMessageBox::takeAsked())
-        texts << asked.text;
+    const QStringList texts = askedTexts();
     QCOMPARE(texts, message.isEmpty() ? QStringList{} : QStringList{message});
     reloadWork();
     QCOMPARE(m_fixture->work->getItemCount(), created.isEmpty() ? 3 : 4);
@@ -147,9 +146,7 @@ void TestItemCommands::newLocalFolder()
     const QStringList before = QDir(localFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     runNamed("on_actionNew_Folder_triggered", name);
-    QStringList texts;
-    for (const auto &asked : VEKMessageBox::takeAsked())
-        texts << asked.text;
+    const QStringList texts = askedTexts();
     QCOMPARE(texts, created ? QStringList{} : QStringList{QStringLiteral("Failed to create the '%1' directory").arg(name)});
     QVERIFY(!QFileInfo::exists(m_fixture->drive.root() + "/escape"));
     QStringList expected = before;
@@ -201,9 +198,7 @@ void TestItemCommands::rename()
     if (!answer.isEmpty())
         VEKMessageBox::pushAnswer(answer == "Yes" ? QMessageBox::Yes : QMessageBox::No);
     runNamed("on_actionRenameItem_triggered", name);
-    QStringList texts;
-    for (const auto &asked : VEKMessageBox::takeAsked())
-        texts << asked.text;
+    const QStringList texts = askedTexts();
     QCOMPARE(texts, message.isEmpty() ? QStringList{} : QStringList{message});
 
     // What was saved.
@@ -302,9 +297,7 @@ void TestItemCommands::deleteVaults()
     for (int answer : answers)
         VEKMessageBox::pushAnswer(QMessageBox::StandardButton(answer));
     run("on_actionDeleteItem_triggered");
-    QStringList texts;
-    for (const auto &box : VEKMessageBox::takeAsked())
-        texts << box.text;
+    const QStringList texts = askedTexts();
     QStringList expected;
     for (const QString &name : asked)
         expected << QStringLiteral("You have choosen to delete the vault titled [%1]. All files within this vault will "
@@ -377,9 +370,7 @@ void TestItemCommands::localRename()
     answerer.start();
     run("on_actionLocalRenameItem_triggered");
     QCOMPARE(dialogs, names.size());
-    QStringList texts;
-    for (const auto &asked : VEKMessageBox::takeAsked())
-        texts << asked.text;
+    const QStringList texts = askedTexts();
     QCOMPARE(texts, message.isEmpty() ? QStringList{} : QStringList{message});
     QCOMPARE(QDir(localFolder()).entryList(QDir::Files), files);
     QVERIFY(!QFileInfo::exists(m_fixture->drive.root() + "/x.txt"));

@@ -1,11 +1,32 @@
-#ifndef GUIGAPS_H
-#define GUIGAPS_H
+#ifndef WINDOWBENCH_H
+#define WINDOWBENCH_H
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+
+// The window benchmarks' shared steps.
+
+// A step that failed ends the benchmark.
+inline void require(bool done, const char *what)
+{
+    if (!done) {
+        std::fprintf(stderr, "benchmark step failed: %s\n", what);
+        std::exit(1);
+    }
+}
+
+inline double millisecondsOf(const std::function<void()> &step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    return clock.nsecsElapsed() / 1e6;
+}
 
 // How long the GUI thread stopped while a step ran: the largest gap between the ticks of a
 // 10 ms timer on it, and the step's duration, in milliseconds. done tells when work the step
@@ -43,4 +64,4 @@ inline GuiGaps measureGuiGaps(const std::function<void()> &step, const std::func
     return gaps;
 }
 
-#endif // GUIGAPS_H
+#endif // WINDOWBENCH_H
