@@ -44,6 +44,8 @@ private:
     void runNamed(const char *slot, const QString &name);
     // Work read again from its folder: what the command saved.
     void reloadWork();
+    // The names of Work's items as saved, sorted.
+    QStringList savedWorkNames();
     QString localFolder() const { return m_fixture->drive.root() + QStringLiteral("/local"); }
 
     std::unique_ptr<VaultWindow> m_fixture;
@@ -84,6 +86,16 @@ void TestItemCommands::reloadWork()
     VEKFileSystemTreeModel::getInstance()->refresh();
     m_fixture->work->unload();
     QCOMPARE(m_fixture->work->load(), 0);
+}
+
+QStringList TestItemCommands::savedWorkNames()
+{
+    reloadWork();
+    QStringList names;
+    for (VEKItem *child : m_fixture->work->getChildren())
+        names << child->getName();
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }
 
 // ---- New folder ----
@@ -201,13 +213,7 @@ void TestItemCommands::rename()
     const QStringList texts = askedTexts();
     QCOMPARE(texts, message.isEmpty() ? QStringList{} : QStringList{message});
 
-    // What was saved.
-    reloadWork();
-    QStringList now;
-    for (VEKItem *child : m_fixture->work->getChildren())
-        now << child->getName();
-    now.sort(Qt::CaseInsensitive);
-    QCOMPARE(now, names);
+    QCOMPARE(savedWorkNames(), names);
     QVERIFY(item("Work/" + names.at(1) + "/b.txt"));
 }
 
@@ -252,12 +258,7 @@ void TestItemCommands::deleteItems()
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().text, QStringLiteral("Do you really want to delete the selected item(s)?"));
-    reloadWork();
-    QStringList now;
-    for (VEKItem *child : m_fixture->work->getChildren())
-        now << child->getName();
-    now.sort(Qt::CaseInsensitive);
-    QCOMPARE(now, names);
+    QCOMPARE(savedWorkNames(), names);
 }
 
 void TestItemCommands::deleteVaults_data()
