@@ -4,6 +4,7 @@
 #include "uiresources.h"
 #include "vekexception.h"
 #include "vekitem.h"
+#include "vekitemtrylocker.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -30,7 +31,7 @@ void VEKSearchModel::setItems(const QList<VEKItem *> &items)
     m_hits.clear();
     m_hits.reserve(items.size());
     for (VEKItem *item : items)
-        m_hits.append(QPointer<VEKItem>(item));
+        m_hits.append(readHit(item));
     endResetModel();
 }
 
@@ -44,11 +45,32 @@ int VEKSearchModel::columnCount(const QModelIndex &) const
     return ColumnCount;
 }
 
+VEKSearchModel::Hit VEKSearchModel::readHit(VEKItem *item)
+{
+    Hit hit;
+    hit.item = item;
+    if (!item)
+        return hit;
+    try {
+        // A worker may hold the item for long: a busy hit shows its row empty.
+        VEKItemTryLocker locker(item, false, ReadWaitMs);
+        hit.name = item->getName();
+        hit.className = item->className();
+        hit.modified = item->getModified();
+        hit.created = item->getCreated();
+        hit.size = sizeText(item->getSize_imp(), item->getFileSize_imp());
+    } catch (const VEKException &) {
+        hit.name.clear();
+        hit.className = 0;
+    }
+    return hit;
+}
+
 QModelIndex VEKSearchModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (parent.isValid() || row < 0 || row >= m_hits.size() || column < 0 || column >= ColumnCount)
         return QModelIndex();
-    return createIndex(row, column, m_hits.at(row).data());
+    return createIndex(row, column, m_hits.at(row).item.data());
 }
 
 QString VEKSearchModel::sizeText(qint64 plainSize, qint64 storedSize)
@@ -64,45 +86,41 @@ QVariant VEKSearchModel::data(const QModelIndex &index, int role) const
         return QVariant();
     // The pointer of the index was taken when the view asked for it; the hit list tells
     // whether the item still lives.
-    VEKItem *item = m_hits.at(index.row()).data();
-    if (!item || item != index.internalPointer())
+    const Hit &hit = m_hits.at(index.row());
+    VEKItem *item = hit.item.data();
+    if (!item || item != index.internalPointer() || item->isRetired() || hit.className == 0)
         return QVariant();
-    try {
-        return itemData(item, index.column(), role);
-    } catch (const VEKException &) {
-        // A busy item (lock time-out) shows empty for this paint.
-        return QVariant();
-    }
+    return hitData(hit, index.column(), role);
 }
 
-QVariant VEKSearchModel::itemData(VEKItem *item, int column, int role) const
+QVariant VEKSearchModel::hitData(const Hit &hit, int column, int role) const
 {
     switch (column) {
     case 0:
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-            return item->getName();
+            return hit.name;
         if (role == Qt::DecorationRole) {
-            switch (item->className()) {
+            switch (hit.className) {
             case VEKItem::VaultClass:
                 return QIcon(QStringLiteral(":/res/vltr_vault.png"));
             case VEKItem::FolderClass:
                 return QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon);
             case VEKItem::FileClass:
-                return IconProvider::getFileIcon(item->getName());
+                return IconProvider::getFileIcon(hit.name);
             default:
                 return QVariant();
             }
         }
         return QVariant();
     case 1:
-        return role == Qt::DisplayRole ? QVariant(item->className()) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(hit.className) : QVariant();
     case 2:
-        return role == Qt::DisplayRole ? QVariant(item->getModified()) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(hit.modified) : QVariant();
     case 3:
-        return role == Qt::DisplayRole ? QVariant(item->getCreated()) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(hit.created) : QVariant();
     case 4:
         if (role == Qt::DisplayRole)
-            return sizeText(item->getSize(), item->getFileSize());
+            return hit.size;
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant();

@@ -2,14 +2,17 @@
 #define VEKSEARCHMODEL_H
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 
 class VEKItem;
 
 // The hits of the last search, shown by the vault views in place of a container.
-// Hits are held through QPointer: a hit that a reload or delete has freed shows as an
-// empty row until the next search replaces the hits.
+// What a row shows is read once, when the hits are set: a paint never waits for an item lock.
+// Hits are held through QPointer, which is sound on the GUI thread because items are freed
+// only there (VEKItemReaper): a hit that left the tree shows as an empty row until the next
+// search replaces the hits.
 class VEKSearchModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -38,9 +41,21 @@ protected:
     explicit VEKSearchModel(QObject *parent);
 
 private:
-    QVariant itemData(VEKItem *item, int column, int role) const;
+    struct Hit
+    {
+        QPointer<VEKItem> item;
+        QString name;
+        int className = 0;
+        QDateTime modified;
+        QDateTime created;
+        QString size;
+    };
+    enum { ReadWaitMs = 100 };
 
-    QList<QPointer<VEKItem>> m_hits;
+    static Hit readHit(VEKItem *item);
+    QVariant hitData(const Hit &hit, int column, int role) const;
+
+    QList<Hit> m_hits;
 };
 
 #endif // VEKSEARCHMODEL_H

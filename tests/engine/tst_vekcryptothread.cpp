@@ -8,6 +8,7 @@
 #include "vekkey.h"
 #include "vekvault.h"
 
+#include "filesizelimit.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -31,6 +32,16 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
+// Files in the data folders of a vault (named by the first two digits of their id), temporary
+// files included.
+int dataFilesIn(const QString &vaultFolder)
+{
+    int count = 0;
+    for (const QString &path : filesBelow(vaultFolder))
+        count += QFileInfo(QFileInfo(path).path()).fileName().size() == 2 ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 class TestVEKCryptoThread : public QObject
@@ -52,6 +63,9 @@ private slots:
     void cancelPressedAtOnce_data();
     void cancelPressedAtOnce();
     void fat32Limit();
+    void batchOfManySmallFiles();
+    void batchEndsAtAFailureThatEndsIt();
+    void batchCancelledKeepsWhatItWrote();
 
 private:
     QString local(const QString &name) const { return m_dir->filePath(QStringLiteral("local/") + name); }
@@ -158,7 +172,14 @@ void TestVEKCryptoThread::encryptThenDecrypt()
     QCOMPARE(file->getFileSize(), dataSize);
     QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), dataSize);
     QCOMPARE(file->getModified(), localTime);
-    QVERIFY(m_docs->isSaveNeeded());
+    // In the vault's index already: the run saved it once the data file was on disk.
+    QVERIFY(!m_docs->isSaveNeeded());
+    {
+        VEKVault reread(nullptr, QStringLiteral("Work"), vaultFolder(), cipherId, m_vault->getKey());
+        QCOMPARE(reread.load(), 0);
+        auto *docs = static_cast<VEKItemContainer *>(reread.childByName(QStringLiteral("Docs")));
+        QVERIFY(docs && docs->childByName(QStringLiteral("a.bin")));
+    }
     // The file cipher, which works chunk by chunk on its own, reads what the worker wrote.
     file->decrypt(local("check.bin"));
     QCOMPARE(readAll(local("check.bin")), content);
@@ -316,22 +337,24 @@ void TestVEKCryptoThread::cancelDoesNotWaitForABlockedRun()
 {
     QVERIFY(writeAll(local("w.txt"), "waiting"));
     VEKCryptoThread worker;
+    QSignalSpy finished(&worker, &VEKCryptoThread::jobFinished);
     worker.setMode(VEKCryptoThread::Encrypt);
     worker.setTargetFolder(QStringLiteral("Work/Docs"));
-    worker.setJob({ local("w.txt"), QString(), false, 7 });
+    // The first job fails at once and says so; the run then goes for the second one's folder.
+    worker.setJobs({ { local("gone.txt"), QString(), false, 1 }, { local("w.txt"), QString(), false, 7 } });
     {
         // The folder is busy, so the run waits for its lock.
         VEKItemTryLocker busy(m_docs, true, 1000);
         worker.start();
-        QTest::qWait(50);
-        QElapsedTimer clock;
-        clock.start();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().at(1).toInt(), int(VEKException::FileNotFound));
+        // Returns while the run is still held by the lock this thread holds.
         worker.progress_canceled();
-        QVERIFY(clock.elapsed() < 3000);
         QVERIFY(worker.isRunning());
     }
     QVERIFY(worker.wait(20000));
     QCOMPARE(worker.result(), int(VEKException::Cancelled));
+    QCOMPARE(worker.results(), (QVector<int>{ int(VEKException::FileNotFound), int(VEKException::Cancelled) }));
     QCOMPARE(m_docs->getItemCount(), 0);
 }
 
@@ -385,6 +408,143 @@ void TestVEKCryptoThread::fat32Limit()
     QVERIFY(QFile::resize(local("huge.bin"), 3 << 20));
     QCOMPARE(encrypt(local("huge.bin")), 0);
     QCOMPARE(m_docs->getItemCount(), 1);
+}
+
+void TestVEKCryptoThread::batchOfManySmallFiles()
+{
+    VEKFolder *pics = m_vault->addFolder(QStringLiteral("Pics"));
+    QVERIFY(writeAll(local("taken.txt"), "already stored"));
+    QCOMPARE(encrypt(local("taken.txt")), 0);
+    QVERIFY(writeAll(local("taken.txt"), "newer"));
+    QVERIFY(QDir().mkpath(local("many")));
+    QList<VEKCryptoThread::Job> jobs;
+    QStringList targets;
+    QHash<QString, QByteArray> contents;
+    for (int i = 0; i < 150; ++i) {
+        const QString path = local(QStringLiteral("many/file %1.txt").arg(i));
+        const QByteArray bytes = randomBytes(1 + (i * 37) % 4000);
+        QVERIFY(writeAll(path, bytes));
+        contents.insert(QFileInfo(path).fileName(), bytes);
+        jobs.append({ path, QString(), false, bytes.size() });
+        targets << (i % 3 == 0 ? QStringLiteral("Work/Pics") : i % 3 == 1 ? QStringLiteral("Work/Docs")
+                                                                          : QStringLiteral("Work"));
+    }
+    // Two files fail for themselves, in the middle: the batch goes on.
+    jobs.insert(40, { local("nothing here.txt"), QString(), false, 1 });
+    targets.insert(40, QStringLiteral("Work/Docs"));
+    jobs.insert(80, { local("taken.txt"), QString(), false, 5 });
+    targets.insert(80, QStringLiteral("Work/Docs"));
+
+    VEKCryptoThread worker;
+    QSignalSpy finished(&worker, &VEKCryptoThread::jobFinished);
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setJobs(jobs, targets);
+    QCOMPARE(run(worker), int(VEKException::FileNotFound));
+    QVERIFY(worker.existed());
+    const QVector<int> results = worker.results();
+    QCOMPARE(results.size(), 152);
+    for (int i = 0; i < results.size(); ++i) {
+        const int expected = i == 40 ? int(VEKException::FileNotFound) : i == 80 ? int(VEKException::FileExists) : 0;
+        QCOMPARE(results[i], expected);
+    }
+    QTRY_COMPARE(finished.size(), 152);
+    QCOMPARE(pics->getItemCount(), 50);
+    QCOMPARE(m_docs->getItemCount(), 51);
+
+    // Saved: a fresh load finds every file with its content and sizes; the stored one is kept.
+    VEKVault reread(nullptr, QStringLiteral("Work"), vaultFolder(), 1, m_vault->getKey());
+    QCOMPARE(reread.load(), 0);
+    int found = 0;
+    for (VEKItem *folderItem : reread.getChildren()) {
+        QList<VEKItem *> items{ folderItem };
+        if (folderItem->className() == VEKItem::FolderClass) {
+            auto *folder = static_cast<VEKItemContainer *>(folderItem);
+            folder->ensureLoaded();
+            items = folder->getChildren();
+        }
+        for (VEKItem *item : qAsConst(items)) {
+            if (item->className() != VEKItem::FileClass)
+                continue;
+            auto *file = static_cast<VEKFile *>(item);
+            const QByteArray expected = contents.value(file->getName(), QByteArray("already stored"));
+            QCOMPARE(file->getSize(), qint64(expected.size()));
+            QCOMPARE(file->getFileSize(), qint64(expected.size() + 512));
+            file->decrypt(local("check"));
+            QCOMPARE(readAll(local("check")), expected);
+            ++found;
+        }
+    }
+    QCOMPARE(found, 151);
+
+    // And back out, as a batch, into a folder of the computer.
+    QVERIFY(QDir().mkpath(local("out")));
+    QList<VEKCryptoThread::Job> extract;
+    for (int i = 0; i < 150; i += 7) {
+        const QString name = QStringLiteral("file %1.txt").arg(i);
+        const QString folder = targets.at(i < 40 ? i : i < 79 ? i + 1 : i + 2);
+        extract.append({ local(QStringLiteral("out/") + name), folder + QLatin1Char('/') + name, false, 0 });
+    }
+    VEKCryptoThread reader;
+    reader.setMode(VEKCryptoThread::Decrypt);
+    reader.setJobs(extract);
+    QCOMPARE(run(reader), 0);
+    for (const VEKCryptoThread::Job &job : qAsConst(extract)) {
+        QCOMPARE(readAll(job.localPath), contents.value(QFileInfo(job.localPath).fileName()));
+        VEKItem *item = VEKFileSystem::getInstance()->findContainer(job.itemPath);
+        QVERIFY(item);
+        QCOMPARE(Hollin::FileUtils::getModificationTime(job.localPath), item->getModified());
+    }
+}
+
+void TestVEKCryptoThread::batchEndsAtAFailureThatEndsIt()
+{
+    QList<VEKCryptoThread::Job> jobs;
+    for (int i = 0; i < 12; ++i) {
+        const QString path = local(QStringLiteral("f%1").arg(i));
+        // The sixth is larger than the disk allows.
+        QVERIFY(writeAll(path, i == 5 ? randomBytes(5 << 20) : QByteArray("small ") + QByteArray::number(i)));
+        jobs.append({ path, QString(), false, QFileInfo(path).size() });
+    }
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Work/Docs"));
+    worker.setJobs(jobs);
+    {
+        FileSizeLimit full(4 << 20);
+        QVERIFY(full.isActive());
+        QCOMPARE(run(worker), int(VEKException::WriteError));
+    }
+    const QVector<int> results = worker.results();
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(results[i], i < 5 ? 0 : i == 5 ? int(VEKException::WriteError) : -1);
+    QCOMPARE(m_docs->getItemCount(), 5);
+    // Nothing half written is left: five data files of five items.
+    QCOMPARE(dataFilesIn(vaultFolder()), 5);
+}
+
+void TestVEKCryptoThread::batchCancelledKeepsWhatItWrote()
+{
+    QList<VEKCryptoThread::Job> jobs;
+    for (int i = 0; i < 30; ++i) {
+        const QString path = local(QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0')));
+        // The eleventh goes block by block; its first report cancels the batch.
+        QVERIFY(writeAll(path, i == 10 ? randomBytes(9 << 20) : randomBytes(100 + i)));
+        jobs.append({ path, QString(), false, QFileInfo(path).size() });
+    }
+    VEKCryptoThread worker;
+    connect(&worker, &VEKCryptoThread::progress, &worker, &VEKCryptoThread::progress_canceled,
+            Qt::DirectConnection);
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Work/Docs"));
+    worker.setJobs(jobs);
+    QCOMPARE(run(worker), int(VEKException::Cancelled));
+    const QVector<int> results = worker.results();
+    for (int i = 0; i < 30; ++i)
+        QCOMPARE(results[i], i < 10 ? 0 : int(VEKException::Cancelled));
+    QCOMPARE(m_docs->getItemCount(), 10);
+    QVERIFY(!m_docs->isSaveNeeded());
+    // No data file of a cancelled file, no temporary.
+    QCOMPARE(dataFilesIn(vaultFolder()), 10);
 }
 
 QTEST_GUILESS_MAIN(TestVEKCryptoThread)

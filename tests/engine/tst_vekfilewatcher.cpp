@@ -1,8 +1,10 @@
 #include "fileutils.h"
+#include "vekclock.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
 #include "vekfilewatcher.h"
 #include "vekfolder.h"
+#include "vekitemtrylocker.h"
 #include "vekvault.h"
 
 #include <QDir>
@@ -32,6 +34,8 @@ private slots:
     void saveByDeleteAndRenameIsFollowed();
     void failureKeepsBothCopies_data();
     void failureKeepsBothCopies();
+    void aStoreWaitingForItsItem_data();
+    void aStoreWaitingForItsItem();
     void watchBookkeeping();
     void lockWipesCopiesAndEmptiedFolders();
 
@@ -63,6 +67,8 @@ void TestVEKFileWatcher::init()
 
 void TestVEKFileWatcher::cleanup()
 {
+    VEKClock::unfreeze();
+    QTRY_COMPARE(m_watcher->storesRunning(), 0);
     m_watcher.reset();
     VEKFileSystem::getInstance()->detachChild_imp(m_vault);
     m_vault = nullptr;
@@ -145,18 +151,22 @@ void TestVEKFileWatcher::editsWithinOneSecondArrive()
     QVERIFY(file);
     const QString copy = open(file);
     QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    QSignalSpy errors(m_watcher.get(), &VEKFileWatcher::watchError);
     // A notice for a copy that still matches the item to the millisecond and byte.
     m_watcher->on_fileChanged(copy);
+    QTRY_COMPARE(m_watcher->storesRunning(), 0);
     QCOMPARE(stored.count(), 0);
+    QCOMPARE(errors.count(), 0);
 
     // An editor that saves twice, 100 ms apart within one second, with equal sizes: the
     // second content is the one in the vault.
     const QDateTime second = file->getModified().addSecs(1);
     QVERIFY(writeFile(copy, "first!", second.addMSecs(100)));
     m_watcher->on_fileChanged(copy);
+    QTRY_COMPARE(stored.count(), 1);
     QVERIFY(writeFile(copy, "second", second.addMSecs(200)));
     m_watcher->on_fileChanged(copy);
-    QCOMPARE(stored.count(), 2);
+    QTRY_COMPARE(stored.count(), 2);
     QCOMPARE(vaultContent(file), QByteArray("second"));
     QCOMPARE(file->getModified(), second.addMSecs(200));
 }
@@ -170,12 +180,17 @@ void TestVEKFileWatcher::saveByDeleteAndRenameIsFollowed()
     QSignalSpy errors(m_watcher.get(), &VEKFileWatcher::watchError);
 
     // The program removes the copy, takes a moment, then renames its new file into place.
+    VEKClock::freeze();
     const QString fresh = copy + QStringLiteral(".new");
     QVERIFY(writeFile(fresh, "new sheet", file->getModified().addSecs(20)));
     QVERIFY(QFile::remove(copy));
-    QTest::qWait(300);
+    m_watcher->on_fileChanged(copy);
+    VEKClock::advance(3 * VEKFileWatcher::MissingRoundMs);
+    QCOMPARE(m_watcher->storesRunning(), 0);
     QVERIFY(QFile::rename(fresh, copy));
+    VEKClock::advance(VEKFileWatcher::MissingRoundMs);
     QTRY_COMPARE(stored.count(), 1);
+    VEKClock::unfreeze();
     QCOMPARE(errors.count(), 0);
     QCOMPARE(vaultContent(file), QByteArray("new sheet"));
 
@@ -212,37 +227,82 @@ void TestVEKFileWatcher::failureKeepsBothCopies()
 
     QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
     QSignalSpy errors(m_watcher.get(), &VEKFileWatcher::watchError);
+    // The file system's own notices of the edit may start runs too: every run fails as long as
+    // the cause lasts, so the state is checked while it does.
+    const auto bothCopiesKept = [&] {
+        QTRY_VERIFY(errors.count() >= 1);
+        QTRY_COMPARE(m_watcher->storesRunning(), 0);
+        QCOMPARE(stored.count(), 0);
+        QVERIFY(!errors.first().first().toString().isEmpty());
+        QFile copyFile(copy);
+        QVERIFY(copyFile.open(QIODevice::ReadOnly));
+        QCOMPARE(copyFile.readAll(), edited);
+    };
     if (itemRemoved) {
         m_vault->detachChild_imp(file);
         m_watcher->on_fileChanged(copy);
-    } else {
-        // A full disk, made with a file-size limit (this works for root too).
-        struct rlimit old = {};
-        QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = old;
-        small.rlim_cur = 4096;
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-        m_watcher->on_fileChanged(copy);
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        bothCopiesKept();
+        return;
     }
-    QCOMPARE(stored.count(), 0);
-    QCOMPARE(errors.count(), 1);
-    QVERIFY(!errors.first().first().toString().isEmpty());
+    // A full disk, made with a file-size limit (this works for root too).
+    struct rlimit old = {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    m_watcher->on_fileChanged(copy);
+    bothCopiesKept();
+    const bool kept = vaultContent(file) == original && file->getSize() == original.size()
+        && QFileInfo::exists(dataFile);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(kept);
 
-    QFile copyFile(copy);
-    QVERIFY(copyFile.open(QIODevice::ReadOnly));
-    QCOMPARE(copyFile.readAll(), edited);
-    if (!itemRemoved) {
-        QCOMPARE(vaultContent(file), original);
-        QCOMPARE(file->getSize(), qint64(original.size()));
-        QVERIFY(QFileInfo::exists(dataFile));
-        // The next save tries again and succeeds.
-        m_watcher->on_fileChanged(copy);
-        QCOMPARE(stored.count(), 1);
-        QCOMPARE(vaultContent(file), edited);
+    // The next save tries again and succeeds.
+    m_watcher->on_fileChanged(copy);
+    QTRY_VERIFY(stored.count() >= 1);
+    QTRY_COMPARE(m_watcher->storesRunning(), 0);
+    QCOMPARE(vaultContent(file), edited);
+}
+
+void TestVEKFileWatcher::aStoreWaitingForItsItem_data()
+{
+    QTest::addColumn<bool>("lockedMeanwhile");
+    QTest::newRow("a second edit meanwhile") << false;
+    QTest::newRow("the program locks meanwhile") << true;
+}
+
+void TestVEKFileWatcher::aStoreWaitingForItsItem()
+{
+    QFETCH(bool, lockedMeanwhile);
+    VEKFile *file = storeFile(m_vault, QStringLiteral("notes.txt"), "original");
+    QVERIFY(file);
+    const QString copy = open(file);
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+
+    // The window holds the item (a paint, a worker): the run on the pool waits, the GUI
+    // thread does not.
+    auto held = std::make_unique<VEKItemTryLocker>(file, false, 1000);
+    QVERIFY(writeFile(copy, "first edit", file->getModified().addSecs(10)));
+    m_watcher->on_fileChanged(copy);
+    QCOMPARE(m_watcher->storesRunning(), 1);
+    QVERIFY(m_watcher->isWatched(copy));
+    if (lockedMeanwhile) {
+        // The copy is wiped while the run waits: it never reaches the vault.
+        m_watcher->removeAllWatchedFiles();
+        held.reset();
+        QTRY_COMPARE(m_watcher->storesRunning(), 0);
+        QCOMPARE(stored.count(), 0);
+        QCOMPARE(vaultContent(file), QByteArray("original"));
+        return;
     }
+    QVERIFY(writeFile(copy, "second edit", file->getModified().addSecs(20)));
+    m_watcher->on_fileChanged(copy);
+    held.reset();
+    QTRY_VERIFY(stored.count() >= 1);
+    QTRY_COMPARE(m_watcher->storesRunning(), 0);
+    QCOMPARE(vaultContent(file), QByteArray("second edit"));
 }
 
 void TestVEKFileWatcher::watchBookkeeping()
@@ -267,6 +327,7 @@ void TestVEKFileWatcher::watchBookkeeping()
     m_watcher->removeFile(copy); // only logs
     QVERIFY(writeFile(copy, "after", first->getModified().addSecs(10)));
     m_watcher->on_fileChanged(copy);
+    QCOMPARE(m_watcher->storesRunning(), 0);
     QCOMPARE(stored.count(), 1);
     QCOMPARE(vaultContent(first), QByteArray("one, edited"));
 }

@@ -1,11 +1,12 @@
 #include "recursiverwlock.h"
 #include "rwtrylocker.h"
+#include "vekclock.h"
 #include "vekexception.h"
 #include "vekfile.h"
 #include "vekfolder.h"
 #include "vekitemtrylocker.h"
 
-#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 
@@ -16,7 +17,7 @@
 namespace {
 
 // Runs a function on its own thread; the result is the exception code it ended with (0 when
-// none) and how long it took.
+// none).
 class Worker : public QThread
 {
 public:
@@ -24,21 +25,17 @@ public:
         : body(std::move(body))
     {
     }
-    int code = -1;
-    qint64 elapsed = 0;
+    std::atomic<int> code{-1};
 
 protected:
     void run() override
     {
-        QElapsedTimer clock;
-        clock.start();
         try {
             body();
             code = 0;
         } catch (const VEKException &e) {
             code = e.code();
         }
-        elapsed = clock.elapsed();
     }
 
 private:
@@ -73,8 +70,11 @@ private:
     VEKItem *file = nullptr;
 };
 
+// Time-outs run on the program's clock, frozen here: a waiting locker waits until the test
+// moves the clock or lets go, never because a machine is slow.
 void TestVEKItemTryLocker::init()
 {
+    VEKClock::freeze();
     root = std::make_unique<VEKFolder>(nullptr, QStringLiteral("root"));
     root->setLoaded(true);
     folder = root->addFolder(QStringLiteral("folder"));
@@ -83,6 +83,7 @@ void TestVEKItemTryLocker::init()
 
 void TestVEKItemTryLocker::cleanup()
 {
+    VEKClock::unfreeze();
     root.reset();
 }
 
@@ -100,24 +101,32 @@ void TestVEKItemTryLocker::readersShareAnItem()
 {
     VEKItemTryLocker mine(file, false, 20000);
     QVERIFY(mine.isLocked());
-    Worker other([this] { VEKItemTryLocker theirs(file, false, 20000); });
+    // No time to wait at all: only a lock free for readers is taken.
+    Worker other([this] { VEKItemTryLocker theirs(file, false, 0); });
     other.start();
     QVERIFY(other.wait(5000));
-    QCOMPARE(other.code, 0);
-    QVERIFY(other.elapsed < 1000);
+    QCOMPARE(other.code.load(), 0);
 }
 
 void TestVEKItemTryLocker::writerOnFolderHoldsOffReaderBelow()
 {
     auto writer = std::make_unique<VEKItemTryLocker>(folder, true, 20000);
-    Worker reader([this] { VEKItemTryLocker locker(file, false, 20000); });
+    std::atomic<bool> released{false};
+    QSemaphore trying;
+    bool gotItAfterRelease = false;
+    Worker reader([&] {
+        trying.release();
+        VEKItemTryLocker locker(file, false, 20000);
+        gotItAfterRelease = released;
+    });
     reader.start();
-    QThread::msleep(200);
-    QVERIFY(reader.isRunning());
+    trying.acquire();
+    QVERIFY(!reader.wait(20));
+    released = true;
     writer.reset();
     QVERIFY(reader.wait(5000));
-    QCOMPARE(reader.code, 0);
-    QVERIFY(reader.elapsed >= 190);
+    QCOMPARE(reader.code.load(), 0);
+    QVERIFY(gotItAfterRelease);
 }
 
 void TestVEKItemTryLocker::writerOnFolderTimesOutReaderBelow()
@@ -125,32 +134,45 @@ void TestVEKItemTryLocker::writerOnFolderTimesOutReaderBelow()
     VEKItemTryLocker writer(folder, true, 20000);
     Worker reader([this] { VEKItemTryLocker locker(file, false, 100); });
     reader.start();
+    // It waits while the clock stands; the time-out comes with the clock.
+    QVERIFY(!reader.wait(20));
+    VEKClock::advance(99);
+    QVERIFY(!reader.wait(20));
+    VEKClock::advance(1);
     QVERIFY(reader.wait(5000));
-    QCOMPARE(reader.code, 13);
-    QVERIFY(reader.elapsed >= 100);
+    QCOMPARE(reader.code.load(), 13);
     // Nothing stayed locked by the failed attempt: another thread can write the file's folder.
     writer.release();
-    Worker next([this] { VEKItemTryLocker locker(folder, true, 1000, true); });
+    Worker next([this] { VEKItemTryLocker locker(folder, true, 0, true); });
     next.start();
     QVERIFY(next.wait(5000));
-    QCOMPARE(next.code, 0);
+    QCOMPARE(next.code.load(), 0);
 }
 
 void TestVEKItemTryLocker::descendantCheckWaitsForReaderBelow()
 {
     auto reader = std::make_unique<VEKItemTryLocker>(file, false, 20000);
-    Worker writer([this] { VEKItemTryLocker locker(folder, true, 20000, true); });
-    Worker writerWithoutCheck([this] { VEKItemTryLocker locker(folder, true, 20000, false); });
+    std::atomic<bool> released{false};
+    bool gotItAfterRelease = false;
+    QSemaphore trying;
+    Worker writer([&] {
+        trying.release();
+        VEKItemTryLocker locker(folder, true, 20000, true);
+        gotItAfterRelease = released;
+    });
+    Worker writerWithoutCheck([this] { VEKItemTryLocker locker(folder, true, 0, false); });
     writerWithoutCheck.start();
     QVERIFY(writerWithoutCheck.wait(5000));
-    QCOMPARE(writerWithoutCheck.code, 0);
+    QCOMPARE(writerWithoutCheck.code.load(), 0);
 
     writer.start();
-    QThread::msleep(200);
-    QVERIFY(writer.isRunning());
+    trying.acquire();
+    QVERIFY(!writer.wait(20));
+    released = true;
     reader.reset();
     QVERIFY(writer.wait(5000));
-    QCOMPARE(writer.code, 0);
+    QCOMPARE(writer.code.load(), 0);
+    QVERIFY(gotItAfterRelease);
 }
 
 void TestVEKItemTryLocker::writeThenReadOnOneThread_data()
@@ -175,10 +197,10 @@ void TestVEKItemTryLocker::writeThenReadOnOneThread()
         writer.reset();
     }
     // The lock is free again: another thread gets the write lock at once.
-    Worker other([this] { VEKItemTryLocker locker(file, true, 1000); });
+    Worker other([this] { VEKItemTryLocker locker(file, true, 0); });
     other.start();
     QVERIFY(other.wait(5000));
-    QCOMPARE(other.code, 0);
+    QCOMPARE(other.code.load(), 0);
 }
 
 void TestVEKItemTryLocker::waitingOnItselfFailsAtOnce_data()
@@ -202,17 +224,17 @@ void TestVEKItemTryLocker::waitingOnItselfFailsAtOnce()
     QFETCH(int, code);
     VEKItem *heldItem = held == 0 ? static_cast<VEKItem *>(folder) : file;
     VEKItem *wantedItem = wanted == 0 ? static_cast<VEKItem *>(folder) : file;
-    // On a thread of its own, so that a regression hangs the thread and not the test.
+    // On a thread of its own, so that a regression hangs the thread and not the test. With no
+    // time-out and a standing clock, only a refusal at once ends it.
     Worker worker([=] {
         VEKItemTryLocker reader(heldItem, false, 20000);
         VEKItemTryLocker writer(wantedItem, true, -1, checkChildren);
     });
     worker.start();
     QVERIFY(worker.wait(5000));
-    QCOMPARE(worker.code, code);
-    QVERIFY(worker.elapsed < 1000);
+    QCOMPARE(worker.code.load(), code);
     // Its read lock went with it.
-    VEKItemTryLocker writer(folder, true, 1000, true);
+    VEKItemTryLocker writer(folder, true, 0, true);
     QVERIFY(writer.isLocked());
 }
 
@@ -220,27 +242,26 @@ void TestVEKItemTryLocker::probeFailureLeavesNothingLocked()
 {
     // A write attempt on the folder fails because another thread reads the file below; the
     // folder itself must not stay locked by the failed attempt.
-    std::atomic<bool> holding{false};
-    std::atomic<bool> release{false};
+    QSemaphore holding;
+    QSemaphore release;
     Worker holder([&] {
         VEKItemTryLocker reader(file, false, 20000);
-        holding = true;
-        while (!release)
-            QThread::msleep(1);
+        holding.release();
+        release.acquire();
     });
     holder.start();
-    QTRY_VERIFY(holding);
+    holding.acquire();
     try {
-        VEKItemTryLocker writer(folder, true, 50, true);
+        VEKItemTryLocker writer(folder, true, 0, true);
         QFAIL("no exception");
     } catch (const VEKException &e) {
         QCOMPARE(e.code(), 13);
     }
-    Worker reader([this] { VEKItemTryLocker locker(folder, false, 100); });
+    Worker reader([this] { VEKItemTryLocker locker(folder, false, 0); });
     reader.start();
     QVERIFY(reader.wait(5000));
-    QCOMPARE(reader.code, 0);
-    release = true;
+    QCOMPARE(reader.code.load(), 0);
+    release.release();
     QVERIFY(holder.wait(5000));
 }
 

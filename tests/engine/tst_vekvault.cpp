@@ -3,6 +3,7 @@
 #include "systemroots.h"
 #include "vekcrypto.h"
 #include "vekcryptofile.h"
+#include "vekclock.h"
 #include "vekexception.h"
 #include "vekfile.h"
 #include "vekfolder.h"
@@ -650,16 +651,25 @@ void TestVEKVault::getItemRefusesToWaitOnItself()
     buildTree(vault.get());
     VEKItem *file = vault->getItemByPath(QStringLiteral("/Docs/file2.txt"));
     QVERIFY(file);
-    VEKItemTryLocker reader(file, false, 20000);
-    QElapsedTimer clock;
-    clock.start();
-    try {
-        releaseItemLocker(vault->getItem(QStringLiteral("/Docs/file2.txt"), true, 20000, false));
-        QFAIL("no exception");
-    } catch (const VEKException &e) {
-        QCOMPARE(e.code(), 13);
-    }
-    QVERIFY(clock.elapsed() < 1000);
+    // With the clock standing, only a refusal at once ends the request; on a thread of its
+    // own, so that a regression hangs that thread and not the test.
+    VEKClock::freeze();
+    int code = -1;
+    QThread *worker = QThread::create([&] {
+        VEKItemTryLocker reader(file, false, 20000);
+        try {
+            releaseItemLocker(vault->getItem(QStringLiteral("/Docs/file2.txt"), true, 20000, false));
+            code = 0;
+        } catch (const VEKException &e) {
+            code = e.code();
+        }
+    });
+    worker->start();
+    const bool ended = worker->wait(10000);
+    VEKClock::unfreeze();
+    QVERIFY(ended);
+    delete worker;
+    QCOMPARE(code, 13);
 }
 
 void TestVEKVault::syncScanState()

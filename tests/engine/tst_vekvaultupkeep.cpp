@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "vekclock.h"
 #include "vekexception.h"
 #include "vekfile.h"
 #include "vekfolder.h"
@@ -9,7 +10,6 @@
 #include "testfiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,14 +21,23 @@
 
 namespace {
 
-// The upkeep at a tenth of its real pace, so a test sees a whole save cycle in under a second.
-const VEKVault::UpkeepTiming fastTiming{ 20, 500, 600, 500 };
+// The upkeep at its real pace, on the program's clock that the tests move.
+const VEKVault::UpkeepTiming pace;
 
-// Identity of the file now at the path; a save renames a new file over it.
-quint64 inodeOf(const QString &path)
+// Whatever the pool and the event loop have to finish: saves, reloads, their reports.
+void settle()
 {
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+// The clock moves on beat by beat, each beat's work finished before the next.
+void beatsFor(int milliseconds)
+{
+    for (int done = 0; done < milliseconds; done += pace.beatMs) {
+        VEKClock::advance(pace.beatMs);
+        settle();
+    }
 }
 
 // Every item below the container, loading folders as needed, with the content of each file.
@@ -96,11 +105,12 @@ private:
 
 void TestVEKVaultUpkeep::initTestCase()
 {
-    VEKVault::setUpkeepTiming(fastTiming);
+    VEKVault::setUpkeepTiming(pace);
 }
 
 void TestVEKVaultUpkeep::init()
 {
+    VEKClock::freeze();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("vault")));
@@ -111,6 +121,7 @@ void TestVEKVaultUpkeep::cleanup()
 {
     VEKVault::setUpgradeFault(VEKVault::NoUpgradeFault);
     QThreadPool::globalInstance()->waitForDone();
+    VEKClock::unfreeze();
     m_dir.reset();
 }
 
@@ -147,63 +158,66 @@ void TestVEKVaultUpkeep::heartbeatSavesOnceAfterABurst()
 {
     auto vault = makeVault(3);
     QVERIFY(vault);
-    const QString index = vault->indexFilePath();
     QCOMPARE(vault->save(), 0);
+    QSignalSpy saved(vault.get(), &VEKVault::saveFinished);
     // A quiet spell, so the first change restarts the save clock.
-    QTest::qWait(fastTiming.restartAfterMs + 50);
+    beatsFor(60000);
+    QCOMPARE(saved.count(), 0);
 
-    QElapsedTimer clock;
-    clock.start();
-    QList<qint64> saves;
-    quint64 inode = inodeOf(index);
-    auto watch = [&](int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            QTest::qWait(2);
-            if (inodeOf(index) != inode) {
-                inode = inodeOf(index);
-                saves << clock.elapsed();
-            }
-        }
-    };
-    // Changes over 360 ms: were each to restart the clock, the save would come after 860 ms.
-    for (int i = 0; i < 5; ++i) {
-        vault->addFolder(QStringLiteral("F%1").arg(i));
-        vault->setSaveNeeded();
-        watch(90);
-    }
-    watch(fastTiming.restartAfterMs);
-    QCOMPARE(saves.size(), 1);
-    QVERIFY2(saves.first() >= fastTiming.saveDelayMs, qPrintable(QString::number(saves.first())));
-    QVERIFY2(saves.first() < fastTiming.saveDelayMs + 250, qPrintable(QString::number(saves.first())));
-    QCOMPARE(describe(reopen().get(), m_dir->filePath("scratch")).size(), 5);
+    // A change at 0 s and one at 3 s go in one save, at the first beat after 5 s.
+    vault->addFolder(QStringLiteral("F0"));
+    vault->setSaveNeeded();
+    beatsFor(3000);
+    vault->addFolder(QStringLiteral("F1"));
+    vault->setSaveNeeded();
+    beatsFor(2000);
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(vault->isSaveNeeded());
+    beatsFor(pace.beatMs);
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.first().first().toInt(), 0);
+    QVERIFY(!vault->isSaving());
+    QCOMPARE(describe(reopen().get(), m_dir->filePath("scratch")).size(), 2);
 
-    // A change right after a save is saved by a later beat: the clock starts from the save.
-    saves.clear();
-    clock.restart();
+    // A change right after a save waits the quiet time from the end of that save.
     vault->addFolder(QStringLiteral("Late"));
     vault->setSaveNeeded();
-    watch(fastTiming.restartAfterMs + 300);
-    QCOMPARE(saves.size(), 1);
-    QCOMPARE(describe(reopen().get(), m_dir->filePath("scratch")).size(), 6);
+    beatsFor(pace.saveDelayMs);
+    QCOMPARE(saved.count(), 1);
+    beatsFor(pace.beatMs);
+    QCOMPARE(saved.count(), 2);
+
+    // A change 5.5 s after the clock's last restart does not restart it: the next beat saves.
+    beatsFor(pace.saveDelayMs);
+    vault->addFolder(QStringLiteral("Later"));
+    vault->setSaveNeeded();
+    beatsFor(pace.beatMs);
+    QCOMPARE(saved.count(), 3);
+    beatsFor(3 * pace.restartAfterMs);
+    QCOMPARE(saved.count(), 3);
+    QCOMPARE(describe(reopen().get(), m_dir->filePath("scratch")).size(), 4);
 }
 
 void TestVEKVaultUpkeep::failedSaveIsRetried()
 {
     auto vault = makeVault(3);
     QVERIFY(vault);
+    QSignalSpy saved(vault.get(), &VEKVault::saveFinished);
     // index.dat cannot take the place of a folder of that name.
     QVERIFY(QDir().mkpath(vault->indexFilePath() + QStringLiteral("/blocker")));
     vault->addFolder(QStringLiteral("A"));
     vault->setSaveNeeded();
-    QTest::qWait(fastTiming.saveDelayMs + 200);
+    beatsFor(pace.saveDelayMs + pace.beatMs);
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(saved.first().first().toInt() != 0);
     QVERIFY(vault->isSaveNeeded());
     QVERIFY(!QFileInfo(vault->indexFilePath()).isFile());
 
     QVERIFY(QDir(vault->indexFilePath()).removeRecursively());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(vault->indexFilePath()).isFile(), 2 * fastTiming.restartAfterMs);
-    QTRY_VERIFY(!vault->isSaveNeeded());
+    beatsFor(pace.saveDelayMs + pace.beatMs);
+    QCOMPARE(saved.count(), 2);
+    QCOMPARE(saved.last().first().toInt(), 0);
+    QVERIFY(!vault->isSaveNeeded());
     QCOMPARE(describe(reopen().get(), m_dir->filePath("scratch")).size(), 1);
 }
 
@@ -214,16 +228,18 @@ void TestVEKVaultUpkeep::refreshRequests()
     vault->requestRefresh(QStringLiteral("/A"), false);
     vault->requestRefresh(QStringLiteral("/a"), false);
     QCOMPARE(refresh.size(), 0);
-    QTRY_COMPARE(refresh.size(), 1);
+    beatsFor(pace.beatMs);
+    QCOMPARE(refresh.size(), 1);
     QCOMPARE(refresh.takeFirst().at(0).toString(), QStringLiteral("Work/A"));
-    QTest::qWait(3 * fastTiming.beatMs);
+    beatsFor(3 * pace.beatMs);
     QCOMPARE(refresh.size(), 0);
 
     vault->requestRefresh(QStringLiteral("/a"), false);
     vault->requestRefresh(QStringLiteral("/b"), false);
     QCOMPARE(refresh.size(), 1);
     QCOMPARE(refresh.takeFirst().at(0).toString(), QStringLiteral("Work/a"));
-    QTRY_COMPARE(refresh.size(), 1);
+    beatsFor(pace.beatMs);
+    QCOMPARE(refresh.size(), 1);
     QCOMPARE(refresh.takeFirst().at(0).toString(), QStringLiteral("Work/b"));
 
     vault->requestRefresh(QStringLiteral("/c"), true);
@@ -267,19 +283,23 @@ void TestVEKVaultUpkeep::outsideChangeReloadsTheFolder()
         QCOMPARE(other->save(), 0);
     }
     QTRY_COMPARE(countIn(vault.get(), QStringLiteral("/Docs")), 2);
-    QTRY_VERIFY(!refresh.isEmpty());
+    beatsFor(pace.beatMs);
+    QVERIFY(!refresh.isEmpty());
     QVERIFY(!seenBefore.isEmpty());
     for (const QString &name : qAsConst(seenBefore))
         QVERIFY2(name == "Docs" || name == "a.txt", qPrintable(name));
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(describe(vault.get(), m_dir->filePath("scratch")).size(), 3);
 
-    // Our own saves are no outside change.
+    // Our own saves are no outside change, whenever their notices come.
     seenBefore.clear();
     vault->addFolder(QStringLiteral("Mine"));
     QCOMPARE(vault->save(), 0);
-    QTest::qWait(300);
-    QThreadPool::globalInstance()->waitForDone();
+    QStringList notices = vault->indexFilePaths();
+    notices << vaultPath() + QStringLiteral("/idx");
+    for (const QString &path : qAsConst(notices))
+        vault->on_indexChanged(path);
+    settle();
     QCOMPARE(seenBefore, QStringList());
 }
 
@@ -309,18 +329,25 @@ void TestVEKVaultUpkeep::missingIndexBecomesDamage()
     QSignalSpy damaged(vault.get(), &VEKVault::vaultDamaged);
     QSignalSpy refresh(vault.get(), &VEKVault::vaultRefresh);
 
+    // The notice of the file system may come at any time; the vault is told here.
     QVERIFY(QFile::remove(index));
+    vault->on_indexChanged(index);
+    settle();
     if (answer == "restore") {
-        QTest::qWait(fastTiming.missingMs / 2);
+        beatsFor(pace.missingMs / 2);
         QVERIFY(writeAll(index, indexBytes));
-        QTRY_VERIFY(refresh.contains(QVariantList{ QStringLiteral("Work/Docs") }));
-        QTest::qWait(fastTiming.missingMs);
+        beatsFor(2 * pace.beatMs);
+        QVERIFY(refresh.contains(QVariantList{ QStringLiteral("Work/Docs") }));
+        beatsFor(pace.missingMs);
         QCOMPARE(damaged.size(), 0);
         QCOMPARE(docs->getItemCount(), 1);
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(damaged.size(), 1, 3 * fastTiming.missingMs);
-    QTest::qWait(5 * fastTiming.beatMs);
+    beatsFor(pace.missingMs);
+    QCOMPARE(damaged.size(), 0);
+    beatsFor(pace.beatMs);
+    QCOMPARE(damaged.size(), 1);
+    beatsFor(5 * pace.beatMs);
     QCOMPARE(damaged.size(), 1);
     QCOMPARE(vault->damagedIndexes(), QStringList{ index });
 

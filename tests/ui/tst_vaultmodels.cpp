@@ -35,7 +35,7 @@ private slots:
     void sortIsKeptAcrossContainers();
     void staleIndexShowsNothing();
     void forgetItemsShowsTheReloadedContainer();
-    void reloadOnAWorkerWaitsForTheModels();
+    void unloadOnAWorkerFreesItemsAfterTheModelsLetGo();
 
     void treeOrderAndShape();
     void treeVaultImages();
@@ -315,35 +315,39 @@ void TestVaultModels::forgetItemsShowsTheReloadedContainer()
     QCOMPARE(treeReset.count(), 1);
 }
 
-void TestVaultModels::reloadOnAWorkerWaitsForTheModels()
+void TestVaultModels::unloadOnAWorkerFreesItemsAfterTheModelsLetGo()
 {
     VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
     QVERIFY(vault);
     VEKFolder *outer = vault->addFolder(QStringLiteral("Outer"));
-    VEKFolder *inner = outer->addFolder(QStringLiteral("Inner"));
+    QPointer<VEKFolder> inner = outer->addFolder(QStringLiteral("Inner"));
     followVaultReloads(vault);
     m_model->setContainer(inner);
     m_tree->refresh();
     QVERIFY(m_tree->hasChildren(m_tree->index(0, 0)));
     QSignalSpy treeReset(m_tree, &QAbstractItemModel::modelReset);
 
-    // The worker goes on only once the models have let go, as a reload frees items after it.
-    VEKItemContainer *shownAfterSignal = nullptr;
-    int treeResetsAfterSignal = -1;
-    QThread *worker = QThread::create([&] {
-        emit vault->containerReloading(outer);
-        shownAfterSignal = m_model->container();
-        treeResetsAfterSignal = treeReset.count();
-    });
+    // The worker never waits for the models: this thread waits for it without an event loop.
+    QThread *worker = QThread::create([vault] { vault->unload(); });
     worker->start();
-    QTRY_VERIFY(worker->isFinished());
+    QVERIFY(worker->wait(10000));
     delete worker;
-    QCOMPARE(shownAfterSignal, outer);
-    QCOMPARE(treeResetsAfterSignal, 1);
+    // Told, but not yet: the items it showed are retired, still there.
+    QVERIFY(inner);
+    QVERIFY(inner->isRetired());
+    QCOMPARE(m_model->container(), inner.data());
+    QCOMPARE(treeReset.count(), 0);
+
+    // The notice arrives before the items go.
+    QTRY_VERIFY(!inner);
+    QCOMPARE(m_model->container(), vault);
+    QCOMPARE(treeReset.count(), 1);
 
     // On the models' own thread it happens at once.
-    m_model->setContainer(inner);
-    emit vault->containerReloading(vault);
+    VEKFolder *again = vault->addFolder(QStringLiteral("Again"));
+    vault->setLoaded(true);
+    m_model->setContainer(again);
+    vault->unload();
     QCOMPARE(m_model->container(), vault);
     QCOMPARE(treeReset.count(), 2);
 }

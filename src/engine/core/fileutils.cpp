@@ -149,6 +149,14 @@ QDateTime FileUtils::getModificationTime(const QString &path)
     return QFileInfo(path).lastModified();
 }
 
+qint64 FileUtils::modificationStamp(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
 qint64 FileUtils::getFileSize(const QString &path)
 {
     return QFileInfo(path).size();

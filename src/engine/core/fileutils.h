@@ -33,6 +33,9 @@ public:
     // The birth time where the file system keeps one, else the modification time.
     static QDateTime getCreationTime(const QString &path);
     static QDateTime getModificationTime(const QString &path);
+    // The modification time in nanoseconds since 1970 (0 when the path does not exist): a
+    // stamp to compare, with no time-zone work.
+    static qint64 modificationStamp(const QString &path);
     static qint64 getFileSize(const QString &path);
     static bool isRealDir(const QFileInfo &info);
     static bool isFileOrLink(const QFileInfo &info);

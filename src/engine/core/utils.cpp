@@ -1,6 +1,7 @@
 #include "utils.h"
 
 #include "fileutils.h"
+#include "vekitemreaper.h"
 #include "mounttable.h"
 #include "systeminfo.h"
 #include "veklogger.h"
@@ -141,6 +142,8 @@ bool Utils::isNetworkPath(const QString &path)
 
 void Utils::waitFor(int milliseconds)
 {
+    // The caller keeps the item pointers it had before the wait.
+    const VEKItemReaper::Hold hold;
     // A monotonic clock: the wait ends across midnight and clock changes.
     QElapsedTimer timer;
     timer.start();

@@ -34,7 +34,8 @@ public:
     static bool isNetworkPath(const QString &path);
 
     // Returns after the time has passed, processing every kind of event meanwhile, so the
-    // caller's own slots may run again before it returns.
+    // caller's own slots may run again before it returns. Vault items are not freed meanwhile
+    // (VEKItemReaper::Hold): item pointers the caller had stay valid.
     static void waitFor(int milliseconds);
 
     static void setVaultFolderIcon(const QString &folder);

@@ -100,7 +100,7 @@ VEKStoredFile::~VEKStoredFile()
 {
     if (isOpen())
         QFile::close();
-    if (!m_temporaryName.isEmpty())
+    if (!m_temporaryName.isEmpty() || (m_created && !m_finished))
         discard();
 }
 
@@ -119,8 +119,17 @@ bool VEKStoredFile::open(OpenMode mode)
     }
     const bool writing = mode & QIODevice::WriteOnly;
     const bool inPlace = writing && (mode & QIODevice::ReadOnly);
+    const bool fresh = writing && !inPlace && (mode & QIODevice::NewOnly);
+    m_created = false;
     Descriptor file;
-    if (writing && !inPlace) {
+    if (fresh) {
+        file.reset(::openat(folder.get(), leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (file.get() < 0) {
+            setErrorString(errnoText());
+            return false;
+        }
+        m_created = true;
+    } else if (writing && !inPlace) {
         // A new name of our own beside the file: nothing planted there can be written through.
         for (int attempt = 0; attempt < 16 && file.get() < 0; ++attempt) {
             m_temporaryName = leaf + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
@@ -166,10 +175,13 @@ bool VEKStoredFile::open(OpenMode mode)
         if (status >= 0)
             ::fcntl(file.get(), F_SETFL, status & ~O_NONBLOCK);
     }
-    if (!QFile::open(file.get(), mode & ~QIODevice::Truncate, QFileDevice::AutoCloseHandle)) {
+    if (!QFile::open(file.get(), mode & ~(QIODevice::Truncate | QIODevice::NewOnly), QFileDevice::AutoCloseHandle)) {
         if (!m_temporaryName.isEmpty())
             ::unlinkat(folder.get(), m_temporaryName.constData(), 0);
+        if (m_created)
+            ::unlinkat(folder.get(), leaf.constData(), 0);
         m_temporaryName.clear();
+        m_created = false;
         return false;
     }
     file.release();
@@ -187,7 +199,7 @@ void VEKStoredFile::close()
 
 VEKStoredFile::Result VEKStoredFile::finish(bool sync)
 {
-    if (m_temporaryName.isEmpty() || !isOpen()) {
+    if ((m_temporaryName.isEmpty() && !m_created) || !isOpen()) {
         discard();
         return WriteFailed;
     }
@@ -209,6 +221,8 @@ VEKStoredFile::Result VEKStoredFile::finish(bool sync)
 
 VEKStoredFile::Result VEKStoredFile::replace()
 {
+    if (m_finished && m_created)
+        return Ok;
     if (!m_finished || m_temporaryName.isEmpty()) {
         discard();
         return WriteFailed;
@@ -243,13 +257,14 @@ void VEKStoredFile::discard()
     if (isOpen())
         close();
     m_finished = false;
-    if (m_temporaryName.isEmpty())
+    if (m_temporaryName.isEmpty() && !m_created)
         return;
     QByteArray leaf;
     Descriptor folder(openFolderOf(m_path, m_boundary, leaf));
     if (folder.get() >= 0)
-        ::unlinkat(folder.get(), m_temporaryName.constData(), 0);
+        ::unlinkat(folder.get(), m_created ? leaf.constData() : m_temporaryName.constData(), 0);
     m_temporaryName.clear();
+    m_created = false;
 }
 
 bool VEKStoredFile::syncFolder(const QString &folder, const QString &boundary)

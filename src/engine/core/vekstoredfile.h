@@ -11,7 +11,9 @@
 // and nothing but a regular file. Writing (WriteOnly) writes a new temporary file beside
 // it; the stored file changes only at commit(): every write checked, flushed and synced to
 // disk, renamed over the stored file in one step, and the folder synced. ReadWrite changes
-// an existing file in place, with the same checks as reading.
+// an existing file in place, with the same checks as reading. WriteOnly | NewOnly creates a
+// file that must not exist yet under its own name, with no temporary: nothing can be lost by
+// writing it, and a discard (or a failed finish) removes it again.
 //
 // A boundary folder (a vault's folder) is trusted as it is, links included; every folder
 // between it and the file must be a real folder, so a link planted inside a vault can never
@@ -42,10 +44,11 @@ public:
 
     // finish(true) and replace(), then the folder synced.
     Result commit();
-    // Flushes the temporary, checks every error, syncs it to disk (unless the caller syncs the
-    // whole file system once) and closes it. On failure the temporary is removed.
+    // Flushes the temporary (or the new file), checks every error, syncs it to disk (unless the
+    // caller syncs the whole file system once) and closes it. On failure it is removed.
     Result finish(bool sync = true);
-    // Renames the finished temporary over the stored file. On failure it is removed.
+    // Renames the finished temporary over the stored file. On failure it is removed. A new
+    // file is in place already.
     Result replace();
     // Drops the temporary; the stored file stays as it was.
     void discard();
@@ -67,6 +70,7 @@ private:
     QString m_boundary;
     QByteArray m_temporaryName; // the temporary's name in the file's folder, empty when none
     bool m_finished = false;
+    bool m_created = false; // a new file under its own name, not yet in place for good
 };
 
 #endif // VEKSTOREDFILE_H

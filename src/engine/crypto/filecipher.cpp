@@ -34,14 +34,14 @@ void openTarget(VEKStoredFile &file)
 }
 
 // Reads, transforms at the running file offset and writes until the source ends.
-int copyBody(QFile &source, VEKStoredFile &target, qint64 offset, const char *nonce, int cipherId, const VEKKey &key,
+int copyBody(QIODevice &source, QIODevice &target, qint64 offset, const char *nonce, int cipherId, const VEKKey &key,
              QByteArray &buffer)
 {
     char *data = buffer.data();
     for (;;) {
         const qint64 count = source.read(data, FileCipher::ChunkSize);
         if (count < 0) {
-            VEKLOG(VEKLogger::Error) << "read error in" << source.fileName() << source.errorString();
+            VEKLOG(VEKLogger::Error) << "read error:" << source.errorString();
             return FileCipher::ReadFailed;
         }
         if (count == 0)
@@ -49,7 +49,7 @@ int copyBody(QFile &source, VEKStoredFile &target, qint64 offset, const char *no
         if (VEKCrypto::cryptAt(data, count, offset, nonce, cipherId, key) != 0)
             return FileCipher::CipherFailed;
         if (target.write(data, count) != count) {
-            VEKLOG(VEKLogger::Error) << "write error in" << target.fileName() << target.errorString();
+            VEKLOG(VEKLogger::Error) << "write error:" << target.errorString();
             return FileCipher::WriteFailed;
         }
         offset += count;
@@ -75,20 +75,26 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
     openSource(in);
     VEKStoredFile out(target, vaultFolder);
     openTarget(out);
+    const int result = encryptInto(in, out, Hollin::FileUtils::getCreationTime(source), name, cipherId, key);
+    return result != Ok ? result : commit(out);
+}
 
+int FileCipher::encryptInto(QIODevice &source, QIODevice &target, const QDateTime &headerTime, const QString &name,
+                            int cipherId, const VEKKey &key)
+{
     char nonce[VEKCrypto::NonceSize];
     if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce), sizeof(nonce)) != 1) {
         VEKLOG(VEKLogger::Error) << "Could not create random bytes.";
         return NoNonce;
     }
-    if (VEKCrypto::writeFileHeader(&out, nonce, Hollin::FileUtils::getCreationTime(source), name, cipherId, key) != 0) {
+    if (VEKCrypto::writeFileHeader(&target, nonce, headerTime, name, cipherId, key) != 0) {
         VEKLOG(VEKLogger::Error) << "error during writeFileHeader";
         return HeaderWriteFailed;
     }
     QByteArray buffer(ChunkSize, '\0');
-    const int result = copyBody(in, out, VEKCrypto::HeaderSize, nonce, cipherId, key, buffer);
+    const int result = copyBody(source, target, VEKCrypto::HeaderSize, nonce, cipherId, key, buffer);
     VEKKey::wipe(buffer);
-    return result != Ok ? result : commit(out);
+    return result;
 }
 
 int FileCipher::decryptFile(const QString &source, const QString &target, int cipherId, VEKKey key,
@@ -113,4 +119,17 @@ int FileCipher::decryptFile(const QString &source, const QString &target, int ci
     // The buffer held plain bytes of the file.
     VEKKey::wipe(buffer);
     return result != Ok ? result : commit(out);
+}
+
+int FileCipher::errorCode(int result)
+{
+    switch (result) {
+    case WriteFailed:
+    case HeaderWriteFailed:
+        return VEKException::WriteError;
+    case ReadFailed:
+        return VEKException::ReadError;
+    default:
+        return VEKException::EncryptionError;
+    }
 }

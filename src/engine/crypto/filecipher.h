@@ -3,6 +3,9 @@
 
 #include <QString>
 
+class QDateTime;
+class QIODevice;
+
 class VEKKey;
 
 // Turns a local file into a data file (512-byte header, then the body encrypted at its
@@ -27,6 +30,14 @@ public:
                            const VEKKey &key, const QString &vaultFolder = QString());
     static int decryptFile(const QString &source, const QString &target, int cipherId, VEKKey key,
                            const QString &vaultFolder = QString());
+    // The work of encryptFile between opening and commit, for callers that decide themselves
+    // whether the target takes the old file's place: the header (with the given time) and the
+    // body from the source's current position into the open, uncommitted target.
+    static int encryptInto(QIODevice &source, QIODevice &target, const QDateTime &headerTime, const QString &name,
+                           int cipherId, const VEKKey &key);
+
+    // A result as the engine's error code (VEKException): 14 write, 15 read, 18 cipher.
+    static int errorCode(int result);
 
     enum { ChunkSize = 65536 };
 };

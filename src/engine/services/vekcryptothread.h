@@ -1,28 +1,42 @@
 #ifndef VEKCRYPTOTHREAD_H
 #define VEKCRYPTOTHREAD_H
 
-#include "vekkey.h"
-
+#include <QList>
+#include <QObject>
 #include <QString>
-#include <QThread>
+#include <QStringList>
+#include <QVector>
 
-#include <atomic>
+#include <climits>
+#include <memory>
 
-class QFile;
-class QFileDevice;
-
-// Moves one file across the vault boundary on its own thread: encrypt mode stores a local
-// file as a new or replacing vault file of a folder; decrypt mode writes a vault file's
-// plain content to a local path. The result uses the VEKException codes (0 = success).
+// Moves files across the vault boundary: encrypt mode stores local files as new or replacing
+// vault files of folders; decrypt mode writes vault files' plain content to local paths. One
+// job is one file; a batch is a list of jobs that one run works through. Results use the
+// VEKException codes (0 = success).
 //
-// A data file is written beside its final place, flushed to disk and renamed into place only
-// when complete, so a failed or cancelled run leaves an existing vault file as it was, and a
-// new vault file joins its folder only once its data file is in place. An existing local file
-// is replaced the same way; a new one that does not complete is removed again.
+// The run works on long-lived pool threads, never on the caller's: small files several at a
+// time, a large one in blocks whose pieces are ciphered side by side. What a batch needs once
+// (its folders, their vaults and keys, the free space, the data folders) is looked up once.
 //
-// The file moves in blocks through one buffer; the chunks of a block are ciphered side by
-// side on the global pool.
-class VEKCryptoThread : public QThread
+// Safety, whatever the batch does when it is killed:
+// - A new vault file is written under its final name (a fresh id, never an existing file) and
+//   joins its folder only after its bytes are on disk: the batch makes the new files durable
+//   together (one flush of the file system, or each file for a few), then adds their items
+//   under one lock per folder and saves the vault. A saved index names only data files that
+//   are complete; at worst a data file that nothing names is left behind.
+// - A replaced vault file, and an existing local file, change only by renaming a complete
+//   temporary over them after it reached the disk; the item keeps its id.
+// - A new local file that does not complete is removed again.
+//
+// Cancel and progress work per file: a cancelled batch stores the files it had written
+// completely, the files in flight and the rest get 16; the one file of a single-job run stays
+// in flight until it is in place. A job that fails for itself (3, 4, 5, 8, 9, 10, 17, 19, 20)
+// leaves the batch going; any other failure ends it and the jobs after it are not run (-1).
+//
+// The object can be destroyed while a run goes on: it asks it to stop, waits at most
+// CancelWaitMs, and the run finishes on its own without it.
+class VEKCryptoThread : public QObject
 {
     Q_OBJECT
 
@@ -31,6 +45,9 @@ public:
     enum { BlockSize = 4 << 20, HeaderSize = 512, ProgressIntervalMs = 100, CancelWaitMs = 1000 };
     // The largest data file FAT32 can hold.
     static constexpr quint64 Fat32MaxFileSize = 0xFFFFFFFFull;
+    // New files made durable together: up to this many one by one, more with one flush of the
+    // file system.
+    enum { SyncEachUpTo = 8 };
 
     // What the caller fills in for each file.
     struct Job
@@ -41,7 +58,7 @@ public:
         qint64 size = 0;   // encrypt: the local file's size in bytes
     };
 
-    VEKCryptoThread();
+    explicit VEKCryptoThread(QObject *parent = nullptr);
     ~VEKCryptoThread() override;
 
     void setMode(int mode) { m_mode = mode; }
@@ -52,52 +69,57 @@ public:
     // Encrypt mode: an item of the same name may be replaced.
     void setReplace(bool replace) { m_replace = replace; }
     bool isReplace() const { return m_replace; }
-    // A new job also clears a cancel of the previous one.
-    void setJob(const Job &job)
-    {
-        m_job = job;
-        m_cancel = false;
-    }
-    Job job() const { return m_job; }
+    // A batch of one file. A new job also clears a cancel of the previous run.
+    void setJob(const Job &job) { setJobs({ job }); }
+    Job job() const { return m_jobs.value(0); }
+    // A batch. Encrypt mode: targetFolders holds each job's receiving folder (path from the
+    // root), or is empty when every file goes to the worker's target folder.
+    void setJobs(const QList<Job> &jobs, const QStringList &targetFolders = QStringList());
+    QList<Job> jobs() const { return m_jobs; }
 
-    // Read after the thread has finished.
-    int result() const { return m_result; }
-    bool existed() const { return m_existed; }
-    bool isCancelled() const { return m_cancel; }
+    // Starts the run; does nothing while one runs.
+    void start();
+    // Waits for the run to end; false when the time ran out first.
+    bool wait(unsigned long milliseconds = ULONG_MAX);
+    bool isRunning() const;
+    bool isFinished() const;
+
+    // Read after the run has finished. result(): 0, or the result of the first job that failed
+    // (16 for a cancelled batch); results(): one per job, -1 for a job not run.
+    int result() const;
+    QVector<int> results() const;
+    // A job met an item of its name in its folder.
+    bool existed() const;
+    bool isCancelled() const;
 
 signals:
+    void started();
+    // On the object's thread, after every result can be read.
+    void finished();
+    // The percentage of the file being worked on, from 0 to 100, for the files handled block
+    // by block (a run of one file, files of 4 MiB and more); the small files of a batch, done
+    // several at a time, report through jobFinished only.
     void progress(int percentDone);
+    void jobFinished(int index, int result);
     void VEKCryptToError(QString msg);
     void VEKFileAccessDeny(QString msg);
 
 public slots:
-    // Asks the run to stop after the current chunk and waits a short while for it; it never
+    // Asks the run to stop after the current block and waits a short while for it; it never
     // blocks the caller for long, whatever the run is waiting for. A cancel that comes before
     // the run starts stops it before it touches anything.
     void progress_canceled();
 
-protected:
-    void run() override;
-
 private:
-    int encryptRun();
-    int decryptRun();
-    // Local file to data file (opened by the caller), header name given.
-    int encryptFile(QFile &source, QFileDevice &target, const QString &headerName, qint64 &plainBytes);
-    // Data file (opened and checked by the caller) to local file.
-    int decryptFile(QFile &source, QFileDevice &target, const char *nonce);
-    int decryptTo(QFile &source, const QString &localPath, const char *nonce);
-    int transfer(QFile &source, QFileDevice &target, const char *nonce, qint64 total, qint64 &plainBytes);
+    struct Run;
+    class Batch;
 
-    std::atomic<bool> m_cancel{false};
-    std::atomic<int> m_result{0};
     int m_mode = Encrypt;
     QString m_targetFolder;
     bool m_replace = false;
-    std::atomic<bool> m_existed{false};
-    Job m_job;
-    VEKKey m_key;
-    int m_cipherId = 1;
+    QList<Job> m_jobs;
+    QStringList m_targetFolders;
+    std::shared_ptr<Run> m_run;
 };
 
 #endif // VEKCRYPTOTHREAD_H

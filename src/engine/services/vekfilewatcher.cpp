@@ -1,12 +1,16 @@
 #include "vekfilewatcher.h"
 
+#include "filecipher.h"
 #include "fileutils.h"
+#include "vekclocktimer.h"
 #include "vekexception.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
 #include "vekitemcontainer.h"
+#include "vekitemreaper.h"
 #include "vekitemtrylocker.h"
 #include "veklogger.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 
 #include <QDateTime>
@@ -14,9 +18,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 using Hollin::FileUtils;
 
@@ -30,34 +38,68 @@ QString folderOf(const QString &path)
     return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-// The file item with this id in the loaded part of the tree; folders that were never
-// opened cannot hold an item that was opened from the views.
-VEKFile *findLoadedFile(VEKItemContainer *container, const QUuid &id)
+struct LockerRelease
 {
-    QList<VEKItem *> children;
-    {
-        VEKItemTryLocker lock(container, false, VEKItem::LockTimeout);
-        if (!container->isLoaded())
-            return nullptr;
-        children = container->getChildren();
+    void operator()(VEKItemTryLocker *locker) const { releaseItemLocker(locker); }
+};
+using HeldLock = std::unique_ptr<VEKItemTryLocker, LockerRelease>;
+
+// The path of the file item with this id in the loaded part of the tree; folders that were
+// never opened cannot hold an item that was opened from the views. Each container stays
+// read-locked while its subtree is searched, so no item is freed under the walk.
+QString findLoadedFilePath(VEKItemContainer *container, const QUuid &id)
+{
+    VEKItemTryLocker lock(container, false, VEKItem::LockTimeout);
+    if (!container->isLoaded())
+        return QString();
+    const QList<VEKItem *> children = container->getChildren();
+    for (VEKItem *child : children) {
+        if (child->className() == VEKItem::FileClass && child->getId() == id)
+            return child->getPath_imp();
     }
-    for (VEKItem *child : qAsConst(children)) {
-        if (child->className() == VEKItem::FileClass) {
-            if (child->getId() == id)
-                return static_cast<VEKFile *>(child);
-        } else if (VEKFile *found = findLoadedFile(static_cast<VEKItemContainer *>(child), id)) {
+    for (VEKItem *child : children) {
+        if (child->className() == VEKItem::FileClass)
+            continue;
+        const QString found = findLoadedFilePath(static_cast<VEKItemContainer *>(child), id);
+        if (!found.isEmpty())
             return found;
-        }
     }
-    return nullptr;
+    return QString();
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
+        && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 } // namespace
 
+// What the runs on the pool share with the watcher, which may go before they end.
+struct VEKFileWatcher::Shared
+{
+    mutable QMutex mutex;
+    VEKFileWatcher *owner = nullptr; // null once the watcher is gone
+    QSet<QString> open;              // copies that may still be put into the vault
+    int running = 0;
+};
+
+struct VEKFileWatcher::Outcome
+{
+    bool stored = false;
+    bool again = false; // the copy changed while it was read
+    QString error;
+    QString itemPath; // where the item was found
+    bool seen = false;
+    struct stat read = {}; // the copy as the run found it
+};
+
 VEKFileWatcher::VEKFileWatcher(QObject *parent)
     : QObject(parent)
     , m_watcher(new QFileSystemWatcher(this))
+    , m_shared(std::make_shared<Shared>())
 {
+    m_shared->owner = this;
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &VEKFileWatcher::on_fileChanged);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &VEKFileWatcher::on_directoryChanged);
 }
@@ -65,6 +107,8 @@ VEKFileWatcher::VEKFileWatcher(QObject *parent)
 VEKFileWatcher::~VEKFileWatcher()
 {
     removeAllWatchedFiles();
+    QMutexLocker guard(&m_shared->mutex);
+    m_shared->owner = nullptr;
 }
 
 void VEKFileWatcher::setTempFolder(const QString &folder)
@@ -84,6 +128,10 @@ void VEKFileWatcher::addFile(const QString &copyPath, VEKFile *item)
     watch.id = item->getId();
     watch.itemPath = item->getPath();
     m_watches.insert(copyPath, watch);
+    {
+        QMutexLocker guard(&m_shared->mutex);
+        m_shared->open.insert(copyPath);
+    }
 
     // The copy holds plain text: only its owner may read it.
     QFile::setPermissions(copyPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -96,6 +144,26 @@ bool VEKFileWatcher::isWatched(const QString &copyPath) const
     return m_watches.contains(copyPath);
 }
 
+int VEKFileWatcher::storesRunning() const
+{
+    QMutexLocker guard(&m_shared->mutex);
+    return m_shared->running;
+}
+
+void VEKFileWatcher::forget(const QString &path)
+{
+    {
+        QMutexLocker guard(&m_shared->mutex);
+        m_shared->open.remove(path);
+    }
+    auto it = m_watches.find(path);
+    if (it == m_watches.end())
+        return;
+    if (it->retry)
+        it->retry->deleteLater();
+    m_watches.erase(it);
+}
+
 void VEKFileWatcher::removeFile(const QString &copyPath)
 {
     if (!m_watches.contains(copyPath)) {
@@ -104,7 +172,7 @@ void VEKFileWatcher::removeFile(const QString &copyPath)
     }
     m_watcher->removePath(copyPath);
     unwatchFolderOf(copyPath);
-    m_watches.remove(copyPath);
+    forget(copyPath);
 }
 
 void VEKFileWatcher::watchFolderOf(const QString &path)
@@ -154,75 +222,161 @@ void VEKFileWatcher::on_fileChanged(const QString &path)
     if (it == m_watches.end())
         return;
     Watch &watch = it.value();
-    if (watch.retryPending)
+    if (watch.retry)
         return;
+    if (watch.storing) {
+        watch.again = true;
+        return;
+    }
 
     // Many programs save by deleting and re-creating the file: give it a moment to return.
     if (!QFileInfo::exists(path) && watch.missingRounds < MissingRounds) {
         ++watch.missingRounds;
-        watch.retryPending = true;
-        QTimer::singleShot(MissingRoundMs, this, [this, path]() {
+        watch.retry = new VEKClockTimer(this);
+        watch.retry->setSingleShot(true);
+        connect(watch.retry, &VEKClockTimer::timeout, this, [this, path]() {
             auto again = m_watches.find(path);
-            if (again == m_watches.end())
+            if (again == m_watches.end() || !again->retry)
                 return;
-            again->retryPending = false;
+            again->retry->deleteLater();
+            again->retry = nullptr;
             on_fileChanged(path);
         });
+        watch.retry->start(MissingRoundMs);
         return;
     }
     watch.missingRounds = 0;
-    storeCopy(path, watch);
-    if (m_watches.contains(path))
-        rewatch(path);
+    startStore(path, watch);
 }
 
-VEKFile *VEKFileWatcher::findItem(Watch &watch) const
+void VEKFileWatcher::startStore(const QString &path, Watch &watch)
 {
-    VEKFileSystem *root = VEKFileSystem::getInstance();
-    VEKItem *item = root->findContainer(watch.itemPath);
-    if (item && item->className() == VEKItem::FileClass && item->getId() == watch.id)
-        return static_cast<VEKFile *>(item);
-
-    // Renamed or moved since it was opened: the id still finds it.
-    VEKFile *file = findLoadedFile(root, watch.id);
-    if (file)
-        watch.itemPath = file->getPath();
-    return file;
+    watch.storing = true;
+    {
+        QMutexLocker guard(&m_shared->mutex);
+        ++m_shared->running;
+    }
+    const std::shared_ptr<Shared> shared = m_shared;
+    const QUuid id = watch.id;
+    const QString itemPath = watch.itemPath;
+    QThreadPool::globalInstance()->start([shared, path, id, itemPath] {
+        const Outcome outcome = storeCopy(shared, path, id, itemPath);
+        QMutexLocker guard(&shared->mutex);
+        --shared->running;
+        if (VEKFileWatcher *owner = shared->owner)
+            QMetaObject::invokeMethod(owner, [owner, path, outcome] { owner->storeFinished(path, outcome); },
+                                      Qt::QueuedConnection);
+    });
 }
 
-void VEKFileWatcher::storeCopy(const QString &path, Watch &watch)
+void VEKFileWatcher::storeFinished(const QString &path, const Outcome &outcome)
 {
+    auto it = m_watches.find(path);
+    if (it != m_watches.end()) {
+        it->storing = false;
+        it->itemPath = outcome.itemPath;
+    }
+    if (outcome.stored) {
+        emit fileStored(path);
+    } else if (!outcome.error.isEmpty()) {
+        VEKLOG(VEKLogger::Error) << "FileWatcher error" << path << outcome.error;
+        emit watchError(outcome.error);
+    }
+    if (it == m_watches.end())
+        return;
+    rewatch(path);
+    // A program that replaced the copy after the run looked at it, before the watch was new.
+    struct stat now = {};
+    const bool replaced = outcome.seen && ::stat(QFile::encodeName(path).constData(), &now) == 0
+        && !sameFile(now, outcome.read);
+    if (it->again || outcome.again || replaced) {
+        it->again = false;
+        on_fileChanged(path);
+    }
+}
+
+VEKFileWatcher::Outcome VEKFileWatcher::storeCopy(const std::shared_ptr<Shared> &shared, const QString &path,
+                                                  const QUuid &id, const QString &itemPath)
+{
+    Outcome outcome;
+    outcome.itemPath = itemPath;
     try {
-        VEKFile *item = findItem(watch);
-        if (!item)
-            throw VEKException(VEKException::ItemNotFound);
+        // The item, locked by its path; renamed or moved since it was opened, its id finds it.
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        auto isOurs = [&id](const HeldLock &lock) {
+            return lock && isFileItem(lock->getItem()) && lock->getItem()->getId() == id;
+        };
+        HeldLock lock(root->lockItem(itemPath, true, VEKItem::LockTimeout));
+        if (!isOurs(lock)) {
+            lock.reset();
+            const QString moved = findLoadedFilePath(root, id);
+            if (!moved.isEmpty())
+                lock.reset(root->lockItem(moved, true, VEKItem::LockTimeout));
+            if (!isOurs(lock))
+                throw VEKException(VEKException::ItemNotFound);
+            outcome.itemPath = moved;
+        }
+        auto *file = static_cast<VEKFile *>(lock->getItem());
+        VEKItem *vaultItem = nullptr;
+        if (getVault(file, vaultItem) != 0)
+            throw VEKException(VEKException::VaultNotFound);
+        auto *vault = static_cast<VEKVault *>(vaultItem);
+        // Kept for the save after the item lock is gone.
+        const VEKItemPin pin(vault);
 
+        VEKStoredFile copy(path);
+        struct stat before = {};
+        if (!copy.open(QIODevice::ReadOnly) || ::fstat(copy.handle(), &before) != 0)
+            throw VEKException(VEKException::FileNotFound);
+        outcome.seen = true;
+        outcome.read = before;
         // Editors save twice within a second: only a copy that matches the item to the
         // millisecond and the byte is left alone (storing it again costs little; a lost edit
         // is gone for good).
-        const QFileInfo copyInfo(path);
-        const QDateTime copyTime = copyInfo.lastModified();
-        if (copyTime.isValid() && copyTime.toMSecsSinceEpoch() == item->getModified().toMSecsSinceEpoch()
-            && copyInfo.size() == item->getSize())
-            return;
-        VEKLOG(VEKLogger::Debug) << "setting mod time" << copyTime.toString(Qt::TextDate);
+        const qint64 copyTime = qint64(before.st_mtim.tv_sec) * 1000 + before.st_mtim.tv_nsec / 1000000;
+        if (copyTime == file->getModifiedStored().toMSecsSinceEpoch() && before.st_size == file->getSize_imp())
+            return outcome;
 
+        const QString dataPath = file->getFullPhysicalFileName_imp();
+        const QString vaultFolder = vault->getPhysicalPath_imp();
+        VEKStoredFile target(dataPath, vaultFolder);
+        if (!target.open(QIODevice::WriteOnly))
+            throw VEKException(VEKException::WriteError);
+        const QDateTime born = FileUtils::getCreationTime(path);
+        const int result = FileCipher::encryptInto(copy, target, born, file->getVaultPath_imp(),
+                                                   vault->getCipherType(), vault->getKey());
+        if (result != FileCipher::Ok)
+            throw VEKException(FileCipher::errorCode(result));
+        if (target.finish(true) != VEKStoredFile::Ok)
+            throw VEKException(VEKException::WriteError);
+        // A copy written to while it was read is stored again afterwards.
+        struct stat after = {};
+        outcome.again = ::fstat(copy.handle(), &after) != 0 || !sameFile(before, after)
+            || ::stat(QFile::encodeName(path).constData(), &after) != 0 || !sameFile(before, after);
         {
-            VEKItemTryLocker lock(item, true, VEKItem::LockTimeout);
-            // Takes the copy's size and dates only once the new data file is in place.
-            item->encrypt(path);
+            // The copy may stop being watched (a lock wipes it) up to the last moment.
+            QMutexLocker guard(&shared->mutex);
+            if (!shared->open.contains(path)) {
+                target.discard();
+                outcome.again = false;
+                return outcome;
+            }
+            if (target.replace() != VEKStoredFile::Ok)
+                throw VEKException(VEKException::WriteError);
         }
-        VEKItem *vault = nullptr;
-        if (getVault(item, vault) != 0)
-            throw VEKException(VEKException::VaultNotFound);
-        const int result = static_cast<VEKVault *>(vault)->save();
-        if (result != 0)
-            throw VEKException(result);
-        emit fileStored(path);
+        if (!VEKStoredFile::syncFolder(folderOf(dataPath), vaultFolder))
+            VEKLOG(VEKLogger::Error) << "the folder of a re-encrypted file was not flushed";
+        file->setStoredContent_imp(before.st_size, FileUtils::getFileSize(dataPath),
+                                   VEKStoredTime::fromDateTime(born), VEKStoredTime::fromLocalMSecs(copyTime));
+        lock.reset();
+        const int saved = vault->save();
+        if (saved != 0)
+            throw VEKException(saved);
+        outcome.stored = true;
     } catch (const VEKException &e) {
-        VEKLOG(VEKLogger::Error) << "FileWatcher error" << path << e.message();
-        emit watchError(e.message());
+        outcome.error = e.message();
     }
+    return outcome;
 }
 
 void VEKFileWatcher::removeEmptyFoldersAbove(const QString &path)
@@ -245,11 +399,20 @@ void VEKFileWatcher::removeEmptyFoldersAbove(const QString &path)
 
 void VEKFileWatcher::removeAllWatchedFiles()
 {
+    // A run that is still reading a copy never puts it into the vault from here on.
+    {
+        QMutexLocker guard(&m_shared->mutex);
+        m_shared->open.clear();
+    }
     // The map, not the file-system watcher: a copy that its program is just replacing is
     // not in the watcher for a moment, but it must go all the same.
     QStringList paths = m_watches.keys();
     if (paths.isEmpty())
         return;
+    for (Watch &watch : m_watches) {
+        if (watch.retry)
+            watch.retry->deleteLater();
+    }
     std::sort(paths.begin(), paths.end());
     for (auto it = paths.crbegin(); it != paths.crend(); ++it) {
         const QString &path = *it;

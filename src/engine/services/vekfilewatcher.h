@@ -6,19 +6,25 @@
 #include <QString>
 #include <QUuid>
 
+#include <memory>
+
 class QFileSystemWatcher;
+class VEKClockTimer;
 class VEKFile;
 
 // Watches the decrypted copies of vault files that the user opened in their programs and
 // encrypts a changed copy back into its vault file, then saves the vault's index.
 //
 // A copy is tied to its item by id and path, never by pointer: a reload or a lock may free
-// the item while the copy stays open, so the item is looked up again at each change. A
-// program that saves by writing a new file and renaming it over the copy is followed: the
-// copy's folder is watched too, and a copy that is gone is waited for (ten rounds of 100 ms,
-// on a timer, so the window keeps running). Re-encryption goes through a temporary data
-// file, so a failure leaves both the vault's copy and the user's edited copy as they were.
-// Lives on the GUI thread.
+// the item while the copy stays open, so the item is looked up (and locked) again for each
+// change. The re-encryption runs on a pool thread while the copy stays watched; a change
+// that comes meanwhile is stored by a second run when the first ends. Its result comes back
+// as fileStored or watchError. A program that saves by writing a new file and renaming it
+// over the copy is followed: the copy's folder is watched too, and a copy that is gone is
+// waited for (ten rounds of 100 ms on the program's clock). Re-encryption goes through a
+// temporary data file, so a failure leaves both the vault's copy and the user's edited copy as
+// they were; a copy that stops being watched (removeFile, lock) is never put into the vault
+// after that, even by a run that had started. Lives on the GUI thread.
 class VEKFileWatcher : public QObject
 {
     Q_OBJECT
@@ -28,7 +34,7 @@ public:
     enum { MissingRounds = 10, MissingRoundMs = 100 };
 
     explicit VEKFileWatcher(QObject *parent = nullptr);
-    // Wipes every copy that is still watched.
+    // Wipes every copy that is still watched; a run still going ends on its own.
     ~VEKFileWatcher() override;
 
     // The folder under which the copies lie (private to the user); emptied folders below it
@@ -36,6 +42,7 @@ public:
     void setTempFolder(const QString &folder);
     QString tempFolder() const { return m_tempFolder; }
 
+    // The caller holds the item (its lock, or on the GUI thread between events).
     void addFile(const QString &copyPath, VEKFile *item);
     bool isWatched(const QString &copyPath) const;
     // Stops watching; the copy stays on disk.
@@ -43,6 +50,8 @@ public:
     // Wipes and deletes every copy and the folders that held only copies. Called on lock
     // and shut-down.
     void removeAllWatchedFiles();
+    // Re-encryptions running or waiting for a second run.
+    int storesRunning() const;
 
 signals:
     // A change could not be put into the vault; the window shows it in a warning titled
@@ -63,20 +72,28 @@ private:
         QUuid id;
         QString itemPath; // VEKItem::getPath: vault name, folders and file name
         int missingRounds = 0;
-        bool retryPending = false;
+        VEKClockTimer *retry = nullptr; // the wait for a copy that is gone
+        bool storing = false;           // a run is on the pool
+        bool again = false;             // a change came while it ran
     };
+    struct Shared;
+    struct Outcome;
 
-    VEKFile *findItem(Watch &watch) const;
-    void storeCopy(const QString &path, Watch &watch);
+    void startStore(const QString &path, Watch &watch);
+    void storeFinished(const QString &path, const Outcome &outcome);
+    static Outcome storeCopy(const std::shared_ptr<Shared> &shared, const QString &path, const QUuid &id,
+                             const QString &itemPath);
     void rewatch(const QString &path);
     void watchFolderOf(const QString &path);
     void unwatchFolderOf(const QString &path);
     void removeEmptyFoldersAbove(const QString &path);
+    void forget(const QString &path);
 
     QFileSystemWatcher *m_watcher;
     QHash<QString, Watch> m_watches;
     QHash<QString, int> m_folderUse; // folder -> number of watched copies in it
     QString m_tempFolder;
+    std::shared_ptr<Shared> m_shared;
 };
 
 #endif // VEKFILEWATCHER_H

@@ -202,7 +202,8 @@ QList<VEKItem *> VEKSearchIndex::lookup(const QString &text) const
 
     std::lock_guard<std::mutex> lock(m_dataMutex);
     const auto take = [&result](const QPointer<VEKItem> &item) {
-        if (VEKItem *alive = item.data())
+        VEKItem *alive = item.data();
+        if (alive && !alive->isRetired())
             result.append(alive);
     };
 

@@ -17,8 +17,10 @@ class VEKItemContainer;
 // Instead of a key per prefix, the lower-cased names sit in one buffer and an array of
 // entries is kept sorted by name, so every item whose name starts with a text lies in one
 // range found by binary search. Items added after the last sort wait in a short unsorted
-// tail that lookups scan. Items are held through QPointer: an item that a reload or a
-// delete has freed drops out of the answers instead of dangling.
+// tail that lookups scan. Items are held through QPointer and freed only on the main thread
+// (VEKItemReaper), so lookups run there: an item that a reload or a delete took out of the
+// tree drops out of the answers, and the items returned stay valid until control returns to
+// the event loop.
 class VEKSearchIndex : public QObject
 {
     Q_OBJECT

@@ -47,6 +47,12 @@ public:
     QString getFullPhysicalFileName();
     QString getFullPhysicalFileName_imp();
 
+    // After a new data file took the place of the old one: the plain and stored sizes and the
+    // dates of the local file it came from; the folder is marked changed. Expects the item's
+    // write lock.
+    void setStoredContent_imp(qint64 plainSize, qint64 storedSize, const VEKStoredTime &created,
+                              const VEKStoredTime &modified);
+
     // Stream access to the data file. A data file that is missing or empty gets a new header
     // (write modes only); an existing one is checked and never truncated.
     bool open(QIODevice::OpenMode mode);

@@ -6,6 +6,8 @@
 #include "vekexception.h"
 #include "vekfile.h"
 #include "vekfolder.h"
+#include "vekitemlockpair.h"
+#include "vekitemreaper.h"
 #include "vekitemtrylocker.h"
 #include "vekkey.h"
 #include "veklogger.h"
@@ -521,6 +523,8 @@ bool VEKFileSystem::copyItem(const QString &sourcePath, const QString &targetPat
 {
     if (sourcePath == targetPath)
         return false;
+    // The copy lets the window breathe between files and keeps the items it found meanwhile.
+    const VEKItemReaper::Hold hold;
     VEKItem *source = findContainer(sourcePath);
     VEKItem *target = findContainer(targetPath);
     if (!source || !isContainer(target) || source->isRoot() || source->isVault())
@@ -606,6 +610,7 @@ bool VEKFileSystem::copyFile_imp(VEKFile *file, VEKItemContainer *target)
 
 bool VEKFileSystem::moveItem(const QString &sourcePath, const QString &targetPath)
 {
+    const VEKItemReaper::Hold hold;
     VEKItem *source = findContainer(sourcePath);
     VEKItem *target = findContainer(targetPath);
     if (!source || !isContainer(target) || source->isRoot() || source->isVault())
@@ -649,8 +654,10 @@ bool VEKFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
             return true;
         }
 
-        VEKItemTryLocker targetLock(container, true, LockTimeout);
-        VEKItemTryLocker parentLock(oldParent, true, LockTimeout, true);
+        // Both places at once: two opposite moves never hold one and wait for the other.
+        VEKItemLockPair locks(container, false, oldParent, true, LockTimeout);
+        if (source->isRetired() || source->getParent() != oldParent || container->isRetired())
+            return false;
         existing = container->childByName(source->getName());
         if (existing && existing->className() != source->className())
             return false;

@@ -84,6 +84,8 @@ public:
     // Reads a vault's version.dat: 0, or 1 when it cannot be read.
     static int getVaultInfo(const QString &versionFilePath, QUuid &id, QString &name, int &cipherId);
 
+    // Copy and move run on the main thread (they keep the items they found while the window
+    // breathes); a worker locks items by path instead.
     // Copies a file or folder into a container (folders merge with a folder of the same name,
     // a file replaces a file of the same name once its copy is complete). Refuses to copy an
     // item into itself or below itself and a file over a folder. Between vaults each file is

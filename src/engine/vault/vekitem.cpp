@@ -10,7 +10,8 @@
 #include <QTimeZone>
 
 VEKItem::VEKItem(const QString &name)
-    : name(name), id(QUuid::createUuid()), created(QDateTime::currentDateTime()), modified(created)
+    : name(name), id(QUuid::createUuid()),
+      created(VEKStoredTime::fromLocalMSecs(QDateTime::currentMSecsSinceEpoch())), modified(created)
 {
 }
 
@@ -51,16 +52,17 @@ quint32 VEKItem::getHash()
 void VEKItem::computeHash()
 {
     uint h = qHash(size.load(), 0);
-    h = qHash(modified, h);
+    h = getModifiedStored().hash(h);
     h = qHash(name.toLower(), h);
     hash = h;
 }
 
 QString VEKItem::getFullPath()
 {
-    if (!parentContainer)
+    VEKItemContainer *parent = getParent();
+    if (!parent)
         return name;
-    const QString parentPath = parentContainer->getFullPath();
+    const QString parentPath = parent->getFullPath();
     return parentPath.isEmpty() ? name : parentPath + QLatin1Char('/') + name;
 }
 
@@ -72,9 +74,10 @@ QString VEKItem::getPath()
 
 QString VEKItem::getPath_imp()
 {
-    if (!parentContainer)
+    VEKItemContainer *parent = getParent();
+    if (!parent)
         return name;
-    const QString parentPath = parentContainer->getPath_imp();
+    const QString parentPath = parent->getPath_imp();
     return parentPath.isEmpty() ? name : parentPath + QLatin1Char('/') + name;
 }
 
@@ -86,9 +89,10 @@ QString VEKItem::getVaultPath()
 
 QString VEKItem::getVaultPath_imp()
 {
-    if (!parentContainer)
+    VEKItemContainer *parent = getParent();
+    if (!parent)
         return name;
-    return parentContainer->getVaultPath_imp() + QLatin1Char('/') + name;
+    return parent->getVaultPath_imp() + QLatin1Char('/') + name;
 }
 
 bool VEKItem::tryLockChildren(bool write, int timeout)
@@ -114,7 +118,8 @@ void VEKItem::write(QDataStream &stream, quint32 version)
 
 void VEKItem::writeTo(QDataStream &stream, quint32 version)
 {
-    stream << quint32(className()) << getParentPath() << name << id << size.load() << fileSize << created << modified;
+    stream << quint32(className()) << getParentPath() << name << id << size.load() << fileSize << getCreatedStored()
+           << getModifiedStored();
     if (version > 2)
         stream << hash.load();
 }
@@ -123,12 +128,19 @@ void VEKItem::readFrom(QDataStream &stream, quint32 version)
 {
     qint64 storedSize = 0;
     quint32 storedHash = 0;
-    stream >> name >> id >> storedSize >> fileSize >> created >> modified;
+    VEKStoredTime storedCreated;
+    VEKStoredTime storedModified;
+    stream >> name >> id >> storedSize >> fileSize >> storedCreated >> storedModified;
     if (version > 2)
         stream >> storedHash;
-    if (!isWritableTime(created) || !isWritableTime(modified) || !isPossibleSize(storedSize)
+    if (!storedCreated.isWritable() || !storedModified.isWritable() || !isPossibleSize(storedSize)
         || !isPossibleSize(fileSize))
         stream.setStatus(QDataStream::ReadCorruptData);
+    {
+        std::lock_guard<std::mutex> guard(timeGuard());
+        created = storedCreated;
+        modified = storedModified;
+    }
     size = storedSize;
     hash = storedHash;
 }
@@ -147,8 +159,8 @@ void VEKItem::setName_imp(const QString &newName)
         return;
     const QString oldName = name;
     name = newName;
-    if (parentContainer)
-        parentContainer->childRenamed(this, oldName);
+    if (VEKItemContainer *parent = getParent())
+        parent->childRenamed(this, oldName);
     clearHash();
 }
 
@@ -160,32 +172,85 @@ void VEKItem::setSize(qint64 newSize)
     clearHash();
 }
 
+std::mutex &VEKItem::timeGuard() const
+{
+    // A few guards shared by all items: an item's dates are held for a copy only.
+    static std::mutex guards[64];
+    return guards[(quintptr(this) >> 6) % 64];
+}
+
+QDateTime VEKItem::getCreated() const
+{
+    return getCreatedStored().toDateTime();
+}
+
+void VEKItem::setCreated(const QDateTime &time)
+{
+    setCreatedStored(VEKStoredTime::fromDateTime(time));
+}
+
+QDateTime VEKItem::getModified() const
+{
+    return getModifiedStored().toDateTime();
+}
+
 void VEKItem::setModified(const QDateTime &time)
 {
-    if (time == modified)
-        return;
-    modified = time;
+    setModifiedStored(VEKStoredTime::fromDateTime(time));
+}
+
+VEKStoredTime VEKItem::getCreatedStored() const
+{
+    std::lock_guard<std::mutex> guard(timeGuard());
+    return created;
+}
+
+void VEKItem::setCreatedStored(const VEKStoredTime &time)
+{
+    std::lock_guard<std::mutex> guard(timeGuard());
+    created = time;
+}
+
+VEKStoredTime VEKItem::getModifiedStored() const
+{
+    std::lock_guard<std::mutex> guard(timeGuard());
+    return modified;
+}
+
+void VEKItem::setModifiedStored(const VEKStoredTime &time)
+{
+    {
+        std::lock_guard<std::mutex> guard(timeGuard());
+        if (modified == time)
+            return;
+        modified = time;
+    }
     clearHash();
-    if (parentContainer)
-        parentContainer->setModified(time);
+    for (VEKItem *item = getParent(); item; item = item->getParent()) {
+        std::lock_guard<std::mutex> guard(item->timeGuard());
+        if (item->modified == time)
+            return;
+        item->modified = time;
+    }
 }
 
 QString VEKItem::getParentPath()
 {
-    return parentContainer ? parentContainer->getPath_imp() : QString();
+    VEKItemContainer *parent = getParent();
+    return parent ? parent->getPath_imp() : QString();
 }
 
 bool VEKItem::isIdentical(VEKItem *other)
 {
     return other && className() == other->className() && name == other->name && id == other->id
-        && size.load() == other->size.load() && fileSize == other->fileSize && created == other->created
-        && modified == other->modified;
+        && size.load() == other->size.load() && fileSize == other->fileSize
+        && getCreatedStored() == other->getCreatedStored() && getModifiedStored() == other->getModifiedStored();
 }
 
 void VEKItem::clearHash()
 {
     // Synchronisation finds changed folders by their hashes: a stale one would hide edits.
-    for (VEKItem *item = this; item; item = item->parentContainer)
+    for (VEKItem *item = this; item; item = item->getParent())
         item->hash = 0;
 }
 

@@ -2,6 +2,7 @@
 #define VEKITEM_H
 
 #include "recursiverwlock.h"
+#include "vekstoredtime.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <mutex>
 
 class QDataStream;
 class VEKItemContainer;
@@ -20,8 +22,10 @@ class VEKItemContainer;
 // "/Folder/name" (the vault's own is empty). Only getPath, getVaultPath and setName lock by
 // themselves; every other accessor expects the caller to hold the item's lock.
 //
-// Items are owned by their parent container. Whoever keeps a VEKItem* beyond its lock can
-// watch QObject::destroyed (or hold a QPointer) to learn when a reload or delete frees it.
+// Items are owned by their parent container. An item that leaves the tree (a reload, an unload,
+// a delete) is retired: its parent link is cleared, it is marked, and VEKItemReaper frees it on
+// the main thread only. So a QPointer read on the main thread is a sound guard; other threads
+// keep no item pointer beyond the item locks.
 class VEKItem : public QObject
 {
     Q_OBJECT
@@ -72,14 +76,25 @@ public:
     void setId(const QUuid &newId) { id = newId; }
     void setSize(qint64 newSize);
     void setFileSize(qint64 newSize) { fileSize = newSize; }
-    QDateTime getCreated() const { return created; }
-    void setCreated(const QDateTime &time) { created = time; }
-    QDateTime getModified() const { return modified; }
+    // The dates may be read and set under the item's read lock (a save reads them while a file
+    // below sets its parents' times); a small guard of their own keeps that sound.
+    QDateTime getCreated() const;
+    void setCreated(const QDateTime &time);
+    QDateTime getModified() const;
     // A new time runs up the parent chain and stops at the first ancestor that has it.
     void setModified(const QDateTime &time);
+    // The dates as the index records keep them: no time-zone work.
+    VEKStoredTime getCreatedStored() const;
+    void setCreatedStored(const VEKStoredTime &time);
+    VEKStoredTime getModifiedStored() const;
+    void setModifiedStored(const VEKStoredTime &time);
     QString getParentPath();
-    VEKItemContainer *getParent() const { return parentContainer; }
-    void setParentContainer(VEKItemContainer *container) { parentContainer = container; }
+    VEKItemContainer *getParent() const { return parentContainer.load(std::memory_order_acquire); }
+    void setParentContainer(VEKItemContainer *container) { parentContainer.store(container, std::memory_order_release); }
+    // Left the tree; freed soon on the main thread.
+    bool isRetired() const { return retired.load(std::memory_order_acquire); }
+    // Pins (VEKItemPin) keep a retired item, with what still hangs below it, from being freed.
+    int pinCount() const { return pins.load(std::memory_order_acquire); }
     bool isIdentical(VEKItem *other);
     RecursiveRWLock *getLock() { return &lock; }
 
@@ -107,14 +122,22 @@ protected:
     // Caches that readers may fill while holding only read locks are atomic.
     std::atomic<qint64> size{0};
     qint64 fileSize = 0;
-    QDateTime created;
-    QDateTime modified;
-    VEKItemContainer *parentContainer = nullptr;
+    VEKStoredTime created;  // guarded by timeGuard()
+    VEKStoredTime modified; // guarded by timeGuard()
+    // Written under the locks of the containers it moves between; read by lock probes and
+    // path walks that hold only the item's own lock.
+    std::atomic<VEKItemContainer *> parentContainer{nullptr};
+    std::atomic<bool> retired{false};
+    std::atomic<int> pins{0};
     RecursiveRWLock lock;
     std::atomic<bool> sizeStale{false};
     std::atomic<quint32> hash{0};
 
     friend class VEKItemContainer;
+    friend class VEKItemPin;
+
+private:
+    std::mutex &timeGuard() const;
 };
 
 // Climbs from the item through its parents to the first vault. 0 and the vault, or 1.

@@ -7,6 +7,7 @@
 #include "vekfile.h"
 #include "vekfolder.h"
 #include "vekindexfile.h"
+#include "vekitemreaper.h"
 #include "vekitemtrylocker.h"
 #include "veklogger.h"
 #include "vekvault.h"
@@ -91,10 +92,8 @@ VEKItemContainer::VEKItemContainer(const QString &name, VEKItemContainer *parent
 
 VEKItemContainer::~VEKItemContainer()
 {
-    // Callers unload first; whatever is left would otherwise leak.
-    unloadChildren_imp();
-    if (VEKVault *vault = vaultOf(this))
-        vault->forgetContainer(this);
+    // Whoever took it out of the tree did the vault's bookkeeping; the subtree goes with it.
+    destroyChildren_imp();
 }
 
 qint64 VEKItemContainer::getSize()
@@ -357,8 +356,7 @@ bool VEKItemContainer::removeItem_imp(const QString &name)
     bool removed = false;
     if (VEKItem *child = childByName_imp(name)) {
         const QList<QPair<QUuid, QString>> doomed = filesOf(child);
-        takeChildAt_imp(children.indexOf(child));
-        delete child;
+        retireChildren_imp({ child }, false);
         if (VEKVault *vault = vaultOf(this))
             vault->removeAfterSave(doomed);
         removed = true;
@@ -369,6 +367,15 @@ bool VEKItemContainer::removeItem_imp(const QString &name)
 
 int VEKItemContainer::save()
 {
+    VEKVault *vault = vaultOf(this);
+    if (!vault) {
+        VEKLOG(VEKLogger::Error) << "getVault failed";
+        return 1;
+    }
+    // The save lock before the item lock (see the lock order in vekitemtrylocker.h).
+    const VEKVault::SaveLock saveLock(*vault->saveMutex(), VEKVault::saveLockTimeout);
+    if (!saveLock.owns_lock())
+        return VEKException::ItemLocked;
     VEKItemTryLocker locker(this, false, LockTimeout);
     return save_imp();
 }
@@ -380,7 +387,8 @@ int VEKItemContainer::save_imp()
         VEKLOG(VEKLogger::Error) << "getVault failed";
         return 1;
     }
-    const VEKVault::SaveLock saveLock(*vault->saveMutex(), VEKVault::saveLockTimeout);
+    // The caller holds an item lock: the save lock is only tried (held already by a save).
+    const VEKVault::SaveLock saveLock(*vault->saveMutex(), std::try_to_lock);
     if (!saveLock.owns_lock())
         return VEKException::ItemLocked;
     // Format 1 keeps the folders' records in index.dat; an index never read has nothing in
@@ -457,7 +465,7 @@ int VEKItemContainer::writeIndexFile_imp(VEKVault *vault)
         vault->addIndexWatcher_imp(this, job.watchPath);
         return result;
     }
-    indexFileTime = FileUtils::getModificationTime(path);
+    indexFileTime = FileUtils::modificationStamp(path);
     vault->addIndexWatcher_imp(this, job.watchPath);
     QSet<QUuid> listed;
     for (VEKItem *child : qAsConst(job.items))
@@ -510,7 +518,7 @@ int VEKItemContainer::load_imp()
     }
     replaceChildren_imp(items);
     loaded = true;
-    indexFileTime = FileUtils::getModificationTime(path);
+    indexFileTime = FileUtils::modificationStamp(path);
     vault->addIndexWatcher_imp(this, path);
     vault->setListedIds_imp(this, listed);
     changed = duplicates;
@@ -746,6 +754,23 @@ void VEKItemContainer::addChild(VEKItem *item)
     setChanged_imp();
 }
 
+void VEKItemContainer::addChildren_imp(const QList<VEKItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    ensureLoaded();
+    {
+        QMutexLocker lock(&nameGuard);
+        children.reserve(children.size() + items.size());
+        for (VEKItem *item : items) {
+            item->setParentContainer(this);
+            children.append(item);
+            nameIndex.insert(nameKey(item->getName()), item);
+        }
+    }
+    setChanged_imp();
+}
+
 void VEKItemContainer::removeChild(VEKItem *item)
 {
     VEKItemTryLocker locker(this, true, LockTimeout, true);
@@ -774,23 +799,24 @@ void VEKItemContainer::detachChild_imp(const QString &name)
 
 void VEKItemContainer::detachChild_imp(VEKItem *child)
 {
-    const int index = children.indexOf(child);
-    if (index < 0)
+    if (!children.contains(child))
         return;
-    if (isContainerClass(child->className()))
-        static_cast<VEKItemContainer *>(child)->unloadChildren_imp();
-    takeChildAt_imp(index);
-    delete child;
+    retireChildren_imp({ child }, false);
     setChanged_imp();
 }
 
 void VEKItemContainer::unloadChildren()
 {
-    VEKItemTryLocker locker(this, true, -1, true);
+    VEKItemTryLocker locker(this, true, LockTimeout, true);
     unloadChildren_imp();
 }
 
 void VEKItemContainer::unloadChildren_imp()
+{
+    retireChildren_imp(getChildren(), true);
+}
+
+void VEKItemContainer::destroyChildren_imp()
 {
     QList<VEKItem *> old;
     {
@@ -798,11 +824,70 @@ void VEKItemContainer::unloadChildren_imp()
         old.swap(children);
         nameIndex.clear();
     }
-    for (VEKItem *child : qAsConst(old)) {
-        if (isContainerClass(child->className()) || child->className() == RootClass)
-            static_cast<VEKItemContainer *>(child)->unloadChildren_imp();
-        delete child;
+    qDeleteAll(old);
+}
+
+QList<VEKItem *> VEKItemContainer::getChildren() const
+{
+    // A first load under a read lock fills the list while other readers look.
+    QMutexLocker lock(&nameGuard);
+    return children;
+}
+
+void VEKItemContainer::retireChildren_imp(const QList<VEKItem *> &items, bool announce)
+{
+    if (items.isEmpty())
+        return;
+    prepareRetire_imp(items, announce);
+    {
+        QMutexLocker lock(&nameGuard);
+        if (items.size() == children.size()) {
+            children.clear();
+            nameIndex.clear();
+        } else {
+            const QSet<VEKItem *> gone(items.cbegin(), items.cend());
+            QList<VEKItem *> kept;
+            kept.reserve(children.size() - items.size());
+            for (VEKItem *child : qAsConst(children)) {
+                if (!gone.contains(child))
+                    kept << child;
+            }
+            children.swap(kept);
+            for (VEKItem *item : items)
+                nameIndex.remove(nameKey(item->getName()), item);
+        }
     }
+    finishRetire(items);
+}
+
+void VEKItemContainer::prepareRetire_imp(const QList<VEKItem *> &items, bool announce)
+{
+    // Every container of the subtrees that go: their index files leave the vault's map in one
+    // pass, so an unload costs the size of the tree, not its square.
+    QList<VEKItemContainer *> containers;
+    QList<VEKItem *> walk = items;
+    while (!walk.isEmpty()) {
+        VEKItem *item = walk.takeLast();
+        item->retired.store(true, std::memory_order_release);
+        if (isContainerClass(item->className()) || item->className() == RootClass) {
+            auto *container = static_cast<VEKItemContainer *>(item);
+            containers << container;
+            walk += container->children;
+        }
+    }
+    VEKVault *vault = vaultOf(this);
+    if (!vault)
+        return;
+    if (announce || !containers.isEmpty())
+        emit vault->containerReloading(this);
+    vault->forgetContainers(containers);
+}
+
+void VEKItemContainer::finishRetire(const QList<VEKItem *> &items)
+{
+    for (VEKItem *item : items)
+        item->setParentContainer(nullptr);
+    VEKItemReaper::retire(items);
 }
 
 void VEKItemContainer::deleteAll()
@@ -821,14 +906,13 @@ void VEKItemContainer::deleteAll_imp()
         VEKLOG(VEKLogger::Error) << "deleteAll: the index could not be read, its data files stay";
     }
     VEKVault *vault = vaultOf(this);
-    while (!children.isEmpty()) {
-        VEKItem *child = children.first();
-        const QList<QPair<QUuid, QString>> doomed = filesOf(child);
-        takeChildAt_imp(0);
-        delete child;
-        if (vault)
-            vault->removeAfterSave(doomed);
-    }
+    const QList<VEKItem *> list = children;
+    QList<QPair<QUuid, QString>> doomed;
+    for (VEKItem *child : list)
+        doomed += filesOf(child);
+    retireChildren_imp(list, false);
+    if (vault)
+        vault->removeAfterSave(doomed);
     // The index on disk still lists what is gone.
     setChanged_imp();
 }
@@ -1045,24 +1129,26 @@ VEKItem *VEKItemContainer::takeChildAt_imp(int index)
 
 void VEKItemContainer::replaceChildren_imp(const QList<VEKItem *> &items)
 {
-    QList<VEKItem *> old;
+    QList<VEKItem *> gone;
+    if (!children.isEmpty()) {
+        const QSet<VEKItem *> kept(items.cbegin(), items.cend());
+        for (VEKItem *child : qAsConst(children)) {
+            if (!kept.contains(child))
+                gone << child;
+        }
+    }
+    // A reload changes the rows of whoever shows the container, also when nothing is freed.
+    if (loaded || !gone.isEmpty())
+        prepareRetire_imp(gone, true);
     {
         QMutexLocker lock(&nameGuard);
-        old.swap(children);
         children = items;
         nameIndex.clear();
         nameIndex.reserve(items.size());
         for (VEKItem *item : items)
             nameIndex.insert(nameKey(item->getName()), item);
     }
-    const QSet<VEKItem *> kept(items.cbegin(), items.cend());
-    for (VEKItem *child : qAsConst(old)) {
-        if (kept.contains(child))
-            continue;
-        if (isContainerClass(child->className()))
-            static_cast<VEKItemContainer *>(child)->unloadChildren_imp();
-        delete child;
-    }
+    finishRetire(gone);
 }
 
 void moveIndexFileCallback(VEKItemContainer *container)

@@ -94,18 +94,26 @@ public:
     QString getUniqueName(const QString &name);
     VEKItem *getItemAt(int index);
     VEKItem *getItemAt_imp(int index);
-    QList<VEKItem *> getChildren() const { return children; }
-    QListIterator<VEKItem *> getIterator() const { return QListIterator<VEKItem *>(children); }
+    QList<VEKItem *> getChildren() const;
+    QListIterator<VEKItem *> getIterator() const { return QListIterator<VEKItem *>(getChildren()); }
     VEKItem *getItemByPath(const QString &path);
     VEKItem *getItemByPath_imp(const QString &path);
     VEKItemContainer *findFolder(const QString &path);
     VEKItemContainer *findFolder_imp(const QString &path);
     void addChild(VEKItem *item);
+    // Appends items made for this container (their parent set to it) and marks it changed
+    // once. Expects the write lock.
+    void addChildren_imp(const QList<VEKItem *> &items);
+    // Takes the item out of the list and keeps it (a move hands it to another container).
     void removeChild(VEKItem *item);
+    // Takes the child (the first of that exact name) out of the list and frees it with its
+    // subtree, without touching any file. Freed at once on the main thread, else there soon
+    // (VEKItemReaper); use removeChild to keep it.
     void detachChild(const QString &name);
     void detachChild_imp(const QString &name);
     void detachChild_imp(VEKItem *child);
-    // Destroys the children without touching any file.
+    // Frees the children without touching any file. Waits for the write lock with the
+    // descendant check no longer than an item lock (code 13 after it).
     void unloadChildren();
     void unloadChildren_imp();
     // Deletes every child with its data and index files (in the background).
@@ -116,7 +124,10 @@ public:
     bool isSaveNeeded();
     bool isLoaded() const { return loaded; }
     void markSizeStale();
-    QDateTime getIndexFileTime() const { return indexFileTime; }
+    QDateTime getIndexFileTime() const
+    {
+        return indexFileTime ? QDateTime::fromMSecsSinceEpoch(indexFileTime / 1000000) : QDateTime();
+    }
     qint64 getTotalSize();
     // Column 0 name, 1 type, 2 modification time, 3 creation time, 4 stored size, 5 plain
     // size; order 0 or 1.
@@ -152,8 +163,17 @@ protected:
 
     void appendChild_imp(VEKItem *item);
     VEKItem *takeChildAt_imp(int index);
-    // Replaces the child list by items; the old children that are not in it are destroyed.
+    // Replaces the child list by items; the old children that are not in it are retired.
     void replaceChildren_imp(const QList<VEKItem *> &items);
+    // Takes the children out of the list and hands them to VEKItemReaper. Holders are told
+    // first (VEKVault::containerReloading) when announce is set or a container leaves; the
+    // vault forgets the index files of every container that goes. Expects the write lock.
+    void retireChildren_imp(const QList<VEKItem *> &items, bool announce);
+    // Frees the children at once: the container itself is going.
+    void destroyChildren_imp();
+    // The steps of retireChildren_imp before and after the list changes.
+    void prepareRetire_imp(const QList<VEKItem *> &items, bool announce);
+    static void finishRetire(const QList<VEKItem *> &items);
     VEKItem *childByName_imp(const QString &name) const;
     // Parses index records (format 2 and above) into items, reusing identical children.
     // listed gets every id the records name; an item listed twice, here or by another
@@ -171,7 +191,7 @@ protected:
     mutable QMutex nameGuard;
     std::atomic<bool> loaded{false};
     std::atomic<bool> changed{true};
-    QDateTime indexFileTime;
+    qint64 indexFileTime = 0; // FileUtils::modificationStamp of the index as last read or written
     QRecursiveMutex loadMutex;
     // The ids the index on disk lists, as last read or written (a save tells gains and losses
     // by them).

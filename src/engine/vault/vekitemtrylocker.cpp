@@ -2,12 +2,12 @@
 
 #include "recursiverwlock.h"
 #include "rwtrylocker.h"
+#include "vekclock.h"
 #include "vekexception.h"
 #include "vekitem.h"
 #include "vekitemcontainer.h"
 #include "veklogger.h"
 
-#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -35,8 +35,7 @@ VEKItemTryLocker::VEKItemTryLocker(VEKItem *item, bool write, int timeout, bool 
     if (!item)
         throw VEKException(VEKException::InvalidPointer);
 
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = VEKClock::elapsed();
     RecursiveRWLock::clearSelfRefusal();
     for (;;) {
         std::optional<VEKException> failure;
@@ -75,7 +74,7 @@ VEKItemTryLocker::VEKItemTryLocker(VEKItem *item, bool write, int timeout, bool 
                                      << static_cast<const void *>(item);
             throw VEKException(VEKException::ItemLocked);
         }
-        if (timeout != -1 && clock.elapsed() >= timeout) {
+        if (timeout != -1 && VEKClock::elapsed() - started >= timeout) {
             VEKLOG(VEKLogger::Debug) << QThread::currentThreadId() << "Lock timeout  on"
                                      << static_cast<const void *>(item);
             throw VEKException(VEKException::ItemLocked);

@@ -9,12 +9,13 @@
 #include "vekindexfile.h"
 #include "vekstoredfile.h"
 #include "utils.h"
+#include "vekclock.h"
+#include "vekclocktimer.h"
 #include "vekitemtrylocker.h"
 #include "veklogger.h"
 
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -35,215 +35,7 @@ namespace {
 
 const int getItemProbeTimeout = 5;
 
-QMutex timingGuard;
-VEKVault::UpkeepTiming timing;
-std::atomic<int> upgradeFault{VEKVault::NoUpgradeFault};
-
-// The index file of a container in a vault of the given format (format 1 has none).
-QString indexPathForFormat(VEKItemContainer *container, const QString &vaultFolder, quint32 format)
-{
-    if (format < 2)
-        return QString();
-    const QString idText = FileUtils::fileNameFromUuid(container->getId());
-    return vaultFolder + QLatin1Char('/') + (format >= 3 ? QStringLiteral("idx") : idText.left(2)) + QLatin1Char('/')
-        + idText;
-}
-// Up to this many folder indexes are flushed one by one; more share one flush of the file
-// system.
-const size_t flushEachUpTo = 8;
-
-Q_GLOBAL_STATIC(QThreadPool, indexWriters)
-
-QThreadPool *writerPool()
-{
-    QThreadPool *pool = indexWriters();
-    static const bool sized = [pool] {
-        pool->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 8));
-        return true;
-    }();
-    Q_UNUSED(sized)
-    return pool;
-}
-
 } // namespace
-
-// The indexes of one vault save (the folder indexes and index.dat). They are prepared while
-// the tree is walked under its locks, then written side by side; each container keeps a read
-// lock until its file is in place. A batch that is not finished (an exception, a failed
-// record) marks its containers changed again.
-//
-// No item may be lost if the program dies between two renames. So the indexes that gain
-// items reach the disk first and those that lose items to them last: a crash in between
-// leaves at worst an item listed twice, which the load shows once. An index that both gains
-// and loses (items swapped between two folders) first goes in with the items it loses still
-// listed, and in its final form in the second round.
-class VEKVault::SaveBatch
-{
-public:
-    explicit SaveBatch(VEKVault *vault)
-        : vault(vault), outer(vault->saveBatch == nullptr)
-    {
-        if (outer)
-            vault->saveBatch = this;
-    }
-    ~SaveBatch()
-    {
-        if (!outer)
-            return;
-        for (Job &job : jobs)
-            settle(job, false);
-        vault->saveBatch = nullptr;
-    }
-
-    void add(const PendingIndexWrite &write)
-    {
-        Job job;
-        job.write = write;
-        job.locker = std::make_unique<VEKItemTryLocker>(write.container, false, LockTimeout);
-        jobs.push_back(std::move(job));
-    }
-
-    // Writes every prepared index; false when one of them failed.
-    bool finish()
-    {
-        if (!outer || jobs.empty())
-            return true;
-        plan();
-        const int cipherId = vault->getCipherType();
-        const VEKKey key = vault->getKey();
-        const QString boundary = vault->physicalPath;
-        std::vector<VEKCryptoFile *> files;
-        for (Job &job : jobs) {
-            job.file = std::make_unique<VEKCryptoFile>(job.write.path, boundary);
-            files.push_back(job.file.get());
-            if (!job.unionPayload.isEmpty()) {
-                job.unionFile = std::make_unique<VEKCryptoFile>(job.write.path, boundary);
-                files.push_back(job.unionFile.get());
-            }
-        }
-        // The temporaries side by side; few are synced one by one, many with one sync of the
-        // file system.
-        const bool syncEach = files.size() <= flushEachUpTo;
-        std::vector<QFuture<int>> running;
-        running.reserve(files.size());
-        for (Job &job : jobs) {
-            const PendingIndexWrite *w = &job.write;
-            auto start = [&](VEKCryptoFile *file, const QByteArray *payload) {
-                running.push_back(QtConcurrent::run(writerPool(), [=] {
-                    const VEKKey ownKey = key;
-                    return VEKIndexFile::writeTemporary(*file, w->headerName, cipherId, ownKey, w->version, *payload,
-                                                        w->compressed, syncEach);
-                }));
-            };
-            start(job.file.get(), &w->payload);
-            if (job.unionFile)
-                start(job.unionFile.get(), &job.unionPayload);
-        }
-        bool ok = true;
-        for (QFuture<int> &future : running)
-            ok = future.result() == 0 && ok;
-        ok = ok && (syncEach || VEKStoredFile::syncFileSystem(boundary));
-
-        // Round one: what gains items (and the lists with lost items kept); round two: the rest.
-        for (int round = 1; ok && round <= 2; ++round) {
-            QSet<QString> folders;
-            for (Job &job : jobs) {
-                VEKCryptoFile *file = round == 1 ? (job.unionFile ? job.unionFile.get() : job.round == 1 ? job.file.get() : nullptr)
-                                                 : (job.round == 2 ? job.file.get() : nullptr);
-                if (!file || !ok)
-                    continue;
-                if (file->replace() != VEKStoredFile::Ok) {
-                    ok = false;
-                    break;
-                }
-                if (file == job.file.get())
-                    job.written = true;
-                else
-                    job.unionWritten = true;
-                folders.insert(QFileInfo(job.write.path).path());
-            }
-            for (const QString &folder : qAsConst(folders))
-                ok = VEKStoredFile::syncFolder(folder, boundary) && ok;
-        }
-        for (Job &job : jobs)
-            settle(job, ok && job.written);
-        jobs.clear();
-        return ok;
-    }
-
-private:
-    struct Job
-    {
-        PendingIndexWrite write;
-        std::unique_ptr<VEKItemTryLocker> locker;
-        QSet<QUuid> ids;           // what the new index lists
-        QSet<QUuid> lostToOthers;  // listed on disk, now listed by another index of the batch
-        QByteArray unionPayload;   // the new records and those of lostToOthers, for round one
-        int round = 1;
-        std::unique_ptr<VEKCryptoFile> file;
-        std::unique_ptr<VEKCryptoFile> unionFile;
-        bool written = false;
-        bool unionWritten = false;
-    };
-
-    // Sorts the jobs into the two rounds.
-    void plan()
-    {
-        QHash<QUuid, VEKItem *> gained;
-        for (Job &job : jobs) {
-            const QSet<QUuid> &onDisk = job.write.container->diskIds;
-            for (VEKItem *item : qAsConst(job.write.items)) {
-                job.ids.insert(item->getId());
-                if (!onDisk.contains(item->getId()))
-                    gained.insert(item->getId(), item);
-            }
-        }
-        for (Job &job : jobs) {
-            bool gains = false;
-            for (const QUuid &id : qAsConst(job.ids))
-                gains = gains || !job.write.container->diskIds.contains(id);
-            for (const QUuid &id : qAsConst(job.write.container->diskIds)) {
-                if (!job.ids.contains(id) && gained.contains(id))
-                    job.lostToOthers.insert(id);
-            }
-            if (job.lostToOthers.isEmpty())
-                continue;
-            job.round = 2;
-            if (!gains)
-                continue;
-            job.unionPayload = job.write.payload;
-            QDataStream stream(&job.unionPayload, QIODevice::WriteOnly | QIODevice::Append);
-            stream.setVersion(QDataStream::Qt_5_9);
-            for (const QUuid &id : qAsConst(job.lostToOthers))
-                gained.value(id)->VEKItem::writeTo(stream, quint32(job.write.version));
-        }
-    }
-
-    void settle(Job &job, bool written)
-    {
-        if (!job.locker)
-            return;
-        VEKItemContainer *container = job.write.container;
-        if (written) {
-            container->indexFileTime = FileUtils::getModificationTime(job.write.path);
-            vault->setListedIds_imp(container, job.ids);
-        } else {
-            container->changed = true;
-            if (job.unionWritten)
-                vault->setListedIds_imp(container, job.ids + job.lostToOthers);
-        }
-        if (job.file)
-            job.file->discard();
-        if (job.unionFile)
-            job.unionFile->discard();
-        vault->addIndexWatcher_imp(container, job.write.watchPath);
-        job.locker.reset();
-    }
-
-    VEKVault *vault;
-    bool outer;
-    std::vector<Job> jobs;
-};
 
 VEKVault::VEKVault(VEKItemContainer *parent, const QString &name, const QString &physicalPath, int cipherId,
                    const VEKKey &key)
@@ -256,11 +48,11 @@ VEKVault::VEKVault(VEKItemContainer *parent, const QString &name, const QString 
         VEKLOG(VEKLogger::Error) << "GetFileSystemType failed";
     largeFiles = typeKnown && notFat32 != 0;
 
-    heartbeatTimer = new QTimer(this);
+    heartbeatTimer = new VEKClockTimer(this);
     heartbeatTimer->setInterval(upkeepTiming().beatMs);
-    connect(heartbeatTimer, &QTimer::timeout, this, &VEKVault::heartbeat);
+    connect(heartbeatTimer, &VEKClockTimer::timeout, this, &VEKVault::heartbeat);
     heartbeatTimer->start();
-    saveClock.start();
+    saveClockStart = VEKClock::elapsed();
     watcher = new QFileSystemWatcher(this);
     connect(watcher, &QFileSystemWatcher::fileChanged, this, &VEKVault::on_indexChanged);
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, &VEKVault::on_indexChanged);
@@ -285,10 +77,10 @@ VEKVault::~VEKVault()
     delete watcher;
     watcher = nullptr;
 
-    // The folders below still find their vault while they go.
-    unloadChildren_imp();
+    destroyChildren_imp();
     QMutexLocker lock(&indexMapGuard);
     indexMap.clear();
+    indexPathsOf.clear();
 }
 
 QString VEKVault::getVaultPath()
@@ -506,14 +298,14 @@ int VEKVault::load_imp()
     stream.setVersion(QDataStream::Qt_5_9);
     quint32 storedLocation = 0;
     QString storedName;
-    QDateTime storedCreated;
-    QDateTime storedModified;
+    VEKStoredTime storedCreated;
+    VEKStoredTime storedModified;
     stream >> storedLocation >> storedName >> storedCreated >> storedModified;
     QList<VEKItem *> items;
     QSet<QUuid> listed;
     bool duplicates = false;
     const bool parsed = stream.status() == QDataStream::Ok && isSafeName(storedName)
-        && isWritableTime(storedCreated) && isWritableTime(storedModified)
+        && storedCreated.isWritable() && storedModified.isWritable()
         && (version >= 2 ? parseRecords_imp(stream, quint32(version), items, listed, duplicates)
                           : parseFormat1_imp(stream, storedName, items, duplicates));
     if (!parsed) {
@@ -530,8 +322,8 @@ int VEKVault::load_imp()
     cipherId = fileCipher;
     locationType = storedLocation;
     setName_imp(storedName);
-    created = storedCreated;
-    setModified(storedModified);
+    setCreatedStored(storedCreated);
+    setModifiedStored(storedModified);
     for (VEKItem *item : qAsConst(items))
         listed.insert(item->getId());
     setListedIds_imp(this, listed);
@@ -622,157 +414,17 @@ bool VEKVault::parseFormat1_imp(QDataStream &stream, const QString &storedName, 
     return true;
 }
 
-int VEKVault::save()
-{
-    const SaveLock held(saveLock, saveLockTimeout);
-    if (!held.owns_lock())
-        return VEKException::ItemLocked;
-    VEKItemTryLocker locker(this, false, LockTimeout);
-    return save_imp();
-}
-
-int VEKVault::save_imp()
-{
-    const SaveLock held(saveLock, saveLockTimeout);
-    if (!held.owns_lock())
-        return VEKException::ItemLocked;
-    VEKLOG(VEKLogger::Debug) << "saving vault";
-    const QString path = indexFilePath();
-    if (!loaded && QFileInfo::exists(path)) {
-        // An unread tree would overwrite the vault with an empty one.
-        VEKLOG(VEKLogger::Error) << "vault not loaded, index not written";
-        return VEKException::GeneralError;
-    }
-    removeIndexWatcher_imp(path);
-
-    // Cleared before the records are taken: a change made meanwhile marks it again.
-    changed = false;
-    int result = 0;
-    SaveBatch batch(this);
-    try {
-        PendingIndexWrite job;
-        job.container = this;
-        job.path = path;
-        job.watchPath = path;
-        job.version = int(formatVersion);
-        job.compressed = formatVersion >= 3;
-        job.items = children;
-        QDataStream stream(&job.payload, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_5_9);
-        stream << locationType << name << created << modified;
-        for (VEKItem *child : qAsConst(job.items))
-            child->write(stream, formatVersion);
-        if (stream.status() != QDataStream::Ok) {
-            VEKLOG(VEKLogger::Error) << "could not write index list: a record or a folder index failed";
-            result = VEKException::WriteError;
-        } else if (!queueIndexWrite(job) || !batch.finish()) {
-            result = VEKException::WriteError;
-        }
-    } catch (...) {
-        changed = true;
-        addIndexWatcher_imp(this, path);
-        throw;
-    }
-    if (result != 0) {
-        changed = true;
-        addIndexWatcher_imp(this, path);
-        return result;
-    }
-    runRemovals_imp();
-    return 0;
-}
-
-void VEKVault::removeAfterSave(const QList<QPair<QUuid, QString>> &files)
-{
-    QMutexLocker guard(&upkeepGuard);
-    pendingRemovals += files;
-}
-
-void VEKVault::runRemovals_imp()
-{
-    QList<QPair<QUuid, QString>> removals;
-    {
-        QMutexLocker guard(&upkeepGuard);
-        removals.swap(pendingRemovals);
-    }
-    if (removals.isEmpty())
-        return;
-    // Every index read, so that a record anywhere that still names an item keeps its files.
-    QSet<QUuid> named;
-    std::function<void(VEKItemContainer *)> collect = [&](VEKItemContainer *container) {
-        VEKItemTryLocker locker(container, false, LockTimeout);
-        container->ensureLoaded();
-        named += container->diskIds;
-        for (VEKItem *child : container->getChildren()) {
-            named.insert(child->getId());
-            if (child->className() == FolderClass)
-                collect(static_cast<VEKItemContainer *>(child));
-        }
-    };
-    try {
-        collect(this);
-    } catch (const VEKException &e) {
-        // Not known what the unread indexes name: the files wait for a later save.
-        VEKLOG(VEKLogger::Error) << "removals wait:" << e.message();
-        QMutexLocker guard(&upkeepGuard);
-        pendingRemovals = removals + pendingRemovals;
-        return;
-    }
-    for (const auto &removal : qAsConst(removals)) {
-        if (!named.contains(removal.first) && VEKStoredFile::isRegularFile(removal.second, physicalPath))
-            VEKStoredFile::remove(removal.second, physicalPath);
-    }
-}
-
-void VEKVault::removeAllFiles_imp()
-{
-    deleteAll_imp();
-    QList<QPair<QUuid, QString>> removals;
-    {
-        QMutexLocker guard(&upkeepGuard);
-        removals.swap(pendingRemovals);
-    }
-    for (const auto &removal : qAsConst(removals)) {
-        if (VEKStoredFile::isRegularFile(removal.second, physicalPath))
-            VEKStoredFile::remove(removal.second, physicalPath);
-    }
-    // Last, so that a failure before leaves a vault that loads.
-    if (VEKStoredFile::isRegularFile(indexFilePath(), physicalPath))
-        VEKStoredFile::remove(indexFilePath(), physicalPath);
-}
-
-void VEKVault::setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &ids)
-{
-    QMutexLocker lock(&indexMapGuard);
-    for (const QUuid &id : qAsConst(container->diskIds)) {
-        if (!ids.contains(id) && listedBy.value(id) == container)
-            listedBy.remove(id);
-    }
-    for (const QUuid &id : ids) {
-        if (!listedBy.contains(id))
-            listedBy.insert(id, container);
-    }
-    container->diskIds = ids;
-}
-
-bool VEKVault::isListedElsewhere(const QUuid &id, const VEKItemContainer *container) const
-{
-    QMutexLocker lock(&indexMapGuard);
-    VEKItemContainer *owner = listedBy.value(id);
-    return owner && owner != container;
-}
-
 void VEKVault::unload()
 {
     VEKLOG(VEKLogger::Debug) << "doing vault unload";
+    VEKItemTryLocker locker(this, true, LockTimeout, true);
+    unloadChildren_imp();
     loaded = false;
-    unloadChildren();
 }
 
 VEKItemTryLocker *VEKVault::getItem(const QString &path, bool write, int timeout, bool checkChildren)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = VEKClock::elapsed();
     for (;;) {
         try {
             if (path == QLatin1String("/"))
@@ -796,7 +448,7 @@ VEKItemTryLocker *VEKVault::getItem(const QString &path, bool write, int timeout
             if (e.code() != VEKException::ItemLocked || RecursiveRWLock::lastRefusalWasSelf())
                 throw;
         }
-        if (timeout != -1 && clock.elapsed() >= timeout)
+        if (timeout != -1 && VEKClock::elapsed() - started >= timeout)
             throw VEKException(VEKException::ItemLocked);
         QThread::msleep(getItemProbeTimeout);
     }
@@ -876,530 +528,4 @@ void VEKVault::clearSyncScan()
 void VEKVault::emitItemSyncProgress(const QString &itemName)
 {
     emit itemSyncProgress(itemName);
-}
-
-void VEKVault::setSaveNeeded()
-{
-    VEKItemTryLocker locker(this, true, LockTimeout);
-    setSaveNeeded_imp();
-}
-
-void VEKVault::setSaveNeeded_imp()
-{
-    VEKLOG(VEKLogger::Trace) << "setSaveNeeded_imp";
-    changed = true;
-    QMutexLocker guard(&upkeepGuard);
-    refreshPending = true;
-    // Only the first change after a quiet spell restarts the clock, so a stream of changes
-    // does not push the save back for ever.
-    if (saveClock.isValid() && saveClock.elapsed() > upkeepTiming().restartAfterMs)
-        saveClock.restart();
-    else
-        VEKLOG(VEKLogger::Debug) << "Too early, don't restart the timer";
-}
-
-bool VEKVault::queueIndexWrite(const PendingIndexWrite &job)
-{
-    if (!saveBatch)
-        return false;
-    saveBatch->add(job);
-    return true;
-}
-
-void VEKVault::addIndexWatcher(VEKItemContainer *container, const QString &path)
-{
-    VEKItemTryLocker locker(this, false, LockTimeout);
-    addIndexWatcher_imp(container, path);
-}
-
-void VEKVault::removeIndexWatcher(const QString &path)
-{
-    VEKItemTryLocker locker(this, false, LockTimeout);
-    removeIndexWatcher_imp(path);
-}
-
-void VEKVault::addIndexWatcher_imp(VEKItemContainer *container, const QString &path)
-{
-    {
-        QMutexLocker lock(&indexMapGuard);
-        if (!indexMap.contains(path))
-            indexMap.insert(path, container);
-        indexTimes.insert(path, FileUtils::getModificationTime(path));
-    }
-    // Format 3 watches the idx folder instead of each file.
-    if (formatVersion < 3 && QFileInfo::exists(path))
-        watchPath(path, true);
-}
-
-void VEKVault::removeIndexWatcher_imp(const QString &path)
-{
-    // The file itself stays watched: while it is out of the map, notices about it are ignored.
-    QMutexLocker lock(&indexMapGuard);
-    // A new folder has no entry before its first save; that is no error.
-    if (indexMap.remove(path) == 0)
-        VEKLOG(VEKLogger::Debug) << "Index file not found in watchlist";
-}
-
-VEKItemContainer *VEKVault::containerForIndexFile(const QString &path) const
-{
-    QMutexLocker lock(&indexMapGuard);
-    return indexMap.value(path);
-}
-
-QStringList VEKVault::indexFilePaths() const
-{
-    QMutexLocker lock(&indexMapGuard);
-    return indexMap.keys();
-}
-
-void VEKVault::forgetContainer(VEKItemContainer *container)
-{
-    QStringList forgotten;
-    {
-        QMutexLocker lock(&indexMapGuard);
-        for (const QUuid &id : qAsConst(container->diskIds)) {
-            if (listedBy.value(id) == container)
-                listedBy.remove(id);
-        }
-        for (auto it = indexMap.begin(); it != indexMap.end();) {
-            if (it.value() == container) {
-                forgotten << it.key();
-                indexTimes.remove(it.key());
-                it = indexMap.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    for (const QString &path : qAsConst(forgotten))
-        watchPath(path, false);
-}
-
-void VEKVault::setUpkeepTiming(const UpkeepTiming &newTiming)
-{
-    QMutexLocker lock(&timingGuard);
-    timing = newTiming;
-}
-
-VEKVault::UpkeepTiming VEKVault::upkeepTiming()
-{
-    QMutexLocker lock(&timingGuard);
-    return timing;
-}
-
-void VEKVault::setUpgradeFault(int step)
-{
-    upgradeFault = step;
-}
-
-QString VEKVault::idxFolderPath() const
-{
-    return physicalPath + QStringLiteral("/idx");
-}
-
-void VEKVault::watchPath(const QString &path, bool watch)
-{
-    QFileSystemWatcher *w = watcher;
-    if (!w)
-        return;
-    // The watcher belongs to the vault's thread; saves and loads run on others.
-    auto apply = [w, path, watch] {
-        const bool watched = w->files().contains(path) || w->directories().contains(path);
-        if (watch && !watched && QFileInfo::exists(path))
-            w->addPath(path);
-        else if (!watch && watched)
-            w->removePath(path);
-    };
-    if (QThread::currentThread() == w->thread())
-        apply();
-    else
-        QMetaObject::invokeMethod(w, apply, Qt::QueuedConnection);
-}
-
-void VEKVault::runInBackground(const std::function<void()> &task)
-{
-    QMutexLocker guard(&upkeepGuard);
-    tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const QFuture<void> &f) { return f.isFinished(); }),
-                tasks.end());
-    tasks << QtConcurrent::run(task);
-}
-
-void VEKVault::startHeartbeat()
-{
-    if (QThread::currentThread() != thread() || !heartbeatTimer)
-        return;
-    heartbeatTimer->start(upkeepTiming().beatMs);
-    QMutexLocker guard(&upkeepGuard);
-    saveClock.restart();
-}
-
-void VEKVault::heartbeat()
-{
-    const UpkeepTiming pace = upkeepTiming();
-    QStringList reload;
-    bool damage = false;
-    bool announce = false;
-    QString folder;
-    bool save = false;
-    {
-        QMutexLocker guard(&upkeepGuard);
-        for (auto it = missingIndexes.begin(); it != missingIndexes.end();) {
-            if (!containerForIndexFile(it->path)) {
-                it = missingIndexes.erase(it); // its folder went away meanwhile
-            } else if (it->clock.elapsed() > pace.missingMs) {
-                damage = true;
-                if (!damagedIndexList.contains(it->path))
-                    damagedIndexList << it->path;
-                it = missingIndexes.erase(it);
-            } else if (QFileInfo::exists(it->path)) {
-                reload << it->path;
-                it = missingIndexes.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        reload << pendingReloads;
-        pendingReloads.clear();
-        if (refreshPending) {
-            refreshPending = false;
-            if (!pendingFolder.isEmpty()) {
-                announce = true;
-                folder = name + pendingFolder;
-                pendingFolder.clear();
-            }
-        }
-        if (loaded && changed && !saving && saveClock.isValid() && saveClock.elapsed() > pace.saveDelayMs) {
-            saving = true;
-            saveClock.invalidate();
-            save = true;
-        }
-    }
-    for (const QString &path : qAsConst(reload))
-        runInBackground([this, path] { reloadIndexFile(path); });
-    if (damage)
-        emit vaultDamaged(this);
-
-    if (save) {
-        QPointer<VEKVault> self(this);
-        const QFuture<int> run = QtConcurrent::run([this] { return heartbeatSave(); });
-        {
-            QMutexLocker guard(&upkeepGuard);
-            heartbeatSaveRun = run;
-        }
-        // The window stays alive meanwhile; a nested beat cannot start a second save.
-        while (!run.isFinished()) {
-            Utils::waitFor(qMin(100, pace.beatMs));
-            if (!self)
-                return;
-        }
-        QMutexLocker guard(&upkeepGuard);
-        saveClock.restart();
-    }
-    if (announce)
-        emit vaultRefresh(folder);
-}
-
-int VEKVault::heartbeatSave()
-{
-    // The saving mark goes on every way out, also on an exception.
-    struct SavingMark
-    {
-        std::atomic<bool> &mark;
-        ~SavingMark() { mark = false; }
-    } mark{ saving };
-    int result = VEKException::GeneralError;
-    try {
-        result = save();
-    } catch (const VEKException &e) {
-        result = e.code() != 0 ? e.code() : int(VEKException::GeneralError);
-    } catch (...) {
-        result = VEKException::GeneralError;
-    }
-    if (result != 0) {
-        VEKLOG(VEKLogger::Error) << "saving the vault failed with" << result << ", trying again later";
-        changed = true;
-    }
-    return result;
-}
-
-void VEKVault::requestRefresh(const QString &folderPath, bool immediate)
-{
-    requestRefresh_imp(folderPath, immediate);
-}
-
-void VEKVault::requestRefresh_imp(const QString &folderPath, bool immediate)
-{
-    bool announce = false;
-    QString folder;
-    {
-        QMutexLocker guard(&upkeepGuard);
-        if (immediate) {
-            announce = true;
-            folder = folderPath;
-        } else if (!refreshPending) {
-            refreshPending = true;
-            pendingFolder = folderPath;
-        } else if (pendingFolder.compare(folderPath, Qt::CaseInsensitive) != 0) {
-            // Another folder: the one waiting is announced now, the new one waits.
-            announce = !pendingFolder.isEmpty();
-            folder = pendingFolder;
-            pendingFolder = folderPath;
-        }
-    }
-    if (announce)
-        emit vaultRefresh(name + folder);
-}
-
-void VEKVault::on_indexChanged(const QString &path)
-{
-    if (path == idxFolderPath()) {
-        // One scan at a time covers every change made before it starts.
-        if (!scanQueued.exchange(true))
-            runInBackground([this] { scanIndexFolder(); });
-        return;
-    }
-    // A file replaced by a rename drops out of the watch; watch the new one.
-    if (watcher && QFileInfo::exists(path) && !watcher->files().contains(path))
-        watcher->addPath(path);
-    runInBackground([this, path] { handleIndexChange(path); });
-}
-
-bool VEKVault::isOwnIndexTime(const QString &path) const
-{
-    const QDateTime onDisk = FileUtils::getModificationTime(path);
-    QMutexLocker lock(&indexMapGuard);
-    return indexTimes.value(path) == onDisk;
-}
-
-void VEKVault::handleIndexChange(const QString &path)
-{
-    // Only the index files of loaded containers count; a file the vault removed itself, or is
-    // writing right now, is out of the map.
-    if (!containerForIndexFile(path))
-        return;
-    if (!QFileInfo::exists(path)) {
-        QMutexLocker guard(&upkeepGuard);
-        for (const MissingIndex &missing : qAsConst(missingIndexes)) {
-            if (missing.path == path)
-                return;
-        }
-        MissingIndex missing{ path, QElapsedTimer() };
-        missing.clock.start();
-        missingIndexes << missing;
-        return;
-    }
-    if (!isOwnIndexTime(path))
-        reloadIndexFile(path);
-}
-
-void VEKVault::scanIndexFolder()
-{
-    scanQueued = false;
-    const QFileInfoList entries =
-        QDir(idxFolderPath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QFileInfo &entry : entries) {
-        const QString path = entry.absoluteFilePath();
-        if (containerForIndexFile(path) && !isOwnIndexTime(path))
-            reloadIndexFile(path);
-    }
-}
-
-void VEKVault::reloadIndexFile(const QString &path)
-{
-    try {
-        // The whole vault, with nobody holding any item in it: a reload frees items.
-        VEKItemTryLocker locker(this, true, LockTimeout, true);
-        VEKItemContainer *container = containerForIndexFile(path);
-        if (!container)
-            return;
-        emit containerReloading(container);
-        const int result = container->load();
-        if (result != 0)
-            VEKLOG(VEKLogger::Error) << "reloading an index file failed with" << result;
-        // The vault's own index names no folder; announce the vault itself.
-        if (container == this)
-            requestRefresh_imp(QString(), true);
-        else
-            requestRefresh_imp(container->getVaultPath_imp(), false);
-        if (!containerForIndexFile(path))
-            addIndexWatcher_imp(container, path);
-        watchPath(path, formatVersion < 3);
-    } catch (const VEKException &e) {
-        if (e.code() != VEKException::ItemLocked) {
-            VEKLOG(VEKLogger::Error) << "reloading an index file failed:" << e.message();
-            return;
-        }
-        // Busy: a later beat tries again.
-        QMutexLocker guard(&upkeepGuard);
-        if (!pendingReloads.contains(path))
-            pendingReloads << path;
-    }
-}
-
-QStringList VEKVault::damagedIndexes() const
-{
-    QMutexLocker guard(&upkeepGuard);
-    return damagedIndexList;
-}
-
-QStringList VEKVault::takeDamaged()
-{
-    QMutexLocker guard(&upkeepGuard);
-    QStringList paths;
-    paths.swap(damagedIndexList);
-    return paths;
-}
-
-void VEKVault::clearDamagedIndexes()
-{
-    VEKItemTryLocker locker(this, true, LockTimeout);
-    takeDamaged();
-}
-
-void VEKVault::removeDamagedContainers()
-{
-    VEKItemTryLocker locker(this, true, LockTimeout, true);
-    for (const QString &path : takeDamaged()) {
-        VEKItemContainer *container = containerForIndexFile(path);
-        if (!container)
-            continue;
-        if (container == this) {
-            // Deleting everything because index.dat went missing would lose the whole vault.
-            VEKLOG(VEKLogger::Error) << "the vault index is missing; nothing removed";
-            continue;
-        }
-        emit containerReloading(container);
-        container->deleteAll();
-        container->getParent()->detachChild_imp(container);
-    }
-}
-
-void VEKVault::dropDamagedIndexes()
-{
-    VEKItemTryLocker locker(this, true, LockTimeout, true);
-    for (const QString &path : takeDamaged()) {
-        VEKItemContainer *container = containerForIndexFile(path);
-        if (!container)
-            continue;
-        emit containerReloading(container);
-        if (container == this) {
-            unloadChildren_imp();
-            loaded = false;
-            continue;
-        }
-        // Its files stay on disk for a later repair.
-        container->getParent()->detachChild_imp(container);
-    }
-}
-
-void VEKVault::rebuildIndexMap_imp(const QList<VEKItemContainer *> &containers)
-{
-    for (VEKItemContainer *container : containers)
-        forgetContainer(container);
-    for (VEKItemContainer *container : containers)
-        addIndexWatcher_imp(container, container->getIndexFilePhysicalName(false));
-}
-
-int VEKVault::upgradeVault(QString *damagedFolder)
-{
-    VEKLOG(VEKLogger::Debug) << "Upgrading the vault to version " << int(CurrentFormat);
-    VEKItemTryLocker locker(this, true, LockTimeout, true);
-    const SaveLock saveHolder(saveLock, saveLockTimeout);
-    if (!saveHolder.owns_lock())
-        return VEKException::ItemLocked;
-    // Every folder in memory, read from its old place.
-    QList<VEKItemContainer *> folders;
-    bool cancel = false;
-    forEachContainer(
-        [this, &folders](VEKItemContainer *container) {
-            if (container != this)
-                folders << container;
-        },
-        &cancel);
-    // Index files of format 2 are what the last step removes; format 1 has none, and an
-    // upgrade that stopped before its last step may have left them.
-    QStringList oldPaths;
-    for (VEKItemContainer *folder : qAsConst(folders))
-        oldPaths << indexPathForFormat(folder, physicalPath, 2);
-    // A folder whose index cannot be read has nothing to write at the new place: the vault
-    // stays as it is, in its old format.
-    for (VEKItemContainer *folder : qAsConst(folders)) {
-        if (folder->isLoaded())
-            continue;
-        VEKLOG(VEKLogger::Error) << "upgrade refused: a folder index cannot be read";
-        if (damagedFolder)
-            *damagedFolder = folder->getVaultPath_imp();
-        return VEKException::ReadError;
-    }
-
-    const quint32 fromFormat = versionFileFormat ? qMin(versionFileFormat, formatVersion) : formatVersion;
-    if (fromFormat >= quint32(CurrentFormat)) {
-        removeOldIndexes(oldPaths);
-        return 0;
-    }
-
-    const quint32 oldFormat = formatVersion;
-    const quint32 oldLayout = indexLayoutFormat;
-    auto giveUp = [&](int result) {
-        formatVersion = oldFormat;
-        indexLayoutFormat = oldLayout;
-        rebuildIndexMap_imp(folders);
-        changed = true;
-        return result;
-    };
-
-    // 1. The folder indexes at their new place, in the new format. The old files stay, so
-    // until index.dat changes the vault still loads as it was.
-    formatVersion = CurrentFormat;
-    indexLayoutFormat = CurrentFormat;
-    for (VEKItemContainer *folder : qAsConst(folders))
-        folder->setChanged_imp();
-    for (VEKItem *child : getChildren()) {
-        if (child->className() != FolderClass)
-            continue;
-        int result = 0;
-        try {
-            result = static_cast<VEKItemContainer *>(child)->save_imp();
-        } catch (const VEKException &e) {
-            result = e.code() != 0 ? e.code() : int(VEKException::GeneralError);
-        }
-        if (result != 0)
-            return giveUp(result);
-    }
-    rebuildIndexMap_imp(folders);
-    if (upgradeFault == AfterFolderIndexes)
-        return VEKException::GeneralError;
-
-    // 2. index.dat in format 3. A vault whose version.dat still names the old format loads
-    // its folders from the new place from here on.
-    int result = 0;
-    try {
-        result = save_imp();
-    } catch (const VEKException &e) {
-        result = e.code() != 0 ? e.code() : int(VEKException::GeneralError);
-    }
-    if (result != 0)
-        return giveUp(result);
-    if (upgradeFault == AfterIndexFile)
-        return VEKException::GeneralError;
-
-    // 3. version.dat.
-    if (saveVaultVersion() != 0)
-        return VEKException::WriteError;
-    watchPath(idxFolderPath(), true);
-    if (upgradeFault == AfterVersionFile)
-        return VEKException::GeneralError;
-
-    // 4. The old index files, last.
-    removeOldIndexes(oldPaths);
-    return 0;
-}
-
-void VEKVault::removeOldIndexes(const QStringList &paths)
-{
-    for (const QString &old : paths) {
-        watchPath(old, false);
-        if (VEKStoredFile::isRegularFile(old, physicalPath) && !VEKStoredFile::remove(old, physicalPath))
-            VEKLOG(VEKLogger::Error) << "cannot remove the old index file" << old;
-    }
 }

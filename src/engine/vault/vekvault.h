@@ -5,7 +5,6 @@
 #include "vekkey.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFuture>
 #include <QHash>
 #include <QList>
@@ -22,7 +21,7 @@
 #include <mutex>
 
 class QFileSystemWatcher;
-class QTimer;
+class VEKClockTimer;
 class VEKItemTryLocker;
 
 // One vault: a folder on disk with an encrypted item tree and the data files of its items.
@@ -36,9 +35,10 @@ class VEKItemTryLocker;
 // vault marked changed and leaves every index on disk as it was.
 //
 // Upkeep: a heartbeat on the vault's own thread saves a changed tree on a pool thread a few
-// seconds after its first change, announces refresh requests, and turns index files that
-// disappear for too long into damage. The vault watches its index files and reloads a folder
-// whose index another program changed.
+// seconds after its first change (it never waits for the save: saveFinished reports it),
+// announces refresh requests, and turns index files that disappear for too long into damage.
+// The vault watches its index files and reloads a folder whose index another program changed.
+// Its times run on VEKClock, so tests move them.
 class VEKVault : public VEKItemContainer
 {
     Q_OBJECT
@@ -82,7 +82,8 @@ public:
     // Writes index.dat (and every changed folder index) under the vault's read lock. 0; the
     // container file's open result when index.dat cannot be written; 14 when a write, the
     // flush or the rename failed; 13 when a lock or the save lock did not come free; 1 for a
-    // vault that is not loaded while index.dat exists (nothing in memory to write).
+    // vault that is not loaded while index.dat exists (nothing in memory to write); 17 for a
+    // vault that was removed from the tree meanwhile.
     int save() override;
     int save_imp() override;
     // Reads index.dat. 0; 12 wrong key; 1 unreadable or damaged (the vault stays as it was).
@@ -154,6 +155,8 @@ public:
     // Restarts the heartbeat and the save clock; does nothing on another thread than the
     // vault's own.
     void startHeartbeat();
+    // A save of the heartbeat is running on the pool.
+    bool isSaving() const { return saving; }
     // Asks the views to show a folder (a path inside the vault, "" for the vault) again: at
     // once, or at the next beat, where requests for one folder (ignoring case) come together.
     void requestRefresh(const QString &folderPath, bool immediate);
@@ -183,8 +186,8 @@ public:
     void removeIndexWatcher_imp(const QString &path);
     VEKItemContainer *containerForIndexFile(const QString &path) const;
     QStringList indexFilePaths() const;
-    // Drops every entry of a container that is being destroyed.
-    void forgetContainer(VEKItemContainer *container);
+    // Drops every entry of containers that leave the tree; costs their own entries only.
+    void forgetContainers(const QList<VEKItemContainer *> &containers);
 
     // Held by every index write of this vault.
     // Held for a whole index write of this vault; waiting longer than an item lock gives up.
@@ -232,6 +235,9 @@ signals:
     void itemSyncScan(uint total);
     void syncDone();
     void vaultDamaged(VEKVault *vault);
+    // A save the heartbeat started has ended with the result (0, or the error of save()); on
+    // the vault's thread.
+    void saveFinished(int result);
     // The children of the container are about to be replaced by a reload or dropped as damage.
     // Emitted on the thread that does it, before any of them is freed, while no other thread
     // holds a lock in the vault: whoever keeps pointers to items below the container (views,
@@ -244,16 +250,18 @@ private:
     struct MissingIndex
     {
         QString path;
-        QElapsedTimer clock;
+        qint64 since = 0; // VEKClock::elapsed() when it was found missing
     };
 
     void runInBackground(const std::function<void()> &task);
     int heartbeatSave();
+    void heartbeatSaved(int result);
     void handleIndexChange(const QString &path);
     void reloadIndexFile(const QString &path);
     void scanIndexFolder();
     bool isOwnIndexTime(const QString &path) const;
     void watchPath(const QString &path, bool watch);
+    void watchPaths(const QStringList &paths, bool watch);
     QString idxFolderPath() const;
     QStringList takeDamaged();
     // Puts every loaded container under its index path for the vault's current format.
@@ -284,12 +292,13 @@ private:
     SaveBatch *saveBatch = nullptr; // the running save's batch of folder indexes
 
     QHash<QString, VEKItemContainer *> indexMap;
+    QHash<VEKItemContainer *, QStringList> indexPathsOf; // the same entries by container
     // The first loaded container whose index on disk lists an item (guarded by indexMapGuard).
     QHash<QUuid, VEKItemContainer *> listedBy;
     QList<QPair<QUuid, QString>> pendingRemovals; // guarded by upkeepGuard
     // The modification time of each index file as this vault last wrote or read it: a change
     // notice for a file whose time still matches is the vault's own write.
-    QHash<QString, QDateTime> indexTimes;
+    QHash<QString, qint64> indexTimes; // FileUtils::modificationStamp
     mutable QMutex indexMapGuard;
     QRecursiveMutex saveLock;
 
@@ -298,10 +307,11 @@ private:
 
     // Upkeep. The marks and lists are guarded by upkeepGuard, never by the item lock, so the
     // heartbeat on the vault's thread does not wait for item locks.
-    QTimer *heartbeatTimer = nullptr;
+    VEKClockTimer *heartbeatTimer = nullptr;
     QFileSystemWatcher *watcher = nullptr;
+    QSet<QString> watchedPaths; // what the watcher watches; used on the vault's thread only
     mutable QMutex upkeepGuard;
-    QElapsedTimer saveClock;
+    qint64 saveClockStart = 0; // VEKClock::elapsed() of its last restart, -1 while a save runs
     std::atomic<bool> saving{false};
     bool refreshPending = false;
     QString pendingFolder;

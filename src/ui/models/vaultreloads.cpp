@@ -4,28 +4,10 @@
 #include "vekfilesystemtreemodel.h"
 #include "vekvault.h"
 
-#include <QThread>
-
-namespace {
-
-template<class Model>
-void forgetNow(Model *model, VEKItemContainer *container)
-{
-    if (QThread::currentThread() == model->thread())
-        model->forgetItems(container);
-    else
-        QMetaObject::invokeMethod(model, [model, container] { model->forgetItems(container); },
-                                  Qt::BlockingQueuedConnection);
-}
-
-} // namespace
-
 void followVaultReloads(VEKVault *vault)
 {
-    QObject::connect(vault, &VEKVault::containerReloading, vault,
-                     [](VEKItemContainer *container) {
-                         forgetNow(VEKFileSystemModel::getInstance(), container);
-                         forgetNow(VEKFileSystemTreeModel::getInstance(), container);
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(vault, &VEKVault::containerReloading, VEKFileSystemModel::getInstance(),
+                     &VEKFileSystemModel::forgetItems, Qt::UniqueConnection);
+    QObject::connect(vault, &VEKVault::containerReloading, VEKFileSystemTreeModel::getInstance(),
+                     &VEKFileSystemTreeModel::forgetItems, Qt::UniqueConnection);
 }

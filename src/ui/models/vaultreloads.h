@@ -3,9 +3,10 @@
 
 class VEKVault;
 
-// Lets the vault models forget the items below a container before the vault's reload frees
-// them: connects the vault's containerReloading to their forgetItems. The signal comes from the
-// thread that reloads; from a worker the models act on their own thread while the worker waits.
+// Lets the vault models forget the items below a container whose children a reload, an unload
+// or a delete replaces: connects the vault's containerReloading to their forgetItems. From a
+// worker the notice is queued and the worker goes on; the items it concerns are freed on the
+// models' thread only after the notice was handled there (VEKItemReaper), so nothing waits.
 void followVaultReloads(VEKVault *vault);
 
 #endif // VAULTRELOADS_H

@@ -71,6 +71,13 @@ void VEKFileSystemModel::forgetItems(VEKItemContainer *container)
 {
     if (!container || !m_container)
         return;
+    // A shown container that left the tree has no parents left to compare.
+    if (m_container->isRetired()) {
+        beginResetModel();
+        m_container = container;
+        endResetModel();
+        return;
+    }
     for (VEKItem *shown = m_container; shown; shown = shown->getParent()) {
         if (shown == container) {
             beginResetModel();

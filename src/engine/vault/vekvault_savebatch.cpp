@@ -1,0 +1,386 @@
+// VEKVault's save: the batch of index files written by one save, and the removal of files
+// that the saved indexes no longer name.
+#include "vekvault.h"
+
+#include "fileutils.h"
+#include "vekcipherprops.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfolder.h"
+#include "vekcryptofile.h"
+#include "vekindexfile.h"
+#include "vekstoredfile.h"
+#include "utils.h"
+#include "vekitemtrylocker.h"
+#include "veklogger.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using Hollin::FileUtils;
+
+namespace {
+
+// Up to this many folder indexes are flushed one by one; more share one flush of the file
+// system.
+const size_t flushEachUpTo = 8;
+
+Q_GLOBAL_STATIC(QThreadPool, indexWriters)
+
+QThreadPool *writerPool()
+{
+    QThreadPool *pool = indexWriters();
+    static const bool sized = [pool] {
+        pool->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 8));
+        return true;
+    }();
+    Q_UNUSED(sized)
+    return pool;
+}
+
+} // namespace
+
+// The indexes of one vault save (the folder indexes and index.dat). They are prepared while
+// the tree is walked under its locks, then written side by side; each container keeps a read
+// lock until its file is in place. A batch that is not finished (an exception, a failed
+// record) marks its containers changed again.
+//
+// No item may be lost if the program dies between two renames. So the indexes that gain
+// items reach the disk first and those that lose items to them last: a crash in between
+// leaves at worst an item listed twice, which the load shows once. An index that both gains
+// and loses (items swapped between two folders) first goes in with the items it loses still
+// listed, and in its final form in the second round.
+class VEKVault::SaveBatch
+{
+public:
+    explicit SaveBatch(VEKVault *vault)
+        : vault(vault), outer(vault->saveBatch == nullptr)
+    {
+        if (outer)
+            vault->saveBatch = this;
+    }
+    ~SaveBatch()
+    {
+        if (!outer)
+            return;
+        for (Job &job : jobs)
+            settle(job, false);
+        vault->saveBatch = nullptr;
+    }
+
+    void add(const PendingIndexWrite &write)
+    {
+        Job job;
+        job.write = write;
+        job.locker = std::make_unique<VEKItemTryLocker>(write.container, false, LockTimeout);
+        jobs.push_back(std::move(job));
+    }
+
+    // Writes every prepared index; false when one of them failed.
+    bool finish()
+    {
+        if (!outer || jobs.empty())
+            return true;
+        plan();
+        const int cipherId = vault->getCipherType();
+        const VEKKey key = vault->getKey();
+        const QString boundary = vault->physicalPath;
+        std::vector<VEKCryptoFile *> files;
+        for (Job &job : jobs) {
+            job.file = std::make_unique<VEKCryptoFile>(job.write.path, boundary);
+            files.push_back(job.file.get());
+            if (!job.unionPayload.isEmpty()) {
+                job.unionFile = std::make_unique<VEKCryptoFile>(job.write.path, boundary);
+                files.push_back(job.unionFile.get());
+            }
+        }
+        // The temporaries side by side; few are synced one by one, many with one sync of the
+        // file system.
+        const bool syncEach = files.size() <= flushEachUpTo;
+        std::vector<QFuture<int>> running;
+        running.reserve(files.size());
+        for (Job &job : jobs) {
+            const PendingIndexWrite *w = &job.write;
+            auto start = [&](VEKCryptoFile *file, const QByteArray *payload) {
+                running.push_back(QtConcurrent::run(writerPool(), [=] {
+                    const VEKKey ownKey = key;
+                    return VEKIndexFile::writeTemporary(*file, w->headerName, cipherId, ownKey, w->version, *payload,
+                                                        w->compressed, syncEach);
+                }));
+            };
+            start(job.file.get(), &w->payload);
+            if (job.unionFile)
+                start(job.unionFile.get(), &job.unionPayload);
+        }
+        bool ok = true;
+        for (QFuture<int> &future : running)
+            ok = future.result() == 0 && ok;
+        ok = ok && (syncEach || VEKStoredFile::syncFileSystem(boundary));
+
+        // Round one: what gains items (and the lists with lost items kept); round two: the rest.
+        for (int round = 1; ok && round <= 2; ++round) {
+            QSet<QString> folders;
+            for (Job &job : jobs) {
+                VEKCryptoFile *file = round == 1 ? (job.unionFile ? job.unionFile.get() : job.round == 1 ? job.file.get() : nullptr)
+                                                 : (job.round == 2 ? job.file.get() : nullptr);
+                if (!file || !ok)
+                    continue;
+                if (file->replace() != VEKStoredFile::Ok) {
+                    ok = false;
+                    break;
+                }
+                if (file == job.file.get())
+                    job.written = true;
+                else
+                    job.unionWritten = true;
+                folders.insert(QFileInfo(job.write.path).path());
+            }
+            for (const QString &folder : qAsConst(folders))
+                ok = VEKStoredFile::syncFolder(folder, boundary) && ok;
+        }
+        for (Job &job : jobs)
+            settle(job, ok && job.written);
+        jobs.clear();
+        return ok;
+    }
+
+private:
+    struct Job
+    {
+        PendingIndexWrite write;
+        std::unique_ptr<VEKItemTryLocker> locker;
+        QSet<QUuid> ids;           // what the new index lists
+        QSet<QUuid> lostToOthers;  // listed on disk, now listed by another index of the batch
+        QByteArray unionPayload;   // the new records and those of lostToOthers, for round one
+        int round = 1;
+        std::unique_ptr<VEKCryptoFile> file;
+        std::unique_ptr<VEKCryptoFile> unionFile;
+        bool written = false;
+        bool unionWritten = false;
+    };
+
+    // Sorts the jobs into the two rounds.
+    void plan()
+    {
+        QHash<QUuid, VEKItem *> gained;
+        for (Job &job : jobs) {
+            const QSet<QUuid> &onDisk = job.write.container->diskIds;
+            for (VEKItem *item : qAsConst(job.write.items)) {
+                job.ids.insert(item->getId());
+                if (!onDisk.contains(item->getId()))
+                    gained.insert(item->getId(), item);
+            }
+        }
+        for (Job &job : jobs) {
+            bool gains = false;
+            for (const QUuid &id : qAsConst(job.ids))
+                gains = gains || !job.write.container->diskIds.contains(id);
+            for (const QUuid &id : qAsConst(job.write.container->diskIds)) {
+                if (!job.ids.contains(id) && gained.contains(id))
+                    job.lostToOthers.insert(id);
+            }
+            if (job.lostToOthers.isEmpty())
+                continue;
+            job.round = 2;
+            if (!gains)
+                continue;
+            job.unionPayload = job.write.payload;
+            QDataStream stream(&job.unionPayload, QIODevice::WriteOnly | QIODevice::Append);
+            stream.setVersion(QDataStream::Qt_5_9);
+            for (const QUuid &id : qAsConst(job.lostToOthers))
+                gained.value(id)->VEKItem::writeTo(stream, quint32(job.write.version));
+        }
+    }
+
+    void settle(Job &job, bool written)
+    {
+        if (!job.locker)
+            return;
+        VEKItemContainer *container = job.write.container;
+        if (written) {
+            container->indexFileTime = FileUtils::modificationStamp(job.write.path);
+            vault->setListedIds_imp(container, job.ids);
+        } else {
+            container->changed = true;
+            if (job.unionWritten)
+                vault->setListedIds_imp(container, job.ids + job.lostToOthers);
+        }
+        if (job.file)
+            job.file->discard();
+        if (job.unionFile)
+            job.unionFile->discard();
+        vault->addIndexWatcher_imp(container, job.write.watchPath);
+        job.locker.reset();
+    }
+
+    VEKVault *vault;
+    bool outer;
+    std::vector<Job> jobs;
+};
+
+int VEKVault::save()
+{
+    const SaveLock held(saveLock, saveLockTimeout);
+    if (!held.owns_lock())
+        return VEKException::ItemLocked;
+    VEKItemTryLocker locker(this, false, LockTimeout);
+    // A vault removed from the tree while a worker kept it pinned writes nothing.
+    if (isRetired())
+        return VEKException::VaultNotFound;
+    return save_imp();
+}
+
+int VEKVault::save_imp()
+{
+    const SaveLock held(saveLock, saveLockTimeout);
+    if (!held.owns_lock())
+        return VEKException::ItemLocked;
+    VEKLOG(VEKLogger::Debug) << "saving vault";
+    // Hashes of changed records need their dates as moments: one zone lookup per day met.
+    const VEKStoredTime::ZoneScope zones;
+    const QString path = indexFilePath();
+    if (!loaded && QFileInfo::exists(path)) {
+        // An unread tree would overwrite the vault with an empty one.
+        VEKLOG(VEKLogger::Error) << "vault not loaded, index not written";
+        return VEKException::GeneralError;
+    }
+    removeIndexWatcher_imp(path);
+
+    // Cleared before the records are taken: a change made meanwhile marks it again.
+    changed = false;
+    int result = 0;
+    SaveBatch batch(this);
+    try {
+        PendingIndexWrite job;
+        job.container = this;
+        job.path = path;
+        job.watchPath = path;
+        job.version = int(formatVersion);
+        job.compressed = formatVersion >= 3;
+        job.items = children;
+        QDataStream stream(&job.payload, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_9);
+        stream << locationType << name << getCreatedStored() << getModifiedStored();
+        for (VEKItem *child : qAsConst(job.items))
+            child->write(stream, formatVersion);
+        if (stream.status() != QDataStream::Ok) {
+            VEKLOG(VEKLogger::Error) << "could not write index list: a record or a folder index failed";
+            result = VEKException::WriteError;
+        } else if (!queueIndexWrite(job) || !batch.finish()) {
+            result = VEKException::WriteError;
+        }
+    } catch (...) {
+        changed = true;
+        addIndexWatcher_imp(this, path);
+        throw;
+    }
+    if (result != 0) {
+        changed = true;
+        addIndexWatcher_imp(this, path);
+        return result;
+    }
+    runRemovals_imp();
+    return 0;
+}
+
+bool VEKVault::queueIndexWrite(const PendingIndexWrite &job)
+{
+    if (!saveBatch)
+        return false;
+    saveBatch->add(job);
+    return true;
+}
+
+void VEKVault::removeAfterSave(const QList<QPair<QUuid, QString>> &files)
+{
+    QMutexLocker guard(&upkeepGuard);
+    pendingRemovals += files;
+}
+
+void VEKVault::runRemovals_imp()
+{
+    QList<QPair<QUuid, QString>> removals;
+    {
+        QMutexLocker guard(&upkeepGuard);
+        removals.swap(pendingRemovals);
+    }
+    if (removals.isEmpty())
+        return;
+    // Every index read, so that a record anywhere that still names an item keeps its files.
+    QSet<QUuid> named;
+    std::function<void(VEKItemContainer *)> collect = [&](VEKItemContainer *container) {
+        VEKItemTryLocker locker(container, false, LockTimeout);
+        container->ensureLoaded();
+        named += container->diskIds;
+        for (VEKItem *child : container->getChildren()) {
+            named.insert(child->getId());
+            if (child->className() == FolderClass)
+                collect(static_cast<VEKItemContainer *>(child));
+        }
+    };
+    try {
+        collect(this);
+    } catch (const VEKException &e) {
+        // Not known what the unread indexes name: the files wait for a later save.
+        VEKLOG(VEKLogger::Error) << "removals wait:" << e.message();
+        QMutexLocker guard(&upkeepGuard);
+        pendingRemovals = removals + pendingRemovals;
+        return;
+    }
+    for (const auto &removal : qAsConst(removals)) {
+        if (!named.contains(removal.first) && VEKStoredFile::isRegularFile(removal.second, physicalPath))
+            VEKStoredFile::remove(removal.second, physicalPath);
+    }
+}
+
+void VEKVault::removeAllFiles_imp()
+{
+    deleteAll_imp();
+    QList<QPair<QUuid, QString>> removals;
+    {
+        QMutexLocker guard(&upkeepGuard);
+        removals.swap(pendingRemovals);
+    }
+    for (const auto &removal : qAsConst(removals)) {
+        if (VEKStoredFile::isRegularFile(removal.second, physicalPath))
+            VEKStoredFile::remove(removal.second, physicalPath);
+    }
+    // Last, so that a failure before leaves a vault that loads.
+    if (VEKStoredFile::isRegularFile(indexFilePath(), physicalPath))
+        VEKStoredFile::remove(indexFilePath(), physicalPath);
+}
+
+void VEKVault::setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &ids)
+{
+    QMutexLocker lock(&indexMapGuard);
+    for (const QUuid &id : qAsConst(container->diskIds)) {
+        if (!ids.contains(id) && listedBy.value(id) == container)
+            listedBy.remove(id);
+    }
+    for (const QUuid &id : ids) {
+        if (!listedBy.contains(id))
+            listedBy.insert(id, container);
+    }
+    container->diskIds = ids;
+}
+
+bool VEKVault::isListedElsewhere(const QUuid &id, const VEKItemContainer *container) const
+{
+    QMutexLocker lock(&indexMapGuard);
+    VEKItemContainer *owner = listedBy.value(id);
+    return owner && owner != container;
+}
