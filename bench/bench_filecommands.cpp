@@ -1,7 +1,7 @@
 // The file commands of the main window against the engine's own work on the same files,
 // measured in one run:
-// - adding 1,000 files of 1 to 4 KiB through the add command, against the crypto worker's jobs
-//   run back to back with no window (target: at most 1.5 times); extracting them the same way;
+// - adding 1,000 files of 1 to 4 KiB through the add command, against the crypto worker's batch
+//   of the same jobs with no window (target: at most 1.5 times); extracting them the same way;
 // - 10,000 files into one folder against 1,000 (target: at most 12 times), adding and extracting;
 // - the GUI thread during a 1 GiB add, a 1 GiB extract and the opening of a 1 GiB file: the
 //   largest gap of a 10 ms timer on it (target: at most 100 ms).
@@ -40,39 +40,39 @@ QStringList makeFiles(const QString &folder, int count)
     return paths;
 }
 
-// The engine's own add: one worker, its jobs back to back, nothing else running.
+// The engine's own add: the worker's batch of the same jobs, nothing else running.
 double engineAdd(VEKVault *vault, const QString &folderName, const QStringList &paths)
 {
     require(vault->addFolder(folderName) != nullptr, "reference folder");
-    const QString target = vault->getName() + QLatin1Char('/') + folderName;
+    QList<VEKCryptoThread::Job> jobs;
+    for (const QString &path : paths)
+        jobs << VEKCryptoThread::Job{path, QLatin1Char('/') + QFileInfo(path).fileName(), false, QFileInfo(path).size()};
     VEKCryptoThread worker;
     worker.setMode(VEKCryptoThread::Encrypt);
-    worker.setTargetFolder(target);
+    worker.setTargetFolder(vault->getName() + QLatin1Char('/') + folderName);
+    worker.setJobs(jobs);
     return millisecondsOf([&] {
-        for (const QString &path : paths) {
-            worker.setJob({path, QLatin1Char('/') + QFileInfo(path).fileName(), false, QFileInfo(path).size()});
-            worker.start();
-            worker.wait();
-            require(worker.result() == 0, "reference add");
-        }
+        worker.start();
+        worker.wait();
+        require(worker.result() == 0, "reference add");
     });
 }
 
 double engineExtract(VEKItemContainer *folder, const QString &out)
 {
     QDir().mkpath(out);
+    QList<VEKCryptoThread::Job> jobs;
+    for (VEKItem *child : folder->getChildren()) {
+        const QString item = child->getFullPath();
+        jobs << VEKCryptoThread::Job{out + QLatin1Char('/') + child->getName(), item, false, child->getSize()};
+    }
     VEKCryptoThread worker;
     worker.setMode(VEKCryptoThread::Decrypt);
-    QStringList items;
-    for (VEKItem *child : folder->getChildren())
-        items << child->getFullPath();
+    worker.setJobs(jobs);
     return millisecondsOf([&] {
-        for (const QString &item : qAsConst(items)) {
-            worker.setJob({out + QLatin1Char('/') + item.section(QLatin1Char('/'), -1), item, false, 0});
-            worker.start();
-            worker.wait();
-            require(worker.result() == 0, "reference extract");
-        }
+        worker.start();
+        worker.wait();
+        require(worker.result() == 0, "reference extract");
     });
 }
 

@@ -11,14 +11,8 @@ CryptoBatch::CryptoBatch(MainWindow *window, bool showDialog)
     : m_window(window)
     , m_dialog(new VEKProgressDialog(window, &window->openProgressDialogs))
 {
-    // A small file reports 0 and 100 within a millisecond: the dialog hears at most every
-    // 100 ms, as painting it costs more than such a file.
-    connect(&m_worker, &VEKCryptoThread::progress, this, [this](int percent) {
-        if (m_progressClock.isValid() && m_progressClock.elapsed() < 100)
-            return;
-        m_progressClock.start();
-        m_dialog->crypto_progress(percent);
-    });
+    connect(&m_worker, &VEKCryptoThread::progress, this, &CryptoBatch::followProgress);
+    connect(&m_worker, &VEKCryptoThread::jobFinished, this, &CryptoBatch::jobEnded);
     connect(&m_worker, &VEKCryptoThread::VEKCryptToError, m_window, &MainWindow::crypto_Message);
     connect(&m_worker, &VEKCryptoThread::VEKCryptToError, m_dialog, &VEKProgressDialog::crypto_Message);
     connect(&m_worker, &VEKCryptoThread::VEKFileAccessDeny, m_window, &MainWindow::crypto_AccessDeny_Message);
@@ -33,39 +27,88 @@ CryptoBatch::CryptoBatch(MainWindow *window, bool showDialog)
 
 CryptoBatch::~CryptoBatch()
 {
-    m_worker.progress_canceled();
-    m_worker.wait();
+    if (m_worker.isRunning()) {
+        m_worker.progress_canceled();
+        m_worker.wait();
+    }
     m_window->runningBatches.removeAll(this);
     m_window->copyInProgress = !m_window->runningBatches.isEmpty();
     delete m_dialog;
 }
 
-int CryptoBatch::encrypt(const QString &targetFolder, const VEKCryptoThread::Job &job, bool replace)
+QVector<int> CryptoBatch::encrypt(const QList<Job> &jobs, const QStringList &targetFolders, bool replace)
 {
     m_worker.setMode(VEKCryptoThread::Encrypt);
-    m_worker.setTargetFolder(targetFolder);
     m_worker.setReplace(replace);
-    m_worker.setJob(job);
-    return run();
+    m_worker.setJobs(jobs, targetFolders);
+    return run(jobs);
 }
 
-int CryptoBatch::decrypt(const VEKCryptoThread::Job &job)
+QVector<int> CryptoBatch::decrypt(const QList<Job> &jobs)
 {
     m_worker.setMode(VEKCryptoThread::Decrypt);
-    m_worker.setJob(job);
-    return run();
+    m_worker.setJobs(jobs);
+    return run(jobs);
 }
 
-int CryptoBatch::run()
+int CryptoBatch::encrypt(const QString &targetFolder, const Job &job, bool replace)
 {
-    if (m_dialog->isCanceled())
-        return VEKException::Cancelled;
+    return encrypt({job}, {targetFolder}, replace).value(0);
+}
+
+int CryptoBatch::decrypt(const Job &job)
+{
+    return decrypt(QList<Job>{job}).value(0);
+}
+
+QVector<int> CryptoBatch::run(const QList<Job> &jobs)
+{
+    if (m_dialog->isCanceled() || jobs.isEmpty())
+        return QVector<int>(jobs.size(), VEKException::Cancelled);
     // The worker's end comes as a queued signal, also when it ends before the loop runs.
+    m_jobs = jobs;
+    m_jobDone = QVector<bool>(jobs.size(), false);
+    m_dialog->setCurrentFileSize(jobs.first().size);
     QEventLoop loop;
-    connect(&m_worker, &QThread::finished, &loop, &QEventLoop::quit);
-    m_worker.start(QThread::InheritPriority);
+    connect(&m_worker, &VEKCryptoThread::finished, &loop, &QEventLoop::quit);
+    m_worker.start();
     loop.exec();
-    return m_worker.result();
+    m_jobs.clear();
+    return m_worker.results();
+}
+
+void CryptoBatch::jobEnded(int index, int result)
+{
+    if (index >= 0 && index < m_jobs.size()) {
+        m_jobDone[index] = true;
+        const Job &job = m_jobs.at(index);
+        if (!m_countedOff.contains(job.localPath)) {
+            m_countedOff.insert(job.localPath);
+            m_dialog->setRemainingSize(qMax<qint64>(0, m_dialog->remainingSize() - job.size));
+        }
+    }
+    if (m_jobFinished)
+        m_jobFinished(index, result);
+    showProgress(0);
+}
+
+void CryptoBatch::followProgress(int percent)
+{
+    for (int i = 0; i < m_jobs.size(); ++i) {
+        if (!m_jobDone.at(i) && (m_jobs.size() == 1 || m_jobs.at(i).size >= VEKCryptoThread::BlockSize)) {
+            m_dialog->setCurrentFileSize(m_jobs.at(i).size);
+            break;
+        }
+    }
+    showProgress(percent);
+}
+
+void CryptoBatch::showProgress(int percent)
+{
+    if (m_progressClock.isValid() && m_progressClock.elapsed() < 100)
+        return;
+    m_progressClock.start();
+    m_dialog->crypto_progress(percent);
 }
 
 void CryptoBatch::cancel()

@@ -5,12 +5,16 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSet>
+#include <QVector>
+
+#include <functional>
 
 class MainWindow;
 class VEKProgressDialog;
 
 // One batch of the main window's file commands: the crypto worker, its progress dialog and the
-// wait for each job. The window goes on working while a job runs (the dialog's Cancel, boxes,
+// wait for its runs. The window goes on working while a run goes (the dialog's Cancel, boxes,
 // the idle lock), and the lock can cancel every running batch at once. While a batch lives the
 // window counts as copying and refuses to close.
 class CryptoBatch : public QObject
@@ -19,16 +23,26 @@ class CryptoBatch : public QObject
     Q_DISABLE_COPY_MOVE(CryptoBatch)
 
 public:
+    using Job = VEKCryptoThread::Job;
+
     // The dialog is reset and shown at once unless showDialog is false (show it later).
     CryptoBatch(MainWindow *window, bool showDialog = true);
     ~CryptoBatch() override;
 
     VEKProgressDialog *dialog() const { return m_dialog; }
 
-    // One job on the worker; returns its result code (VEKException codes, 0 = success) once it
-    // has finished. A batch cancelled before the job runs gives Cancelled without a run.
-    int encrypt(const QString &targetFolder, const VEKCryptoThread::Job &job, bool replace);
-    int decrypt(const VEKCryptoThread::Job &job);
+    // The jobs as one run of the worker, each file into its folder (a path from the root), and
+    // the results once it has ended: one per job, VEKException codes, -1 for a job the run did
+    // not reach. A batch cancelled before gives Cancelled for each without a run.
+    QVector<int> encrypt(const QList<Job> &jobs, const QStringList &targetFolders, bool replace);
+    QVector<int> decrypt(const QList<Job> &jobs);
+    // A run of one job: its result.
+    int encrypt(const QString &targetFolder, const Job &job, bool replace);
+    int decrypt(const Job &job);
+    // Hears of each job of a run as it ends: its position in the run and its result.
+    void setJobFinished(const std::function<void(int, int)> &handler) { m_jobFinished = handler; }
+    // The dialog's time left counts each file off once, as its first run ends, and its bar
+    // follows the file in work; the caller sets the texts.
 
     // Cancels the batch and waits until the worker stopped; the window keeps painting meanwhile.
     void cancel();
@@ -41,12 +55,24 @@ public:
     bool errorReported() const;
 
 private:
-    int run();
+    QVector<int> run(const QList<Job> &jobs);
+    void jobEnded(int index, int result);
+    // The file the worker reports progress for: a run of one file, else the first large file
+    // not done (the small ones go side by side and report only when they end).
+    void followProgress(int percent);
+    // The dialog's bar and time left, at most every 100 ms: painting them costs more than a
+    // small file.
+    void showProgress(int percent);
 
     MainWindow *m_window;
     VEKCryptoThread m_worker;
     VEKProgressDialog *m_dialog;
     QElapsedTimer m_progressClock;
+    std::function<void(int, int)> m_jobFinished;
+    QList<Job> m_jobs;         // of the run going on
+    QVector<bool> m_jobDone;   // of the run going on
+    QSet<QString> m_countedOff; // local paths whose bytes left the time left
+
 };
 
 #endif // CRYPTOBATCH_H

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -230,14 +231,147 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
     });
 
     VEKFileSystem *root = VEKFileSystem::getInstance();
+    const auto containerPathOf = [&](int n) { return folderPart(vaultPath + entries.at(n).targetPath); };
+    const auto jobOf = [&](int n) {
+        const DirTreeEntry &entry = entries.at(n);
+        return VEKCryptoThread::Job{entry.sourcePath, entry.targetPath, false, entry.size};
+    };
     bool replaceAll = false;
-    RefreshTicker shown;
     RefreshTicker stats;
+    RefreshTicker shown;
+
+    // Acts on a file's result, asking the user where the result calls for it and trying the file
+    // again alone as asked. False when the batch ends with this file.
+    const auto settle = [&](int n, int code) {
+        const DirTreeEntry &entry = entries.at(n);
+        bool replaceThis = false;
+        for (;;) {
+            bool tryAgain = false;
+            switch (code) {
+            case VEKException::NoError:
+                done[n] = true;
+                if (stats.due()) {
+                    if (VEKItemContainer *container = containerOf(root->findContainer(containerPathOf(n))))
+                        updateVaultStats(container);
+                    update();
+                }
+                break;
+            case VEKException::DiskFull:
+                okMessage(QMessageBox::Information,
+                          tr("The application can not add more files because the vault's disk is full."));
+                dialog->cancel();
+                return false;
+            case VEKException::BadFileName:
+                showStandardMessage(QMessageBox::Information, windowTitle(),
+                                    tr("The filename %1 contains characters that are not allowed on all platforms.")
+                                        .arg(entry.targetPath),
+                                    QMessageBox::Ok);
+                result = false;
+                break;
+            case VEKException::FileExists: {
+                const QString text = tr("%1 already contains a file name '").arg(appTitle()) + entry.targetPath
+                                     + tr("'. Would you like to replace the existing file?");
+                const int answer = showMessage(QMessageBox::Question, windowTitle(), text,
+                                               {QCoreApplication::translate("MainWindowClass", " Yes "),
+                                                QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                                                QCoreApplication::translate("MainWindowClass", " No ")});
+                // A box the lock closed ends the batch as " No " does.
+                if (answer == 2 || answer < 0) {
+                    dialog->cancel();
+                    return false;
+                }
+                replaceAll = answer == 1;
+                replaceThis = answer == 0;
+                tryAgain = true;
+                break;
+            }
+            case VEKException::CannotEncrypt:
+                showStandardMessage(QMessageBox::Information, windowTitle(),
+                                    tr("It is not possible to encrypt the selected file. This may be due to a "
+                                       "restriction of the USB flash drive file system or the drive is full."),
+                                    QMessageBox::Ok);
+                result = false;
+                break;
+            case VEKException::FileNotFound: {
+                const int answer = showMessage(QMessageBox::Information, windowTitle(),
+                                               QCoreApplication::translate("VEKFile", "File %1 does not exist")
+                                                   .arg(QDir::toNativeSeparators(entry.sourcePath)),
+                                               {QCoreApplication::translate("MainWindowClass", "Try Again"),
+                                                QCoreApplication::translate("MainWindowClass", "Ignore"),
+                                                QCoreApplication::translate("MainWindowClass", "Cancel")});
+                if (answer == 2) {
+                    dialog->cancel();
+                    return false;
+                }
+                tryAgain = answer == 0;
+                if (!tryAgain)
+                    result = false;
+                break;
+            }
+            default:
+                VEKLOG(VEKLogger::Debug) << "Unhandled error while encrypting items " << code;
+                // The worker's own message has been shown already.
+                if (code != VEKException::Cancelled && !batch.errorReported())
+                    okMessage(QMessageBox::Warning, withPath(VEKException::messageFor(code), entry.sourcePath));
+                dialog->cancel();
+                return false;
+            }
+            if (batch.workerCancelled())
+                result = false;
+            if (!tryAgain)
+                return true;
+            dialog->setInformation(tr("Encrypting..."), entry.sourcePath);
+            code = batch.encrypt(containerPathOf(n), jobOf(n), replaceThis || replaceAll);
+        }
+    };
+
+    // Files that need no question go to the worker together; a file that does (its name is
+    // taken, or it is gone) waits until those before it are in, so the questions come in order.
+    QList<int> pending;
+    const auto runPending = [&] {
+        if (pending.isEmpty())
+            return true;
+        const QList<int> run = std::exchange(pending, {});
+        QList<VEKCryptoThread::Job> jobs;
+        QStringList folders;
+        for (int n : run) {
+            jobs << jobOf(n);
+            folders << containerPathOf(n);
+        }
+        batch.setJobFinished([&](int index, int) {
+            if (shown.due() && index >= 0 && index < run.size())
+                dialog->setInformation(tr("Encrypting..."), entries.at(run.at(index)).sourcePath);
+        });
+        dialog->setInformation(tr("Encrypting..."), entries.at(run.first()).sourcePath);
+        const QVector<int> results = batch.encrypt(jobs, folders, replaceAll);
+        batch.setJobFinished({});
+        for (int k = 0; k < run.size(); ++k) {
+            // A job the run did not reach: the one that ended it speaks for the batch.
+            if (results.value(k, -1) < 0)
+                continue;
+            if (!settle(run.at(k), results.at(k)))
+                return false;
+        }
+        return true;
+    };
+
+    // The folders looked up for the files, by path; a folder may go while the window works.
+    QHash<QString, QPointer<VEKItemContainer>> folders;
+    const auto folderAt = [&](const QString &path) -> VEKItemContainer * {
+        const auto found = folders.constFind(path);
+        if (found != folders.constEnd() && found.value())
+            return found.value();
+        VEKItemContainer *container = containerOf(root->findContainer(path));
+        folders.insert(path, container);
+        return container;
+    };
+    RefreshTicker pump;
     try {
         for (const int n : qAsConst(order)) {
             const DirTreeEntry &entry = entries.at(n);
-            bool replaceThis = false;
-            QCoreApplication::processEvents();
+            // Only the questions and the runs take long: the window is served between them.
+            if (pump.due())
+                QCoreApplication::processEvents();
             if (batch.errorReported()) {
                 result = false;
                 break;
@@ -247,118 +381,47 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
             if (windowClosing)
                 dialog->cancel();
 
-            const QString destination = vaultPath + entry.targetPath;
-            const QString containerPath = folderPart(destination);
+            const QString containerPath = containerPathOf(n);
+            const QString name = FileUtils::getFileName(entry.targetPath);
+            VEKItemContainer *container = folderAt(containerPath);
             if (entry.isFolder) {
                 dialog->setInformation(tr("Encrypting..."), entry.targetPath);
-                VEKItemContainer *container = containerOf(root->findContainer(containerPath));
                 if (!container)
                     continue;
                 GuiItemLocker lock(container, true);
-                const QString name = FileUtils::getFileName(entry.targetPath);
                 VEKItem *existing = container->childByName(name);
                 if (!existing)
                     existing = container->addFolder_imp(name);
                 done[n] = containerOf(existing) != nullptr;
                 continue;
             }
-
-            // Counted off once, however often the file is tried.
-            const qint64 remainingAfter = qMax<qint64>(0, dialog->remainingSize() - entry.size);
-            bool tryAgain = false;
-            do {
-                const bool again = std::exchange(tryAgain, false);
-                int code = VEKException::Cancelled;
-                if (!batch.isCanceled()) {
-                    if (shown.due() || again)
-                        dialog->setInformation(tr("Encrypting..."), entry.sourcePath);
-                    dialog->setCurrentFileSize(entry.size);
-                    code = batch.encrypt(containerPath, VEKCryptoThread::Job{entry.sourcePath, entry.targetPath,
-                                                                             false, entry.size},
-                                         replaceThis || replaceAll);
-                    dialog->setRemainingSize(remainingAfter);
-                }
-
-                switch (code) {
-                case VEKException::NoError:
-                    done[n] = true;
-                    if (stats.due()) {
-                        if (VEKItemContainer *container = containerOf(root->findContainer(containerPath)))
-                            updateVaultStats(container);
-                        update();
-                    }
-                    break;
-                case VEKException::DiskFull:
-                    okMessage(QMessageBox::Information,
-                              tr("The application can not add more files because the vault's disk is full."));
-                    dialog->cancel();
-                    return false;
-                case VEKException::BadFileName:
-                    showStandardMessage(QMessageBox::Information, windowTitle(),
-                                        tr("The filename %1 contains characters that are not allowed on all "
-                                           "platforms.")
-                                            .arg(entry.targetPath),
-                                        QMessageBox::Ok);
-                    result = false;
-                    break;
-                case VEKException::FileExists: {
-                    const QString text = tr("%1 already contains a file name '").arg(appTitle()) + entry.targetPath
-                                         + tr("'. Would you like to replace the existing file?");
-                    const int answer = showMessage(QMessageBox::Question, windowTitle(), text,
-                                                   {QCoreApplication::translate("MainWindowClass", " Yes "),
-                                                    QCoreApplication::translate("MainWindowClass", "Yes to All"),
-                                                    QCoreApplication::translate("MainWindowClass", " No ")});
-                    // A box the lock closed ends the batch as " No " does.
-                    if (answer == 2 || answer < 0) {
-                        dialog->cancel();
-                        return false;
-                    }
-                    replaceAll = answer == 1;
-                    replaceThis = answer == 0;
-                    tryAgain = true;
-                    break;
-                }
-                case VEKException::CannotEncrypt:
-                    showStandardMessage(QMessageBox::Information, windowTitle(),
-                                        tr("It is not possible to encrypt the selected file. This may be due to a "
-                                           "restriction of the USB flash drive file system or the drive is full."),
-                                        QMessageBox::Ok);
-                    result = false;
-                    break;
-                case VEKException::FileNotFound: {
-                    const int answer = showMessage(
-                        QMessageBox::Information, windowTitle(),
-                        QCoreApplication::translate("VEKFile", "File %1 does not exist")
-                            .arg(QDir::toNativeSeparators(entry.sourcePath)),
-                        {QCoreApplication::translate("MainWindowClass", "Try Again"),
-                         QCoreApplication::translate("MainWindowClass", "Ignore"),
-                         QCoreApplication::translate("MainWindowClass", "Cancel")});
-                    if (answer == 2) {
-                        dialog->cancel();
-                        return false;
-                    }
-                    tryAgain = answer == 0;
-                    if (!tryAgain)
-                        result = false;
-                    break;
-                }
-                default:
-                    VEKLOG(VEKLogger::Debug) << "Unhandled error while encrypting items " << code;
-                    // The worker's own message has been shown already.
-                    if (code != VEKException::Cancelled && !batch.errorReported())
-                        okMessage(QMessageBox::Warning, withPath(VEKException::messageFor(code), entry.sourcePath));
-                    dialog->cancel();
-                    return false;
-                }
-                if (batch.workerCancelled())
-                    result = false;
-            } while (tryAgain);
+            bool asks = !QFileInfo(entry.sourcePath).isFile();
+            if (!asks && !replaceAll && container) {
+                GuiItemLocker lock(container, false);
+                asks = container->childByName(name) != nullptr;
+            }
+            if (!asks) {
+                pending << n;
+                continue;
+            }
+            if (!runPending())
+                return false;
+            dialog->setInformation(tr("Encrypting..."), entry.sourcePath);
+            const int code = batch.encrypt(containerPath, jobOf(n), replaceAll);
+            if (!settle(n, code))
+                return false;
         }
+        if (!runPending())
+            return false;
+        if (batch.errorReported())
+            result = false;
     } catch (const VEKException &e) {
         showStandardMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
         dialog->setValue(100);
         return false;
     }
+    if (batch.isCanceled())
+        return false;
     dialog->setValue(100);
     return result;
 }
@@ -462,7 +525,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
             okMessage(QMessageBox::Warning, tr("The %1 can not extract some of the selected items.").arg(appTitle()));
     }
     dialog->setTotalSize(total);
-    qint64 remaining = total;
+    dialog->setRemainingSize(total);
 
     QVector<int> entryGiven(entries.size());
     QVector<bool> done(entries.size(), false);
@@ -478,106 +541,115 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
                                 .arg(itemPath),
                             QMessageBox::Ok);
     };
+    // Acts on a file's result; a data file that cannot be read is offered for another try or
+    // for removal. The result it ends with.
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const auto settle = [&](const VEKItemContainer::ExtractRecord &record, int code) {
+        for (;;) {
+            bool tryAgain = false;
+            switch (code) {
+            case VEKException::NoError:
+            case VEKException::Cancelled:
+                break;
+            case VEKException::BadFileName:
+                refuseName(record.itemPath);
+                break;
+            case VEKException::FileNotFound:
+            case VEKException::ReadError: {
+                // The data file is gone or cannot be read as one of ours.
+                const int answer = showMessage(
+                    QMessageBox::Question, windowTitle(),
+                    QCoreApplication::translate(
+                        "VEKFile",
+                        "The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
+                        "tampered with or belongs to another license.\nYou can either delete the file reference "
+                        "or check if the drive is connected and try again.")
+                        .arg(record.itemPath),
+                    {QCoreApplication::translate("MainWindowClass", "Try Again"),
+                     QCoreApplication::translate("MainWindowClass", "Ignore"),
+                     QCoreApplication::translate("MainWindowClass", "Cancel"),
+                     QCoreApplication::translate("MainWindowClass", "Delete file reference")});
+                tryAgain = answer == 0;
+                if (answer == 3) {
+                    if (VEKItemContainer *container = containerOf(root->findContainer(folderPart(record.itemPath)))) {
+                        removeChildItem(container, FileUtils::getFileName(record.itemPath));
+                        commitContainerChange(container);
+                        showContainer(container);
+                    }
+                }
+                break;
+            }
+            default:
+                if (!batch.errorReported())
+                    okMessage(QMessageBox::Warning, withPath(VEKException::messageFor(code), record.itemPath));
+                break;
+            }
+            if (!tryAgain)
+                return code;
+            code = batch.decrypt(VEKCryptoThread::Job{record.target, record.itemPath, false, record.size});
+        }
+    };
+
     bool failed = false;
     bool replaceAll = false;
-    RefreshTicker ticker;
-    int lastCode = VEKException::NoError;
-    VEKFileSystem *root = VEKFileSystem::getInstance();
+    RefreshTicker shown;
+    QList<int> queued;
     try {
-        for (int n = 0; n < entries.size(); ++n) {
-            if (batch.isCanceled() || failed || batch.workerCancelled())
-                break;
+        // Folders and questions first, in order; then the files go to the worker together.
+        for (int n = 0; n < entries.size() && !failed && !batch.isCanceled(); ++n) {
             const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
             // A link in the chosen folder could lead a name elsewhere.
             if (!resolvesBelow(record.target, canonicalBase, record.isFolder)) {
                 refuseName(record.itemPath);
                 failed = true;
-                continue;
-            }
-            if (record.isFolder) {
-                if (FileUtils::mkpath(record.target)) {
-                    done[n] = true;
-                } else {
+            } else if (record.isFolder) {
+                failed = !FileUtils::mkpath(record.target);
+                done[n] = !failed;
+                if (failed)
                     okMessage(QMessageBox::Warning, tr("The %1 can not create a directory on your path.").arg(appTitle()));
-                    failed = true;
-                }
-                continue;
-            }
-
-            const QFileInfo target(record.target);
-            if ((target.exists() || target.isSymLink()) && !replaceAll) {
-                const int answer = showMessage(
-                    QMessageBox::Question, appTitle(),
-                    tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
-                        .arg(QDir::toNativeSeparators(record.target)),
-                    {QCoreApplication::translate("MainWindowClass", " Yes "),
-                     QCoreApplication::translate("MainWindowClass", "Yes to All"),
-                     QCoreApplication::translate("MainWindowClass", " No ")});
-                if (answer == 2)
-                    continue;
-                if (answer == 1)
-                    replaceAll = true;
-            }
-
-            dialog->setRemainingSize(remaining);
-            dialog->setCurrentFileSize(record.size);
-            if (ticker.due()) {
-                dialog->setProgress(0);
-                dialog->setInformation(tr("Decrypting..."), record.itemPath);
-            }
-            remaining = qMax<qint64>(0, remaining - record.size);
-
-            bool tryAgain = false;
-            do {
-                tryAgain = false;
-                const int code = batch.decrypt(VEKCryptoThread::Job{record.target, record.itemPath, false, record.size});
-                lastCode = code;
-                switch (code) {
-                case VEKException::NoError:
-                    done[n] = true;
-                    break;
-                case VEKException::Cancelled:
-                    break;
-                case VEKException::BadFileName:
-                    refuseName(record.itemPath);
-                    break;
-                case VEKException::FileNotFound:
-                case VEKException::ReadError: {
-                    // The data file is gone or cannot be read as one of ours.
+            } else {
+                const QFileInfo target(record.target);
+                if ((target.exists() || target.isSymLink()) && !replaceAll) {
                     const int answer = showMessage(
-                        QMessageBox::Question, windowTitle(),
-                        QCoreApplication::translate(
-                            "VEKFile",
-                            "The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
-                            "tampered with or belongs to another license.\nYou can either delete the file reference "
-                            "or check if the drive is connected and try again.")
-                            .arg(record.itemPath),
-                        {QCoreApplication::translate("MainWindowClass", "Try Again"),
-                         QCoreApplication::translate("MainWindowClass", "Ignore"),
-                         QCoreApplication::translate("MainWindowClass", "Cancel"),
-                         QCoreApplication::translate("MainWindowClass", "Delete file reference")});
-                    tryAgain = answer == 0;
-                    if (answer == 3) {
-                        if (VEKItemContainer *container = containerOf(root->findContainer(folderPart(record.itemPath)))) {
-                            removeChildItem(container, FileUtils::getFileName(record.itemPath));
-                            commitContainerChange(container);
-                            showContainer(container);
-                        }
-                    }
-                    break;
+                        QMessageBox::Question, appTitle(),
+                        tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
+                            .arg(QDir::toNativeSeparators(record.target)),
+                        {QCoreApplication::translate("MainWindowClass", " Yes "),
+                         QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                         QCoreApplication::translate("MainWindowClass", " No ")});
+                    if (answer == 2)
+                        continue;
+                    replaceAll = replaceAll || answer == 1;
                 }
-                default:
-                    if (!batch.errorReported())
-                        okMessage(QMessageBox::Warning, withPath(VEKException::messageFor(code), record.itemPath));
-                    break;
-                }
-                if (code != VEKException::NoError && !tryAgain)
-                    failed = true;
-            } while (tryAgain);
-            if (batch.errorReported())
-                failed = true;
-            refreshLocalListThrottled(false);
+                queued << n;
+            }
         }
+
+        QList<VEKCryptoThread::Job> jobs;
+        for (int n : qAsConst(queued)) {
+            const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
+            jobs << VEKCryptoThread::Job{record.target, record.itemPath, false, record.size};
+        }
+        batch.setJobFinished([&](int index, int) {
+            if (shown.due() && index >= 0 && index < jobs.size())
+                dialog->setInformation(tr("Decrypting..."), jobs.at(index).itemPath);
+            refreshLocalListThrottled(false);
+        });
+        if (!jobs.isEmpty())
+            dialog->setInformation(tr("Decrypting..."), jobs.first().itemPath);
+        const QVector<int> results = failed ? QVector<int>() : batch.decrypt(jobs);
+        batch.setJobFinished({});
+        for (int k = 0; k < results.size(); ++k) {
+            const int n = queued.at(k);
+            int code = results.at(k);
+            // The first file that fails ends the batch: no question after it.
+            if (code > 0 && !failed)
+                code = settle(entries.at(n).record, code);
+            done[n] = code == VEKException::NoError;
+            failed = failed || code != VEKException::NoError;
+        }
+        if (batch.errorReported())
+            failed = true;
     } catch (const VEKException &e) {
         showEngineError(e);
         failed = true;
@@ -593,7 +665,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
     bool result = !failed && !incomplete;
     if (batch.isCanceled())
         result = false;
-    else if (lastCode == VEKException::NoError && result)
+    else if (result)
         okMessage(QMessageBox::Information, tr("Selected files are extracted to: [%1]").arg(QDir::toNativeSeparators(localFolder)));
     return result;
 }

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMutex>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -92,7 +93,8 @@ private slots:
     void openUndecryptable_data();
     void openUndecryptable();
 
-    void cancelDuringAddKeepsAddedFiles();
+    void lockDuringAdd();
+    void cancelDuringLargeFile();
 
     void copyLocalItems_data();
     void copyLocalItems();
@@ -393,8 +395,6 @@ void TestFileCommands::damagedDataFile()
         QVERIFY(box.text.startsWith("The file [Home/tree/a.txt] is invalid and cannot be opened or decrypted."));
         QCOMPARE(box.buttons, (QStringList{"Try Again", "Ignore", "Cancel", "Delete file reference"}));
     }
-    // The rest of the batch is skipped.
-    QVERIFY(!QFileInfo::exists(out + "/b/c.txt"));
     QCOMPARE(item("Home/tree/a.txt") != nullptr, itemStays);
     if (!itemStays) {
         // The removal was saved.
@@ -556,42 +556,78 @@ void TestFileCommands::openUndecryptable()
 
 // ---- The lock during a batch ----
 
-void TestFileCommands::cancelDuringAddKeepsAddedFiles()
+void TestFileCommands::lockDuringAdd()
 {
+    // Home/many holds f15 already; the add of many asks about it after f29 to f16 went in.
+    QVERIFY(writeTree(local("before"), {{"many/f15.txt", "the vault's f15"}}));
+    QVERIFY(window().encryptItems(QStringLiteral("Home"), {local("before/many")}));
     QMap<QString, QByteArray> files;
-    for (int i = 0; i < 40; ++i)
-        files.insert(QStringLiteral("many/f%1.txt").arg(i, 2, 10, QLatin1Char('0')), randomBytes(3000 + i));
-    QVERIFY(writeTree(local(QString()), files));
+    for (int i = 0; i < 30; ++i)
+        files.insert(QStringLiteral("f%1.txt").arg(i, 2, 10, QLatin1Char('0')), randomBytes(3000 + i));
+    QVERIFY(writeTree(local("many"), files));
 
-    // What the lock does first: cancel the batches, once a few files went in.
+    // The lock comes while the question is open: it cancels the batches, then closes the box.
+    VEKMessageBox::setAnswersRequired(false);
+    bool locked = false;
     QTimer lock;
     lock.setInterval(0);
-    bool cancelled = false;
     connect(&lock, &QTimer::timeout, [&] {
-        auto *folder = qobject_cast<VEKItemContainer *>(item("Home/many"));
-        if (!cancelled && folder && folder->getItemCount() >= 5) {
-            cancelled = true;
-            QVERIFY(window().fileBatchRunning());
-            window().cancelFileBatches();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!locked && widget->isVisible() && qobject_cast<VEKMessageBox *>(widget)) {
+                locked = true;
+                QVERIFY(window().fileBatchRunning());
+                window().cancelFileBatches();
+                emit window().appLocked();
+            }
         }
     });
     lock.start();
     QStringList added;
-    QVERIFY(!window().encryptItems(QStringLiteral("Home"), {local("many")}, &added));
+    const bool result = window().encryptItems(QStringLiteral("Home"), {local("many")}, &added);
     lock.stop();
-    QVERIFY(cancelled);
+    VEKMessageBox::setAnswersRequired(true);
+    QVERIFY(locked);
+    QVERIFY(!result);
     QVERIFY(added.isEmpty());
     QVERIFY(!window().fileBatchRunning());
     QVERIFY(!window().copyInProgress);
 
-    QCOMPARE(m_fixture->home->save(), 0);
+    // What is on disk: the files before the question, whole, and nothing after it.
     reloadHome();
     auto *folder = qobject_cast<VEKItemContainer *>(item("Home/many"));
     QVERIFY(folder);
-    const int count = folder->getItemCount();
-    QVERIFY2(count >= 5 && count < files.size(), qPrintable(QString::number(count)));
-    for (VEKItem *child : folder->getChildren())
-        QCOMPARE(vaultFileContent("Home/many/" + child->getName()), files.value("many/" + child->getName()));
+    QCOMPARE(folder->getItemCount(), 15);
+    QCOMPARE(vaultFileContent("Home/many/f15.txt"), QByteArray("the vault's f15"));
+    for (int i = 16; i < 30; ++i) {
+        const QString name = QStringLiteral("f%1.txt").arg(i);
+        QCOMPARE(vaultFileContent("Home/many/" + name), files.value(name));
+    }
+}
+
+void TestFileCommands::cancelDuringLargeFile()
+{
+    // Its holes read as zeros: a large file that takes no room.
+    QFile big(local("big.bin"));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(256 << 20));
+    big.close();
+    bool cancelled = false;
+    QTimer lock;
+    lock.setInterval(0);
+    connect(&lock, &QTimer::timeout, [&] {
+        auto *dialog = window().findChild<VEKProgressDialog *>();
+        if (!cancelled && dialog && dialog->findChild<QProgressBar *>("progBarMain")->value() > 0) {
+            cancelled = true;
+            window().cancelFileBatches();
+            QVERIFY(!window().findChild<VEKProgressDialog *>()->isHidden());
+        }
+    });
+    lock.start();
+    QVERIFY(!window().encryptItems(QStringLiteral("Home"), {local("big.bin")}));
+    lock.stop();
+    QVERIFY(cancelled);
+    QVERIFY(!item("Home/big.bin"));
+    reloadHome();
+    QVERIFY(!item("Home/big.bin"));
 }
 
 // ---- The computer side ----

@@ -242,7 +242,7 @@ private slots:
         window.showContainer(fixture.home);
         const QString file = fixture.drive.root() + "/Quarterly report final version with a long name.pdf";
         QFile big(file);
-        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(64 << 20));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(512 << 20));
         big.close();
 
         bool shot = false;
