@@ -68,7 +68,9 @@ QVector<int> CryptoBatch::run(const QList<Job> &jobs)
     // The worker's end comes as a queued signal, also when it ends before the loop runs.
     m_jobs = jobs;
     m_jobDone = QVector<bool>(jobs.size(), false);
+    m_shownJob = -1;
     m_dialog->setCurrentFileSize(jobs.first().size);
+    showFileInWork(0);
     QEventLoop loop;
     connect(&m_worker, &VEKCryptoThread::finished, &loop, &QEventLoop::quit);
     m_worker.start();
@@ -89,16 +91,38 @@ void CryptoBatch::jobEnded(int index, int result)
     }
     if (m_jobFinished)
         m_jobFinished(index, result);
+    // The names of small files change faster than anyone reads them.
+    if (!m_nameClock.isValid() || m_nameClock.elapsed() >= 100) {
+        m_nameClock.start();
+        showFileInWork(fileInWork(false));
+    }
     showProgress(0);
+}
+
+int CryptoBatch::fileInWork(bool largeOnly) const
+{
+    for (int i = 0; i < m_jobs.size(); ++i) {
+        if (!m_jobDone.at(i) && (!largeOnly || m_jobs.size() == 1 || m_jobs.at(i).size >= VEKCryptoThread::BlockSize))
+            return i;
+    }
+    return -1;
+}
+
+void CryptoBatch::showFileInWork(int index)
+{
+    if (index < 0 || index == m_shownJob || m_action.isEmpty())
+        return;
+    m_shownJob = index;
+    const Job &job = m_jobs.at(index);
+    m_dialog->setInformation(m_action, m_worker.mode() == VEKCryptoThread::Encrypt ? job.localPath : job.itemPath);
 }
 
 void CryptoBatch::followProgress(int percent)
 {
-    for (int i = 0; i < m_jobs.size(); ++i) {
-        if (!m_jobDone.at(i) && (m_jobs.size() == 1 || m_jobs.at(i).size >= VEKCryptoThread::BlockSize)) {
-            m_dialog->setCurrentFileSize(m_jobs.at(i).size);
-            break;
-        }
+    const int index = fileInWork(true);
+    if (index >= 0) {
+        m_dialog->setCurrentFileSize(m_jobs.at(index).size);
+        showFileInWork(index);
     }
     showProgress(percent);
 }

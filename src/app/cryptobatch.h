@@ -41,8 +41,10 @@ public:
     int decrypt(const Job &job);
     // Hears of each job of a run as it ends: its position in the run and its result.
     void setJobFinished(const std::function<void(int, int)> &handler) { m_jobFinished = handler; }
-    // The dialog's time left counts each file off once, as its first run ends, and its bar
-    // follows the file in work; the caller sets the texts.
+    // The dialog shows the action ("Encrypting...") with the file in work: the local path when
+    // adding, the vault path when extracting. Its time left counts each file off once, as its
+    // first run ends, and its bar follows the file in work.
+    void setAction(const QString &action) { m_action = action; }
 
     // Cancels the batch and waits until the worker stopped; the window keeps painting meanwhile.
     void cancel();
@@ -60,6 +62,9 @@ private:
     // The file the worker reports progress for: a run of one file, else the first large file
     // not done (the small ones go side by side and report only when they end).
     void followProgress(int percent);
+    // The first job of the run not done, of the large ones only when largeOnly; -1 for none.
+    int fileInWork(bool largeOnly) const;
+    void showFileInWork(int index);
     // The dialog's bar and time left, at most every 100 ms: painting them costs more than a
     // small file.
     void showProgress(int percent);
@@ -72,6 +77,9 @@ private:
     QList<Job> m_jobs;         // of the run going on
     QVector<bool> m_jobDone;   // of the run going on
     QSet<QString> m_countedOff; // local paths whose bytes left the time left
+    QString m_action;
+    int m_shownJob = -1;
+    QElapsedTimer m_nameClock;
 
 };
 

@@ -404,7 +404,6 @@ private slots:
 
 private:
     friend class CryptoBatch;
-    friend struct FileCommandsTestAccess;
 
     // The name input dialog of new folder and rename: the typed text, or a null string when the
     // dialog was rejected.

@@ -238,7 +238,7 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
     };
     bool replaceAll = false;
     RefreshTicker stats;
-    RefreshTicker shown;
+    batch.setAction(tr("Encrypting..."));
 
     // Acts on a file's result, asking the user where the result calls for it and trying the file
     // again alone as asked. False when the batch ends with this file.
@@ -320,7 +320,6 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
                 result = false;
             if (!tryAgain)
                 return true;
-            dialog->setInformation(tr("Encrypting..."), entry.sourcePath);
             code = batch.encrypt(containerPathOf(n), jobOf(n), replaceThis || replaceAll);
         }
     };
@@ -338,13 +337,7 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
             jobs << jobOf(n);
             folders << containerPathOf(n);
         }
-        batch.setJobFinished([&](int index, int) {
-            if (shown.due() && index >= 0 && index < run.size())
-                dialog->setInformation(tr("Encrypting..."), entries.at(run.at(index)).sourcePath);
-        });
-        dialog->setInformation(tr("Encrypting..."), entries.at(run.first()).sourcePath);
         const QVector<int> results = batch.encrypt(jobs, folders, replaceAll);
-        batch.setJobFinished({});
         for (int k = 0; k < run.size(); ++k) {
             // A job the run did not reach: the one that ended it speaks for the batch.
             if (results.value(k, -1) < 0)
@@ -406,7 +399,6 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
             }
             if (!runPending())
                 return false;
-            dialog->setInformation(tr("Encrypting..."), entry.sourcePath);
             const int code = batch.encrypt(containerPath, jobOf(n), replaceAll);
             if (!settle(n, code))
                 return false;
@@ -592,7 +584,6 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
 
     bool failed = false;
     bool replaceAll = false;
-    RefreshTicker shown;
     QList<int> queued;
     try {
         // Folders and questions first, in order; then the files go to the worker together.
@@ -630,13 +621,8 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
             const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
             jobs << VEKCryptoThread::Job{record.target, record.itemPath, false, record.size};
         }
-        batch.setJobFinished([&](int index, int) {
-            if (shown.due() && index >= 0 && index < jobs.size())
-                dialog->setInformation(tr("Decrypting..."), jobs.at(index).itemPath);
-            refreshLocalListThrottled(false);
-        });
-        if (!jobs.isEmpty())
-            dialog->setInformation(tr("Decrypting..."), jobs.first().itemPath);
+        batch.setAction(tr("Decrypting..."));
+        batch.setJobFinished([this](int, int) { refreshLocalListThrottled(false); });
         const QVector<int> results = failed ? QVector<int>() : batch.decrypt(jobs);
         batch.setJobFinished({});
         for (int k = 0; k < results.size(); ++k) {

@@ -150,7 +150,7 @@ void MainWindow::openFileInEditor(VEKFile *file)
         dialog->setTotalSize(size);
         dialog->setRemainingSize(size);
         dialog->setCurrentFileSize(size);
-        dialog->setInformation(tr("Decrypting..."), name);
+        batch.setAction(tr("Decrypting..."));
         // Only a long decryption shows its progress.
         QTimer::singleShot(500, dialog, [dialog] {
             dialog->show();
