@@ -101,9 +101,14 @@ QStringList completedPaths(const QStringList &given, const QVector<int> &entryGi
 // made of names that cannot leave their folder.
 bool resolvesBelow(const QString &path, const QString &canonicalFolder, bool pathIsFolder)
 {
-    QString probe = pathIsFolder ? path : folderPart(path);
+    // The folder that holds a local path; "/" for one at the top.
+    const auto parentOf = [](const QString &local) {
+        const int slash = local.lastIndexOf(QLatin1Char('/'));
+        return slash > 0 ? local.left(slash) : slash == 0 && local.size() > 1 ? QStringLiteral("/") : QString();
+    };
+    QString probe = pathIsFolder ? path : parentOf(path);
     while (!probe.isEmpty() && !QFileInfo(probe).exists() && !QFileInfo(probe).isSymLink())
-        probe = folderPart(probe);
+        probe = parentOf(probe);
     const QString resolved = probe.isEmpty() ? QString() : QFileInfo(probe).canonicalFilePath();
     if (resolved.isEmpty() || canonicalFolder.isEmpty())
         return false;
