@@ -4,6 +4,7 @@
 // the search-index rebuild that follows run. Two changes: one file added to one folder, and
 // every folder changed at once (a save of the whole tree). Each commit's duration is printed
 // against the engine's save of the same change alone, measured in the same run.
+#include "windowbench.h"
 #include "navigationaccess.h"
 #include "vaultwindow.h"
 #include "vekfilesystemmodel.h"
@@ -19,57 +20,10 @@
 
 namespace {
 
-void require(bool done, const char *what)
+// The rebuild of the search index runs on after the commit.
+GuiGaps measure(MainWindow &window, const std::function<void()> &step)
 {
-    if (!done) {
-        std::fprintf(stderr, "benchmark step failed: %s\n", what);
-        std::exit(1);
-    }
-}
-
-// The largest gap between ticks of a 10 ms GUI-thread timer while the step runs, and the
-// step's duration, in milliseconds.
-struct Gaps
-{
-    double largest = 0;
-    double duration = 0;
-};
-
-Gaps measure(MainWindow &window, const std::function<void()> &step)
-{
-    Gaps gaps;
-    QElapsedTimer clock;
-    QElapsedTimer sinceTick;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        gaps.largest = qMax(gaps.largest, sinceTick.nsecsElapsed() / 1e6);
-        sinceTick.restart();
-    });
-    ticker.start();
-    sinceTick.start();
-    clock.start();
-    step();
-    gaps.duration = clock.nsecsElapsed() / 1e6;
-    // The rebuild of the search index runs on after the commit.
-    while (!NavigationTestAccess::searchRebuildIdle(window))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    // Ticks after the step count too: a late paint could still stop the window.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 200)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    // The gap since the last tick counts, too.
-    gaps.largest = qMax(gaps.largest, sinceTick.nsecsElapsed() / 1e6);
-    return gaps;
-}
-
-double millisecondsOf(const std::function<void()> &step)
-{
-    QElapsedTimer clock;
-    clock.start();
-    step();
-    return clock.nsecsElapsed() / 1e6;
+    return measureGuiGaps(step, [&window] { return NavigationTestAccess::searchRebuildIdle(window); });
 }
 
 } // namespace
@@ -105,7 +59,7 @@ int main(int argc, char *argv[])
         folder->setChanged();
     const double saveAll = millisecondsOf([&] { require(vault->save() == 0, "reference save of all"); });
 
-    const Gaps one = measure(window, [&] {
+    const GuiGaps one = measure(window, [&] {
         folders.first()->addFile()->setName(QStringLiteral("added.txt"));
         window.commitContainerChange(folders.first());
         window.showContainer(folders.first());
@@ -114,7 +68,7 @@ int main(int argc, char *argv[])
     require(!vault->isSaveNeeded(), "commit saved the change");
     require(VEKFileSystemModel::getInstance()->rowCount() == 100, "folder shown");
 
-    const Gaps all = measure(window, [&] {
+    const GuiGaps all = measure(window, [&] {
         for (VEKFolder *folder : folders)
             folder->setChanged();
         window.commitContainerChange(folders.first());

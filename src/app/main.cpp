@@ -1,10 +1,10 @@
-#include "desktopfileopener.h"
 #include "fileopener.h"
 #include "mainwindow.h"
 #include "processvalues.h"
 #include "terminationsignals.h"
 #include "uiresources.h"
 #include "utils.h"
+#include "xdgfileopener.h"
 #include "vekkey.h"
 #include "veklogger.h"
 
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     ensureUiResources();
     sessionKey();
 
-    DesktopFileOpener opener;
+    XdgFileOpener opener;
     FileOpener::setInstance(&opener);
     TerminationSignals termination;
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include "dirtreeentry.h"
 #include "diskspace.h"
 #include "vekkey.h"
 
@@ -37,6 +38,9 @@ class QTranslator;
 class RunTempFolder;
 class VEKClockTimer;
 class VEKDialog;
+class VEKFile;
+class VEKProgressDialog;
+class CryptoBatch;
 class VEKFileDialog;
 class VEKFileWatcher;
 class VEKInputDialog;
@@ -352,6 +356,89 @@ private:
     QLabel *vaultIconLabel = nullptr;
     QLabel *vaultStatisticsLabel = nullptr;
 
+    // ---- File commands: add, extract, open, new folder, rename, delete and the computer
+    // side's commands (mainwindow_files.cpp, mainwindow_open.cpp, mainwindow_items.cpp,
+    // mainwindow_local.cpp, cryptobatch.cpp) ----
+public:
+    // Adds local files and folders into the container at that path from the root ("Work/Docs").
+    // True when every path was added and nothing was cancelled; addedTopLevel gets the given
+    // paths that were added completely.
+    bool encryptItems(const QString &vaultPath, const QStringList &localPaths, QStringList *addedTopLevel = nullptr);
+    // Extracts vault items, folders with their contents, into a local folder. True when every
+    // entry was extracted or skipped by the user; extractedVaultPaths gets the paths from the
+    // root of the given items that were extracted completely.
+    bool decryptItems(const QList<VEKItem *> &items, const QString &localFolder,
+                      QStringList *extractedVaultPaths = nullptr);
+    // Copies, or moves, local files and folders into a local folder. False when an entry
+    // failed (the user was told) or the batch was cancelled; a failed copy keeps its source.
+    bool copyLocalItems(const QStringList &localPaths, const QString &targetFolder, bool move);
+    // Asks before the originals of a move are deleted, unless the user chose not to be asked.
+    bool confirmFileDelete();
+    // After a batch: when the window was locked meanwhile, every vault its command looked up
+    // again is unloaded as the lock does.
+    void unloadVaultsIfLocked();
+    // The item the rename and the vault commands act on: the shown container while the folder
+    // tree has the focus, else the one selected item, else the shown container.
+    VEKItem *currentItem();
+    // Decrypts a vault file into the private folder and opens it in its program; saving it there
+    // puts the change back into the vault.
+    void openFileInEditor(VEKFile *file);
+    // Where the copy of an opened item lies below base: base/{vault id}/vault/folders/name.
+    static QString tempPathForItem(const QString &base, VEKItem *item);
+    // Cancels every running add, extract, copy and open and waits until their workers stopped;
+    // the batches then end as cancelled. The lock calls it before it unloads the vaults.
+    void cancelBatchesAndWait();
+    bool fileBatchRunning() const { return !runningBatches.isEmpty(); }
+
+public slots:
+    // The crypto worker's error texts.
+    void crypto_Message(const QString &message);
+    void crypto_AccessDeny_Message(const QString &message);
+
+private slots:
+    void on_actionAdd_Files_triggered();
+    void on_actionDecrypt_File_triggered();
+    void on_actionNew_Folder_triggered();
+    void on_actionRenameItem_triggered();
+    void on_actionDeleteItem_triggered();
+    void on_actionLocalDeleteItem_triggered();
+    void on_actionLocalRenameItem_triggered();
+    void fileWatcherError(const QString &message);
+
+private:
+    friend class CryptoBatch;
+
+    // The name input dialog of new folder and rename: the typed text, or a null string when the
+    // dialog was rejected.
+    QString askItemName(const QString &title, const QString &label, const QString &initial);
+    void newLocalFolder();
+    // Opens a file in the program the desktop associates with it, without blocking the window;
+    // false when there is none.
+    bool openInProgram(const QString &path, bool logPath);
+    // The entries of the local paths (each folder before its contents) with target paths below
+    // targetFolder; given gets for each entry the position of its path. False, and the user
+    // told, for a path that is neither a file nor a folder.
+    bool expandLocalPaths(const QStringList &paths, const QString &targetFolder, QList<DirTreeEntry> &entries,
+                          QVector<int> &given);
+    // Re-reads the local list during a batch at most every 200 ms; force re-reads at once.
+    void refreshLocalListThrottled(bool force);
+    // Before an item leaves the tree: a view that shows it, or a container below it, shows its
+    // parent instead.
+    void letGoOf(VEKItem *doomed);
+    // After items left the tree: the views and the folder tree forget what they held. Nothing
+    // may paint between the removal and this call.
+    void resetVaultViews();
+    void okMessage(int icon, const QString &text, const QString &title = QString());
+    // On the special device the vault is read-only: true, and the user told, there.
+    bool refuseOnReadOnlyDevice();
+    // Removes a child of the container with its files, after the views let go of it; false when
+    // there is none of that name. The caller commits the change.
+    bool removeChildItem(VEKItemContainer *container, const QString &name);
+
+    QList<VEKProgressDialog *> openProgressDialogs;
+    qint64 lastLocalRefresh = -1;
+    // ---- end of file commands ----
+
     // Password change, password hint, password-age reminder, options, about and support.
 public:
     // Run by the unlock after each success: asks once, when the reminder period has passed
@@ -403,9 +490,10 @@ public:
     // How the program ends when its drive is removed; tests record it instead.
     void setExitHandler(std::function<void(int)> handler) { exitHandler = std::move(handler); }
 
-    // A running batch (add, extract, copy) tells the window how to cancel it and when its
+    // A running batch (add, extract, copy, open) tells the window how to cancel it and when its
     // worker has ended: a lock cancels it and waits for the worker before the vaults are
-    // unloaded. Drive events wait until it ends.
+    // unloaded. Drive events wait until it ends, and the window refuses to close meanwhile.
+    // When the last one ends on a locked window, what its command looked up again is unloaded.
     class RunningBatch
     {
     public:
@@ -465,7 +553,9 @@ private:
     void resetVaultModels();
     // After vaults came or went: the container shown before when it is still open, else the root.
     void showAfterDriveChange(const QString &shownPath);
-    void cancelBatchesAndWait();
+    // The lock's unload: every loaded vault saved when it changed and unloaded (the vaults stay
+    // listed); the views show the root.
+    void unloadOpenVaults();
     void holdDriveEvents(bool hold);
     bool runFirstStart();
     // Connects the vault folder found on the drive; false when the user refused it or gave up

@@ -26,12 +26,19 @@ MainWindow::RunningBatch::RunningBatch(MainWindow *window, std::function<void()>
     , m_finished(std::move(finished))
 {
     m_window->runningBatches.append(this);
+    m_window->copyInProgress = true;
     m_window->holdDriveEvents(true);
 }
 
 MainWindow::RunningBatch::~RunningBatch()
 {
     m_window->runningBatches.removeOne(this);
+    const bool last = m_window->runningBatches.isEmpty();
+    if (last)
+        m_window->copyInProgress = false;
+    // A command that went on after a lock may have looked a vault up, and so loaded it, again.
+    if (last)
+        m_window->unloadVaultsIfLocked();
     m_window->holdDriveEvents(false);
 }
 
@@ -80,19 +87,7 @@ void MainWindow::on_actionLock_triggered()
     ui->actionThumbnail->setEnabled(false);
 
     cancelBatchesAndWait();
-    VEKFileSystem *root = VEKFileSystem::getInstance();
-    const QStringList names = [root] {
-        QStringList list;
-        for (VEKItem *child : root->getChildren())
-            list << child->getName();
-        return list;
-    }();
-    for (const QString &name : names) {
-        if (VEKVault *vault = root->getVaultByName(name); vault && vault->isLoaded())
-            unloadVault(vault);
-    }
-    resetVaultModels();
-    showContainer(root);
+    unloadOpenVaults();
     clearHistory();
 
     setLockVisible(false);
@@ -122,6 +117,29 @@ void MainWindow::cancelBatchesAndWait()
     };
     while (running())
         Utils::waitFor(10);
+}
+
+void MainWindow::unloadOpenVaults()
+{
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const QStringList names = [root] {
+        QStringList list;
+        for (VEKItem *child : root->getChildren())
+            list << child->getName();
+        return list;
+    }();
+    for (const QString &name : names) {
+        if (VEKVault *vault = root->getVaultByName(name); vault && vault->isLoaded())
+            unloadVault(vault);
+    }
+    resetVaultModels();
+    showContainer(root);
+}
+
+void MainWindow::unloadVaultsIfLocked()
+{
+    if (isLocked())
+        unloadOpenVaults();
 }
 
 void MainWindow::unloadVault(VEKVault *vault)

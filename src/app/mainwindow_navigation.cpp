@@ -7,13 +7,13 @@
 #include "guiitemlocker.h"
 #include "localfilesystemmodel.h"
 #include "vekexception.h"
+#include "vekfile.h"
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
 #include "veklogger.h"
 #include "veksearchmodel.h"
 #include "vekvault.h"
-#include "windowsutils.h"
 
 #include <QApplication>
 #include <QFileSystemModel>
@@ -408,7 +408,7 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
     try {
         switch (item->className()) {
         case VEKItem::FileClass:
-            // Vault files open in their programs with the file commands.
+            openFileInEditor(static_cast<VEKFile *>(item));
             break;
         case VEKItem::FolderClass:
         case VEKItem::VaultClass:
@@ -557,7 +557,7 @@ void MainWindow::openLocalEntry(const QModelIndex &index)
     if (!entry.exists())
         return;
     if (entry.isFile()) {
-        if (!WindowsUtils::openFileInEditor(entry.absoluteFilePath()))
+        if (!openInProgram(entry.absoluteFilePath(), true))
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("The application can not open it because it can not find any editors for this type "
                            "of file."),

@@ -3,9 +3,8 @@
 
 #include <QString>
 
-// "Open this file in the program the desktop associates with it". The desktop's own
-// implementation needs the GUI libraries, so the user interface installs it at start-up;
-// tests install a recording one.
+// "Open this file in the program the desktop associates with it". The program installs the
+// desktop's own (XdgFileOpener) at start-up; tests install a recording one.
 class FileOpener
 {
 public:

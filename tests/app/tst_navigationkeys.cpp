@@ -1,4 +1,5 @@
 #include "localfilesystemmodel.h"
+#include "dialogdriver.h"
 #include "testfiles.h"
 #include "vaultwindow.h"
 #include "vekfilesystemmodel.h"
@@ -75,6 +76,10 @@ QString TestNavigationKeys::pressedOn(QTreeView *view, Qt::Key key, Qt::Keyboard
     const bool rename = key == Qt::Key_F2;
     QSignalSpy vault(action(rename ? "actionRenameItem" : "actionDeleteItem"), &QAction::triggered);
     QSignalSpy local(action(rename ? "actionLocalRenameItem" : "actionLocalDeleteItem"), &QAction::triggered);
+    // The commands run: their name dialogs are closed unanswered, their boxes answer no.
+    DialogDriver closeNameDialog(QStringLiteral("itemNameDialog"), [](QWidget *dialog) {
+        static_cast<QDialog *>(dialog)->reject();
+    });
     QTest::keyClick(view, key, modifiers);
     if (vault.count() + local.count() != 1)
         return QString();

@@ -1,3 +1,4 @@
+#include "askedboxes.h"
 #include "drivefixture.h"
 #include "filesizelimit.h"
 #include "mainwindow.h"
@@ -71,14 +72,6 @@ private:
     int m_shown = 0;
     bool m_handled = false;
 };
-
-QStringList askedTexts()
-{
-    QStringList texts;
-    for (const VEKMessageBox::Asked &asked : VEKMessageBox::takeAsked())
-        texts << asked.text;
-    return texts;
-}
 
 } // namespace
 

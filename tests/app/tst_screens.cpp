@@ -6,7 +6,9 @@
 #include "vekclock.h"
 #include "mainwindow.h"
 #include "processvalues.h"
+#include "vekinputdialog.h"
 #include "vekmessagebox.h"
+#include "vekprogressdialog.h"
 #include "veltaro_eula.h"
 #include "veltaro_howto.h"
 #include "veltaroregisterdialog.h"
@@ -17,6 +19,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QProgressBar>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QTreeView>
 #include <QtTest>
@@ -224,6 +228,105 @@ private slots:
             VEKMessageBox shown(box.icon, "Lockora\u2122", box.text, box.buttons);
             show(&shown, box.name);
         }
+    }
+
+    // The boxes and dialogs of adding, extracting, opening and the item commands.
+    void fileCommandBoxes()
+    {
+        struct Box
+        {
+            const char *name;
+            QMessageBox::Icon icon;
+            QString text;
+            QStringList buttons;
+        };
+        const QString title = QStringLiteral("Lockora\u2122");
+        const QList<Box> boxes{
+            {"box_add_replace", QMessageBox::Question,
+             title + " already contains a file name '/Reports/2024/Quarterly report final version.pdf'. Would you "
+                     "like to replace the existing file?",
+             {" Yes ", "Yes to All", " No "}},
+            {"box_add_missing", QMessageBox::Information, "File /media/anna/STICK/Documents/notes.txt does not exist",
+             {"Try Again", "Ignore", "Cancel"}},
+            {"box_add_disk_full", QMessageBox::Information,
+             "The application can not add more files because the vault's disk is full.", {"OK"}},
+            {"box_add_failed", QMessageBox::Warning,
+             "Write error.\n/media/anna/STICK/Documents/Quarterly report final version.pdf", {"OK"}},
+            {"box_extract_replace", QMessageBox::Question,
+             "The folder already contains a file '/home/anna/Documents/Reports/summary.odt'. Would you like to "
+             "replace the existing file?",
+             {" Yes ", "Yes to All", " No "}},
+            {"box_extract_damaged", QMessageBox::Question,
+             "The file [Work/Reports/summary.odt] is invalid and cannot be opened or decrypted. It is either corrupt, "
+             "been tampered with or belongs to another license.\nYou can either delete the file reference or check "
+             "if the drive is connected and try again.",
+             {"Try Again", "Ignore", "Cancel", "Delete file reference"}},
+            {"box_extract_done", QMessageBox::Information,
+             "Selected files are extracted to: [/home/anna/Documents]", {"OK"}},
+            {"box_open_no_program", QMessageBox::Information,
+             "The application can not open it because it can not find any editors for this type of file.", {"OK"}},
+            {"box_open_invalid", QMessageBox::Question,
+             "The file [summary.odt] is invalid and cannot be opened or decrypted.", {" Yes ", " No "}},
+            {"box_new_folder_exists", QMessageBox::Information,
+             "A folder with the name you specified already exists. Specify a different folder name and try again.",
+             {"OK"}},
+            {"box_copy_failed", QMessageBox::Warning,
+             "These files could not be copied:\n/home/anna/Pictures/holiday 2023/beach.jpg\n/home/anna/Pictures/"
+             "holiday 2023/sunset.jpg",
+             {"OK"}}};
+        for (const Box &box : boxes) {
+            VEKMessageBox shown(box.icon, title, box.text);
+            for (const QString &button : box.buttons)
+                shown.addButton(button, QMessageBox::ActionRole);
+            show(&shown, box.name);
+        }
+        VEKMessageBox extension(QMessageBox::Question, title,
+                                "The file name extension is going to be changed. Do you really want to rename it?",
+                                QMessageBox::Yes | QMessageBox::No);
+        show(&extension, "box_rename_extension");
+        VEKMessageBox vault(QMessageBox::Question, title,
+                            "You have choosen to delete the vault titled [USB Flash Drive]. All files within this "
+                            "vault will also be deleted. Do you wish to continue?",
+                            QMessageBox::Yes | QMessageBox::No);
+        show(&vault, "box_delete_vault");
+
+        VEKInputDialog newFolder(nullptr, title, "Please enter a name for your new folder:" + QString(20, ' '));
+        show(&newFolder, "dialog_new_folder");
+        VEKInputDialog rename(nullptr, title, "Please enter a new name:" + QString(40, ' '));
+        rename.setTextValue("Quarterly report final version.pdf");
+        show(&rename, "dialog_rename");
+    }
+
+    // The progress of an add as the window shows it, and the window while an opened file is
+    // decrypted.
+    void fileCommandProgress()
+    {
+        VaultWindow fixture;
+        QVERIFY(fixture.start());
+        MainWindow &window = *fixture.window;
+        window.resize(900, 580);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showContainer(fixture.home);
+        const QString file = fixture.drive.root() + "/Quarterly report final version with a long name.pdf";
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(512 << 20));
+        big.close();
+
+        bool shot = false;
+        QTimer poll;
+        poll.setInterval(0);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = window.findChild<VEKProgressDialog *>();
+            // Once the first file is under way.
+            if (shot || !dialog || !dialog->isVisible() || dialog->findChild<QProgressBar *>("progBarMain")->value() == 0)
+                return;
+            shot = QTest::qWaitForWindowExposed(dialog);
+            save(dialog, "progress_add");
+        });
+        poll.start();
+        window.encryptItems("Home", {file, fixture.drive.root() + "/lockora"});
+        QVERIFY(shot);
     }
 
 private:

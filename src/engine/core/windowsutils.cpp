@@ -76,10 +76,11 @@ int signatureResultCode(const QString &path, SignatureCheck::Result result)
 
 } // namespace
 
-bool WindowsUtils::openFileInEditor(const QString &path)
+bool WindowsUtils::openFileInEditor(const QString &path, bool logPath)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    VEKLOG(VEKLogger::Debug).noquote() << "opening filename" << absolute;
+    if (logPath)
+        VEKLOG(VEKLogger::Debug).noquote() << "opening filename" << absolute;
     FileOpener *opener = FileOpener::instance();
     if (!opener) {
         VEKLOG(VEKLogger::Error).noquote() << "no program is set up to open files";

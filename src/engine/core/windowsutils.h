@@ -11,8 +11,9 @@
 class WindowsUtils
 {
 public:
-    // True when the installed opener handed the file to its program.
-    static bool openFileInEditor(const QString &path);
+    // True when the installed opener handed the file to its program. The copy of a vault file
+    // keeps its path out of the log (its names would reach the drive in the clear).
+    static bool openFileInEditor(const QString &path, bool logPath = true);
     // 0 only for a file signed with our key (detached signature in path + ".sig"); 1 not
     // signed, 3 signed but not by us or changed since, 4 no such file, negative: failure.
     static int VerifyEmbeddedSignature(const QString &path);

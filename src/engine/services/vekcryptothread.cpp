@@ -323,8 +323,9 @@ private:
     // A file below one block in one piece: one read, one cipher call, one write.
     static int transferSmall(QIODevice &source, QIODevice &target, const char *nonce, qint64 size, qint64 &plainBytes,
                              int cipherId, const VEKKey &key);
-    // The data folder (first two digits of the id) of a vault, made and opened once per batch.
-    VEKStoredFile::Folder dataFolder(const QString &vaultFolder, const QString &idText);
+    // The data folder (first two digits of the id) of a vault, opened once per batch; made when
+    // create is set, and then only inside a vault folder that is there.
+    VEKStoredFile::Folder dataFolder(const QString &vaultFolder, const QString &idText, bool create);
     void finishJob(int index, int result);
     bool stopping() const { return run->cancel || stopped; }
     void stop(int result);
@@ -504,7 +505,8 @@ void VEKCryptoThread::Batch::runDeferred(const QList<int> &pending)
     }
 }
 
-VEKStoredFile::Folder VEKCryptoThread::Batch::dataFolder(const QString &vaultFolder, const QString &idText)
+VEKStoredFile::Folder VEKCryptoThread::Batch::dataFolder(const QString &vaultFolder, const QString &idText,
+                                                         bool create)
 {
     const QString path = vaultFolder + QLatin1Char('/') + idText.left(2);
     {
@@ -513,7 +515,8 @@ VEKStoredFile::Folder VEKCryptoThread::Batch::dataFolder(const QString &vaultFol
         if (known != dataFolders.constEnd())
             return known.value();
     }
-    if (!FileUtils::mkpath(path))
+    // A vault folder that went away with its drive is not made again.
+    if (create && (!QFileInfo(vaultFolder).isDir() || !FileUtils::mkpath(path)))
         VEKLOG(VEKLogger::Error) << "cannot create the data folder" << path;
     const VEKStoredFile::Folder folder(path, vaultFolder);
     QMutexLocker lock(&folderGuard);
@@ -759,7 +762,7 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large)
     Target &target = *slot.target;
     const QString idText = FileUtils::fileNameFromUuid(slot.id);
     // A new item's data file is written under its final name; a replaced one beside it.
-    auto out = std::make_unique<VEKStoredFile>(dataFolder(target.vaultFolder, idText), idText);
+    auto out = std::make_unique<VEKStoredFile>(dataFolder(target.vaultFolder, idText, true), idText);
     if (!out->open(slot.replaces ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly)) {
         const QString text = tr("Cannot open file for write %1\nError: %2").arg(out->path(), out->errorString());
         run->tell([text](VEKCryptoThread *owner) { emit owner->VEKCryptToError(text); });
@@ -1083,7 +1086,7 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
             // Opened under the folder's lock: a replace or delete after it leaves these bytes
             // readable.
             const QString idText = FileUtils::fileNameFromUuid(item->getId());
-            auto source = std::make_unique<VEKStoredFile>(dataFolder(vaultFolder, idText), idText);
+            auto source = std::make_unique<VEKStoredFile>(dataFolder(vaultFolder, idText, false), idText);
             if (!source->open(QIODevice::ReadOnly)) {
                 if (!VEKStoredFile::isRegularFile(source->path(), vaultFolder) && !QFileInfo::exists(source->path())) {
                     settle(slot, VEKException::FileNotFound);

@@ -1,0 +1,146 @@
+#include "cryptobatch.h"
+
+#include "mainwindow.h"
+#include "vekexception.h"
+#include "vekprogressdialog.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+CryptoBatch::CryptoBatch(MainWindow *window, bool showDialog)
+    : m_window(window)
+    , m_dialog(new VEKProgressDialog(window, &window->openProgressDialogs))
+    , m_running(window, [this] {
+        if (!m_dialog->isCanceled())
+            m_dialog->cancel();
+    }, [this] { return !m_worker.isRunning(); })
+{
+    connect(&m_worker, &VEKCryptoThread::progress, this, &CryptoBatch::followProgress);
+    connect(&m_worker, &VEKCryptoThread::jobFinished, this, &CryptoBatch::jobEnded);
+    connect(&m_worker, &VEKCryptoThread::VEKCryptToError, m_window, &MainWindow::crypto_Message);
+    connect(&m_worker, &VEKCryptoThread::VEKCryptToError, m_dialog, &VEKProgressDialog::crypto_Message);
+    connect(&m_worker, &VEKCryptoThread::VEKFileAccessDeny, m_window, &MainWindow::crypto_AccessDeny_Message);
+    connect(&m_worker, &VEKCryptoThread::VEKFileAccessDeny, m_dialog, &VEKProgressDialog::crypto_AccessDeny_Message);
+    connect(m_dialog, &VEKProgressDialog::canceled, &m_worker, &VEKCryptoThread::progress_canceled);
+    m_dialog->reset();
+    if (showDialog)
+        m_dialog->show();
+}
+
+CryptoBatch::~CryptoBatch()
+{
+    if (m_worker.isRunning()) {
+        m_worker.progress_canceled();
+        m_worker.wait();
+    }
+    delete m_dialog;
+}
+
+QVector<int> CryptoBatch::encrypt(const QList<Job> &jobs, const QStringList &targetFolders, bool replace)
+{
+    m_worker.setMode(VEKCryptoThread::Encrypt);
+    m_worker.setReplace(replace);
+    m_worker.setJobs(jobs, targetFolders);
+    return run(jobs);
+}
+
+QVector<int> CryptoBatch::decrypt(const QList<Job> &jobs)
+{
+    m_worker.setMode(VEKCryptoThread::Decrypt);
+    m_worker.setJobs(jobs);
+    return run(jobs);
+}
+
+int CryptoBatch::encrypt(const QString &targetFolder, const Job &job, bool replace)
+{
+    return encrypt({job}, {targetFolder}, replace).value(0);
+}
+
+int CryptoBatch::decrypt(const Job &job)
+{
+    return decrypt(QList<Job>{job}).value(0);
+}
+
+QVector<int> CryptoBatch::run(const QList<Job> &jobs)
+{
+    if (m_dialog->isCanceled() || jobs.isEmpty())
+        return QVector<int>(jobs.size(), VEKException::Cancelled);
+    // The worker's end comes as a queued signal, also when it ends before the loop runs.
+    m_jobs = jobs;
+    m_jobDone = QVector<bool>(jobs.size(), false);
+    m_shownJob = -1;
+    m_dialog->setCurrentFileSize(jobs.first().size);
+    showFileInWork(0);
+    QEventLoop loop;
+    connect(&m_worker, &VEKCryptoThread::finished, &loop, &QEventLoop::quit);
+    m_worker.start();
+    loop.exec();
+    m_jobs.clear();
+    return m_worker.results();
+}
+
+void CryptoBatch::jobEnded(int index, int result)
+{
+    if (index >= 0 && index < m_jobs.size()) {
+        m_jobDone[index] = true;
+        const Job &job = m_jobs.at(index);
+        if (!m_countedOff.contains(job.localPath)) {
+            m_countedOff.insert(job.localPath);
+            m_dialog->setRemainingSize(qMax<qint64>(0, m_dialog->remainingSize() - job.size));
+        }
+    }
+    if (m_jobFinished)
+        m_jobFinished(index, result);
+    // The names of small files change faster than anyone reads them.
+    if (!m_nameClock.isValid() || m_nameClock.elapsed() >= 100) {
+        m_nameClock.start();
+        showFileInWork(fileInWork(false));
+    }
+    showProgress(0);
+}
+
+int CryptoBatch::fileInWork(bool largeOnly) const
+{
+    for (int i = 0; i < m_jobs.size(); ++i) {
+        if (!m_jobDone.at(i) && (!largeOnly || m_jobs.size() == 1 || m_jobs.at(i).size >= VEKCryptoThread::BlockSize))
+            return i;
+    }
+    return -1;
+}
+
+void CryptoBatch::showFileInWork(int index)
+{
+    if (index < 0 || index == m_shownJob || m_action.isEmpty())
+        return;
+    m_shownJob = index;
+    const Job &job = m_jobs.at(index);
+    m_dialog->setInformation(m_action, m_worker.mode() == VEKCryptoThread::Encrypt ? job.localPath : job.itemPath);
+}
+
+void CryptoBatch::followProgress(int percent)
+{
+    const int index = fileInWork(true);
+    if (index >= 0) {
+        m_dialog->setCurrentFileSize(m_jobs.at(index).size);
+        showFileInWork(index);
+    }
+    showProgress(percent);
+}
+
+void CryptoBatch::showProgress(int percent)
+{
+    if (m_progressClock.isValid() && m_progressClock.elapsed() < 100)
+        return;
+    m_progressClock.start();
+    m_dialog->crypto_progress(percent);
+}
+
+bool CryptoBatch::isCanceled() const
+{
+    return m_dialog->isCanceled();
+}
+
+bool CryptoBatch::errorReported() const
+{
+    return m_dialog->isErrorReported() || m_dialog->isAccessDenied();
+}
