@@ -116,6 +116,8 @@ bool TransferFolder::fill(const VaultItemRefs &refs)
     tick.start(100);
     waitTakingEvents(m_future);
     tick.stop();
+    // Closing the dialog reports a cancel of its own.
+    progress.disconnect(this);
     progress.close();
 
     const QVector<ItemExtractor::Entry> entries = m_future.result();
