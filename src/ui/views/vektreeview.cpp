@@ -237,7 +237,7 @@ void VEKTreeView::dropEvent(QDropEvent *event)
 
 void VEKTreeView::dropOnLocalList(QDropEvent *event, const DragContent &content, const QString &target)
 {
-    if (target.isEmpty())
+    if (target.isEmpty() || isInsideAny(target, content.localPaths))
         return;
     if (!content.itemPaths.isEmpty()) {
         // Extracting only: the items stay in the vault, whatever the modifiers say.

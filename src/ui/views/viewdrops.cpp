@@ -194,9 +194,10 @@ void dropItemsOnContainer(QWidget *view, MainWindowBase *window, const QStringLi
                                     tr("%1 '%2' to '%3'!").arg(tr("can not move"), path, targetPath), { okText() });
                 continue;
             }
-            if (!root->containerExists(path))
-                continue;
             const QString parentPath = path.section(QLatin1Char('/'), 0, -2);
+            // Already there: a copy would only merge the folder with itself.
+            if (parentPath == targetPath || !root->containerExists(path))
+                continue;
             const QString name = path.section(QLatin1Char('/'), -1);
             if (askReplace && root->containerExists(targetPath + QLatin1Char('/') + name)) {
                 const int answer = window->showMessage(
