@@ -1,13 +1,13 @@
 #ifndef COLEDATA_H
 #define COLEDATA_H
 
+#include "mainwindowbase.h"
 #include "transferfolder.h"
 #include "vaultitemref.h"
 
 #include <QMimeData>
 #include <QPointer>
 
-class MainWindowBase;
 class VEKItem;
 
 // Vault items on their way out of a view: dragged, copied or cut. It holds the items' paths

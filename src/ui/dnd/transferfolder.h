@@ -2,6 +2,7 @@
 #define TRANSFERFOLDER_H
 
 #include "itemextractor.h"
+#include "mainwindowbase.h"
 
 #include <QFuture>
 #include <QObject>
@@ -11,7 +12,6 @@
 
 #include <atomic>
 
-class MainWindowBase;
 class QFileSystemWatcher;
 class QMimeData;
 
