@@ -90,19 +90,15 @@ QString LocalDirTreeView::writableTarget(const QModelIndex &index)
 void LocalDirTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
     QTreeView::dragMoveEvent(event);
-    const DragContent content = DragContent::of(event->mimeData());
-    if (content.isEmpty()) {
-        event->ignore();
+    // The row under the pointer shows as the target; the current folder stays.
+    const DragContent content = startDragOver(this, event, false);
+    if (content.isEmpty())
         return;
-    }
     const QModelIndex index = indexAt(event->pos());
     if (!index.isValid()) {
         event->ignore();
         return;
     }
-    // The row under the pointer shows as the target; the current folder stays.
-    setSelection(event->answerRect(), QItemSelectionModel::ClearAndSelect);
-    viewport()->update();
     const QString target = writableTarget(index);
     if (target.isEmpty() || isInsideAny(target, content.localPaths)) {
         event->ignore();

@@ -93,29 +93,9 @@ void VEKListView::dragEnterEvent(QDragEnterEvent *event)
 void VEKListView::dragMoveEvent(QDragMoveEvent *event)
 {
     QListView::dragMoveEvent(event);
-    const DragContent content = DragContent::of(event->mimeData());
-    if (content.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    const QModelIndex index = indexAt(event->pos());
-    if (index.isValid()) {
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-        setSelection(event->answerRect(), QItemSelectionModel::ClearAndSelect);
-        viewport()->update();
-    }
-    try {
-        const QString target = vaultDropTarget(index, true, false);
-        if (target.isEmpty() || !itemsMayDropOn(target, content.itemPaths)) {
-            event->ignore();
-            return;
-        }
-    } catch (const VEKException &) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(event->keyboardModifiers() & Qt::ShiftModifier ? Qt::MoveAction : Qt::CopyAction);
-    event->accept();
+    const DragContent content = startDragOver(this, event, true);
+    if (!content.isEmpty())
+        offerVaultDrop(event, content, indexAt(event->pos()), true, false);
 }
 
 void VEKListView::dragLeaveEvent(QDragLeaveEvent *event)
@@ -143,14 +123,10 @@ void VEKListView::dropEvent(QDropEvent *event)
     // Only Shift moves on the icon page.
     m_moveAction = event->keyboardModifiers() & Qt::ShiftModifier;
     try {
-        const QString target = vaultDropTarget(indexAt(event->pos()), true, false);
+        const QString target =
+            dropOnVaultView(this, m_mainWindow, content, indexAt(event->pos()), true, false, m_moveAction);
         if (target.isEmpty())
             return;
-        if (!content.itemPaths.isEmpty())
-            dropItemsOnContainer(this, m_mainWindow, content.itemPaths, target, m_moveAction);
-        else
-            dropFilesOnContainer(m_mainWindow, content.localPaths, target, m_moveAction);
-
         m_mainWindow->refreshFolder(target);
         if (VEKItemContainer *shown = VEKFileSystemModel::getInstance()->container())
             m_mainWindow->showContainer(shown);

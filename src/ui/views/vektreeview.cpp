@@ -139,42 +139,23 @@ QString VEKTreeView::localDropTarget(const QModelIndex &index) const
 void VEKTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
     QTreeView::dragMoveEvent(event);
-    const DragContent content = DragContent::of(event->mimeData());
-    if (content.isEmpty()) {
+    const DragContent content = startDragOver(this, event, true);
+    if (content.isEmpty())
+        return;
+    const QModelIndex index = indexAt(event->pos());
+    if (!showsLocalFiles()) {
+        offerVaultDrop(event, content, index, false, objectName() == QLatin1String("dirView"));
+        return;
+    }
+    const QString target = localDropTarget(index);
+    // A folder never goes into itself or below itself.
+    if (target.isEmpty() || isInsideAny(target, content.localPaths)) {
         event->ignore();
         return;
     }
-    const QModelIndex index = indexAt(event->pos());
-    if (index.isValid()) {
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-        setSelection(event->answerRect(), QItemSelectionModel::ClearAndSelect);
-        viewport()->update();
-    }
     const Qt::KeyboardModifiers modifiers = event->keyboardModifiers();
-    if (showsLocalFiles()) {
-        const QString target = localDropTarget(index);
-        // A folder never goes into itself or below itself.
-        if (target.isEmpty() || isInsideAny(target, content.localPaths)) {
-            event->ignore();
-            return;
-        }
-        VEKLOG(VEKLogger::Debug) << "keyboardModifiers = " << QString::number(int(modifiers), 16);
-        event->setDropAction(modifiers & (Qt::ShiftModifier | Qt::AltModifier) ? Qt::MoveAction : Qt::CopyAction);
-        event->accept();
-        return;
-    }
-    try {
-        const QString target =
-            vaultDropTarget(index, false, objectName() == QLatin1String("dirView"));
-        if (target.isEmpty() || !itemsMayDropOn(target, content.itemPaths)) {
-            event->ignore();
-            return;
-        }
-    } catch (const VEKException &) {
-        event->ignore(); // busy: no answer now, the next move asks again
-        return;
-    }
-    event->setDropAction(modifiers & Qt::ShiftModifier ? Qt::MoveAction : Qt::CopyAction);
+    VEKLOG(VEKLogger::Debug) << "keyboardModifiers = " << QString::number(int(modifiers), 16);
+    event->setDropAction(modifiers & (Qt::ShiftModifier | Qt::AltModifier) ? Qt::MoveAction : Qt::CopyAction);
     event->accept();
 }
 
@@ -213,14 +194,10 @@ void VEKTreeView::dropEvent(QDropEvent *event)
             dropOnLocalList(event, content, localDropTarget(index));
             return;
         }
-        const QString target = vaultDropTarget(index, false, objectName() == QLatin1String("dirView"));
+        const QString target = dropOnVaultView(this, m_mainWindow, content, index, false,
+                                               objectName() == QLatin1String("dirView"), m_moveAction);
         if (target.isEmpty())
             return;
-        if (!content.itemPaths.isEmpty())
-            dropItemsOnContainer(this, m_mainWindow, content.itemPaths, target, m_moveAction);
-        else
-            dropFilesOnContainer(m_mainWindow, content.localPaths, target, m_moveAction);
-
         m_mainWindow->refreshFolder(target);
         if (VEKItemContainer *shown = VEKFileSystemModel::getInstance()->container())
             m_mainWindow->showContainer(shown);

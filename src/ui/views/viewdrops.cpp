@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressDialog>
@@ -123,6 +124,56 @@ void dragVaultItems(QAbstractItemView *view, const QList<VEKItem *> &items, Main
     if (drag->exec(Qt::CopyAction | Qt::MoveAction) == Qt::MoveAction)
         data->finishMove();
     drag->deleteLater();
+}
+
+DragContent startDragOver(QAbstractItemView *view, QDragMoveEvent *event, bool makeCurrent)
+{
+    const DragContent content = DragContent::of(event->mimeData());
+    if (content.isEmpty()) {
+        event->ignore();
+        return content;
+    }
+    const QModelIndex index = view->indexAt(event->pos());
+    if (index.isValid()) {
+        QItemSelectionModel *selection = view->selectionModel();
+        if (makeCurrent)
+            selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        const bool rows = view->selectionBehavior() == QAbstractItemView::SelectRows;
+        selection->select(index, QItemSelectionModel::ClearAndSelect
+                                     | (rows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+        view->viewport()->update();
+    }
+    return content;
+}
+
+void offerVaultDrop(QDragMoveEvent *event, const DragContent &content, const QModelIndex &index, bool listRule,
+                    bool emptySpaceRefuses)
+{
+    try {
+        const QString target = vaultDropTarget(index, listRule, emptySpaceRefuses);
+        if (target.isEmpty() || !itemsMayDropOn(target, content.itemPaths)) {
+            event->ignore();
+            return;
+        }
+    } catch (const VEKException &) {
+        event->ignore(); // busy: no answer now, the next move asks again
+        return;
+    }
+    event->setDropAction(event->keyboardModifiers() & Qt::ShiftModifier ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+}
+
+QString dropOnVaultView(QWidget *view, MainWindowBase *window, const DragContent &content, const QModelIndex &index,
+                        bool listRule, bool emptySpaceRefuses, bool move)
+{
+    const QString target = vaultDropTarget(index, listRule, emptySpaceRefuses);
+    if (target.isEmpty())
+        return target;
+    if (!content.itemPaths.isEmpty())
+        dropItemsOnContainer(view, window, content.itemPaths, target, move);
+    else
+        dropFilesOnContainer(window, content.localPaths, target, move);
+    return target;
 }
 
 QString vaultDropTarget(const QModelIndex &index, bool listRule, bool emptySpaceRefuses)

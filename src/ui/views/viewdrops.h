@@ -9,6 +9,7 @@ class MainWindowBase;
 class QAbstractItemView;
 class QDrag;
 class QDragEnterEvent;
+class QDragMoveEvent;
 class QDropEvent;
 class QMimeData;
 class QMouseEvent;
@@ -47,6 +48,20 @@ void dragLocalFiles(QAbstractItemView *view, const QList<QUrl> &urls, bool withP
 // with a move, the items leave the vault once it took them. A name the item format cannot
 // carry refuses the drag with a message.
 void dragVaultItems(QAbstractItemView *view, const QList<VEKItem *> &items, MainWindowBase *window);
+
+// Drag over, common start: what the drag carries (the event ignored when nothing of use) and
+// the row under the pointer shown as the target, made current too when asked.
+DragContent startDragOver(QAbstractItemView *view, QDragMoveEvent *event, bool makeCurrent);
+
+// Drag over a vault view: accepted where the content may land (see vaultDropTarget); Shift
+// offers a move.
+void offerVaultDrop(QDragMoveEvent *event, const DragContent &content, const QModelIndex &index, bool listRule,
+                    bool emptySpaceRefuses);
+
+// Drop on a vault view: vault items are moved or copied into the target container, local files
+// added. The target's path, or a null string when there was none.
+QString dropOnVaultView(QWidget *view, MainWindowBase *window, const DragContent &content, const QModelIndex &index,
+                        bool listRule, bool emptySpaceRefuses, bool move);
 
 // The path of the vault container a drag points at, or a null string when there is none that
 // takes files. Over an item: the item; a file (or, by the icon page's rule, anything that
