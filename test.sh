@@ -17,6 +17,8 @@ packages=(
     build-essential cmake pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools
     libssl-dev
+    # The clipboard test with another program runs on a virtual X server.
+    xvfb xauth
 )
 [ "$sanitize" = 1 ] && packages+=(clang libclang-rt-dev)
 
