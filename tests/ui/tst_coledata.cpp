@@ -28,6 +28,7 @@ private slots:
     void nameWithBarIsRefused();
     void onlyOurOwnObjectNamesItems();
     void urlsAreMadeOnFirstRequest();
+    void nameTooLongFailsThatEntry();
     void delivery_data();
     void delivery();
     void ownCleanUpIsNoDelivery();
@@ -206,6 +207,21 @@ void TestCOLEData::urlsAreMadeOnFirstRequest()
     QCOMPARE(data->urls(), urls);
     QCOMPARE(TransferFolder::all().size(), 1);
     QCOMPARE(data->data(QStringLiteral("text/uri-list")), urls.first().toEncoded() + "\r\n");
+}
+
+void TestCOLEData::nameTooLongFailsThatEntry()
+{
+    VEKItem *x = VEKFileSystem::getInstance()->findContainer(QStringLiteral("V/A/x.txt"));
+    // 128 characters of two bytes each: 256 bytes, one more than a file name here takes.
+    const QString longName = QString(128, QChar(0xE9));
+    x->setName(longName);
+    std::unique_ptr<COLEData> data(
+        makeData(false, COLEData::CopyMode, { QStringLiteral("V/A/") + longName, QStringLiteral("V/A/y.txt") }));
+    const QList<QUrl> urls = data->urls();
+    QCOMPARE(urls.size(), 1);
+    QVERIFY(urls.first().toLocalFile().endsWith(QLatin1String("/y.txt")));
+    QCOMPARE(m_window->messages.size(), 1);
+    QVERIFY2(m_window->messages.first().contains(longName), qPrintable(m_window->messages.first()));
 }
 
 void TestCOLEData::delivery_data()

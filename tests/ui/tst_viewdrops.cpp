@@ -129,7 +129,8 @@ void TestViewDrops::drops_data()
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("target");    // the row's text; empty: empty space
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("window");    // pellmor, decline, lock, failbatch, or answers "2"
+    // pellmor, decline, lock (during an extraction), locked, failbatch, or an answer ("2")
+    QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("accepted");     // the drag shows a drop cursor there
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
@@ -179,6 +180,10 @@ void TestViewDrops::drops_data()
         << "treeView" << "items:A/x.txt" << "" << none << "0" << true
         << QStringList{ "B/x.txt=alpha" } << QStringList() << QStringList()
         << "There is already an item with the same name";
+    QTest::newRow("a locked window moves nothing more")
+        << "treeView" << "items:A/x.txt,A/Docs" << "Inbox" << shift << "locked" << true
+        << QStringList{ "A/x.txt", "A/Docs" } << QStringList{ "B/Inbox/x.txt", "B/Inbox/Docs" }
+        << QStringList{ "unloadIfLocked" } << "";
     QTest::newRow("read-only device refuses vault items")
         << "treeView" << "items:A/x.txt" << "Inbox" << none << "pellmor" << true
         << QStringList{ "A/x.txt" } << QStringList{ "B/Inbox/x.txt" } << QStringList{ "!refresh" } << ro;
@@ -262,6 +267,7 @@ void TestViewDrops::drops()
     m_window->pellmor = window == QLatin1String("pellmor");
     m_window->confirmAnswer = window != QLatin1String("decline");
     m_window->lockDuringExtract = window == QLatin1String("lock");
+    m_window->locked = window == QLatin1String("locked");
     m_window->encryptResult = window != QLatin1String("failbatch");
     bool isNumber = false;
     const int answer = window.toInt(&isNumber);
