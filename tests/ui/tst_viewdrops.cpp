@@ -33,8 +33,8 @@ private:
         return m_dir->filePath(QStringLiteral("local")) + (relative.isEmpty() ? QString() : QLatin1Char('/') + relative);
     }
     QString scratch() const { return m_dir->filePath(QStringLiteral("scratch")); }
-    QMimeData *dragData(const QString &spec);
-    void checkEntry(const QString &spec, bool present);
+    QMimeData *dragData(const QString &what);
+    void checkEntry(const QString &what, bool present);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     RecordingWindow *m_window = nullptr;
@@ -80,10 +80,10 @@ void TestViewDrops::cleanup()
 // "items:A/x.txt,A/Docs" our own drag; "foreign:A/x.txt" the same bytes from elsewhere;
 // "files:f.txt,moved" local files (relative to the local folder, or "../" the test folder);
 // "url:..." one URL as written.
-QMimeData *TestViewDrops::dragData(const QString &spec)
+QMimeData *TestViewDrops::dragData(const QString &what)
 {
-    const QString kind = spec.section(QLatin1Char(':'), 0, 0);
-    const QStringList values = spec.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+    const QString kind = what.section(QLatin1Char(':'), 0, 0);
+    const QStringList values = what.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
     if (kind == QLatin1String("items")) {
         auto *data = new COLEData(false);
         QList<VEKItem *> items;
@@ -102,25 +102,25 @@ QMimeData *TestViewDrops::dragData(const QString &spec)
             urls << QUrl::fromLocalFile(QDir::cleanPath(local(name)));
         data->setUrls(urls);
     } else {
-        data->setUrls({ QUrl(spec.mid(4)) });
+        data->setUrls({ QUrl(what.mid(4)) });
     }
     return data;
 }
 
 // "A/x.txt" or "A/x.txt=alpha" a vault item (with its content); "local:moved/a.txt" a local entry.
-void TestViewDrops::checkEntry(const QString &spec, bool present)
+void TestViewDrops::checkEntry(const QString &what, bool present)
 {
-    if (spec.startsWith(QLatin1String("local:"))) {
-        const QString path = local(spec.mid(6).section(QLatin1Char('='), 0, 0));
-        QVERIFY2(QFileInfo::exists(path) == present, qPrintable(spec));
-        if (spec.contains(QLatin1Char('=')))
-            QCOMPARE(readAll(path), spec.section(QLatin1Char('='), 1).toUtf8());
+    if (what.startsWith(QLatin1String("local:"))) {
+        const QString path = local(what.mid(6).section(QLatin1Char('='), 0, 0));
+        QVERIFY2(QFileInfo::exists(path) == present, qPrintable(what));
+        if (what.contains(QLatin1Char('=')))
+            QCOMPARE(readAll(path), what.section(QLatin1Char('='), 1).toUtf8());
         return;
     }
-    const QString path = spec.section(QLatin1Char('='), 0, 0);
-    QVERIFY2((VEKFileSystem::getInstance()->findContainer(path) != nullptr) == present, qPrintable(spec));
-    if (spec.contains(QLatin1Char('=')))
-        QCOMPARE(vaultContent(path, scratch()), spec.section(QLatin1Char('='), 1).toUtf8());
+    const QString path = what.section(QLatin1Char('='), 0, 0);
+    QVERIFY2((VEKFileSystem::getInstance()->findContainer(path) != nullptr) == present, qPrintable(what));
+    if (what.contains(QLatin1Char('=')))
+        QCOMPARE(vaultContent(path, scratch()), what.section(QLatin1Char('='), 1).toUtf8());
 }
 
 void TestViewDrops::drops_data()
