@@ -20,9 +20,9 @@ packages=(
     build-essential cmake pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools
     libssl-dev
-    # The window's tests: a virtual X server for the screens and the smoke test (xdotool
-    # answers the program's first box there), the desktop opener, and fonts for every
-    # language of the translations.
+    # The window's tests: a virtual X server for the screens, the smoke test (xdotool
+    # answers the program's first box there) and the clipboard test with another program,
+    # the desktop opener, and fonts for every language of the translations.
     xvfb xauth xdotool xdg-utils fonts-dejavu-core fonts-wqy-zenhei
 )
 [ "$sanitize" = 1 ] && packages+=(clang libclang-rt-dev)

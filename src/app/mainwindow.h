@@ -83,11 +83,11 @@ public:
 
     void setTempPath();
     // True while the login page is shown.
-    bool isLocked() const;
+    bool isLocked() const override;
 
     // A modal box with the caller's buttons: the position of the pressed one, -1 when the
     // box was closed otherwise (the window locked meanwhile).
-    int showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons);
+    int showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons) override;
     // A modal box with standard buttons: the button pressed, 0 when closed without one.
     int showStandardMessage(int icon, const QString &title, const QString &text,
                             QMessageBox::StandardButtons buttons,
@@ -105,7 +105,7 @@ public:
     QString getSettingFilePath() const { return settingFilePath; }
     QString getVaultPath() const { return vaultPath; }
     QString getTempPath() const;
-    bool isPellmorDevice() const { return pellmorDevice; }
+    bool isPellmorDevice() const override { return pellmorDevice; }
     bool isTerminationRequested() const { return terminationRequested; }
     // The process's exit code when init returned non-zero.
     int exitCode() const { return startupExitCode; }
@@ -152,14 +152,14 @@ private slots:
 public:
     // Shows a container on the vault side (the root, a vault or a folder) and brings the
     // location label, the commands and the status bar up to date.
-    void showContainer(VEKItemContainer *container);
+    void showContainer(VEKItemContainer *container) override;
     // The container a command acts on: the selected container, the parent of a selected file
     // or of several items, else the shown one.
     VEKItemContainer *currentContainer();
     // The vault items selected in the vault view in use.
     QList<VEKItem *> selectedItems();
     // Selects the shown container in the vault folder tree.
-    void selectCurrentDirViewItem();
+    void selectCurrentDirViewItem() override;
     QModelIndex findDirViewItem(const QModelIndex &index, const QString &path);
     // Selects the local list's folder in the local folder tree.
     void selectLocalDirViewItem();
@@ -175,11 +175,11 @@ public:
     // Makes a change of the vault tree durable and visible: saves the container's vault (the
     // root: the vault list and every changed vault), refreshes the folder tree and rebuilds
     // the search index. Saves run on the worker pool while the window waits.
-    void commitContainerChange(VEKItemContainer *container);
+    void commitContainerChange(VEKItemContainer *container) override;
     // commitContainerChange and showContainer for the container at a path from the root;
     // nothing for a path that leads nowhere.
-    void refreshFolder(const QString &path);
-    void refreshLocalFileList(const QString &path);
+    void refreshFolder(const QString &path) override;
+    void refreshLocalFileList(const QString &path) override;
     // Opens the first vault after an unlock.
     void showAddFileScreen();
     // The status bar's line about the item's vault and its disk.
@@ -363,20 +363,21 @@ public:
     // Adds local files and folders into the container at that path from the root ("Work/Docs").
     // True when every path was added and nothing was cancelled; addedTopLevel gets the given
     // paths that were added completely.
-    bool encryptItems(const QString &vaultPath, const QStringList &localPaths, QStringList *addedTopLevel = nullptr);
+    bool encryptItems(const QString &vaultPath, const QStringList &localPaths,
+                      QStringList *addedTopLevel = nullptr) override;
     // Extracts vault items, folders with their contents, into a local folder. True when every
     // entry was extracted or skipped by the user; extractedVaultPaths gets the paths from the
     // root of the given items that were extracted completely.
     bool decryptItems(const QList<VEKItem *> &items, const QString &localFolder,
-                      QStringList *extractedVaultPaths = nullptr);
+                      QStringList *extractedVaultPaths = nullptr) override;
     // Copies, or moves, local files and folders into a local folder. False when an entry
     // failed (the user was told) or the batch was cancelled; a failed copy keeps its source.
-    bool copyLocalItems(const QStringList &localPaths, const QString &targetFolder, bool move);
+    bool copyLocalItems(const QStringList &localPaths, const QString &targetFolder, bool move) override;
     // Asks before the originals of a move are deleted, unless the user chose not to be asked.
-    bool confirmFileDelete();
+    bool confirmFileDelete() override;
     // After a batch: when the window was locked meanwhile, every vault its command looked up
     // again is unloaded as the lock does.
-    void unloadVaultsIfLocked();
+    void unloadVaultsIfLocked() override;
     // The item the rename and the vault commands act on: the shown container while the folder
     // tree has the focus, else the one selected item, else the shown container.
     VEKItem *currentItem();

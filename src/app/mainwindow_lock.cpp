@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "coledata.h"
 #include "utils.h"
 #include "vekclocktimer.h"
 #include "vekexception.h"
@@ -86,6 +87,9 @@ void MainWindow::on_actionLock_triggered()
     ui->actionList->setEnabled(false);
     ui->actionThumbnail->setEnabled(false);
 
+    // Nothing decrypted for another program outlives the lock, and no item is named from the
+    // clipboard afterwards.
+    COLEData::endTransfers();
     cancelBatchesAndWait();
     unloadOpenVaults();
     clearHistory();

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "coledata.h"
 #include "runtempfolder.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
@@ -32,6 +33,8 @@ MainWindow::~MainWindow()
 {
     VEKLOG(VEKLogger::Debug) << "Application shutdown";
     emit on_Cancel();
+    // Before the vaults and the run's temporary folder go.
+    COLEData::endTransfers();
     waitForNavigationTasks();
     if (initAborted) {
         VEKLOG(VEKLogger::Debug) << "cleanup after abort";

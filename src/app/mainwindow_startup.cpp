@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "coledata.h"
 #include "commandline.h"
 #include "devicemonitor.h"
 #include "fileutils.h"
@@ -484,6 +485,9 @@ void MainWindow::migrateBackupFolder()
 
 void MainWindow::setTempPath()
 {
+    // Transfers to other programs end before their folder goes: watching stops first, so the
+    // wipe never counts as a delivery.
+    COLEData::endTransfers();
     runTempFolder.reset();
     VEKLOG(VEKLogger::Info) << "Application path" << environment.programFilePath;
     auto folder = std::make_unique<RunTempFolder>(environment.tempBase);

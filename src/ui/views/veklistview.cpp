@@ -1,16 +1,22 @@
 #include "veklistview.h"
 
+#include "dropsupport.h"
+#include "mainwindowbase.h"
 #include "uiresources.h"
+#include "vekexception.h"
+#include "vekfilesystemmodel.h"
+#include "viewdrops.h"
 #include "viewhelpers.h"
 
+#include <QCoreApplication>
+#include <QDragMoveEvent>
 #include <QMouseEvent>
 
 VEKListView::VEKListView(QWidget *parent)
     : QListView(parent)
 {
     ensureUiResources();
-    // Drops arrive with the drag-and-drop feature; until then the view takes none.
-    viewport()->setAcceptDrops(false);
+    viewport()->setAcceptDrops(true);
     setDragEnabled(true);
     setDropIndicatorShown(true);
     setWrapping(true);
@@ -53,4 +59,82 @@ void VEKListView::paintEvent(QPaintEvent *event)
 {
     QListView::paintEvent(event);
     paintViewWatermark(this);
+}
+
+void VEKListView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    if (dragDistanceReached(event, m_pressPos))
+        startDrag();
+}
+
+void VEKListView::startDrag()
+{
+    winDrag();
+    setCursor(Qt::ArrowCursor);
+}
+
+void VEKListView::winDrag()
+{
+    const QList<VEKItem *> items = selectedItems();
+    if (!items.isEmpty())
+        dragVaultItems(this, items, m_mainWindow);
+}
+
+void VEKListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    QListView::dragEnterEvent(event);
+    acceptVaultDrag(event);
+}
+
+void VEKListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    QListView::dragMoveEvent(event);
+    const DragContent content = startDragOver(this, event, true);
+    if (!content.isEmpty())
+        offerVaultDrop(event, content, indexAt(event->pos()), true, false);
+}
+
+void VEKListView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+    QListView::dragLeaveEvent(event);
+}
+
+void VEKListView::dropEvent(QDropEvent *event)
+{
+    QDragLeaveEvent leave;
+    QListView::dragLeaveEvent(&leave);
+    if (!m_mainWindow)
+        return;
+    if (refuseReadOnlyDrop(this, m_mainWindow, "VEKListView")) {
+        if (VEKItemContainer *shown = VEKFileSystemModel::getInstance()->container())
+            m_mainWindow->showContainer(shown);
+        return;
+    }
+    const DragContent content = DragContent::of(event->mimeData());
+    if (content.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    // Only Shift moves on the icon page.
+    m_moveAction = event->keyboardModifiers() & Qt::ShiftModifier;
+    try {
+        const QString target =
+            dropOnVaultView(this, m_mainWindow, content, indexAt(event->pos()), true, false, m_moveAction);
+        if (target.isEmpty())
+            return;
+        m_mainWindow->refreshFolder(target);
+        if (VEKItemContainer *shown = VEKFileSystemModel::getInstance()->container())
+            m_mainWindow->showContainer(shown);
+        m_mainWindow->selectCurrentDirViewItem();
+        m_mainWindow->unloadVaultsIfLocked();
+        endDropAsCopy(event);
+    } catch (const VEKException &error) {
+        m_mainWindow->showMessage(MainWindowBase::WarningIcon, messageTitle(m_mainWindow), error.message(),
+                                  { QCoreApplication::translate("MainWindowClass", "OK") });
+    }
 }

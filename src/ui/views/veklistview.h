@@ -8,7 +8,9 @@
 
 class VEKItem;
 
-// The icon page of the current vault container ("listView"), beside the detail page.
+// The icon page of the current vault container ("listView"), beside the detail page. Takes
+// drops of local files and vault items onto its containers, like the detail page; only Shift
+// moves here.
 class VEKListView : public QListView, public MainWindowLink
 {
     Q_OBJECT
@@ -22,14 +24,26 @@ public:
     // The vault and local models get a white background, the search results their own.
     void setModel(QAbstractItemModel *model) override;
 
+    // Drags the vault items of the selection out.
+    void winDrag();
+
 signals:
     // A left press, before the view handles it.
     void mbLeftClicked(QPoint point);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+    // Drags the selection's vault items; the item view's own drag start never runs.
+    using QListView::startDrag;
+    virtual void startDrag();
 };
 
 #endif // VEKLISTVIEW_H

@@ -1,0 +1,60 @@
+#ifndef DROPSUPPORT_H
+#define DROPSUPPORT_H
+
+#include "vaultitemref.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QStringList>
+
+class MainWindowBase;
+class QFileInfo;
+class QMimeData;
+class QUrl;
+class QWidget;
+
+// What the drags, drops and the clipboard of the vault and local views share.
+
+// The path of a URL that names a file on this computer ("file" scheme, no host other than
+// localhost), else a null string. Other URLs never choose local files to add and delete.
+QString localPathOfUrl(const QUrl &url);
+// The local paths of data from anywhere but our own item drags, in order; empty when the data
+// has no URLs or any of them is not a local file.
+QStringList localPathsOf(const QMimeData *mime);
+// The vault item paths of data that this process made ("application/x-vekitem" of our own
+// data object); empty for anything else, whatever format it claims.
+QStringList ownItemPaths(const QMimeData *mime);
+
+// The path is one of the roots or lies below one, compared by whole path components.
+bool isInsideAny(const QString &path, const QStringList &roots);
+
+// A folder in which a sub-folder can be made (probed by making and removing one); false for a
+// file.
+bool isFolderWritable(const QFileInfo &entry);
+
+// isFolderWritable asked once per folder while one drag hovers; clear it when the drag ends.
+class WritableProbeCache
+{
+public:
+    bool isWritable(const QFileInfo &entry);
+    void clear() { m_answers.clear(); }
+
+private:
+    QHash<QString, bool> m_answers;
+};
+
+// Deletes local sources after they were moved into a vault: the files first, then each folder
+// only when it is empty afterwards. Hidden entries, which adding skips, and links stay (and so
+// do the folders that hold them). Runs on the worker pool; nothing waits for it.
+QFuture<void> removeMovedSources(const QStringList &paths);
+
+// Removes delivered or extracted items from their vault containers (never a vault), each
+// under its parent's write lock, and commits every parent through the window. Items that are
+// gone or were replaced meanwhile are skipped. Returns how many were removed; engine errors
+// are shown.
+int removeVaultItems(const VaultItemRefs &refs, MainWindowBase *window);
+
+// The title of our message boxes: the window's, or the application's own name.
+QString messageTitle(const QWidget *window);
+
+#endif // DROPSUPPORT_H
