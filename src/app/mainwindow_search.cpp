@@ -66,6 +66,10 @@ void MainWindow::buildSearchIndex()
             Qt::UniqueConnection);
     searchBuildCancelled = false;
     searchBuildPending = true;
+    // Vaults come and go only after the build, as they do after a batch; the lock alone
+    // stops it.
+    holdDriveEvents(true);
+    const auto release = qScopeGuard([this] { holdDriveEvents(false); });
     searchFuture = QtConcurrent::run(QThreadPool::globalInstance(), rebuildIndex);
     searchWatcher->setFuture(searchFuture);
 
