@@ -2,6 +2,7 @@
 # Installs what the build needs (Debian 12), builds in build/ and runs every test.
 #   ./test.sh             normal build and all tests
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/, engine tests
+#                         and the window tests labelled asan
 #   ./test.sh --build     installs and builds in build/ without running the tests (./run.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -47,7 +48,7 @@ if [ "$sanitize" = 1 ]; then
     cmake --build build-asan -j"$jobs"
     cd build-asan
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure -j"$jobs" -L engine
+        ctest --output-on-failure -j"$jobs" -L '^(engine|asan)$'
 else
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j"$jobs"

@@ -283,6 +283,40 @@ private:
     bool searchRebuildQueued = false;
     // ---- end of navigation, views and container refresh ----
 
+    // ---- Search field (mainwindow_search.cpp) ----
+private slots:
+    // Every change of the text searches at once; the first search after the tree changed
+    // builds the index while a wait box runs.
+    void on_qSearchLed_textChanged(const QString &text);
+    // The build ended: the wait box closes and the field's text is searched.
+    void rebuildSearchIndexFinished();
+
+private:
+    friend struct SearchTestAccess;
+
+    // Builds the index on the worker pool while the wait box runs; the search follows in
+    // rebuildSearchIndexFinished.
+    void buildSearchIndex();
+    // The lock and shut-down: a running build stops and the window waits for it, so no
+    // item it holds is freed under it.
+    void cancelSearchBuildAndWait();
+    // Rebuilds the index on the pool while the window waits and paints.
+    void rebuildSearchIndexNow();
+    // The hits of the text in both vault views, which then take no drags or drops and offer
+    // no adding.
+    void showSearchHits(const QString &text);
+    // Drags out of and drops onto both vault views.
+    void setVaultDragDrop(bool on);
+
+    QFuture<void> searchFuture;
+    QFutureWatcher<void> *searchWatcher = nullptr;
+    QPointer<QMessageBox> searchWaitBox;
+    // The build was stopped before its end: the index is partial, nothing is searched.
+    bool searchBuildCancelled = false;
+    // From the start of a build until rebuildSearchIndexFinished ran for it.
+    bool searchBuildPending = false;
+    // ---- end of search field ----
+
 private:
     friend class IdleGuard;
 

@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 
+#include <algorithm>
+
 using Hollin::FileUtils;
 
 namespace {
@@ -411,6 +413,11 @@ void MainWindow::on_actionDeleteItem_triggered()
     unsetCursor();
     if (!deleted)
         return;
+    // The hits may hold what was deleted: they are looked up again in an index without it.
+    if (std::any_of(changed.cbegin(), changed.cend(), [](const QPointer<VEKItemContainer> &c) { return !c.isNull(); })) {
+        rebuildSearchIndexNow();
+        showSearchHits(ui->qSearchLed->text());
+    }
     // Every vault that lost items is saved, not only the last one.
     VEKItemContainer *shown = nullptr;
     for (const QPointer<VEKItemContainer> &container : qAsConst(changed)) {
@@ -422,5 +429,7 @@ void MainWindow::on_actionDeleteItem_triggered()
     if (shown) {
         showContainer(shown);
         selectCurrentDirViewItem();
+    } else {
+        restoreVaultModel();
     }
 }

@@ -9,6 +9,8 @@
 #include "vekclock.h"
 #include "vekexception.h"
 #include "vekprogressdialog.h"
+#include "veksearchindex.h"
+#include "veksearchmodel.h"
 
 #include <QDir>
 
@@ -44,9 +46,12 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
+    VEKSearchModel *search = VEKSearchModel::getInstance(this);
+    search->setItems({});
     // In the background; the list follows the folder as the entries go.
     for (const QString &path : qAsConst(paths))
         FileUtils::removeDelayed(path, false);
+    search->setItems(VEKSearchIndex::getInstance()->lookup(ui->qSearchLed->text()));
 }
 
 void MainWindow::on_actionLocalRenameItem_triggered()

@@ -91,6 +91,7 @@ void MainWindow::on_actionLock_triggered()
     // clipboard afterwards.
     COLEData::endTransfers();
     cancelBatchesAndWait();
+    cancelSearchBuildAndWait();
     unloadOpenVaults();
     clearHistory();
 

@@ -110,7 +110,8 @@ void MainWindow::restoreVaultModel()
     ui->treeView->setModel(vaultModel);
     ui->listView->setModel(vaultModel);
     connectVaultSelection();
-    // Drags and drops join the views with the clipboard.
+    // Drags and drops join the views with the clipboard and the computer side again.
+    setVaultDragDrop(true);
     showContainer(vaultModel->container());
 }
 

@@ -124,10 +124,10 @@ void MainWindow::rebuildSearchIndexLater()
 void MainWindow::waitForNavigationTasks()
 {
     searchRebuildQueued = false;
-    if (searchRebuild) {
-        VEKSearchIndex::getInstance()->cancel();
+    VEKSearchIndex::getInstance()->cancel();
+    if (searchRebuild)
         searchRebuild->waitForFinished();
-    }
+    searchFuture.waitForFinished();
 }
 
 void MainWindow::followLoadedVault(VEKVault *vault)

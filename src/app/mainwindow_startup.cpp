@@ -276,6 +276,7 @@ int MainWindow::init(const StartupEnvironment &startup)
     ui->actionDetails->setEnabled(vaultsOpen);
     ui->actionList->setEnabled(vaultsOpen);
     ui->actionThumbnail->setEnabled(vaultsOpen);
+    ui->qSearchLed->setEnabled(vaultsOpen);
 
     if (QThreadPool::globalInstance()->maxThreadCount() < 16)
         QThreadPool::globalInstance()->setMaxThreadCount(16);
@@ -293,6 +294,7 @@ int MainWindow::init(const StartupEnvironment &startup)
         ui->actionDetails->setEnabled(true);
         ui->actionList->setEnabled(true);
         ui->actionThumbnail->setEnabled(true);
+        ui->qSearchLed->setEnabled(true);
         rebuildToolsMenu();
         idleTimer->setInterval(MinuteOfTimeOut * 60000);
         showContainer(VEKFileSystem::getInstance());

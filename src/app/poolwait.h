@@ -6,6 +6,8 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
+#include <type_traits>
+
 // Waits for a pool task while the window goes on painting and running its timers; the user's
 // clicks and keys wait until the task is done.
 template<class T>
@@ -21,7 +23,8 @@ T waitForTask(const QFuture<T> &future)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     QApplication::restoreOverrideCursor();
-    return future.result();
+    if constexpr (!std::is_void_v<T>)
+        return future.result();
 }
 
 // Runs the task on the global pool and waits for its result as waitForTask does.

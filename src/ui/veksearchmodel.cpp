@@ -66,6 +66,14 @@ VEKSearchModel::Hit VEKSearchModel::readHit(VEKItem *item)
     return hit;
 }
 
+VEKItem *VEKSearchModel::itemAt(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this || index.row() >= m_hits.size())
+        return nullptr;
+    VEKItem *item = m_hits.at(index.row()).item.data();
+    return item && item == index.internalPointer() && !item->isRetired() ? item : nullptr;
+}
+
 QModelIndex VEKSearchModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (parent.isValid() || row < 0 || row >= m_hits.size() || column < 0 || column >= ColumnCount)

@@ -24,6 +24,9 @@ public:
     static VEKSearchModel *getInstance(QObject *parent);
 
     void setItems(const QList<VEKItem *> &items);
+    // The item of a hit while it lives, else null: an index kept by a view (a selection) may
+    // name a hit whose item a delete or a reload has freed since.
+    VEKItem *itemAt(const QModelIndex &index) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -113,8 +113,9 @@ void TestFirstStart::emptyDrive()
         QVERIFY(pages.welcome.wasRun() && pages.licence.wasRun() && create.wasRun() && pages.howTo.wasRun());
         QVERIFY(VEKMessageBox::takeAsked().isEmpty());
 
-        // Unlocked without a login: the vault page with the new vault open.
+        // Unlocked without a login: the vault page with the new vault open, searchable.
         QVERIFY(!window.isLocked());
+        QVERIFY(window.findChild<QLineEdit *>("qSearchLed")->isEnabled());
         QCOMPARE(window.loginAttemptCount(), 0);
         QCOMPARE(window.findChild<VEKClockTimer *>("idleTimer")->interval(), 0);
         VEKFileSystem *root = VEKFileSystem::getInstance();

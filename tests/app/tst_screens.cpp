@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "processvalues.h"
 #include "vekinputdialog.h"
+#include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
 #include "vekprogressdialog.h"
 #include "veltaro_eula.h"
@@ -72,6 +73,18 @@ private slots:
             VEKFileSystem::getInstance()->findContainer("Work/Letters")));
         window.findChild<QAction *>("actionDetails")->trigger();
         save(&window, "vaultpage_folder");
+
+        // The search: the wait box while the index is built (Work is held, so the build waits
+        // for the picture), then the hits.
+        auto hold = std::make_unique<VEKItemTryLocker>(fixture.work, true, 1000);
+        DialogDriver waitBox("searchWaitBox", [&](QWidget *box) {
+            if (QTest::qWaitForWindowExposed(box))
+                save(box, "box_search_wait");
+            hold.reset();
+        });
+        window.findChild<QLineEdit *>("qSearchLed")->setText("b");
+        QVERIFY(waitBox.wasRun());
+        save(&window, "vaultpage_search");
     }
 
     void mainWindowPages_data()

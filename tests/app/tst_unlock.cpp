@@ -421,6 +421,7 @@ void TestUnlock::lockUnloadsAndClosesBoxes()
     QVERIFY(!window.findChild<QAction *>("actionLock")->isVisible());
     QVERIFY(!window.findChild<QPushButton *>("passwordHint")->isHidden());
     QVERIFY(!window.findChild<QAction *>("actionDetails")->isEnabled());
+    QVERIFY(!window.findChild<QLineEdit *>("qSearchLed")->isEnabled());
     QCOMPARE(root->getItemCount(), 1);
     QVERIFY(!isLoaded("USB Flash Drive"));
     QCOMPARE(root->getVaultList().size(), 1);
@@ -428,6 +429,7 @@ void TestUnlock::lockUnloadsAndClosesBoxes()
     // The next unlock derives the key again and loads the vault once more.
     QVERIFY(submitPassword(window, "pw"));
     QVERIFY(isLoaded("USB Flash Drive"));
+    QVERIFY(window.findChild<QLineEdit *>("qSearchLed")->isEnabled());
     QCOMPARE(root->getItemCount(), 1);
 }
 

@@ -21,6 +21,7 @@ struct NavigationTestAccess
         window.findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->setCurrentIndex(1);
         for (const char *name : {"actionDetails", "actionList", "actionThumbnail"})
             window.findChild<QAction *>(QLatin1String(name))->setEnabled(true);
+        window.findChild<QWidget *>(QStringLiteral("qSearchLed"))->setEnabled(true);
     }
 
     static QStringList history(const MainWindow &window) { return window.navigationHistory; }

@@ -99,6 +99,8 @@ VEKItem *VEKFileSystemModel::itemFromIndex(const QModelIndex &index)
 {
     if (!index.isValid() || !index.model())
         return nullptr;
+    if (const auto *search = qobject_cast<const VEKSearchModel *>(index.model()))
+        return search->itemAt(index);
     return static_cast<VEKItem *>(index.internalPointer());
 }
 

@@ -67,7 +67,7 @@ void VEKListView::mouseMoveEvent(QMouseEvent *event)
         QListView::mouseMoveEvent(event);
         return;
     }
-    if (dragDistanceReached(event, m_pressPos))
+    if (dragEnabled() && dragDistanceReached(event, m_pressPos))
         startDrag();
 }
 
@@ -86,12 +86,20 @@ void VEKListView::winDrag()
 
 void VEKListView::dragEnterEvent(QDragEnterEvent *event)
 {
+    if (!viewport()->acceptDrops()) {
+        event->ignore();
+        return;
+    }
     QListView::dragEnterEvent(event);
     acceptVaultDrag(event);
 }
 
 void VEKListView::dragMoveEvent(QDragMoveEvent *event)
 {
+    if (!viewport()->acceptDrops()) {
+        event->ignore();
+        return;
+    }
     QListView::dragMoveEvent(event);
     const DragContent content = startDragOver(this, event, true);
     if (!content.isEmpty())
@@ -108,8 +116,11 @@ void VEKListView::dropEvent(QDropEvent *event)
 {
     QDragLeaveEvent leave;
     QListView::dragLeaveEvent(&leave);
-    if (!m_mainWindow)
+    // Drops arrive only where the viewport takes them; an event sent directly is held to that too.
+    if (!m_mainWindow || !viewport()->acceptDrops()) {
+        event->ignore();
         return;
+    }
     if (refuseReadOnlyDrop(this, m_mainWindow, "VEKListView")) {
         if (VEKItemContainer *shown = VEKFileSystemModel::getInstance()->container())
             m_mainWindow->showContainer(shown);

@@ -21,6 +21,8 @@ VEKTreeView::VEKTreeView(QWidget *parent)
 {
     ensureUiResources();
     setAcceptDrops(true);
+    // Drags start in mouseMoveEvent; the window turns them off while search hits are shown.
+    setDragEnabled(true);
     setDropIndicatorShown(true);
     setAlternatingRowColors(true);
     setSortingEnabled(true);
@@ -79,7 +81,7 @@ void VEKTreeView::mouseMoveEvent(QMouseEvent *event)
         QTreeView::mouseMoveEvent(event);
         return;
     }
-    if (dragDistanceReached(event, m_pressPos))
+    if (dragEnabled() && dragDistanceReached(event, m_pressPos))
         startDrag();
 }
 
@@ -121,6 +123,10 @@ void VEKTreeView::winDrag()
 
 void VEKTreeView::dragEnterEvent(QDragEnterEvent *event)
 {
+    if (!viewport()->acceptDrops()) {
+        event->ignore();
+        return;
+    }
     QTreeView::dragEnterEvent(event);
     acceptVaultDrag(event);
 }
@@ -138,6 +144,10 @@ QString VEKTreeView::localDropTarget(const QModelIndex &index) const
 
 void VEKTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
+    if (!viewport()->acceptDrops()) {
+        event->ignore();
+        return;
+    }
     QTreeView::dragMoveEvent(event);
     const DragContent content = startDragOver(this, event, true);
     if (content.isEmpty())
@@ -177,6 +187,11 @@ void VEKTreeView::dropEvent(QDropEvent *event)
 {
     VEKLOG(VEKLogger::Debug) << "dropEvent";
     endDragOver();
+    // Drops arrive only where the viewport takes them; an event sent directly is held to that too.
+    if (!viewport()->acceptDrops()) {
+        event->ignore();
+        return;
+    }
     if (!m_mainWindow || refuseReadOnlyDrop(this, m_mainWindow, "VEKTreeView"))
         return;
     const DragContent content = DragContent::of(event->mimeData());
