@@ -471,6 +471,11 @@ private:
     // The replace question of paste and move: true to go on with this item. Yes answers every
     // later clash of the command too.
     bool mayReplace(const QString &targetPath, const QString &name, bool &replaceAll);
+    // Moves or copies one item into the target container; a failure is told.
+    void transferItem(const QString &itemPath, const QString &targetPath, bool move);
+    // After a paste or move: every source folder and the target saved once, and shown. The
+    // engine's moves inside a vault touch no data file, so the batch is saved as a whole.
+    void commitTransferBatch(const QStringList &sourceParents, const QString &targetPath);
 
     // The vault the clipboard's items came from: they go back only into it.
     QUuid clipboardVaultId;

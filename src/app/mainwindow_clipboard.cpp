@@ -238,15 +238,80 @@ void MainWindow::on_actionPasteItem_triggered()
     }
 }
 
+void MainWindow::transferItem(const QString &itemPath, const QString &targetPath, bool move)
+{
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const QString parentPath = itemPath.section(QLatin1Char('/'), 0, -2);
+    // Only a replaced item is freed: the views let go of what they show before and after.
+    const bool replaces = root->containerExists(targetPath + QLatin1Char('/') + itemPath.section(QLatin1Char('/'), -1));
+    if (replaces) {
+        forgetShownItems(parentPath);
+        forgetShownItems(targetPath);
+    }
+    const bool done = move ? root->moveItem(itemPath, targetPath) : root->copyItem(itemPath, targetPath);
+    if (replaces) {
+        forgetShownItems(parentPath);
+        forgetShownItems(targetPath);
+    }
+    if (!done)
+        okMessage(QMessageBox::Warning, tr("%1 '%2' to '%3'!")
+                                            .arg(move ? tr("Failed to move") : tr("Failed to copy"), itemPath, targetPath));
+}
+
+void MainWindow::commitTransferBatch(const QStringList &sourceParents, const QString &targetPath)
+{
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    for (const QString &path : sourceParents) {
+        if (VEKItemContainer *parent = containerOf(root->findContainer(path)))
+            commitContainerChange(parent);
+    }
+    VEKItemContainer *target = containerOf(root->findContainer(targetPath));
+    if (target)
+        commitContainerChange(target);
+    VEKItemContainer *shown = vaultModel->container();
+    if (shown || target) {
+        showContainer(shown ? shown : target);
+        selectCurrentDirViewItem();
+    }
+}
+
+namespace {
+
+// While a batch changes containers the vault views do not paint rows they were not told of;
+// the batch shows the container again at its end.
+class HeldViews
+{
+public:
+    explicit HeldViews(const QList<QWidget *> &views)
+        : m_views(views)
+    {
+        for (QWidget *view : m_views)
+            view->setUpdatesEnabled(false);
+    }
+    ~HeldViews()
+    {
+        for (QWidget *view : m_views)
+            view->setUpdatesEnabled(true);
+    }
+    Q_DISABLE_COPY_MOVE(HeldViews)
+
+private:
+    QList<QWidget *> m_views;
+};
+
+} // namespace
+
 void MainWindow::pasteVaultItems(const VaultItemRefs &refs, bool cut, const QString &targetPath)
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
     QProgressDialog progress(cut ? QStringLiteral("Moving Items...") : tr("Copying file..."),
                              cut ? QStringLiteral("Cancel") : tr("Cancel"), 0, refs.size(), this);
     setUpProgress(progress, QStringLiteral("pasteProgress"));
+    const HeldViews held({ui->treeView, ui->listView, ui->dirView});
 
     bool replaceAll = false;
     QStringList vanished;
+    QStringList sourceParents;
     for (int i = 0; i < refs.size(); ++i) {
         const VaultItemRef &ref = refs.at(i);
         progress.setValue(i);
@@ -270,25 +335,13 @@ void MainWindow::pasteVaultItems(const VaultItemRefs &refs, bool cut, const QStr
             continue;
         }
         const QString parentPath = ref.path.section(QLatin1Char('/'), 0, -2);
-        if (mayReplace(targetPath, ref.path.section(QLatin1Char('/'), -1), replaceAll)) {
-            if (isLocked())
-                break;
-            forgetShownItems(parentPath);
-            forgetShownItems(targetPath);
-            const bool done = cut ? root->moveItem(ref.path, targetPath) : root->copyItem(ref.path, targetPath);
-            forgetShownItems(parentPath);
-            forgetShownItems(targetPath);
-            if (!done)
-                okMessage(QMessageBox::Warning, tr("%1 '%2' to '%3'!")
-                                                    .arg(cut ? tr("Failed to move") : tr("Failed to copy"),
-                                                         ref.path, targetPath));
-        }
+        if (cut && !sourceParents.contains(parentPath))
+            sourceParents << parentPath;
+        if (!mayReplace(targetPath, ref.path.section(QLatin1Char('/'), -1), replaceAll))
+            continue;
         if (isLocked())
             break;
-        if (cut) {
-            if (VEKItemContainer *parent = containerOf(root->findContainer(parentPath)))
-                commitContainerChange(parent);
-        }
+        transferItem(ref.path, targetPath, cut);
     }
     progress.setValue(refs.size());
     QCoreApplication::processEvents();
@@ -300,17 +353,10 @@ void MainWindow::pasteVaultItems(const VaultItemRefs &refs, bool cut, const QStr
                       .arg(vanished.join(QLatin1Char('\n'))));
     if (isLocked())
         return;
-    VEKItemContainer *target = containerOf(root->findContainer(targetPath));
-    if (target)
-        commitContainerChange(target);
     // Cut items that were pasted are no longer where the clipboard says.
     if (cut && COLEData::fromClipboard())
         QGuiApplication::clipboard()->setMimeData(new QMimeData);
-    VEKItemContainer *shown = vaultModel->container();
-    if (shown || target) {
-        showContainer(shown ? shown : target);
-        selectCurrentDirViewItem();
-    }
+    commitTransferBatch(sourceParents, targetPath);
 }
 
 void MainWindow::pasteLocalFiles(const QStringList &localPaths, bool move)
@@ -389,8 +435,10 @@ void MainWindow::on_actionMoveItem_triggered()
         QProgressDialog progress(tr("Moving Item..."), tr("Cancel"), 0, refs.size(), this);
         setUpProgress(progress, QStringLiteral("moveProgress"));
 
+        const HeldViews held({ui->treeView, ui->listView, ui->dirView});
         bool replaceAll = false;
         QStringList vanished;
+        QStringList sourceParents;
         for (int i = 0; i < refs.size(); ++i) {
             const VaultItemRef &ref = refs.at(i);
             QCoreApplication::processEvents();
@@ -419,22 +467,13 @@ void MainWindow::on_actionMoveItem_triggered()
                 continue;
             }
             const QString parentPath = ref.path.section(QLatin1Char('/'), 0, -2);
-            if (mayReplace(targetPath, ref.path.section(QLatin1Char('/'), -1), replaceAll)) {
-                if (isLocked())
-                    break;
-                forgetShownItems(parentPath);
-                forgetShownItems(targetPath);
-                const bool done = root->moveItem(ref.path, targetPath);
-                forgetShownItems(parentPath);
-                forgetShownItems(targetPath);
-                if (!done)
-                    okMessage(QMessageBox::Warning,
-                              tr("%1 '%2' to '%3'!").arg(tr("Failed to move"), ref.path, targetPath));
-            }
+            if (!sourceParents.contains(parentPath))
+                sourceParents << parentPath;
+            if (!mayReplace(targetPath, ref.path.section(QLatin1Char('/'), -1), replaceAll))
+                continue;
             if (isLocked())
                 break;
-            if (VEKItemContainer *parent = containerOf(root->findContainer(parentPath)))
-                commitContainerChange(parent);
+            transferItem(ref.path, targetPath, true);
         }
         progress.setValue(refs.size());
         progress.close();
@@ -443,16 +482,8 @@ void MainWindow::on_actionMoveItem_triggered()
             okMessage(QMessageBox::Warning,
                       tr("These items are no longer where they were and were not moved:\n%1")
                           .arg(vanished.join(QLatin1Char('\n'))));
-        if (isLocked())
-            return;
-        VEKItemContainer *target = containerOf(root->findContainer(targetPath));
-        if (target)
-            commitContainerChange(target);
-        VEKItemContainer *shown = vaultModel->container();
-        if (shown || target) {
-            showContainer(shown ? shown : target);
-            selectCurrentDirViewItem();
-        }
+        if (!isLocked())
+            commitTransferBatch(sourceParents, targetPath);
     } catch (const VEKException &e) {
         showStandardMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
     }
