@@ -54,6 +54,28 @@ bool stillThere(const VaultItemRef &ref)
     return locked.item() != nullptr;
 }
 
+// While a batch changes containers the vault views do not paint rows they were not told of;
+// the batch shows the container again at its end.
+class HeldViews
+{
+public:
+    explicit HeldViews(const QList<QWidget *> &views)
+        : m_views(views)
+    {
+        for (QWidget *view : m_views)
+            view->setUpdatesEnabled(false);
+    }
+    ~HeldViews()
+    {
+        for (QWidget *view : m_views)
+            view->setUpdatesEnabled(true);
+    }
+    Q_DISABLE_COPY_MOVE(HeldViews)
+
+private:
+    QList<QWidget *> m_views;
+};
+
 } // namespace
 
 // ---- Enabling ----
@@ -274,32 +296,6 @@ void MainWindow::commitTransferBatch(const QStringList &sourceParents, const QSt
         selectCurrentDirViewItem();
     }
 }
-
-namespace {
-
-// While a batch changes containers the vault views do not paint rows they were not told of;
-// the batch shows the container again at its end.
-class HeldViews
-{
-public:
-    explicit HeldViews(const QList<QWidget *> &views)
-        : m_views(views)
-    {
-        for (QWidget *view : m_views)
-            view->setUpdatesEnabled(false);
-    }
-    ~HeldViews()
-    {
-        for (QWidget *view : m_views)
-            view->setUpdatesEnabled(true);
-    }
-    Q_DISABLE_COPY_MOVE(HeldViews)
-
-private:
-    QList<QWidget *> m_views;
-};
-
-} // namespace
 
 void MainWindow::pasteVaultItems(const VaultItemRefs &refs, bool cut, const QString &targetPath)
 {
