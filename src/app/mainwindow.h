@@ -47,6 +47,7 @@ class VEKInputDialog;
 class VEKKey;
 class VEKMessageBox;
 class VEKVault;
+struct VaultItemRef;
 
 namespace Ui {
 class MainWindowClass;
@@ -473,6 +474,46 @@ private:
     QList<VEKProgressDialog *> openProgressDialogs;
     qint64 lastLocalRefresh = -1;
     // ---- end of file commands ----
+
+    // ---- Clipboard and moving items (mainwindow_clipboard.cpp) ----
+public:
+    // The clipboard can be pasted into the current item: our own copy or cut of items of the
+    // target's vault that may land there, or another program's local files for a container that
+    // takes them.
+    bool canPaste();
+    // The selection is not empty and holds no vault and not the root.
+    bool canCopySelection();
+    bool canCopyItems(const QList<VEKItem *> &items);
+    // Not empty and every item open (a vault when it is loaded).
+    bool allItemsOpen(const QList<VEKItem *> &items);
+
+private slots:
+    void on_actionCopyItem_triggered();
+    void on_actionCutItem_triggered();
+    void on_actionPasteItem_triggered();
+    void on_actionMoveItem_triggered();
+
+private:
+    // Puts the selected items on the clipboard as our data object, for a copy or a cut.
+    void copyItemsToClipboard(bool cut);
+    // Copy, Cut, Move by the selection and Paste by the clipboard; run by the selection rule,
+    // showContainer and every change of the clipboard.
+    void updateClipboardActions();
+    void connectClipboard();
+    void pasteVaultItems(const QVector<VaultItemRef> &refs, bool cut, const QString &targetPath);
+    void pasteLocalFiles(const QStringList &localPaths, bool move);
+    // The replace question of paste and move: true to go on with this item. Yes answers every
+    // later clash of the command too.
+    bool mayReplace(const QString &targetPath, const QString &name, bool &replaceAll);
+    // Moves or copies one item into the target container; a failure is told.
+    void transferItem(const QString &itemPath, const QString &targetPath, bool move);
+    // After a paste or move: every source folder and the target saved once, and shown. The
+    // engine's moves inside a vault touch no data file, so the batch is saved as a whole.
+    void commitTransferBatch(const QStringList &sourceParents, const QString &targetPath);
+
+    // The vault the clipboard's items came from: they go back only into it.
+    QUuid clipboardVaultId;
+    // ---- end of clipboard and moving items ----
 
     // Password change, password hint, password-age reminder, options, about and support.
 public:

@@ -288,6 +288,8 @@ void MainWindow::on_actionRenameItem_triggered()
             return;
         }
         auto *vault = static_cast<VEKVault *>(vaultItem);
+        // Our clipboard names items by path: a paste skips what no longer resolves.
+        VEKLOG(VEKLogger::Debug) << "flush clipboard";
         VEKItemContainer *parent = item->getParent();
         if (!parent)
             return;
@@ -330,6 +332,7 @@ void MainWindow::on_actionDeleteItem_triggered()
     if (selected.isEmpty())
         return;
     setCursor(Qt::WaitCursor);
+    VEKLOG(VEKLogger::Debug) << "flush clipboard";
     const QList<QPointer<VEKItem>> items(selected.cbegin(), selected.cend());
     VEKFileSystem *root = VEKFileSystem::getInstance();
 

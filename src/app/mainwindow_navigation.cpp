@@ -92,6 +92,7 @@ void MainWindow::showContainer(VEKItemContainer *container)
         ui->actionMoveBack->setEnabled(historyPosition > 0);
         ui->actionMoveForward->setEnabled(historyPosition < navigationHistory.size());
         lock.release();
+        updateClipboardActions();
 
         if (!root)
             updateVaultStats(shown);
@@ -367,21 +368,16 @@ void MainWindow::updateVaultSelectionActions()
         } else {
             ui->actionNew_Folder->setEnabled(false);
             ui->actionAdd_Files->setEnabled(false);
-            bool allOpen = true;
-            bool noVaultOrRoot = true;
-            for (VEKItem *item : selected) {
-                allOpen = allOpen && item->isOpen();
-                noVaultOrRoot = noVaultOrRoot && !item->isVault() && !item->isRoot();
-            }
-            ui->actionDeleteItem->setEnabled(allOpen);
+            ui->actionDeleteItem->setEnabled(allItemsOpen(selected));
             const bool searchShown = activeVaultView()->model() != vaultModel;
-            ui->actionDecrypt_File->setEnabled(searchShown ? noVaultOrRoot
+            ui->actionDecrypt_File->setEnabled(searchShown ? canCopyItems(selected)
                                                            : shown && shown->className() != VEKItem::RootClass);
         }
     } catch (const VEKException &e) {
         showEngineError(e);
     }
     activeModelPointer = vaultModel;
+    updateClipboardActions();
 }
 
 void MainWindow::clearVaultSelection()
@@ -522,7 +518,8 @@ void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
 void MainWindow::updateLocalSelectionActions()
 {
     for (QAction *action : {ui->actionDecrypt_File, ui->actionRenameItem, ui->actionDeleteItem, ui->actionNew_Folder,
-                            ui->actionAdd_Files})
+                            ui->actionAdd_Files, ui->actionCopyItem, ui->actionCutItem, ui->actionPasteItem,
+                            ui->actionMoveItem})
         action->setEnabled(false);
 
     int rows = 0;

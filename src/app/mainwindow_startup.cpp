@@ -314,6 +314,7 @@ int MainWindow::init(const StartupEnvironment &startup)
     ui->passwordHint->setVisible(!storedPasswordHint.isEmpty());
 
     addAction(ui->actionPasteItem);
+    connectClipboard();
     startTimeOut();
     setContextMenuPolicy(Qt::NoContextMenu);
 

@@ -186,12 +186,17 @@ void MainWindow::on_actionSelectAll_triggered()
             setShortcutPane(Pane::Vault);
             ui->actionDeleteItem->setEnabled(true);
             ui->actionLocalDeleteItem->setEnabled(false);
+            ui->actionCopyItem->setEnabled(canCopySelection());
+            ui->actionCutItem->setEnabled(canCopySelection());
+            ui->actionPasteItem->setEnabled(false);
             if (view->selectionModel()->selectedRows(0).size() > 1) {
                 ui->actionAdd_Files->setEnabled(false);
                 ui->actionNew_Folder->setEnabled(false);
             }
         } else if (focus == ui->fsTreeView) {
             ui->fsTreeView->selectAll();
+            ui->actionCopyItem->setEnabled(false);
+            ui->actionCutItem->setEnabled(false);
             const int rows = ui->fsTreeView->selectionModel()->selectedRows(0).size();
             const bool folderShown = !localFileModel->rootPath().isEmpty();
             setShortcutPane(Pane::Local);

@@ -5,6 +5,7 @@
 #include "vekfile.h"
 #include "vekfilesystem.h"
 #include "vekfolder.h"
+#include "vekitemtrylocker.h"
 #include "vekkey.h"
 #include "vekvault.h"
 
@@ -47,6 +48,7 @@ private slots:
     void removingAVaultDeletesItsFiles();
     void vaultListEntriesAndLoading();
     void copyAndMoveInsideAVault();
+    void moveWaitsOnlyForTheMovingSubtree();
     void copyAndMoveBetweenVaults();
     void refusedCopiesAndMoves_data();
     void refusedCopiesAndMoves();
@@ -317,6 +319,32 @@ void TestVEKFileSystem::copyAndMoveInsideAVault()
     QCOMPARE(root->findContainer("Work/Inner"), static_cast<VEKItem *>(inner));
     QCOMPARE(content("Work/Inner/b.txt"), QByteArray("beta"));
     QCOMPARE(docs->getItemCount(), 0);
+}
+
+void TestVEKFileSystem::moveWaitsOnlyForTheMovingSubtree()
+{
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    VEKVault *work = makeVault("Work", 1);
+    VEKFolder *docs = work->addFolder("Docs");
+    store(docs, "a.txt", "alpha");
+    VEKFile *sibling = store(docs, "other.txt", "other");
+    VEKFile *inner = store(docs->addFolder("Sub"), "inner.txt", "inner");
+
+    // A sibling in use (here by this thread, which would be refused at once) does not stop it.
+    {
+        VEKItemTryLocker inUse(sibling, false, VEKItem::LockTimeout);
+        QVERIFY(root->moveItem("Work/Docs/a.txt", "Work"));
+    }
+    QCOMPARE(content("Work/a.txt"), QByteArray("alpha"));
+    // An item in use below the moving folder does.
+    {
+        VEKItemTryLocker inUse(inner, false, VEKItem::LockTimeout);
+        QVERIFY(!root->moveItem("Work/Docs/Sub", "Work"));
+    }
+    QCOMPARE(root->findContainer("Work/Docs/Sub/inner.txt"), static_cast<VEKItem *>(inner));
+    QVERIFY(!root->findContainer("Work/Sub"));
+    QVERIFY(root->moveItem("Work/Docs/Sub", "Work"));
+    QCOMPARE(content("Work/Sub/inner.txt"), QByteArray("inner"));
 }
 
 void TestVEKFileSystem::copyAndMoveBetweenVaults()

@@ -648,8 +648,11 @@ bool VEKFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
             return true;
         }
 
-        // Both places at once: two opposite moves never hold one and wait for the other.
-        VEKItemLockPair locks(container, false, oldParent, true, LockTimeout);
+        // Both places at once: two opposite moves never hold one and wait for the other. Of
+        // the old parent's descendants only the moving item's subtree must be free; probing
+        // every sibling would cost a folder's size per item moved out of it.
+        VEKItemLockPair locks(container, false, oldParent, false, LockTimeout);
+        VEKItemTryLocker moving(source, true, LockTimeout, true);
         if (source->isRetired() || source->getParent() != oldParent || container->isRetired())
             return false;
         existing = container->childByName(source->getName());
@@ -657,7 +660,7 @@ bool VEKFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
             return false;
         if (existing)
             container->removeItem_imp(existing->getName());
-        oldParent->removeChild(source);
+        oldParent->removeChild_imp(source);
         container->addChild(source);
         source->setModified(QDateTime::currentDateTime());
         return true;

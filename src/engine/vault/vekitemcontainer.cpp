@@ -837,6 +837,11 @@ void VEKItemContainer::addChildren_imp(const QList<VEKItem *> &items)
 void VEKItemContainer::removeChild(VEKItem *item)
 {
     VEKItemTryLocker locker(this, true, LockTimeout, true);
+    removeChild_imp(item);
+}
+
+void VEKItemContainer::removeChild_imp(VEKItem *item)
+{
     const int index = children.indexOf(item);
     if (index >= 0)
         takeChildAt_imp(index);

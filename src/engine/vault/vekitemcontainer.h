@@ -118,6 +118,9 @@ public:
     void addChildren_imp(const QList<VEKItem *> &items);
     // Takes the item out of the list and keeps it (a move hands it to another container).
     void removeChild(VEKItem *item);
+    // The same under the container's write lock and a write lock on the item with its
+    // descendants, both held by the caller: the siblings need no probe.
+    void removeChild_imp(VEKItem *item);
     // Takes the child (the first of that exact name) out of the list and frees it with its
     // subtree, without touching any file. Freed at once on the main thread, else there soon
     // (VEKItemReaper); use removeChild to keep it.

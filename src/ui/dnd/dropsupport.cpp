@@ -3,6 +3,7 @@
 #include "coledata.h"
 #include "mainwindowbase.h"
 #include "vekexception.h"
+#include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
 #include "vekitemcontainer.h"
@@ -53,6 +54,16 @@ QStringList ownItemPaths(const QMimeData *mime)
     if (!own || !own->hasFormat(COLEData::itemFormat()))
         return {};
     return COLEData::decodePaths(own->data(COLEData::itemFormat()));
+}
+
+bool isFileManagerCut(const QMimeData *mime)
+{
+    if (!mime || COLEData::ownData(mime))
+        return false;
+    const QByteArray gnome = mime->data(QStringLiteral("x-special/gnome-copied-files"));
+    if (gnome.split('\n').value(0).trimmed() == "cut")
+        return true;
+    return mime->data(QStringLiteral("application/x-kde-cutselection")).trimmed() == "1";
 }
 
 bool isInsideAny(const QString &path, const QStringList &roots)
@@ -131,16 +142,26 @@ QFuture<void> removeMovedSources(const QStringList &paths)
     });
 }
 
-namespace {
+bool removeMovedSourcesIfAgreed(MainWindowBase *window, bool complete, const QStringList &added)
+{
+    if (!complete || added.isEmpty() || window->isLocked() || !window->confirmFileDelete())
+        return false;
+    removeMovedSources(added);
+    return true;
+}
 
-// The views keep indexes that point at items; they drop them before an item is freed.
 void forgetShownItems(VEKItemContainer *container)
 {
     VEKFileSystemModel::getInstance()->forgetItems(container);
     VEKFileSystemTreeModel::getInstance()->forgetItems(container);
 }
 
-} // namespace
+void forgetShownItems(const QString &containerPath)
+{
+    VEKItem *item = VEKFileSystem::getInstance()->findContainer(containerPath);
+    if (item && item->className() != VEKItem::FileClass)
+        forgetShownItems(static_cast<VEKItemContainer *>(item));
+}
 
 int removeVaultItems(const VaultItemRefs &refs, MainWindowBase *window)
 {

@@ -12,6 +12,7 @@ class QFileInfo;
 class QMimeData;
 class QUrl;
 class QWidget;
+class VEKItemContainer;
 
 // What the drags, drops and the clipboard of the vault and local views share.
 
@@ -24,6 +25,10 @@ QStringList localPathsOf(const QMimeData *mime);
 // The vault item paths of data that this process made ("application/x-vekitem" of our own
 // data object); empty for anything else, whatever format it claims.
 QStringList ownItemPaths(const QMimeData *mime);
+
+// Another program's file list marked as cut: a gnome list that starts with "cut", or a kde
+// cut selection "1". Our own data object is never read this way.
+bool isFileManagerCut(const QMimeData *mime);
 
 // The path is one of the roots or lies below one, compared by whole path components.
 bool isInsideAny(const QString &path, const QStringList &roots);
@@ -47,6 +52,16 @@ private:
 // only when it is empty afterwards. Hidden entries, which adding skips, and links stay (and so
 // do the folders that hold them). Runs on the worker pool; nothing waits for it.
 QFuture<void> removeMovedSources(const QStringList &paths);
+// The end of a move of local files into a vault: once the batch added everything (complete),
+// the window is still unlocked and the user agreed, removeMovedSources with what was added.
+// False, and nothing deleted, otherwise.
+bool removeMovedSourcesIfAgreed(MainWindowBase *window, bool complete, const QStringList &added);
+
+// The vault views keep indexes that point at items: before and after the engine removes or
+// replaces items of a container, they let go of what they show of it. A path that leads to no
+// container does nothing.
+void forgetShownItems(VEKItemContainer *container);
+void forgetShownItems(const QString &containerPath);
 
 // Removes delivered or extracted items from their vault containers (never a vault), each
 // under its parent's write lock, and commits every parent through the window. Items that are

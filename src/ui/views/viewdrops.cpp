@@ -32,26 +32,6 @@ QString okText()
     return tr("OK");
 }
 
-VEKItemContainer *containerAt(const QString &path)
-{
-    VEKItem *item = VEKFileSystem::getInstance()->findContainer(path);
-    if (!item)
-        return nullptr;
-    const int kind = item->className();
-    if (kind == VEKItem::FileClass)
-        return nullptr;
-    return static_cast<VEKItemContainer *>(item);
-}
-
-// The views keep indexes that point at items; they drop them before the engine frees any.
-void forgetShown(const QString &path)
-{
-    if (VEKItemContainer *container = containerAt(path)) {
-        VEKFileSystemModel::getInstance()->forgetItems(container);
-        VEKFileSystemTreeModel::getInstance()->forgetItems(container);
-    }
-}
-
 } // namespace
 
 DragContent DragContent::of(const QMimeData *mime)
@@ -260,11 +240,11 @@ void dropItemsOnContainer(QWidget *view, MainWindowBase *window, const QStringLi
                 if (answer == 1)
                     askReplace = false;
             }
-            forgetShown(parentPath);
-            forgetShown(targetPath);
+            forgetShownItems(parentPath);
+            forgetShownItems(targetPath);
             const bool done = move ? root->moveItem(path, targetPath) : root->copyItem(path, targetPath);
-            forgetShown(parentPath);
-            forgetShown(targetPath);
+            forgetShownItems(parentPath);
+            forgetShownItems(targetPath);
             if (done) {
                 window->refreshFolder(parentPath);
             } else {
@@ -291,8 +271,8 @@ void dropFilesOnContainer(MainWindowBase *window, const QStringList &localPaths,
     QStringList added;
     const bool complete = window->encryptItems(targetPath, localPaths, &added);
     // Only after a batch that added everything, and only what it added.
-    if (move && complete && !window->isLocked() && window->confirmFileDelete())
-        removeMovedSources(added);
+    if (move)
+        removeMovedSourcesIfAgreed(window, complete, added);
     QCoreApplication::processEvents();
 }
 
