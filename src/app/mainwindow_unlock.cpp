@@ -460,7 +460,7 @@ bool MainWindow::openVault(VEKVault *vault)
     if (!vault)
         return false;
     if (result != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot load the index of the vault" << name << "result" << result;
+        VEKLOG(VEKLogger::Error) << "cannot load the index of the vault" << id << "result" << result;
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                             QStringLiteral("%1: %2").arg(name, VEKException::messageFor(result)));
         return false;

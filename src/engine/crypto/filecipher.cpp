@@ -18,7 +18,7 @@ namespace {
 void openSource(QFile &file)
 {
     if (!file.open(QIODevice::ReadOnly)) {
-        VEKLOG(VEKLogger::Error) << "cannot open file for read" << file.fileName();
+        VEKLOG(VEKLogger::Error) << "cannot open file for read:" << file.errorString();
         throw VEKException(QStringLiteral("cannot open file for read ") + file.fileName());
     }
 }
@@ -28,7 +28,7 @@ void openSource(QFile &file)
 void openTarget(VEKStoredFile &file)
 {
     if (!file.open(QIODevice::WriteOnly)) {
-        VEKLOG(VEKLogger::Error) << "cannot open file for write" << file.fileName();
+        VEKLOG(VEKLogger::Error) << "cannot open file for write:" << file.errorString();
         throw VEKException(QStringLiteral("cannot open file for write ") + file.fileName());
     }
 }
@@ -59,7 +59,7 @@ int copyBody(QIODevice &source, QIODevice &target, qint64 offset, const char *no
 int commit(VEKStoredFile &target)
 {
     if (target.commit() != VEKStoredFile::Ok) {
-        VEKLOG(VEKLogger::Error) << "cannot put" << target.fileName() << "in place:" << target.errorString();
+        VEKLOG(VEKLogger::Error) << "cannot put the written file in place:" << target.errorString();
         return FileCipher::WriteFailed;
     }
     return FileCipher::Ok;
@@ -70,7 +70,6 @@ int commit(VEKStoredFile &target)
 int FileCipher::encryptFile(const QString &source, const QString &target, const QString &name, int cipherId,
                             const VEKKey &key, const QString &vaultFolder)
 {
-    VEKLOG(VEKLogger::Debug) << "encrypting" << source << "to" << target;
     VEKStoredFile in(source);
     openSource(in);
     VEKStoredFile out(target, vaultFolder);
@@ -100,7 +99,6 @@ int FileCipher::encryptInto(QIODevice &source, QIODevice &target, const QDateTim
 int FileCipher::decryptFile(const QString &source, const QString &target, int cipherId, VEKKey key,
                             const QString &vaultFolder)
 {
-    VEKLOG(VEKLogger::Debug) << "decrypting" << source << "to" << target;
     VEKStoredFile in(source, vaultFolder);
     openSource(in);
     VEKStoredFile out(target);
@@ -113,7 +111,6 @@ int FileCipher::decryptFile(const QString &source, const QString &target, int ci
         VEKLOG(VEKLogger::Error) << "Error during readFileHeader";
         return BadHeader;
     }
-    VEKLOG(VEKLogger::Debug) << "read header name" << name << time.toString();
     QByteArray buffer(ChunkSize, '\0');
     const int result = copyBody(in, out, VEKCrypto::HeaderSize, nonce, cipherId, key, buffer);
     // The buffer held plain bytes of the file.

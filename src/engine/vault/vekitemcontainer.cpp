@@ -327,7 +327,6 @@ void VEKItemContainer::renameItem_imp(const QString &oldName, const QString &new
     VEKItem *child = childByName_imp(oldName);
     if (!child) {
         VEKLOG(VEKLogger::Error) << "file does not exists";
-        VEKLOG(VEKLogger::Debug) << "missing name:" << oldName;
         return;
     }
     if (oldName.compare(newName, Qt::CaseInsensitive) == 0)
@@ -414,7 +413,7 @@ int VEKItemContainer::save_imp()
 
 int VEKItemContainer::writeIndexFile_imp(VEKVault *vault)
 {
-    VEKLOG(VEKLogger::Debug) << "saving folder " << name;
+    VEKLOG(VEKLogger::Debug) << "saving folder" << id;
     const QString path = getIndexFilePhysicalName(true);
     if (path.isEmpty())
         return 1;
@@ -487,7 +486,7 @@ int VEKItemContainer::load()
 int VEKItemContainer::load_imp()
 {
     QMutexLocker guard(&loadMutex);
-    VEKLOG(VEKLogger::Debug) << "loading folder" << getPath_imp();
+    VEKLOG(VEKLogger::Debug) << "loading folder" << id;
     VEKVault *vault = vaultOf(this);
     if (!vault) {
         VEKLOG(VEKLogger::Error) << "getVault failed";
@@ -965,7 +964,7 @@ void VEKItemContainer::deleteAll()
 
 void VEKItemContainer::deleteAll_imp()
 {
-    VEKLOG(VEKLogger::Debug) << "deleteAll on" << getPath_imp();
+    VEKLOG(VEKLogger::Debug) << "deleteAll on" << id;
     try {
         ensureLoaded();
     } catch (const VEKException &) {
