@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QtConcurrent>
 
+#include <utility>
+
 using Hollin::FileUtils;
 
 namespace {
@@ -221,6 +223,8 @@ void MainWindow::refreshLocalFileList(const QString &)
 
 void MainWindow::showAddFileScreen()
 {
+    // A failure already told is not tried and told a second time.
+    const QList<QUuid> toldFailures = std::exchange(failedVaultLoads, {});
     try {
         VEKFileSystem *root = VEKFileSystem::getInstance();
         VEKItem *first = root->getItemCount() > 0 ? root->getItemAt(0) : nullptr;
@@ -260,7 +264,7 @@ void MainWindow::showAddFileScreen()
         if (!container->isVault())
             return;
         auto *vault = static_cast<VEKVault *>(container);
-        if (!vault->isLoaded()) {
+        if (!vault->isLoaded() && !toldFailures.contains(vault->getId())) {
             const QUuid id = vault->getId();
             const int result = loadVaultOnPool(vault);
             vault = vaultWithId(id);

@@ -38,6 +38,7 @@ private slots:
     void failedBackupStopsUpgrade();
     void damagedVaultList_data();
     void damagedVaultList();
+    void failedIndexLoadShown_data();
     void failedIndexLoadShown();
     void missingDriveVault_data();
     void missingDriveVault();
@@ -229,24 +230,39 @@ void TestUnlock::damagedVaultList()
     QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 0);
 }
 
+void TestUnlock::failedIndexLoadShown_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("cut short") << true;
+    QTest::newRow("bytes changed") << false;
+}
+
 void TestUnlock::failedIndexLoadShown()
 {
+    QFETCH(bool, cut);
     UsbDriveFixture drive;
     makeDrive(drive);
-    QFile index(drive.vaultFolder() + "/index.dat");
-    QVERIFY(index.resize(index.size() - 7));
+    const QString indexPath = drive.vaultFolder() + "/index.dat";
+    QByteArray bytes = readAll(indexPath);
+    if (cut) {
+        bytes.chop(7);
+    } else {
+        for (int at = bytes.size() / 2; at < bytes.size(); ++at)
+            bytes[at] = char(bytes.at(at) ^ 0x5a);
+    }
+    QVERIFY(writeAll(indexPath, bytes));
 
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
     QVERIFY(submitPassword(window, "pw"));
-    // The unlock names the vault; showing it, as the first vault, tries once more and says why.
+    // One failure, one message: the unlock names the vault, and showing it does not try again.
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
-    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().text.startsWith("USB Flash Drive: "), qPrintable(asked.first().text));
-    QVERIFY(asked.last().text.startsWith("This vault could not be loaded"));
     QVERIFY(VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive"));
     QVERIFY(!isLoaded("USB Flash Drive"));
     QCOMPARE(window.loginAttemptCount(), 0);
+    QCOMPARE(readAll(indexPath), bytes);
 }
 
 void TestUnlock::missingDriveVault_data()
