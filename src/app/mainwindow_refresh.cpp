@@ -68,7 +68,14 @@ VEKVault *MainWindow::vaultWithId(const QUuid &id)
 
 int MainWindow::loadVaultOnPool(VEKVault *vault)
 {
-    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) { return v->load(); }));
+    // The folder tree that shows the vault next reads every folder's index: they are read
+    // here too, on several pool threads, and not one after another on the GUI thread.
+    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) {
+        const int result = v->load();
+        if (result == 0)
+            v->preloadFolders();
+        return result;
+    }));
 }
 
 int MainWindow::saveVaultOnPool(VEKVault *vault)

@@ -1,5 +1,6 @@
 #include "dialogdriver.h"
 #include "lockoradrive.h"
+#include "logcapture.h"
 #include "mainwindow.h"
 #include "processvalues.h"
 #include "vekclock.h"
@@ -38,6 +39,7 @@ private slots:
     void failedBackupStopsUpgrade();
     void damagedVaultList_data();
     void damagedVaultList();
+    void foldersReadBeforeShown();
     void failedIndexLoadShown_data();
     void failedIndexLoadShown();
     void missingDriveVault_data();
@@ -228,6 +230,35 @@ void TestUnlock::damagedVaultList()
     QCOMPARE(window.loginAttemptCount(), 0);
     QCOMPARE(list.size(), qint64(keep));
     QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 0);
+}
+
+// The folder tree reads the folders of the vault it shows: they are read on the pool with
+// the vault, while the window waits, and not afterwards on the GUI thread one by one.
+void TestUnlock::foldersReadBeforeShown()
+{
+    UsbDriveFixture drive;
+    makeDrive(drive);
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    LogCapture log;
+    QVERIFY(submitPassword(window, "pw"));
+    VEKVault *vault = VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive");
+    QVERIFY(vault && vault->isLoaded());
+    VEKItem *docs = vault->childByName("Docs");
+    QVERIFY(docs);
+    const QStringList lines = log.newLines();
+    const auto lineOf = [&](const QString &text, const QString &also) {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).contains(text) && lines.at(i).contains(also))
+                return i;
+        }
+        return -1;
+    };
+    const int folderRead = lineOf("loading folder", docs->getId().toString());
+    const int vaultRead = lineOf("Index file read succesful", "");
+    QVERIFY(folderRead >= 0);
+    QVERIFY(vaultRead >= 0);
+    QVERIFY2(folderRead < vaultRead, qPrintable(lines.mid(vaultRead).join('\n')));
 }
 
 void TestUnlock::failedIndexLoadShown_data()
