@@ -72,6 +72,7 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
 {
     VEKStoredFile in(source);
     openSource(in);
+    VEKLOG(VEKLogger::Debug) << "encrypting" << in.size() << "bytes with cipher" << cipherId;
     VEKStoredFile out(target, vaultFolder);
     openTarget(out);
     const int result = encryptInto(in, out, Hollin::FileUtils::getCreationTime(source), name, cipherId, key);
@@ -101,6 +102,7 @@ int FileCipher::decryptFile(const QString &source, const QString &target, int ci
 {
     VEKStoredFile in(source, vaultFolder);
     openSource(in);
+    VEKLOG(VEKLogger::Debug) << "decrypting" << in.size() << "bytes with cipher" << cipherId;
     VEKStoredFile out(target);
     openTarget(out);
 
