@@ -655,6 +655,9 @@ private:
     QList<RunningBatch *> runningBatches;
     int busyWaits = 0;
     bool unlockRunning = false;
+    // Vaults whose load failed and was told since the last showAddFileScreen: it does not try
+    // them again.
+    QList<QUuid> failedVaultLoads;
     bool lockPending = false;
     QStringList heldArrivals;
     QStringList heldRemovals;

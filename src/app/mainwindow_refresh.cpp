@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QtConcurrent>
 
+#include <utility>
+
 using Hollin::FileUtils;
 
 namespace {
@@ -66,7 +68,14 @@ VEKVault *MainWindow::vaultWithId(const QUuid &id)
 
 int MainWindow::loadVaultOnPool(VEKVault *vault)
 {
-    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) { return v->load(); }));
+    // The folder tree that shows the vault next reads every folder's index: they are read
+    // here too, on several pool threads, and not one after another on the GUI thread.
+    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) {
+        const int result = v->load();
+        if (result == 0)
+            v->preloadFolders();
+        return result;
+    }));
 }
 
 int MainWindow::saveVaultOnPool(VEKVault *vault)
@@ -221,6 +230,8 @@ void MainWindow::refreshLocalFileList(const QString &)
 
 void MainWindow::showAddFileScreen()
 {
+    // A failure already told is not tried and told a second time.
+    const QList<QUuid> toldFailures = std::exchange(failedVaultLoads, {});
     try {
         VEKFileSystem *root = VEKFileSystem::getInstance();
         VEKItem *first = root->getItemCount() > 0 ? root->getItemAt(0) : nullptr;
@@ -260,7 +271,7 @@ void MainWindow::showAddFileScreen()
         if (!container->isVault())
             return;
         auto *vault = static_cast<VEKVault *>(container);
-        if (!vault->isLoaded()) {
+        if (!vault->isLoaded() && !toldFailures.contains(vault->getId())) {
             const QUuid id = vault->getId();
             const int result = loadVaultOnPool(vault);
             vault = vaultWithId(id);

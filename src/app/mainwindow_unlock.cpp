@@ -348,6 +348,7 @@ void MainWindow::renameEarlierVaultFolder(const QString &password)
 int MainWindow::doUnlock(const QString &password)
 {
     unlockRunning = true;
+    failedVaultLoads.clear();
     BusyWait wait(this);
     setEnabled(false);
     const auto done = qScopeGuard([this] {
@@ -460,7 +461,8 @@ bool MainWindow::openVault(VEKVault *vault)
     if (!vault)
         return false;
     if (result != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot load the index of the vault" << name << "result" << result;
+        failedVaultLoads.append(id);
+        VEKLOG(VEKLogger::Error) << "cannot load the index of the vault" << id << "result" << result;
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                             QStringLiteral("%1: %2").arg(name, VEKException::messageFor(result)));
         return false;

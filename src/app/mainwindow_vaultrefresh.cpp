@@ -84,7 +84,7 @@ int MainWindow::refresh_vaults()
         bool changedTree = false;
         for (int i = 0; i < entries.size(); ++i) {
             const VEKFileSystemEntry &entry = entries.at(i);
-            VEKLOG(VEKLogger::Debug) << "checking vault" << entry.name;
+            VEKLOG(VEKLogger::Debug) << "checking vault" << entry.id;
             auto *vault = qobject_cast<VEKVault *>(root->childByName(entry.name));
             if (!vault && entry.missing) {
                 // Its drive was not there at the unlock: the vault joins the tree when it comes.
@@ -150,7 +150,7 @@ void MainWindow::vault_refresh(QString folderPath)
         if (!changed)
             changed = root->getVaultByName(folderPath.section(QLatin1Char('/'), 0, 0));
         if (!changed) {
-            VEKLOG(VEKLogger::Debug) << "vault_refresh path not found" << folderPath;
+            VEKLOG(VEKLogger::Debug) << "vault_refresh path not found";
             return;
         }
         VEKItemContainer *shown = vaultModel->container();

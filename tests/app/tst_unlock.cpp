@@ -1,5 +1,6 @@
 #include "dialogdriver.h"
 #include "lockoradrive.h"
+#include "logcapture.h"
 #include "mainwindow.h"
 #include "processvalues.h"
 #include "vekclock.h"
@@ -38,6 +39,8 @@ private slots:
     void failedBackupStopsUpgrade();
     void damagedVaultList_data();
     void damagedVaultList();
+    void foldersReadBeforeShown();
+    void failedIndexLoadShown_data();
     void failedIndexLoadShown();
     void missingDriveVault_data();
     void missingDriveVault();
@@ -229,24 +232,68 @@ void TestUnlock::damagedVaultList()
     QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 0);
 }
 
-void TestUnlock::failedIndexLoadShown()
+// The folder tree reads the folders of the vault it shows: they are read on the pool with
+// the vault, while the window waits, and not afterwards on the GUI thread one by one.
+void TestUnlock::foldersReadBeforeShown()
 {
     UsbDriveFixture drive;
     makeDrive(drive);
-    QFile index(drive.vaultFolder() + "/index.dat");
-    QVERIFY(index.resize(index.size() - 7));
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    LogCapture log;
+    QVERIFY(submitPassword(window, "pw"));
+    VEKVault *vault = VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive");
+    QVERIFY(vault && vault->isLoaded());
+    VEKItem *docs = vault->childByName("Docs");
+    QVERIFY(docs);
+    const QStringList lines = log.newLines();
+    const auto lineOf = [&](const QString &text, const QString &also) {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).contains(text) && lines.at(i).contains(also))
+                return i;
+        }
+        return -1;
+    };
+    const int folderRead = lineOf("loading folder", docs->getId().toString());
+    const int vaultRead = lineOf("Index file read succesful", "");
+    QVERIFY(folderRead >= 0);
+    QVERIFY(vaultRead >= 0);
+    QVERIFY2(folderRead < vaultRead, qPrintable(lines.mid(vaultRead).join('\n')));
+}
+
+void TestUnlock::failedIndexLoadShown_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("cut short") << true;
+    QTest::newRow("bytes changed") << false;
+}
+
+void TestUnlock::failedIndexLoadShown()
+{
+    QFETCH(bool, cut);
+    UsbDriveFixture drive;
+    makeDrive(drive);
+    const QString indexPath = drive.vaultFolder() + "/index.dat";
+    QByteArray bytes = readAll(indexPath);
+    if (cut) {
+        bytes.chop(7);
+    } else {
+        for (int at = bytes.size() / 2; at < bytes.size(); ++at)
+            bytes[at] = char(bytes.at(at) ^ 0x5a);
+    }
+    QVERIFY(writeAll(indexPath, bytes));
 
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
     QVERIFY(submitPassword(window, "pw"));
-    // The unlock names the vault; showing it, as the first vault, tries once more and says why.
+    // One failure, one message: the unlock names the vault, and showing it does not try again.
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
-    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().text.startsWith("USB Flash Drive: "), qPrintable(asked.first().text));
-    QVERIFY(asked.last().text.startsWith("This vault could not be loaded"));
     QVERIFY(VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive"));
     QVERIFY(!isLoaded("USB Flash Drive"));
     QCOMPARE(window.loginAttemptCount(), 0);
+    QCOMPARE(readAll(indexPath), bytes);
 }
 
 void TestUnlock::missingDriveVault_data()

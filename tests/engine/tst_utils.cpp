@@ -1,8 +1,8 @@
 #include "systemroots.h"
 #include "utils.h"
+#include "vekclock.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -212,13 +212,26 @@ void TestUtils::waitForProcessesEvents()
     Utils::waitFor(0);
     QVERIFY(fired);
 
-    bool late = false;
-    QTimer::singleShot(20, this, [&late] { late = true; });
-    QElapsedTimer timer;
-    timer.start();
-    Utils::waitFor(60);
-    QVERIFY(timer.elapsed() >= 60);
-    QVERIFY(late);
+    // On a frozen clock the wait lasts until the clock has moved its whole time: events run
+    // meanwhile, and half the time does not end it.
+    VEKClock::freeze();
+    const auto unfreeze = qScopeGuard([] { VEKClock::unfreeze(); });
+    const int hour = 3600 * 1000;
+    bool returned = false;
+    bool wholeInside = false;
+    QTimer::singleShot(0, this, [&] {
+        VEKClock::advance(hour / 2);
+        QTimer::singleShot(0, this, [&] {
+            wholeInside = !returned;
+            VEKClock::advance(hour / 2);
+        });
+    });
+    Utils::waitFor(hour);
+    returned = true;
+    QVERIFY(wholeInside);
+
+    // Nobody moves the clock: the wait still ends.
+    Utils::waitFor(1);
 }
 
 QTEST_GUILESS_MAIN(TestUtils)

@@ -1,5 +1,8 @@
+#include "filecipher.h"
 #include "fileutils.h"
+#include "logcapture.h"
 #include "vekclock.h"
+#include "vekexception.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
 #include "vekfilewatcher.h"
@@ -38,6 +41,7 @@ private slots:
     void aStoreWaitingForItsItem();
     void watchBookkeeping();
     void lockWipesCopiesAndEmptiedFolders();
+    void logNamesNoItems();
 
 private:
     VEKFile *storeFile(VEKItemContainer *container, const QString &name, const QByteArray &content);
@@ -371,6 +375,46 @@ void TestVEKFileWatcher::lockWipesCopiesAndEmptiedFolders()
     QVERIFY(!QFileInfo::exists(copyC));
     QVERIFY(!QFileInfo::exists(vaultFolder));
     QVERIFY(QFileInfo(m_temp).isDir());
+}
+
+// With -d the log goes to the drive in the clear: it must not name what the vault holds.
+void TestVEKFileWatcher::logNamesNoItems()
+{
+    LogCapture log;
+    const QString secret = QStringLiteral("Salary Review");
+    VEKFolder *folder = m_vault->addFolder_imp(secret + QStringLiteral(" Plans"));
+    VEKFile *file = storeFile(folder, secret + QStringLiteral(".txt"), "first");
+    QVERIFY(file);
+    const QString copy = open(file);
+    QCOMPARE(vaultContent(file), QByteArray("first"));
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    QSignalSpy errors(m_watcher.get(), &VEKFileWatcher::watchError);
+    QVERIFY(writeFile(copy, "second", file->getModified().addSecs(10)));
+    QTRY_COMPARE(stored.count(), 1);
+
+    // A write-back that fails, and the cipher's own failures on files named after items.
+    QVERIFY(writeFile(copy, "third", file->getModified().addSecs(20)));
+    folder->detachChild_imp(file);
+    m_watcher->on_fileChanged(copy);
+    QTRY_VERIFY(errors.count() >= 1);
+    QTRY_COMPARE(m_watcher->storesRunning(), 0);
+    const VEKKey key;
+    const QString named = m_dir->filePath(secret);
+    QVERIFY_EXCEPTION_THROWN(FileCipher::encryptFile(named + QStringLiteral(" missing"), named + QStringLiteral(".data"),
+                                                     secret, 1, key),
+                             VEKException);
+    QVERIFY(writeFile(named, "plain", QDateTime()));
+    QCOMPARE(FileCipher::encryptFile(named, m_dir->filePath(QStringLiteral("data")), secret, 1, key), 0);
+    QVERIFY_EXCEPTION_THROWN(FileCipher::decryptFile(m_dir->filePath(QStringLiteral("data")),
+                                                     named + QStringLiteral("/gone/") + secret, 1, key),
+                             VEKException);
+    QCOMPARE(FileCipher::decryptFile(m_dir->filePath(QStringLiteral("data")), named + QStringLiteral(" back"), 1, key), 0);
+    m_watcher->removeAllWatchedFiles();
+
+    const QStringList lines = log.newLines();
+    QVERIFY(lines.filter(QStringLiteral("FileWatcher error")).size() >= 1);
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(secret), qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(TestVEKFileWatcher)

@@ -10,6 +10,7 @@
 #include "vekindexfile.h"
 #include "vekitemtrylocker.h"
 #include "vekkey.h"
+#include "veksettings.h"
 #include "vekvault.h"
 #include "volumeinfo.h"
 
@@ -86,6 +87,7 @@ private slots:
     void failedSaveKeepsOldIndexesLoadable();
     void saveRewritesOnlyChangedFolders();
     void reloadKeepsUnchangedItems();
+    void preloadReadsEveryFolderOnFewThreads();
     void formatOneLoadsFromIndexAlone();
     void getItemAndRemoveByPath();
     void getItemRefusesToWaitOnItself();
@@ -558,6 +560,38 @@ void TestVEKVault::reloadKeepsUnchangedItems()
         QCOMPARE(docs->getChildren().at(i), before.at(i).data());
     }
     QVERIFY(!docs->isSaveNeeded());
+}
+
+// Every folder of every level is read, by a few threads and not by one for each folder.
+void TestVEKVault::preloadReadsEveryFolderOnFewThreads()
+{
+    auto vault = makeVault(1, VEKVault::CurrentFormat);
+    QVERIFY(vault);
+    for (int i = 0; i < 300; ++i)
+        vault->addFolder(QStringLiteral("f%1").arg(i))->addFolder(QStringLiteral("sub"));
+    QCOMPARE(vault->save(), 0);
+    auto loaded = reopen(key);
+    QVERIFY(loaded);
+    QCOMPARE(loaded->load(), 0);
+    // The program's settings let the global pool run a thousand threads.
+    const int poolSize = QThreadPool::globalInstance()->maxThreadCount();
+    const auto restore = qScopeGuard([poolSize] { QThreadPool::globalInstance()->setMaxThreadCount(poolSize); });
+    const VEKSettings settings;
+    QCOMPARE(QThreadPool::globalInstance()->maxThreadCount(), 1000);
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    const int before = threads();
+    loaded->preloadFolders();
+    QVERIFY2(threads() - before <= 10, qPrintable(QString::number(threads() - before)));
+    const QList<VEKItem *> folders = loaded->getChildren();
+    QCOMPARE(folders.size(), 300);
+    for (VEKItem *item : folders) {
+        auto *folder = static_cast<VEKItemContainer *>(item);
+        QVERIFY(folder->isLoaded());
+        QCOMPARE(folder->getChildren().size(), 1);
+        QVERIFY(static_cast<VEKItemContainer *>(folder->getChildren().first())->isLoaded());
+    }
 }
 
 void TestVEKVault::formatOneLoadsFromIndexAlone()

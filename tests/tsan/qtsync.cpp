@@ -129,6 +129,14 @@ int pthread_create(pthread_t *thread, const pthread_attr_t *attributes, void *(*
     return result;
 }
 
+// A QFile handed a descriptor closes it inside Qt, where ThreadSanitizer ignores the call: it
+// would not see the descriptor go, and would take the next use of its number by another
+// thread for a race. Passed on from here, the close is seen.
+int close(int fd)
+{
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "close"));
+    return next(fd);
+}
 
 // QMutex and QRecursiveMutex
 void _ZN6QMutex4lockEv(void *self)

@@ -329,7 +329,7 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
 
 bool FileUtils::removeFile(const QString &path, bool wipe)
 {
-    VEKLOG(VEKLogger::Debug).noquote() << "FileUtils::removeFile" << path;
+    VEKLOG(VEKLogger::Debug).noquote() << "FileUtils::removeFile";
     struct stat info = {};
     if (lstatPath(path, info) && !S_ISDIR(info.st_mode))
         return removeEntry(path, info, wipe);
@@ -339,7 +339,7 @@ bool FileUtils::removeFile(const QString &path, bool wipe)
 
 bool FileUtils::removeDir(const QString &folder, bool wipe)
 {
-    VEKLOG(VEKLogger::Debug).noquote() << "FileUtils::removeDir" << folder;
+    VEKLOG(VEKLogger::Debug).noquote() << "FileUtils::removeDir";
     struct stat info = {};
     if (!lstatPath(folder, info))
         return false;
@@ -371,14 +371,14 @@ bool FileUtils::removeDir(const QString &folder, bool wipe)
 
 void FileUtils::removeList(const QStringList &paths, bool wipe)
 {
-    VEKLOG(VEKLogger::Debug).noquote() << "FileUtils::removeList" << paths;
+    VEKLOG(VEKLogger::Debug).noquote() << "FileUtils::removeList" << paths.size() << "paths";
     for (const QString &path : paths)
         removeFile(path, wipe);
 }
 
 bool FileUtils::wipe(const QString &path)
 {
-    VEKLOG(VEKLogger::Debug).noquote() << "FileUtils::wipeFile" << path;
+    VEKLOG(VEKLogger::Debug).noquote() << "FileUtils::wipeFile";
     // O_NOFOLLOW: a link is never wiped through; O_NONBLOCK: a FIFO never blocks us.
     const int fd = ::open(nativePath(path).constData(),
                           O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -421,7 +421,7 @@ bool FileUtils::deleteFile(QString path, bool wipe)
 
 void FileUtils::removeDelayed(const QString &path, bool wipe)
 {
-    VEKLOG(VEKLogger::Debug).noquote() << "FileUtils::removeDelayed" << path;
+    VEKLOG(VEKLogger::Debug).noquote() << "FileUtils::removeDelayed";
     QtConcurrent::run(removalPool(), &FileUtils::removeFile, path, wipe);
 }
 

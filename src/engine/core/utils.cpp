@@ -4,6 +4,7 @@
 #include "vekitemreaper.h"
 #include "mounttable.h"
 #include "systeminfo.h"
+#include "vekclock.h"
 #include "veklogger.h"
 #include "volumeinfo.h"
 #include "windowsutils.h"
@@ -144,13 +145,16 @@ void Utils::waitFor(int milliseconds)
 {
     // The caller keeps the item pointers it had before the wait.
     const VEKItemReaper::Hold hold;
-    // A monotonic clock: the wait ends across midnight and clock changes.
+    // Monotonic counts: the wait ends across midnight and clock changes. Moving the program's
+    // clock ends it as well; a frozen clock that nobody moves still lets real time end it.
     QElapsedTimer timer;
     timer.start();
+    const qint64 clockStart = VEKClock::elapsed();
+    const auto passed = [&] { return qMax(timer.elapsed(), VEKClock::elapsed() - clockStart); };
     for (;;) {
-        const qint64 left = qMax<qint64>(milliseconds - timer.elapsed(), 0);
+        const qint64 left = qMax<qint64>(milliseconds - passed(), 0);
         QCoreApplication::processEvents(QEventLoop::AllEvents, int(left));
-        if (timer.elapsed() >= milliseconds)
+        if (passed() >= milliseconds)
             return;
         QThread::msleep(1);
     }

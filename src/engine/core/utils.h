@@ -33,8 +33,9 @@ public:
     // "//host/share/..." paths, and paths on a network file system of the mount table.
     static bool isNetworkPath(const QString &path);
 
-    // Returns after the time has passed, processing every kind of event meanwhile, so the
-    // caller's own slots may run again before it returns. Vault items are not freed meanwhile
+    // Returns after the time has passed (on the program's clock, or in real time when that is
+    // frozen and not moved), processing every kind of event meanwhile, so the caller's own
+    // slots may run again before it returns. Vault items are not freed meanwhile
     // (VEKItemReaper::Hold): item pointers the caller had stay valid.
     static void waitFor(int milliseconds);
 

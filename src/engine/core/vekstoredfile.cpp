@@ -83,6 +83,13 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// A vault's own files carry random names; a file outside any vault may be a decrypted copy
+// whose path names the user's items, and the log can end up on the drive in the clear.
+QString logName(const QString &path, const QString &boundary)
+{
+    return boundary.isEmpty() ? QStringLiteral("a file outside the vaults") : path;
+}
+
 bool syncDescriptor(int fd)
 {
     // Some file systems cannot flush a folder by itself; their renames are as safe as they get.
@@ -186,7 +193,7 @@ bool VEKStoredFile::open(OpenMode mode)
         struct stat old = {};
         if (::fstatat(folderDescriptor, leaf.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
             if (!S_ISREG(old.st_mode) && !m_boundary.isEmpty()) {
-                VEKLOG(VEKLogger::Error) << "not a regular file:" << m_path;
+                VEKLOG(VEKLogger::Error) << "not a regular file:" << logName(m_path, m_boundary);
                 ::unlinkat(folderDescriptor, m_temporaryName.constData(), 0);
                 m_temporaryName.clear();
                 setErrorString(QStringLiteral("not a regular file"));
@@ -204,7 +211,7 @@ bool VEKStoredFile::open(OpenMode mode)
             return false;
         }
         if (!S_ISREG(info.st_mode)) {
-            VEKLOG(VEKLogger::Error) << "not a regular file:" << m_path;
+            VEKLOG(VEKLogger::Error) << "not a regular file:" << logName(m_path, m_boundary);
             setErrorString(QStringLiteral("not a regular file"));
             return false;
         }
@@ -242,14 +249,14 @@ VEKStoredFile::Result VEKStoredFile::finish(bool sync)
     }
     bool ok = flush() && error() == QFileDevice::NoError;
     if (ok && sync && ::fsync(handle()) != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot flush" << m_path << "to disk:" << errnoText();
+        VEKLOG(VEKLogger::Error) << "cannot flush" << logName(m_path, m_boundary) << "to disk:" << errnoText();
         ok = false;
     }
 
     const QString reason = errorString();
     close();
     if (!ok || error() != QFileDevice::NoError) {
-        VEKLOG(VEKLogger::Error) << "cannot write" << m_path << ":" << reason;
+        VEKLOG(VEKLogger::Error) << "cannot write" << logName(m_path, m_boundary) << ":" << reason;
         discard();
         return WriteFailed;
     }
@@ -271,7 +278,7 @@ VEKStoredFile::Result VEKStoredFile::replace()
     const Descriptor folderGuard(ownedFolder);
     if (folderDescriptor < 0
         || ::renameat(folderDescriptor, m_temporaryName.constData(), folderDescriptor, leaf.constData()) != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot put" << m_path << "in place:" << errnoText();
+        VEKLOG(VEKLogger::Error) << "cannot put" << logName(m_path, m_boundary) << "in place:" << errnoText();
         discard();
         return RenameFailed;
     }
@@ -286,7 +293,7 @@ VEKStoredFile::Result VEKStoredFile::commit()
     if (result == Ok)
         result = replace();
     if (result == Ok && !syncFolder(QFileInfo(m_path).path(), m_boundary)) {
-        VEKLOG(VEKLogger::Error) << "cannot flush the folder of" << m_path << "to disk";
+        VEKLOG(VEKLogger::Error) << "cannot flush the folder of" << logName(m_path, m_boundary) << "to disk";
         result = RenameFailed;
     }
     return result;
@@ -315,7 +322,7 @@ bool VEKStoredFile::syncFolder(const QString &folder, const QString &boundary)
     QByteArray leaf;
     Descriptor parent(openFolderOf(folder + QStringLiteral("/entry"), boundary, leaf));
     if (parent.get() < 0 || !syncDescriptor(parent.get())) {
-        VEKLOG(VEKLogger::Error) << "cannot flush the folder" << folder << "to disk:" << errnoText();
+        VEKLOG(VEKLogger::Error) << "cannot flush the folder" << logName(folder, boundary) << "to disk:" << errnoText();
         return false;
     }
     return true;
@@ -325,7 +332,7 @@ bool VEKStoredFile::syncFileSystem(const QString &path)
 {
     Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0 || ::syncfs(fd.get()) != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot flush the file system of" << path << "to disk:" << errnoText();
+        VEKLOG(VEKLogger::Error) << "cannot flush a file system to disk:" << errnoText();
         return false;
     }
     return true;
@@ -336,7 +343,7 @@ bool VEKStoredFile::remove(const QString &path, const QString &boundary)
     QByteArray leaf;
     Descriptor folder(openFolderOf(path, boundary, leaf));
     if (folder.get() < 0 || ::unlinkat(folder.get(), leaf.constData(), 0) != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot remove" << path << ":" << errnoText();
+        VEKLOG(VEKLogger::Error) << "cannot remove" << logName(path, boundary) << ":" << errnoText();
         return false;
     }
     return true;

@@ -18,7 +18,7 @@ namespace {
 void openSource(QFile &file)
 {
     if (!file.open(QIODevice::ReadOnly)) {
-        VEKLOG(VEKLogger::Error) << "cannot open file for read" << file.fileName();
+        VEKLOG(VEKLogger::Error) << "cannot open file for read:" << file.errorString();
         throw VEKException(QStringLiteral("cannot open file for read ") + file.fileName());
     }
 }
@@ -28,7 +28,7 @@ void openSource(QFile &file)
 void openTarget(VEKStoredFile &file)
 {
     if (!file.open(QIODevice::WriteOnly)) {
-        VEKLOG(VEKLogger::Error) << "cannot open file for write" << file.fileName();
+        VEKLOG(VEKLogger::Error) << "cannot open file for write:" << file.errorString();
         throw VEKException(QStringLiteral("cannot open file for write ") + file.fileName());
     }
 }
@@ -59,7 +59,7 @@ int copyBody(QIODevice &source, QIODevice &target, qint64 offset, const char *no
 int commit(VEKStoredFile &target)
 {
     if (target.commit() != VEKStoredFile::Ok) {
-        VEKLOG(VEKLogger::Error) << "cannot put" << target.fileName() << "in place:" << target.errorString();
+        VEKLOG(VEKLogger::Error) << "cannot put the written file in place:" << target.errorString();
         return FileCipher::WriteFailed;
     }
     return FileCipher::Ok;
@@ -70,9 +70,9 @@ int commit(VEKStoredFile &target)
 int FileCipher::encryptFile(const QString &source, const QString &target, const QString &name, int cipherId,
                             const VEKKey &key, const QString &vaultFolder)
 {
-    VEKLOG(VEKLogger::Debug) << "encrypting" << source << "to" << target;
     VEKStoredFile in(source);
     openSource(in);
+    VEKLOG(VEKLogger::Debug) << "encrypting" << in.size() << "bytes with cipher" << cipherId;
     VEKStoredFile out(target, vaultFolder);
     openTarget(out);
     const int result = encryptInto(in, out, Hollin::FileUtils::getCreationTime(source), name, cipherId, key);
@@ -100,9 +100,9 @@ int FileCipher::encryptInto(QIODevice &source, QIODevice &target, const QDateTim
 int FileCipher::decryptFile(const QString &source, const QString &target, int cipherId, VEKKey key,
                             const QString &vaultFolder)
 {
-    VEKLOG(VEKLogger::Debug) << "decrypting" << source << "to" << target;
     VEKStoredFile in(source, vaultFolder);
     openSource(in);
+    VEKLOG(VEKLogger::Debug) << "decrypting" << in.size() << "bytes with cipher" << cipherId;
     VEKStoredFile out(target);
     openTarget(out);
 
@@ -113,7 +113,6 @@ int FileCipher::decryptFile(const QString &source, const QString &target, int ci
         VEKLOG(VEKLogger::Error) << "Error during readFileHeader";
         return BadHeader;
     }
-    VEKLOG(VEKLogger::Debug) << "read header name" << name << time.toString();
     QByteArray buffer(ChunkSize, '\0');
     const int result = copyBody(in, out, VEKCrypto::HeaderSize, nonce, cipherId, key, buffer);
     // The buffer held plain bytes of the file.

@@ -1221,7 +1221,7 @@ void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet
         const qint64 modified = slot.modified.toMSecsSinceEpoch();
         int error = 0;
         if (slot.modified.isNull() || !FileTimes::setTimes(localPath, modified, modified, error))
-            VEKLOG(VEKLogger::Warning) << "cannot set the times of" << localPath;
+            VEKLOG(VEKLogger::Warning) << "cannot set the times of a decrypted file, error" << error;
         slot.out.reset();
         finishJob(i, VEKException::NoError);
     }
@@ -1245,7 +1245,7 @@ void VEKCryptoThread::Batch::followDataFile(int index, const Slot &slot)
             return;
         file->followDataFile(slot.size);
     } catch (const VEKException &e) {
-        VEKLOG(VEKLogger::Warning) << "the sizes of" << itemPath << "could not follow its data file:" << e.code();
+        VEKLOG(VEKLogger::Warning) << "the sizes of item" << slot.id << "could not follow its data file:" << e.code();
     }
 }
 

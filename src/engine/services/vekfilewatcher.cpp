@@ -81,6 +81,7 @@ struct VEKFileWatcher::Outcome
     bool stored = false;
     bool again = false; // the copy changed while it was read
     QString error;
+    int code = 0; // of the error, for the log: the text may name the file
     QString itemPath; // where the item was found
     bool seen = false;
     struct stat read = {}; // the copy as the run found it
@@ -121,7 +122,7 @@ void VEKFileWatcher::setTempFolder(const QString &folder)
 void VEKFileWatcher::addFile(const QString &copyPath, VEKFile *item)
 {
     if (m_watches.contains(copyPath)) {
-        VEKLOG(VEKLogger::Error) << "file already monitored" << copyPath;
+        VEKLOG(VEKLogger::Error) << "file already monitored";
         return;
     }
     if (!item)
@@ -169,7 +170,7 @@ void VEKFileWatcher::forget(const QString &path)
 void VEKFileWatcher::removeFile(const QString &copyPath)
 {
     if (!m_watches.contains(copyPath)) {
-        VEKLOG(VEKLogger::Error) << "file not found in watchlist" << copyPath;
+        VEKLOG(VEKLogger::Error) << "file not found in watchlist";
         return;
     }
     m_watcher->removePath(copyPath);
@@ -289,7 +290,7 @@ void VEKFileWatcher::storeFinished(const QString &path)
     if (outcome.stored) {
         emit fileStored(path);
     } else if (!outcome.error.isEmpty()) {
-        VEKLOG(VEKLogger::Error) << "FileWatcher error" << path << outcome.error;
+        VEKLOG(VEKLogger::Error) << "FileWatcher error: an opened file was not stored, error" << outcome.code;
         emit watchError(outcome.error);
     }
     if (it == m_watches.end())
@@ -385,6 +386,7 @@ VEKFileWatcher::Outcome VEKFileWatcher::storeCopy(const std::shared_ptr<Shared> 
         outcome.stored = true;
     } catch (const VEKException &e) {
         outcome.error = e.message();
+        outcome.code = e.code();
     }
     return outcome;
 }
@@ -428,7 +430,7 @@ void VEKFileWatcher::removeAllWatchedFiles()
         const QString &path = *it;
         m_watcher->removePath(path);
         if (!FileUtils::deleteFile(path, true) && QFileInfo(path).exists())
-            VEKLOG(VEKLogger::Error) << "cannot remove opened copy" << path;
+            VEKLOG(VEKLogger::Error) << "cannot remove an opened copy";
         removeEmptyFoldersAbove(path);
     }
     const QStringList folders = m_folderUse.keys();

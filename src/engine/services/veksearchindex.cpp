@@ -307,7 +307,7 @@ bool VEKSearchIndex::walk(VEKItemContainer *container)
         addChildren(container);
     } catch (const VEKException &e) {
         // One unreadable or busy container must not keep the others out of the index.
-        VEKLOG(VEKLogger::Error) << "Search index skips" << container->getName() << ":" << e.message();
+        VEKLOG(VEKLogger::Error) << "Search index skips folder" << container->getId() << ", error" << e.code();
     }
     return !m_cancel.load();
 }

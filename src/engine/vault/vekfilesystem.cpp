@@ -421,7 +421,7 @@ void VEKFileSystem::removeVaultItem(const QString &name)
             return;
         }
     }
-    VEKLOG(VEKLogger::Error) << "failed to remove" << name;
+    VEKLOG(VEKLogger::Error) << "failed to remove a vault from the list: not listed";
 }
 
 void VEKFileSystem::renameVaultItem(const QString &oldName, const QString &newName)
@@ -434,7 +434,7 @@ void VEKFileSystem::renameVaultItem(const QString &oldName, const QString &newNa
             return;
         }
     }
-    VEKLOG(VEKLogger::Error) << "failed to rename" << oldName << "to" << newName;
+    VEKLOG(VEKLogger::Error) << "failed to rename a vault in the list: not listed";
 }
 
 int VEKFileSystem::readVaultFile(const QString &path, const VEKKey &key)

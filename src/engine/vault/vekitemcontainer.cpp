@@ -18,9 +18,11 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 
 using Hollin::FileUtils;
 
@@ -327,7 +329,6 @@ void VEKItemContainer::renameItem_imp(const QString &oldName, const QString &new
     VEKItem *child = childByName_imp(oldName);
     if (!child) {
         VEKLOG(VEKLogger::Error) << "file does not exists";
-        VEKLOG(VEKLogger::Debug) << "missing name:" << oldName;
         return;
     }
     if (oldName.compare(newName, Qt::CaseInsensitive) == 0)
@@ -414,7 +415,7 @@ int VEKItemContainer::save_imp()
 
 int VEKItemContainer::writeIndexFile_imp(VEKVault *vault)
 {
-    VEKLOG(VEKLogger::Debug) << "saving folder " << name;
+    VEKLOG(VEKLogger::Debug) << "saving folder" << id;
     const QString path = getIndexFilePhysicalName(true);
     if (path.isEmpty())
         return 1;
@@ -487,7 +488,7 @@ int VEKItemContainer::load()
 int VEKItemContainer::load_imp()
 {
     QMutexLocker guard(&loadMutex);
-    VEKLOG(VEKLogger::Debug) << "loading folder" << getPath_imp();
+    VEKLOG(VEKLogger::Debug) << "loading folder" << id;
     VEKVault *vault = vaultOf(this);
     if (!vault) {
         VEKLOG(VEKLogger::Error) << "getVault failed";
@@ -638,6 +639,25 @@ void VEKItemContainer::ensureLoaded()
         throw VEKException(result == VEKException::WrongKey ? VEKException::WrongKey : VEKException::ReadError);
 }
 
+namespace {
+
+// The global pool may run a thousand threads: a load of a thousand folders would start one
+// for each. The loads get a pool of their own, sized to the machine.
+Q_GLOBAL_STATIC(QThreadPool, folderLoaders)
+
+QThreadPool *loaderPool()
+{
+    QThreadPool *pool = folderLoaders();
+    static const bool sized = [pool] {
+        pool->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 8));
+        return true;
+    }();
+    Q_UNUSED(sized)
+    return pool;
+}
+
+} // namespace
+
 void VEKItemContainer::preloadFolders()
 {
     using Pins = std::vector<std::shared_ptr<VEKItemPin>>;
@@ -645,14 +665,16 @@ void VEKItemContainer::preloadFolders()
     // the tree) until its own turn comes, whoever reloads the parent meanwhile.
     Pins level{ std::make_shared<VEKItemPin>(this) };
     while (!level.empty()) {
-        const std::function<Pins(const std::shared_ptr<VEKItemPin> &)> loadOne =
-            [](const std::shared_ptr<VEKItemPin> &pin) {
-                Pins below;
-                auto *container = static_cast<VEKItemContainer *>(pin->item());
+        std::atomic<size_t> next{ 0 };
+        // Each worker takes the next folder of the level until none is left.
+        const auto work = [&level, &next] {
+            Pins below;
+            for (size_t i = next++; i < level.size(); i = next++) {
+                auto *container = static_cast<VEKItemContainer *>(level[i]->item());
                 try {
                     VEKItemTryLocker locker(container, false, LockTimeout);
                     if (container->isRetired())
-                        return below;
+                        continue;
                     container->ensureLoaded();
                     for (VEKItem *child : container->getChildren()) {
                         // A vault that is not open stays closed.
@@ -663,10 +685,20 @@ void VEKItemContainer::preloadFolders()
                 } catch (const VEKException &) {
                     // Unreadable or busy: the walk that needs it finds out.
                 }
-                return below;
-            };
-        const auto reduce = [](Pins &all, const Pins &some) { all.insert(all.end(), some.begin(), some.end()); };
-        level = QtConcurrent::blockingMappedReduced<Pins>(level, loadOne, reduce, QtConcurrent::UnorderedReduce);
+            }
+            return below;
+        };
+        // The calling thread works too, so the level ends even when the pool is busy.
+        const int helpers = int(qMin<size_t>(level.size(), size_t(loaderPool()->maxThreadCount()))) - 1;
+        QList<QFuture<Pins>> running;
+        for (int n = 0; n < helpers; ++n)
+            running << QtConcurrent::run(loaderPool(), work);
+        Pins found = work();
+        for (const QFuture<Pins> &helper : qAsConst(running)) {
+            const Pins part = helper.result();
+            found.insert(found.end(), part.begin(), part.end());
+        }
+        level = std::move(found);
     }
 }
 
@@ -970,7 +1002,7 @@ void VEKItemContainer::deleteAll()
 
 void VEKItemContainer::deleteAll_imp()
 {
-    VEKLOG(VEKLogger::Debug) << "deleteAll on" << getPath_imp();
+    VEKLOG(VEKLogger::Debug) << "deleteAll on" << id;
     try {
         ensureLoaded();
     } catch (const VEKException &) {

@@ -162,8 +162,8 @@ public:
     // Folders first, then names upper-cased and compared by code unit.
     static int compareItems(VEKItem *a, VEKItem *b);
 
-    // Reads the index of every folder below that was not read yet, several at a time on the
-    // pool, so that a walk of the whole tree then finds them in memory. A folder whose index
+    // Reads the index of every folder below that was not read yet, several at a time on a
+    // small pool of its own, so that a walk of the whole tree then finds them in memory. A folder whose index
     // cannot be read, or that is busy, stays unread: the walk meets that itself.
     void preloadFolders();
 
