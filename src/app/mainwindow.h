@@ -394,6 +394,10 @@ private:
     // ---- File commands: add, extract, open, new folder, rename, delete and the computer
     // side's commands (mainwindow_files.cpp, mainwindow_open.cpp, mainwindow_items.cpp,
     // mainwindow_local.cpp, cryptobatch.cpp) ----
+    // Files added to the container go in its vault's cipher; false (logged) when it has no
+    // vault. The caller holds a read lock on the container.
+    bool followCipherOf(VEKItemContainer *container);
+
 public:
     // Adds local files and folders into the container at that path from the root ("Work/Docs").
     // True when every path was added and nothing was cancelled; addedTopLevel gets the given

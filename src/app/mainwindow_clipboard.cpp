@@ -363,12 +363,8 @@ void MainWindow::pasteLocalFiles(const QStringList &localPaths, bool move)
     QString targetPath;
     {
         GuiItemLocker lock(container, false);
-        VEKItem *vault = nullptr;
-        if (getVault(container, vault) != 0 || !vault) {
-            VEKLOG(VEKLogger::Error) << "getVault failed";
+        if (!followCipherOf(container))
             return;
-        }
-        currentCipherType = static_cast<VEKVault *>(vault)->getCipherType();
         targetPath = container->getPath_imp();
     }
     QStringList added;

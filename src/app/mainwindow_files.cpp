@@ -169,6 +169,17 @@ bool MainWindow::expandLocalPaths(const QStringList &paths, const QString &targe
 
 // ---- Adding files ----
 
+bool MainWindow::followCipherOf(VEKItemContainer *container)
+{
+    VEKItem *vault = nullptr;
+    if (getVault(container, vault) != 0 || !vault) {
+        VEKLOG(VEKLogger::Error) << "getVault failed";
+        return false;
+    }
+    currentCipherType = static_cast<VEKVault *>(vault)->getCipherType();
+    return true;
+}
+
 bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &localPaths, QStringList *addedTopLevel)
 {
     // The timer stays stopped while the batch runs; only its boxes arm it.
@@ -395,12 +406,8 @@ void MainWindow::on_actionAdd_Files_triggered()
     bool acceptsFiles = false;
     try {
         GuiItemLocker lock(container, false);
-        VEKItem *vault = nullptr;
-        if (getVault(container, vault) != 0 || !vault) {
-            VEKLOG(VEKLogger::Error) << "getVault failed";
+        if (!followCipherOf(container))
             return;
-        }
-        currentCipherType = static_cast<VEKVault *>(vault)->getCipherType();
         acceptsFiles = container->canAddFile();
         targetPath = container->getFullPath();
     } catch (const VEKException &e) {

@@ -1,5 +1,6 @@
 #include "vekitemcontainer.h"
 
+#include "diskpools.h"
 #include "fileutils.h"
 #include "utils.h"
 #include "rwtrylocker.h"
@@ -639,25 +640,6 @@ void VEKItemContainer::ensureLoaded()
         throw VEKException(result == VEKException::WrongKey ? VEKException::WrongKey : VEKException::ReadError);
 }
 
-namespace {
-
-// The global pool may run a thousand threads: a load of a thousand folders would start one
-// for each. The loads get a pool of their own, sized to the machine.
-Q_GLOBAL_STATIC(QThreadPool, folderLoaders)
-
-QThreadPool *loaderPool()
-{
-    QThreadPool *pool = folderLoaders();
-    static const bool sized = [pool] {
-        pool->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 8));
-        return true;
-    }();
-    Q_UNUSED(sized)
-    return pool;
-}
-
-} // namespace
-
 void VEKItemContainer::preloadFolders()
 {
     using Pins = std::vector<std::shared_ptr<VEKItemPin>>;
@@ -689,10 +671,10 @@ void VEKItemContainer::preloadFolders()
             return below;
         };
         // The calling thread works too, so the level ends even when the pool is busy.
-        const int helpers = int(qMin<size_t>(level.size(), size_t(loaderPool()->maxThreadCount()))) - 1;
+        const int helpers = int(qMin<size_t>(level.size(), size_t(DiskPools::folderLoads()->maxThreadCount()))) - 1;
         QList<QFuture<Pins>> running;
         for (int n = 0; n < helpers; ++n)
-            running << QtConcurrent::run(loaderPool(), work);
+            running << QtConcurrent::run(DiskPools::folderLoads(), work);
         Pins found = work();
         for (const QFuture<Pins> &helper : qAsConst(running)) {
             const Pins part = helper.result();

@@ -2,6 +2,7 @@
 // that the saved indexes no longer name.
 #include "vekvault.h"
 
+#include "diskpools.h"
 #include "fileutils.h"
 #include "vekcipherprops.h"
 #include "vekexception.h"
@@ -38,19 +39,6 @@ namespace {
 // Up to this many folder indexes are flushed one by one; more share one flush of the file
 // system.
 const size_t flushEachUpTo = 8;
-
-Q_GLOBAL_STATIC(QThreadPool, indexWriters)
-
-QThreadPool *writerPool()
-{
-    QThreadPool *pool = indexWriters();
-    static const bool sized = [pool] {
-        pool->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 8));
-        return true;
-    }();
-    Q_UNUSED(sized)
-    return pool;
-}
 
 } // namespace
 
@@ -116,7 +104,7 @@ public:
         for (Job &job : jobs) {
             const PendingIndexWrite *w = &job.write;
             auto start = [&](VEKCryptoFile *file, const QByteArray *payload) {
-                running.push_back(QtConcurrent::run(writerPool(), [=] {
+                running.push_back(QtConcurrent::run(DiskPools::indexWrites(), [=] {
                     const VEKKey ownKey = key;
                     return VEKIndexFile::writeTemporary(*file, w->headerName, cipherId, ownKey, w->version, *payload,
                                                         w->compressed, syncEach);

@@ -1,0 +1,18 @@
+#ifndef DISKPOOLS_H
+#define DISKPOOLS_H
+
+class QThreadPool;
+
+// Pools of their own for a vault's disk work, sized to the machine (2 to 8 threads): the
+// global pool may run a thousand threads, one for each of a thousand folders. Loads and
+// saves keep apart, so a save never waits behind a preload.
+class DiskPools
+{
+public:
+    // Reads folder indexes (a vault's preload).
+    static QThreadPool *folderLoads();
+    // Writes the indexes of a vault save.
+    static QThreadPool *indexWrites();
+};
+
+#endif // DISKPOOLS_H
