@@ -67,3 +67,36 @@ function(lockora_glob_tests label)
         lockora_add_test(${base} SOURCES ${src} LIBS ${ARG_LIBS} LABELS ${label})
     endforeach()
 endfunction()
+
+# lockora_add_xvfb_test(NAME SOURCES ... LIBS ... [DEFINES ...] [DEPENDS ...] [LABELS ...]):
+# a QtTest executable that needs a real X server; xvfb-run starts one for it. Each test looks
+# for a free display from a number of its own: two xvfb-run -a started at once would
+# otherwise both take the first free one, and one of them fails.
+function(lockora_add_xvfb_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINES;DEPENDS;LABELS" ${ARGN})
+    find_program(XVFB_RUN xvfb-run)
+    if(NOT XVFB_RUN)
+        message(WARNING "xvfb-run not found: ${name} is not registered")
+        return()
+    endif()
+    get_property(display GLOBAL PROPERTY LOCKORA_XVFB_DISPLAY)
+    if(NOT display)
+        set(display 90)
+    endif()
+    math(EXPR next "${display} + 10")
+    set_property(GLOBAL PROPERTY LOCKORA_XVFB_DISPLAY ${next})
+
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    if(ARG_DEFINES)
+        target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
+    endif()
+    if(ARG_DEPENDS)
+        add_dependencies(${name} ${ARG_DEPENDS})
+    endif()
+    add_test(NAME ${name}
+        COMMAND ${XVFB_RUN} -a -n ${display} -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 300 LABELS "${ARG_LABELS}")
+endfunction()
