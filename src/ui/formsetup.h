@@ -3,10 +3,6 @@
 
 class QWidget;
 
-// Registers the dialogs' images (":/res/...") once. They live in this static library, whose
-// resource object the linker would drop unless something calls into it.
-void initDialogResources();
-
 // Gives every widget of a built form the form's own font, unless the form gave it another.
 // Forms are laid out for their font, whatever the desktop's default; Qt hands a parent's
 // font on to no child that a style sheet styles, and most of ours are.

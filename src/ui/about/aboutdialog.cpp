@@ -4,6 +4,7 @@
 #include "formsetup.h"
 #include "iconprovider.h"
 #include "productlinks.h"
+#include "uiresources.h"
 
 #include <QPushButton>
 #include <QUrl>
@@ -30,7 +31,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::AboutDialog>())
 {
-    initDialogResources();
+    ensureUiResources();
     ui->setupUi(this);
     propagateFormFont(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -5,6 +5,7 @@
 #include "veklogger.h"
 #include "vekmessagebox.h"
 #include "veksettings.h"
+#include "uiresources.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,7 @@ OptionsDialog::OptionsDialog(QWidget *parent)
     : VEKDialog(parent)
     , ui(std::make_unique<Ui::OptionsDialog>())
 {
-    initDialogResources();
+    ensureUiResources();
     ui->setupUi(this);
     propagateFormFont(this);
     ui->btnOk->setText(QCoreApplication::translate("MainWindowClass", "OK"));

@@ -3,6 +3,7 @@
 #include "formsetup.h"
 #include "passwordrules.h"
 #include "vekmessagebox.h"
+#include "uiresources.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ QString shared(const char *text)
 PasswordDialog::PasswordDialog(QWidget *parent)
     : VEKDialog(parent)
 {
-    initDialogResources();
+    ensureUiResources();
 }
 
 void PasswordDialog::setupRules(const Widgets &widgets)
