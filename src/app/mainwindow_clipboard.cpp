@@ -308,36 +308,43 @@ void MainWindow::pasteVaultItems(const VaultItemRefs &refs, bool cut, const QStr
     bool replaceAll = false;
     QStringList vanished;
     QStringList sourceParents;
+    // Moves done before a failure are committed like the others: they stay done.
+    QString failure;
     for (int i = 0; i < refs.size(); ++i) {
         const VaultItemRef &ref = refs.at(i);
-        progress.setValue(i);
-        if (progress.wasCanceled() || isLocked())
+        try {
+            progress.setValue(i);
+            if (progress.wasCanceled() || isLocked())
+                break;
+            progress.setLabelText((cut ? tr("Moving Item...") : tr("Copying Item...")) + ref.path);
+            QCoreApplication::processEvents();
+            // A lock meanwhile unloaded the vaults: nothing more to paste.
+            if (progress.wasCanceled() || isLocked())
+                break;
+            VEKItemContainer *target = containerOf(root->findContainer(targetPath));
+            if (!target)
+                break;
+            if (vaultIdOf(target).isNull()) {
+                VEKLOG(VEKLogger::Error) << "getVault failed";
+                break;
+            }
+            // Renamed or deleted since the copy: there is nothing left to render from.
+            if (!stillThere(ref)) {
+                vanished << ref.path;
+                continue;
+            }
+            const QString parentPath = ref.path.section(QLatin1Char('/'), 0, -2);
+            if (cut && !sourceParents.contains(parentPath))
+                sourceParents << parentPath;
+            if (!mayReplace(targetPath, ref.path.section(QLatin1Char('/'), -1), replaceAll))
+                continue;
+            if (isLocked())
+                break;
+            transferItem(ref.path, targetPath, cut);
+        } catch (const VEKException &e) {
+            failure = QString::fromUtf8(e.what());
             break;
-        progress.setLabelText((cut ? tr("Moving Item...") : tr("Copying Item...")) + ref.path);
-        QCoreApplication::processEvents();
-        // A lock meanwhile unloaded the vaults: nothing more to paste.
-        if (progress.wasCanceled() || isLocked())
-            break;
-        VEKItemContainer *target = containerOf(root->findContainer(targetPath));
-        if (!target)
-            break;
-        if (vaultIdOf(target).isNull()) {
-            VEKLOG(VEKLogger::Error) << "getVault failed";
-            return;
         }
-        // Renamed or deleted since the copy: there is nothing left to render from.
-        if (!stillThere(ref)) {
-            vanished << ref.path;
-            continue;
-        }
-        const QString parentPath = ref.path.section(QLatin1Char('/'), 0, -2);
-        if (cut && !sourceParents.contains(parentPath))
-            sourceParents << parentPath;
-        if (!mayReplace(targetPath, ref.path.section(QLatin1Char('/'), -1), replaceAll))
-            continue;
-        if (isLocked())
-            break;
-        transferItem(ref.path, targetPath, cut);
     }
     progress.setValue(refs.size());
     QCoreApplication::processEvents();
@@ -350,9 +357,11 @@ void MainWindow::pasteVaultItems(const VaultItemRefs &refs, bool cut, const QStr
     if (isLocked())
         return;
     // Cut items that were pasted are no longer where the clipboard says.
-    if (cut && COLEData::fromClipboard())
+    if (cut && failure.isEmpty() && COLEData::fromClipboard())
         QGuiApplication::clipboard()->setMimeData(new QMimeData);
     commitTransferBatch(sourceParents, targetPath);
+    if (!failure.isEmpty())
+        showStandardMessage(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok);
 }
 
 void MainWindow::pasteLocalFiles(const QStringList &localPaths, bool move)
@@ -431,41 +440,48 @@ void MainWindow::on_actionMoveItem_triggered()
         bool replaceAll = false;
         QStringList vanished;
         QStringList sourceParents;
+        // Moves done before a failure are committed like the others: they stay done.
+        QString failure;
         for (int i = 0; i < refs.size(); ++i) {
             const VaultItemRef &ref = refs.at(i);
-            QCoreApplication::processEvents();
-            progress.setValue(i);
-            if (progress.wasCanceled() || isLocked())
+            try {
+                QCoreApplication::processEvents();
+                progress.setValue(i);
+                if (progress.wasCanceled() || isLocked())
+                    break;
+                progress.setLabelText(tr("Moving Item...") + ref.path);
+                // Already there, or into itself.
+                if (!itemsMayDropOn(targetPath, {ref.path}))
+                    continue;
+                VEKItemContainer *target = containerOf(root->findContainer(targetPath));
+                if (!target)
+                    break;
+                int itemClass = 0;
+                {
+                    LockedItemRef locked(ref, false);
+                    itemClass = locked.item() ? locked.item()->className() : 0;
+                }
+                if (itemClass == 0) {
+                    vanished << ref.path;
+                    continue;
+                }
+                if ((itemClass == VEKItem::FolderClass && !target->canAddFolder())
+                    || (itemClass == VEKItem::FileClass && !target->canAddFile())) {
+                    okMessage(QMessageBox::Warning, tr("%1 '%2' to '%3'!").arg(tr("can not move"), ref.path, targetPath));
+                    continue;
+                }
+                const QString parentPath = ref.path.section(QLatin1Char('/'), 0, -2);
+                if (!sourceParents.contains(parentPath))
+                    sourceParents << parentPath;
+                if (!mayReplace(targetPath, ref.path.section(QLatin1Char('/'), -1), replaceAll))
+                    continue;
+                if (isLocked())
+                    break;
+                transferItem(ref.path, targetPath, true);
+            } catch (const VEKException &e) {
+                failure = QString::fromUtf8(e.what());
                 break;
-            progress.setLabelText(tr("Moving Item...") + ref.path);
-            // Already there, or into itself.
-            if (!itemsMayDropOn(targetPath, {ref.path}))
-                continue;
-            VEKItemContainer *target = containerOf(root->findContainer(targetPath));
-            if (!target)
-                break;
-            int itemClass = 0;
-            {
-                LockedItemRef locked(ref, false);
-                itemClass = locked.item() ? locked.item()->className() : 0;
             }
-            if (itemClass == 0) {
-                vanished << ref.path;
-                continue;
-            }
-            if ((itemClass == VEKItem::FolderClass && !target->canAddFolder())
-                || (itemClass == VEKItem::FileClass && !target->canAddFile())) {
-                okMessage(QMessageBox::Warning, tr("%1 '%2' to '%3'!").arg(tr("can not move"), ref.path, targetPath));
-                continue;
-            }
-            const QString parentPath = ref.path.section(QLatin1Char('/'), 0, -2);
-            if (!sourceParents.contains(parentPath))
-                sourceParents << parentPath;
-            if (!mayReplace(targetPath, ref.path.section(QLatin1Char('/'), -1), replaceAll))
-                continue;
-            if (isLocked())
-                break;
-            transferItem(ref.path, targetPath, true);
         }
         progress.setValue(refs.size());
         progress.close();
@@ -476,6 +492,8 @@ void MainWindow::on_actionMoveItem_triggered()
                           .arg(vanished.join(QLatin1Char('\n'))));
         if (!isLocked())
             commitTransferBatch(sourceParents, targetPath);
+        if (!failure.isEmpty())
+            showStandardMessage(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok);
     } catch (const VEKException &e) {
         showStandardMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
     }
