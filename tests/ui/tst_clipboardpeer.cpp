@@ -182,13 +182,14 @@ void TestClipboardPeer::anotherProgramsListIsNeverOurs()
     peer.start(QStringLiteral(CLIPBOARD_PEER), { QStringLiteral("offer"), QStringLiteral("gnome-cut"), file });
     QVERIFY(ready.wait(30000));
     QCOMPARE(peer.readAllStandardOutput(), QByteArray("ready\n"));
-    // The peer's claim reaches us as an event.
-    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::clipboard()->ownsClipboard(), 30000);
+    // The peer's claim reaches us as an event; we may not have owned the clipboard before it,
+    // so the wait is for its list.
+    QTRY_COMPARE_WITH_TIMEOUT(localPathsOf(QGuiApplication::clipboard()->mimeData()), QStringList{ file }, 30000);
 
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(!QGuiApplication::clipboard()->ownsClipboard());
     QVERIFY(!COLEData::fromClipboard());
     QVERIFY(ownItemPaths(mime).isEmpty());
-    QCOMPARE(localPathsOf(mime), QStringList{ file });
     QVERIFY(mime->data(QStringLiteral("x-special/gnome-copied-files")).startsWith("cut\nfile://"));
 
     peer.closeWriteChannel();
