@@ -34,6 +34,7 @@ class VEKFileSystemModel;
 class QDialog;
 class QLabel;
 class QLockFile;
+class QProgressDialog;
 class QTranslator;
 class RunTempFolder;
 class VEKClockTimer;
@@ -505,6 +506,20 @@ private:
     void updateClipboardActions();
     void connectClipboard();
     void pasteVaultItems(const QVector<VaultItemRef> &refs, bool cut, const QString &targetPath);
+    // What a paste or move loop left to tell and to commit.
+    struct TransferResult
+    {
+        QStringList vanished;      // items no longer where they were taken
+        QStringList sourceParents; // folders that items left
+        QString failure;           // the engine failure that ended the loop
+    };
+    enum class ItemStep { Go, Skip, Stop };
+    // The command's own test of an item before the replace question.
+    using ItemCheck = std::function<ItemStep(const VaultItemRef &, VEKItemContainer *target, TransferResult &)>;
+    // Paste's and move's loop: item after item into the target, with the progress, the
+    // replace question and the command's check, until the end, a cancel, a lock or a failure.
+    TransferResult transferItems(const QVector<VaultItemRef> &refs, const QString &targetPath, bool move,
+                                 QProgressDialog &progress, const QString &label, const ItemCheck &check);
     void pasteLocalFiles(const QStringList &localPaths, bool move);
     // The replace question of paste and move: true to go on with this item. Yes answers every
     // later clash of the command too.

@@ -297,71 +297,84 @@ void MainWindow::commitTransferBatch(const QStringList &sourceParents, const QSt
     }
 }
 
-void MainWindow::pasteVaultItems(const VaultItemRefs &refs, bool cut, const QString &targetPath)
+MainWindow::TransferResult MainWindow::transferItems(const VaultItemRefs &refs, const QString &targetPath, bool move,
+                                                    QProgressDialog &progress, const QString &label,
+                                                    const ItemCheck &check)
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
-    QProgressDialog progress(cut ? QStringLiteral("Moving Items...") : tr("Copying file..."),
-                             cut ? QStringLiteral("Cancel") : tr("Cancel"), 0, refs.size(), this);
-    setUpProgress(progress, QStringLiteral("pasteProgress"));
-    const HeldViews held({ui->treeView, ui->listView, ui->dirView});
-
+    TransferResult result;
     bool replaceAll = false;
-    QStringList vanished;
-    QStringList sourceParents;
-    // Moves done before a failure are committed like the others: they stay done.
-    QString failure;
     for (int i = 0; i < refs.size(); ++i) {
         const VaultItemRef &ref = refs.at(i);
+        // Items moved before a failure are committed like the others: they stay done.
         try {
             progress.setValue(i);
-            if (progress.wasCanceled() || isLocked())
-                break;
-            progress.setLabelText((cut ? tr("Moving Item...") : tr("Copying Item...")) + ref.path);
             QCoreApplication::processEvents();
-            // A lock meanwhile unloaded the vaults: nothing more to paste.
+            // A lock meanwhile unloaded the vaults: nothing more to do.
             if (progress.wasCanceled() || isLocked())
                 break;
+            progress.setLabelText(label + ref.path);
             VEKItemContainer *target = containerOf(root->findContainer(targetPath));
             if (!target)
                 break;
-            if (vaultIdOf(target).isNull()) {
-                VEKLOG(VEKLogger::Error) << "getVault failed";
+            const ItemStep step = check(ref, target, result);
+            if (step == ItemStep::Stop)
                 break;
-            }
-            // Renamed or deleted since the copy: there is nothing left to render from.
-            if (!stillThere(ref)) {
-                vanished << ref.path;
+            if (step == ItemStep::Skip)
                 continue;
-            }
             const QString parentPath = ref.path.section(QLatin1Char('/'), 0, -2);
-            if (cut && !sourceParents.contains(parentPath))
-                sourceParents << parentPath;
+            if (move && !result.sourceParents.contains(parentPath))
+                result.sourceParents << parentPath;
             if (!mayReplace(targetPath, ref.path.section(QLatin1Char('/'), -1), replaceAll))
                 continue;
             if (isLocked())
                 break;
-            transferItem(ref.path, targetPath, cut);
+            transferItem(ref.path, targetPath, move);
         } catch (const VEKException &e) {
-            failure = QString::fromUtf8(e.what());
+            result.failure = QString::fromUtf8(e.what());
             break;
         }
     }
     progress.setValue(refs.size());
     QCoreApplication::processEvents();
+    return result;
+}
+
+void MainWindow::pasteVaultItems(const VaultItemRefs &refs, bool cut, const QString &targetPath)
+{
+    QProgressDialog progress(cut ? QStringLiteral("Moving Items...") : tr("Copying file..."),
+                             cut ? QStringLiteral("Cancel") : tr("Cancel"), 0, refs.size(), this);
+    setUpProgress(progress, QStringLiteral("pasteProgress"));
+    const HeldViews held({ui->treeView, ui->listView, ui->dirView});
+
+    const auto check = [](const VaultItemRef &ref, VEKItemContainer *target, TransferResult &result) {
+        if (vaultIdOf(target).isNull()) {
+            VEKLOG(VEKLogger::Error) << "getVault failed";
+            return ItemStep::Stop;
+        }
+        // Renamed or deleted since the copy: there is nothing left to render from.
+        if (!stillThere(ref)) {
+            result.vanished << ref.path;
+            return ItemStep::Skip;
+        }
+        return ItemStep::Go;
+    };
+    const TransferResult done = transferItems(refs, targetPath, cut, progress,
+                                              cut ? tr("Moving Item...") : tr("Copying Item..."), check);
     progress.close();
 
-    if (!vanished.isEmpty())
+    if (!done.vanished.isEmpty())
         okMessage(QMessageBox::Warning,
                   tr("These items are no longer where they were copied or cut from and were skipped:\n%1")
-                      .arg(vanished.join(QLatin1Char('\n'))));
+                      .arg(done.vanished.join(QLatin1Char('\n'))));
     if (isLocked())
         return;
     // Cut items that were pasted are no longer where the clipboard says.
-    if (cut && failure.isEmpty() && COLEData::fromClipboard())
+    if (cut && done.failure.isEmpty() && COLEData::fromClipboard())
         QGuiApplication::clipboard()->setMimeData(new QMimeData);
-    commitTransferBatch(sourceParents, targetPath);
-    if (!failure.isEmpty())
-        showStandardMessage(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok);
+    commitTransferBatch(done.sourceParents, targetPath);
+    if (!done.failure.isEmpty())
+        showStandardMessage(QMessageBox::Warning, windowTitle(), done.failure, QMessageBox::Ok);
 }
 
 void MainWindow::pasteLocalFiles(const QStringList &localPaths, bool move)
@@ -437,63 +450,38 @@ void MainWindow::on_actionMoveItem_triggered()
         setUpProgress(progress, QStringLiteral("moveProgress"));
 
         const HeldViews held({ui->treeView, ui->listView, ui->dirView});
-        bool replaceAll = false;
-        QStringList vanished;
-        QStringList sourceParents;
-        // Moves done before a failure are committed like the others: they stay done.
-        QString failure;
-        for (int i = 0; i < refs.size(); ++i) {
-            const VaultItemRef &ref = refs.at(i);
-            try {
-                QCoreApplication::processEvents();
-                progress.setValue(i);
-                if (progress.wasCanceled() || isLocked())
-                    break;
-                progress.setLabelText(tr("Moving Item...") + ref.path);
-                // Already there, or into itself.
-                if (!itemsMayDropOn(targetPath, {ref.path}))
-                    continue;
-                VEKItemContainer *target = containerOf(root->findContainer(targetPath));
-                if (!target)
-                    break;
-                int itemClass = 0;
-                {
-                    LockedItemRef locked(ref, false);
-                    itemClass = locked.item() ? locked.item()->className() : 0;
-                }
-                if (itemClass == 0) {
-                    vanished << ref.path;
-                    continue;
-                }
-                if ((itemClass == VEKItem::FolderClass && !target->canAddFolder())
-                    || (itemClass == VEKItem::FileClass && !target->canAddFile())) {
-                    okMessage(QMessageBox::Warning, tr("%1 '%2' to '%3'!").arg(tr("can not move"), ref.path, targetPath));
-                    continue;
-                }
-                const QString parentPath = ref.path.section(QLatin1Char('/'), 0, -2);
-                if (!sourceParents.contains(parentPath))
-                    sourceParents << parentPath;
-                if (!mayReplace(targetPath, ref.path.section(QLatin1Char('/'), -1), replaceAll))
-                    continue;
-                if (isLocked())
-                    break;
-                transferItem(ref.path, targetPath, true);
-            } catch (const VEKException &e) {
-                failure = QString::fromUtf8(e.what());
-                break;
+        const auto check = [this, &targetPath](const VaultItemRef &ref, VEKItemContainer *target,
+                                               TransferResult &result) {
+            // Already there, or into itself.
+            if (!itemsMayDropOn(targetPath, {ref.path}))
+                return ItemStep::Skip;
+            int itemClass = 0;
+            {
+                LockedItemRef locked(ref, false);
+                itemClass = locked.item() ? locked.item()->className() : 0;
             }
-        }
-        progress.setValue(refs.size());
+            if (itemClass == 0) {
+                result.vanished << ref.path;
+                return ItemStep::Skip;
+            }
+            if ((itemClass == VEKItem::FolderClass && !target->canAddFolder())
+                || (itemClass == VEKItem::FileClass && !target->canAddFile())) {
+                okMessage(QMessageBox::Warning, tr("%1 '%2' to '%3'!").arg(tr("can not move"), ref.path, targetPath));
+                return ItemStep::Skip;
+            }
+            return ItemStep::Go;
+        };
+        const TransferResult done = transferItems(refs, targetPath, true, progress, tr("Moving Item..."), check);
         progress.close();
 
-        if (!vanished.isEmpty())
+        if (!done.vanished.isEmpty())
             okMessage(QMessageBox::Warning,
                       tr("These items are no longer where they were and were not moved:\n%1")
-                          .arg(vanished.join(QLatin1Char('\n'))));
+                          .arg(done.vanished.join(QLatin1Char('\n'))));
         if (!isLocked())
-            commitTransferBatch(sourceParents, targetPath);
-        if (!failure.isEmpty())
-            showStandardMessage(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok);
+            commitTransferBatch(done.sourceParents, targetPath);
+        if (!done.failure.isEmpty())
+            showStandardMessage(QMessageBox::Warning, windowTitle(), done.failure, QMessageBox::Ok);
     } catch (const VEKException &e) {
         showStandardMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
     }
