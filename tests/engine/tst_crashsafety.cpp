@@ -170,14 +170,14 @@ VEKKey homeKey()
     return VEKKey::fromMaterial(material);
 }
 
-struct VaultSpec
+struct VaultSetup
 {
     QString name;
     int cipherId;
     VEKKey key;
 };
 
-QList<VaultSpec> moveVaults()
+QList<VaultSetup> moveVaults()
 {
     return { { QStringLiteral("Work"), 1, testKey() }, { QStringLiteral("Home"), 4, homeKey() } };
 }
@@ -242,9 +242,9 @@ int moveLoop(const QString &workFolder, const QString &homeFolder, quint32 seed,
     VEKFileSystem *root = VEKFileSystem::getInstance();
     QList<VEKVault *> vaults;
     const QStringList folders = { workFolder, homeFolder };
-    const QList<VaultSpec> specs = moveVaults();
-    for (int i = 0; i < specs.size(); ++i) {
-        VEKVault *vault = root->addVault(specs[i].name, folders[i], specs[i].cipherId, specs[i].key);
+    const QList<VaultSetup> setups = moveVaults();
+    for (int i = 0; i < setups.size(); ++i) {
+        VEKVault *vault = root->addVault(setups[i].name, folders[i], setups[i].cipherId, setups[i].key);
         if (vault->readVaultVersion() != 0 || vault->load() != 0)
             return 2;
         vaults << vault;
@@ -466,16 +466,16 @@ void TestCrashSafety::checkMoveVaults(const QHash<QString, QSet<QString>> &allow
                                       QMultiHash<QString, Placed> &places)
 {
     const QStringList folders = { vaultFolder(), homeFolder() };
-    const QList<VaultSpec> specs = moveVaults();
-    for (int i = 0; i < specs.size(); ++i) {
-        vaults.push_back(std::make_unique<VEKVault>(nullptr, specs[i].name, folders[i], specs[i].cipherId, specs[i].key));
+    const QList<VaultSetup> setups = moveVaults();
+    for (int i = 0; i < setups.size(); ++i) {
+        vaults.push_back(std::make_unique<VEKVault>(nullptr, setups[i].name, folders[i], setups[i].cipherId, setups[i].key));
         VEKVault *vault = vaults.back().get();
         QVERIFY2(vault->readVaultVersion() == 0 && vault->load() == 0,
-                 qPrintable(round + QStringLiteral(": vault %1 does not load").arg(specs[i].name)));
+                 qPrintable(round + QStringLiteral(": vault %1 does not load").arg(setups[i].name)));
         try {
-            collectPlaces(vault, specs[i].name, places);
+            collectPlaces(vault, setups[i].name, places);
         } catch (const VEKException &e) {
-            QFAIL(qPrintable(round + QStringLiteral(": a folder of %1 does not load: ").arg(specs[i].name) + e.message()));
+            QFAIL(qPrintable(round + QStringLiteral(": a folder of %1 does not load: ").arg(setups[i].name) + e.message()));
         }
     }
 
@@ -515,16 +515,16 @@ void TestCrashSafety::killDuringMovesLosesNoItem()
     QHash<QString, QSet<QString>> allowed; // the folders each moving item may be in
     {
         const QStringList folders = { vaultFolder(), homeFolder() };
-        const QList<VaultSpec> specs = moveVaults();
+        const QList<VaultSetup> setups = moveVaults();
         std::vector<std::unique_ptr<VEKVault>> vaults;
         QHash<QString, VEKItemContainer *> containers;
-        for (int i = 0; i < specs.size(); ++i) {
-            vaults.push_back(std::make_unique<VEKVault>(nullptr, specs[i].name, folders[i], specs[i].cipherId, specs[i].key));
+        for (int i = 0; i < setups.size(); ++i) {
+            vaults.push_back(std::make_unique<VEKVault>(nullptr, setups[i].name, folders[i], setups[i].cipherId, setups[i].key));
             VEKVault *vault = vaults.back().get();
             vault->setLocationType(VEKVault::LocalDisk);
             vault->setLoaded(true);
             QCOMPARE(vault->saveVaultVersion(), 0);
-            containers.insert(specs[i].name, vault);
+            containers.insert(setups[i].name, vault);
         }
         containers.insert(QStringLiteral("Work/P"), containers.value(QStringLiteral("Work"))->addFolder(QStringLiteral("P")));
         for (const QString &name : { QStringLiteral("S1"), QStringLiteral("S2") })

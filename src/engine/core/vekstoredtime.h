@@ -9,8 +9,8 @@
 class QDataStream;
 
 // A date-time in the form the index records keep it (QDataStream's QDateTime at Qt 5.9): the
-// Julian day, the milliseconds of the day and the time spec, with the offset or the zone where
-// the spec has one. It is read and written back as it is, byte for byte, and becomes a
+// Julian day, the milliseconds of the day and the kind of time (UTC, local, offset or zone),
+// with the offset or the zone where the kind has one. It is read and written back as it is, byte for byte, and becomes a
 // QDateTime only when someone asks: Qt makes every local QDateTime through mktime(), and glibc
 // looks at /etc/localtime on each call unless TZ is set, which made reading an index of many
 // records cost twice what it must.
