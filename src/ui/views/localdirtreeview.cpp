@@ -60,11 +60,10 @@ void LocalDirTreeView::startDrag()
     const auto *files = qobject_cast<const QFileSystemModel *>(model());
     if (!files || !selectionModel())
         return;
-    setCursor(Qt::BusyCursor);
+    BusyCursorScope busy(this);
     const QFileInfo info = files->fileInfo(selectionModel()->currentIndex());
     if (info.exists() && !info.fileName().isEmpty())
         dragLocalFiles(this, { QUrl::fromLocalFile(info.absoluteFilePath()) }, false);
-    setCursor(Qt::ArrowCursor);
 }
 
 void LocalDirTreeView::dragEnterEvent(QDragEnterEvent *event)
