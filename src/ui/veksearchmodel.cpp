@@ -1,5 +1,6 @@
 #include "veksearchmodel.h"
 
+#include "guilockgate.h"
 #include "iconprovider.h"
 #include "uiresources.h"
 #include "vekexception.h"
@@ -12,9 +13,11 @@
 
 VEKSearchModel::VEKSearchModel(QObject *parent)
     : QAbstractTableModel(parent)
+    , m_gate(new GuiLockGate(this))
 {
     setObjectName(QStringLiteral("VEKSearchModel"));
     ensureUiResources();
+    connect(m_gate, &GuiLockGate::retry, this, &VEKSearchModel::readMissingHits);
 }
 
 VEKSearchModel *VEKSearchModel::getInstance(QObject *parent)
@@ -28,11 +31,24 @@ VEKSearchModel *VEKSearchModel::getInstance(QObject *parent)
 void VEKSearchModel::setItems(const QList<VEKItem *> &items)
 {
     beginResetModel();
+    m_gate->open();
     m_hits.clear();
     m_hits.reserve(items.size());
-    for (VEKItem *item : items)
-        m_hits.append(readHit(item));
+    for (VEKItem *item : items) {
+        Hit hit;
+        hit.item = item;
+        readHit(hit);
+        m_hits.append(hit);
+    }
     endResetModel();
+}
+
+void VEKSearchModel::readMissingHits()
+{
+    for (int row = 0; row < m_hits.size(); ++row) {
+        if (readHit(m_hits[row]))
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
 }
 
 int VEKSearchModel::rowCount(const QModelIndex &parent) const
@@ -45,25 +61,24 @@ int VEKSearchModel::columnCount(const QModelIndex &) const
     return ColumnCount;
 }
 
-VEKSearchModel::Hit VEKSearchModel::readHit(VEKItem *item)
+bool VEKSearchModel::readHit(Hit &hit)
 {
-    Hit hit;
-    hit.item = item;
-    if (!item)
-        return hit;
+    VEKItem *item = hit.item.data();
+    // A closed gate: a worker holds some item; this one is read on the retry, like the rest.
+    if (hit.read || !item || item->isRetired() || !m_gate->isOpen())
+        return false;
     try {
-        // A worker may hold the item for long: a busy hit shows its row empty.
-        VEKItemTryLocker locker(item, false, ReadWaitMs);
+        VEKItemTryLocker locker(item, false, m_gate->timeout());
         hit.name = item->getName();
         hit.className = item->className();
         hit.modified = item->getModified();
         hit.created = item->getCreated();
         hit.size = sizeText(item->getSize_imp(), item->getFileSize_imp());
-    } catch (const VEKException &) {
-        hit.name.clear();
-        hit.className = 0;
+        hit.read = true;
+    } catch (const VEKException &error) {
+        m_gate->failed(error);
     }
-    return hit;
+    return hit.read;
 }
 
 VEKItem *VEKSearchModel::itemAt(const QModelIndex &index) const
@@ -96,7 +111,7 @@ QVariant VEKSearchModel::data(const QModelIndex &index, int role) const
     // whether the item still lives.
     const Hit &hit = m_hits.at(index.row());
     VEKItem *item = hit.item.data();
-    if (!item || item != index.internalPointer() || item->isRetired() || hit.className == 0)
+    if (!item || item != index.internalPointer() || item->isRetired() || !hit.read)
         return QVariant();
     return hitData(hit, index.column(), role);
 }

@@ -6,10 +6,13 @@
 #include <QList>
 #include <QPointer>
 
+class GuiLockGate;
 class VEKItem;
 
 // The hits of the last search, shown by the vault views in place of a container.
 // What a row shows is read once, when the hits are set: a paint never waits for an item lock.
+// Setting the hits waits for a busy item only briefly (GuiLockGate): that row and the rest
+// still unread are read on the gate's retry and then shown.
 // Hits are held through QPointer, which is sound on the GUI thread because items are freed
 // only there (VEKItemReaper): a hit that left the tree shows as an empty row until the next
 // search replaces the hits.
@@ -52,13 +55,16 @@ private:
         QDateTime modified;
         QDateTime created;
         QString size;
+        bool read = false;
     };
-    enum { ReadWaitMs = 100 };
 
-    static Hit readHit(VEKItem *item);
+    // Reads the row's texts unless read already; true when it read them now.
+    bool readHit(Hit &hit);
+    void readMissingHits();
     QVariant hitData(const Hit &hit, int column, int role) const;
 
     QList<Hit> m_hits;
+    GuiLockGate *m_gate;
 };
 
 #endif // VEKSEARCHMODEL_H

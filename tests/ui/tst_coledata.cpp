@@ -32,6 +32,7 @@ private slots:
     void delivery_data();
     void delivery();
     void ownCleanUpIsNoDelivery();
+    void hitsOfOneNameGetEntriesOfTheirOwn();
 
 private:
     COLEData *makeData(bool cut, int mode, const QStringList &paths);
@@ -322,6 +323,42 @@ void TestCOLEData::ownCleanUpIsNoDelivery()
     QVERIFY(writeAll(stale + QStringLiteral("/inner/plain.txt"), "plain"));
     COLEData::endTransfers();
     QVERIFY(!QFileInfo::exists(stale));
+}
+
+void TestCOLEData::hitsOfOneNameGetEntriesOfTheirOwn()
+{
+    // Two search hits named alike, cut together: each has its own copy, and the cut counts
+    // only once the receiver took both.
+    VEKFolder *b = m_vault->addFolder(QStringLiteral("B"));
+    storeFile(b, QStringLiteral("x.txt"), "other x", scratch());
+    QCOMPARE(m_vault->save(), 0);
+    COLEData *data = makeData(true, COLEData::CutMode, { "V/A/x.txt", "V/B/x.txt" });
+    QGuiApplication::clipboard()->setMimeData(data);
+    const QList<QUrl> urls = data->urls();
+    QCOMPARE(urls.size(), 2);
+    const QString first = urls.at(0).toLocalFile();
+    const QString second = urls.at(1).toLocalFile();
+    QVERIFY(first != second);
+    QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("x.txt"));
+    QCOMPARE(readAll(first), QByteArray("x content"));
+    QCOMPARE(readAll(second), QByteArray("other x"));
+
+    QPointer<TransferFolder> transfer = data->transfer();
+    QSignalSpy delivered(transfer.data(), &TransferFolder::delivered);
+    const QString receiver = m_dir->filePath(QStringLiteral("receiver"));
+    QVERIFY(QDir().mkpath(receiver));
+    QVERIFY(QFile::rename(first, receiver + QStringLiteral("/x.txt")));
+    QMetaObject::invokeMethod(transfer, "checkDelivery");
+    QCOMPARE(delivered.count(), 0);
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    QVERIFY(root->findContainer(QStringLiteral("V/A/x.txt")));
+    QVERIFY(root->findContainer(QStringLiteral("V/B/x.txt")));
+
+    // The second copy goes last; the watcher sees it leave.
+    QVERIFY(QFile::rename(second, receiver + QStringLiteral("/x (2).txt")));
+    QVERIFY(delivered.count() == 1 || delivered.wait(5000));
+    QVERIFY(!root->findContainer(QStringLiteral("V/A/x.txt")));
+    QVERIFY(!root->findContainer(QStringLiteral("V/B/x.txt")));
 }
 
 QTEST_MAIN(TestCOLEData)

@@ -11,9 +11,11 @@
 #include "vaultreloads.h"
 #include "veksearchindex.h"
 #include "veksearchmodel.h"
+#include "vekitemtrylocker.h"
 #include "vekvault.h"
 
 #include <QIcon>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -40,6 +42,7 @@ private slots:
     void forgetItemsShowsTheReloadedContainer();
     void unloadOnAWorkerFreesItemsAfterTheModelsLetGo();
     void paintsDuringReloadsOnAWorker();
+    void searchHitsBusyAtFirstAreShownOnRetry();
 
     void treeOrderAndShape();
     void treeVaultImages();
@@ -424,6 +427,42 @@ void TestVaultModels::paintsDuringReloadsOnAWorker()
     QTRY_COMPARE(m_model->rowCount(), 60);
     search->setItems({});
     VEKSearchIndex::getInstance()->clear();
+}
+
+void TestVaultModels::searchHitsBusyAtFirstAreShownOnRetry()
+{
+    VEKVault *vault = addRootVault(m_dir->path(), QStringLiteral("Work"));
+    QVERIFY(vault);
+    VEKFile *busy = addFile(vault, QStringLiteral("busy.txt"), 10, 512);
+    VEKFile *idle = addFile(vault, QStringLiteral("idle.txt"), 2048, 2560);
+    VEKSearchModel *search = VEKSearchModel::getInstance(this);
+
+    // A worker holds the first hit: setting the hits waits for it only briefly, and gives up
+    // on the rest of this pass too.
+    QSemaphore locked;
+    QSemaphore release;
+    QThread *worker = QThread::create([&] {
+        VEKItemTryLocker locker(busy, true, -1);
+        locked.release();
+        release.acquire();
+    });
+    worker->start();
+    locked.acquire();
+    QSignalSpy changed(search, &QAbstractItemModel::dataChanged);
+    search->setItems({ busy, idle });
+    QCOMPARE(search->rowCount(), 2);
+    QVERIFY(!search->data(search->index(0, 0)).isValid());
+    QVERIFY(!search->data(search->index(1, 0)).isValid());
+    release.release();
+    QVERIFY(worker->wait(10000));
+    delete worker;
+
+    // Once the worker let go, the retry reads both rows and tells the views.
+    QTRY_COMPARE(search->data(search->index(0, 0)).toString(), QStringLiteral("busy.txt"));
+    QCOMPARE(search->data(search->index(1, 0)).toString(), QStringLiteral("idle.txt"));
+    QCOMPARE(search->data(search->index(1, 4)).toString(), QStringLiteral("3 KB"));
+    QVERIFY(changed.count() >= 2);
+    search->setItems({});
 }
 
 void TestVaultModels::treeOrderAndShape()

@@ -73,6 +73,20 @@ QVector<ItemExtractor::Entry> ItemExtractor::extract(const VaultItemRefs &refs, 
         entry.ref = ref;
         const QString name = ref.path.section(QLatin1Char('/'), -1);
         entry.localPath = folder + QLatin1Char('/') + name;
+        // Search hits may share a name: a later one goes into a numbered sub-folder of its own,
+        // else it would replace the earlier copy, or delete it when it failed.
+        if (QFileInfo::exists(entry.localPath)) {
+            int n = 2;
+            while (QFileInfo::exists(folder + QLatin1Char('/') + QString::number(n)))
+                ++n;
+            const QString place = folder + QLatin1Char('/') + QString::number(n);
+            entry.localPath = place + QLatin1Char('/') + name;
+            if (!QDir().mkdir(place)) {
+                entry.error = tr("The folder %1 could not be created.").arg(place);
+                entries << entry;
+                continue;
+            }
+        }
         try {
             LockedItemRef locked(ref, false);
             if (!locked.item())

@@ -179,7 +179,12 @@ void TransferFolder::awaitDelivery()
 {
     if (m_ended || m_watcher)
         return;
-    m_watcher = new QFileSystemWatcher(QStringList{ m_folder }, this);
+    // An entry of a name taken before lies one level down: its folder is watched too.
+    QStringList folders{ m_folder };
+    for (const ItemExtractor::Entry &entry : qAsConst(m_entries))
+        folders << QFileInfo(entry.localPath).absolutePath();
+    folders.removeDuplicates();
+    m_watcher = new QFileSystemWatcher(folders, this);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &TransferFolder::checkDelivery);
     checkDelivery();
 }
@@ -208,7 +213,11 @@ void TransferFolder::checkDelivery()
 
 void TransferFolder::stopWatching()
 {
-    delete m_watcher;
+    if (!m_watcher)
+        return;
+    // Called from the watcher's own signal too: it must outlive the notice it is sending.
+    m_watcher->disconnect(this);
+    m_watcher->deleteLater();
     m_watcher = nullptr;
 }
 

@@ -5,7 +5,6 @@
 #include "viewdrops.h"
 #include "viewhelpers.h"
 
-#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -61,11 +60,10 @@ void LocalDirTreeView::startDrag()
     const auto *files = qobject_cast<const QFileSystemModel *>(model());
     if (!files || !selectionModel())
         return;
-    setCursor(Qt::BusyCursor);
+    BusyCursorScope busy(this);
     const QFileInfo info = files->fileInfo(selectionModel()->currentIndex());
     if (info.exists() && !info.fileName().isEmpty())
         dragLocalFiles(this, { QUrl::fromLocalFile(info.absoluteFilePath()) }, false);
-    setCursor(Qt::ArrowCursor);
 }
 
 void LocalDirTreeView::dragEnterEvent(QDragEnterEvent *event)
@@ -138,10 +136,8 @@ void LocalDirTreeView::dropEvent(QDropEvent *event)
             endDropAsCopy(event);
         } else {
             const bool copied = m_mainWindow->copyLocalItems(content.localPaths, target, m_moveAction);
-            m_mainWindow->refreshLocalFileList(target);
             m_mainWindow->unloadVaultsIfLocked();
             m_mainWindow->selectCurrentDirViewItem();
-            m_mainWindow->refreshLocalFileList(target);
             // After a failed or cancelled copy the drag source must delete nothing.
             if (copied)
                 event->acceptProposedAction();
@@ -149,9 +145,9 @@ void LocalDirTreeView::dropEvent(QDropEvent *event)
                 endDropAsCopy(event);
         }
     } catch (const VEKException &error) {
-        m_mainWindow->showMessage(MainWindowBase::WarningIcon, messageTitle(m_mainWindow), error.message(),
-                                  { QCoreApplication::translate("MainWindowClass", "OK") });
+        showDropError(m_mainWindow, error);
     }
+    // The one listing of the target after the drop, whichever way it went.
     m_mainWindow->refreshLocalFileList(target);
 }
 
@@ -165,12 +161,8 @@ void LocalDirTreeView::dropItems(const QStringList &itemPaths, const QString &ta
     m_mainWindow->decryptItems(items, target, &extracted);
     if (!m_moveAction || extracted.isEmpty() || m_mainWindow->isLocked())
         return;
-    if (m_mainWindow->isPellmorDevice()) {
-        m_mainWindow->showMessage(MainWindowBase::WarningIcon, windowTitle(),
-                                  QCoreApplication::translate("LocalDirTreeView", "This vault is in read-only mode."),
-                                  { QCoreApplication::translate("MainWindowClass", "OK") });
+    if (refuseReadOnlyDrop(this, m_mainWindow, "LocalDirTreeView"))
         return;
-    }
     // Asked after the extraction, and only what came out whole leaves the vault.
     if (!m_mainWindow->confirmFileDelete() || m_mainWindow->isLocked())
         return;

@@ -8,7 +8,6 @@
 #include "viewdrops.h"
 #include "viewhelpers.h"
 
-#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QMouseEvent>
 
@@ -138,14 +137,9 @@ void VEKListView::dropEvent(QDropEvent *event)
             dropOnVaultView(this, m_mainWindow, content, indexAt(event->pos()), true, false, m_moveAction);
         if (target.isEmpty())
             return;
-        m_mainWindow->refreshFolder(target);
-        if (VEKItemContainer *shown = VEKFileSystemModel::getInstance()->container())
-            m_mainWindow->showContainer(shown);
-        m_mainWindow->selectCurrentDirViewItem();
-        m_mainWindow->unloadVaultsIfLocked();
+        showVaultDropResult(m_mainWindow, target);
         endDropAsCopy(event);
     } catch (const VEKException &error) {
-        m_mainWindow->showMessage(MainWindowBase::WarningIcon, messageTitle(m_mainWindow), error.message(),
-                                  { QCoreApplication::translate("MainWindowClass", "OK") });
+        showDropError(m_mainWindow, error);
     }
 }

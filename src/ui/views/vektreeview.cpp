@@ -5,12 +5,10 @@
 #include "mainwindowbase.h"
 #include "uiresources.h"
 #include "vekexception.h"
-#include "vekfilesystemmodel.h"
 #include "veklogger.h"
 #include "viewdrops.h"
 #include "viewhelpers.h"
 
-#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -213,17 +211,13 @@ void VEKTreeView::dropEvent(QDropEvent *event)
                                                objectName() == QLatin1String("dirView"), m_moveAction);
         if (target.isEmpty())
             return;
-        m_mainWindow->refreshFolder(target);
-        if (VEKItemContainer *shown = VEKFileSystemModel::getInstance()->container())
-            m_mainWindow->showContainer(shown);
-        m_mainWindow->unloadVaultsIfLocked();
-        for (const QString &path : content.localPaths)
-            m_mainWindow->refreshLocalFileList(path);
+        showVaultDropResult(m_mainWindow, target);
+        // One listing of the local folder, whatever the number of files added from it.
+        if (!content.localPaths.isEmpty())
+            m_mainWindow->refreshLocalFileList(target);
         endDropAsCopy(event);
-        m_mainWindow->selectCurrentDirViewItem();
     } catch (const VEKException &error) {
-        m_mainWindow->showMessage(MainWindowBase::WarningIcon, messageTitle(m_mainWindow), error.message(),
-                                  { QCoreApplication::translate("MainWindowClass", "OK") });
+        showDropError(m_mainWindow, error);
     }
 }
 

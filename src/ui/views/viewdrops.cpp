@@ -91,7 +91,7 @@ void dragVaultItems(QAbstractItemView *view, const QList<VEKItem *> &items, Main
     } catch (const VEKException &error) {
         delete data;
         if (window)
-            window->showMessage(MainWindowBase::WarningIcon, messageTitle(window), error.message(), { okText() });
+            showDropError(window, error);
         return;
     }
     data->setMode(COLEData::DragMode);
@@ -274,6 +274,20 @@ void dropFilesOnContainer(MainWindowBase *window, const QStringList &localPaths,
     if (move)
         removeMovedSourcesIfAgreed(window, complete, added);
     QCoreApplication::processEvents();
+}
+
+void showVaultDropResult(MainWindowBase *window, const QString &targetPath)
+{
+    window->refreshFolder(targetPath);
+    if (VEKItemContainer *shown = VEKFileSystemModel::getInstance()->container())
+        window->showContainer(shown);
+    window->unloadVaultsIfLocked();
+    window->selectCurrentDirViewItem();
+}
+
+void showDropError(MainWindowBase *window, const VEKException &error)
+{
+    window->showMessage(MainWindowBase::WarningIcon, messageTitle(window), error.message(), { okText() });
 }
 
 QString withoutTrailingSlash(const QString &path)

@@ -15,6 +15,7 @@ class QMimeData;
 class QMouseEvent;
 class QUrl;
 class QWidget;
+class VEKException;
 class VEKItem;
 
 // Drags from and drops onto the item views of the main window.
@@ -85,6 +86,13 @@ void dropItemsOnContainer(QWidget *view, MainWindowBase *window, const QStringLi
 // added and the user agreed.
 void dropFilesOnContainer(MainWindowBase *window, const QStringList &localPaths, const QString &targetPath,
                           bool move);
+
+// After a drop on a vault view: the target saved and shown again, the folder tree following
+// the shown container, and the vaults unloaded when the window locked meanwhile.
+void showVaultDropResult(MainWindowBase *window, const QString &targetPath);
+
+// An engine failure during a drag or drop, told in a warning box.
+void showDropError(MainWindowBase *window, const VEKException &error);
 
 // The path without one trailing "/" (the root stays "/").
 QString withoutTrailingSlash(const QString &path);
