@@ -68,6 +68,14 @@ struct ExtractEntry
     int given = 0;
 };
 
+// The buttons of the replace question; the answers 0, 1 and 2.
+QStringList replaceAnswers()
+{
+    return {QCoreApplication::translate("MainWindowClass", " Yes "),
+            QCoreApplication::translate("MainWindowClass", "Yes to All"),
+            QCoreApplication::translate("MainWindowClass", " No ")};
+}
+
 QString folderPart(const QString &path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('/')));
@@ -249,9 +257,7 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
                 const QString text = tr("%1 already contains a file name '").arg(appTitle()) + entry.targetPath
                                      + tr("'. Would you like to replace the existing file?");
                 const int answer = showMessage(QMessageBox::Question, windowTitle(), text,
-                                               {QCoreApplication::translate("MainWindowClass", " Yes "),
-                                                QCoreApplication::translate("MainWindowClass", "Yes to All"),
-                                                QCoreApplication::translate("MainWindowClass", " No ")});
+                                               replaceAnswers());
                 // A box the lock closed ends the batch as " No " does.
                 if (answer == 2 || answer < 0) {
                     dialog->cancel();
@@ -537,8 +543,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
                 if (answer == 3) {
                     if (VEKItemContainer *container = containerOf(root->findContainer(folderPart(record.itemPath)))) {
                         removeChildItem(container, FileUtils::getFileName(record.itemPath));
-                        commitContainerChange(container);
-                        showContainer(container);
+                        commitAndShow(container);
                     }
                 }
                 break;
@@ -577,9 +582,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
                         QMessageBox::Question, appTitle(),
                         tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
                             .arg(QDir::toNativeSeparators(record.target)),
-                        {QCoreApplication::translate("MainWindowClass", " Yes "),
-                         QCoreApplication::translate("MainWindowClass", "Yes to All"),
-                         QCoreApplication::translate("MainWindowClass", " No ")});
+                        replaceAnswers());
                     if (answer == 2)
                         continue;
                     replaceAll = replaceAll || answer == 1;
