@@ -270,6 +270,7 @@ private:
     // result. Saves of one vault never overlap.
     int loadVaultOnPool(VEKVault *vault);
     int saveVaultOnPool(VEKVault *vault);
+    int saveVaultVersionOnPool(VEKVault *vault);
     // A failed save is shown: the changes are only in memory.
     bool reportSave(const QString &vaultName, int result);
     void followLoadedVault(VEKVault *vault);

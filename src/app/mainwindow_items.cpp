@@ -314,9 +314,11 @@ void MainWindow::on_actionRenameItem_triggered()
         // parent, the root, writes the vault list. Any other item: the commit saves its vault.
         if (isVault) {
             auto *vault = static_cast<VEKVault *>(vaultItem);
-            if (vault->saveVaultVersion() != 0)
+            if (saveVaultVersionOnPool(vault) != 0)
                 VEKLOG(VEKLogger::Error) << "cannot write the version file of the renamed vault";
-            reportSave(vault->getName(), saveVaultOnPool(vault));
+            // The waits let the window work: the vault may go meanwhile.
+            if (guard)
+                reportSave(vault->getName(), saveVaultOnPool(vault));
             if (guard)
                 VEKFileSystem::getInstance()->renameVaultItem(oldName, name);
         }

@@ -79,6 +79,11 @@ int MainWindow::loadVaultOnPool(VEKVault *vault)
     }));
 }
 
+int MainWindow::saveVaultVersionOnPool(VEKVault *vault)
+{
+    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) { return v->saveVaultVersion(); }));
+}
+
 int MainWindow::saveVaultOnPool(VEKVault *vault)
 {
     const QUuid id = vault->getId();
@@ -154,7 +159,13 @@ void MainWindow::commitContainerChange(VEKItemContainer *container)
         if (container && container->className() == VEKItem::RootClass) {
             if (sessionKeySet()) {
                 const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
-                if (root->saveToFile(listPath, sessionKey()) != 0)
+                int written = 0;
+                {
+                    // Flushed to the drive, which can take long on a stick; drive events wait.
+                    BusyWait wait(this);
+                    written = runOnPoolAndWait([root, listPath] { return root->saveToFile(listPath, sessionKey()); });
+                }
+                if (written != 0)
                     okMessage(QMessageBox::Warning,
                                 tr("The list of vaults could not be saved to %1.")
                                     .arg(QDir::toNativeSeparators(listPath)));
