@@ -463,10 +463,11 @@ private:
     // false when there is none.
     bool openInProgram(const QString &path, bool logPath);
     // The entries of the local paths (each folder before its contents) with target paths below
-    // targetFolder; given gets for each entry the position of its path. False, and the user
-    // told, for a path that is neither a file nor a folder.
+    // targetFolder, listed on the pool; given gets for each entry the position of its path. The
+    // batch's dialog gets the entries' total size, and a percentage unless one file is given.
+    // False, and the user told, for a path that is neither a file nor a folder.
     bool expandLocalPaths(const QStringList &paths, const QString &targetFolder, QList<DirTreeEntry> &entries,
-                          QVector<int> &given);
+                          QVector<int> &given, VEKProgressDialog *dialog);
     // Re-reads the local list during a batch at most every 200 ms; force re-reads at once.
     void refreshLocalListThrottled(bool force);
     // Before an item leaves the tree: a view that shows it, or a container below it, shows its
