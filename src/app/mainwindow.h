@@ -178,8 +178,13 @@ public:
     // root: the vault list and every changed vault), refreshes the folder tree and rebuilds
     // the search index. Saves run on the worker pool while the window waits.
     void commitContainerChange(VEKItemContainer *container) override;
-    // commitContainerChange and showContainer for the container at a path from the root;
-    // nothing for a path that leads nowhere.
+    // commitContainerChange for changes in several containers: one commit per vault (a save
+    // writes every changed folder of its vault), and one for the root among them.
+    void commitContainerChanges(const QList<QPointer<VEKItemContainer>> &containers);
+    // commitContainerChange, then showContainer unless the container went meanwhile.
+    void commitAndShow(VEKItemContainer *container);
+    // commitAndShow for the container at a path from the root; nothing for a path that leads
+    // nowhere.
     void refreshFolder(const QString &path) override;
     void refreshLocalFileList(const QString &path) override;
     // Opens the first vault after an unlock.
@@ -265,6 +270,7 @@ private:
     // result. Saves of one vault never overlap.
     int loadVaultOnPool(VEKVault *vault);
     int saveVaultOnPool(VEKVault *vault);
+    int saveVaultVersionOnPool(VEKVault *vault);
     // A failed save is shown: the changes are only in memory.
     bool reportSave(const QString &vaultName, int result);
     void followLoadedVault(VEKVault *vault);
@@ -457,10 +463,11 @@ private:
     // false when there is none.
     bool openInProgram(const QString &path, bool logPath);
     // The entries of the local paths (each folder before its contents) with target paths below
-    // targetFolder; given gets for each entry the position of its path. False, and the user
-    // told, for a path that is neither a file nor a folder.
+    // targetFolder, listed on the pool; given gets for each entry the position of its path. The
+    // batch's dialog gets the entries' total size, and a percentage unless one file is given.
+    // False, and the user told, for a path that is neither a file nor a folder.
     bool expandLocalPaths(const QStringList &paths, const QString &targetFolder, QList<DirTreeEntry> &entries,
-                          QVector<int> &given);
+                          QVector<int> &given, VEKProgressDialog *dialog);
     // Re-reads the local list during a batch at most every 200 ms; force re-reads at once.
     void refreshLocalListThrottled(bool force);
     // Before an item leaves the tree: a view that shows it, or a container below it, shows its
@@ -526,8 +533,9 @@ private:
     bool mayReplace(const QString &targetPath, const QString &name, bool &replaceAll);
     // Moves or copies one item into the target container; a failure is told.
     void transferItem(const QString &itemPath, const QString &targetPath, bool move);
-    // After a paste or move: every source folder and the target saved once, and shown. The
-    // engine's moves inside a vault touch no data file, so the batch is saved as a whole.
+    // After a paste or move: each vault of the source folders and the target saved once, and
+    // shown. The engine's moves inside a vault touch no data file, so the batch is saved as a
+    // whole.
     void commitTransferBatch(const QStringList &sourceParents, const QString &targetPath);
 
     // The vault the clipboard's items came from: they go back only into it.

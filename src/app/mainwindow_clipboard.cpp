@@ -283,16 +283,15 @@ void MainWindow::transferItem(const QString &itemPath, const QString &targetPath
 void MainWindow::commitTransferBatch(const QStringList &sourceParents, const QString &targetPath)
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
-    for (const QString &path : sourceParents) {
-        if (VEKItemContainer *parent = containerOf(root->findContainer(path)))
-            commitContainerChange(parent);
-    }
-    VEKItemContainer *target = containerOf(root->findContainer(targetPath));
-    if (target)
-        commitContainerChange(target);
+    QList<QPointer<VEKItemContainer>> changed;
+    for (const QString &path : sourceParents)
+        changed << containerOf(root->findContainer(path));
+    const QPointer<VEKItemContainer> target = containerOf(root->findContainer(targetPath));
+    changed << target;
+    commitContainerChanges(changed);
     VEKItemContainer *shown = vaultModel->container();
     if (shown || target) {
-        showContainer(shown ? shown : target);
+        showContainer(shown ? shown : target.data());
         selectCurrentDirViewItem();
     }
 }
@@ -395,14 +394,8 @@ void MainWindow::pasteLocalFiles(const QStringList &localPaths, bool move)
     if (!isLocked())
         refreshFolder(targetPath);
     unloadVaultsIfLocked();
-    if (!complete)
+    if (!complete || !move)
         return;
-    VEKLOG(VEKLogger::Debug) << "dropEffect: " << (move ? "cut" : "copy");
-    if (!move) {
-        VEKLOG(VEKLogger::Debug) << "Copy items";
-        return;
-    }
-    VEKLOG(VEKLogger::Debug) << "Move items";
     // The other program's list names files that are about to go.
     if (removeMovedSourcesIfAgreed(this, complete, added))
         QGuiApplication::clipboard()->clear();

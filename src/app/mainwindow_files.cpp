@@ -4,6 +4,7 @@
 #include "cryptobatch.h"
 #include "fileutils.h"
 #include "guiitemlocker.h"
+#include "poolwait.h"
 #include "processvalues.h"
 #include "utils.h"
 #include "vekcheck.h"
@@ -67,6 +68,14 @@ struct ExtractEntry
     VEKItemContainer::ExtractRecord record;
     int given = 0;
 };
+
+// The buttons of the replace question; the answers 0, 1 and 2.
+QStringList replaceAnswers()
+{
+    return {QCoreApplication::translate("MainWindowClass", " Yes "),
+            QCoreApplication::translate("MainWindowClass", "Yes to All"),
+            QCoreApplication::translate("MainWindowClass", " No ")};
+}
 
 QString folderPart(const QString &path)
 {
@@ -150,19 +159,43 @@ void MainWindow::refreshLocalListThrottled(bool force)
 }
 
 bool MainWindow::expandLocalPaths(const QStringList &paths, const QString &targetFolder, QList<DirTreeEntry> &entries,
-                                  QVector<int> &given)
+                                  QVector<int> &given, VEKProgressDialog *dialog)
 {
+    struct Listing
+    {
+        QList<DirTreeEntry> entries;
+        QVector<int> given;
+        QVector<bool> refused;
+    };
+    // A large tree takes a while to list: the window goes on painting meanwhile.
+    const Listing listing = runOnPoolAndWait([paths, targetFolder] {
+        Listing found;
+        for (int i = 0; i < paths.size(); ++i) {
+            const int before = found.entries.size();
+            found.refused << !Utils::expandDirTree({paths.at(i)}, found.entries, targetFolder);
+            found.given.insert(found.given.size(), found.entries.size() - before, i);
+        }
+        return found;
+    });
+    entries += listing.entries;
+    given += listing.given;
+
+    qint64 total = 0;
+    for (const DirTreeEntry &entry : qAsConst(listing.entries))
+        total += entry.size;
+    dialog->setTotalSize(total);
+    dialog->setRemainingSize(total);
+    dialog->setShowPercent(!(entries.size() == 1 && !QFileInfo(paths.value(0)).isDir()));
+
     bool ok = true;
     for (int i = 0; i < paths.size(); ++i) {
-        const int before = entries.size();
-        if (!Utils::expandDirTree({paths.at(i)}, entries, targetFolder)) {
-            ok = false;
-            okMessage(QMessageBox::Warning,
-                      tr("%1 is neither a directory nor a file. This app encrypts a directory or a file only. "
-                         "Please try again.")
-                          .arg(QDir::toNativeSeparators(paths.at(i))));
-        }
-        given.insert(given.size(), entries.size() - before, i);
+        if (!listing.refused.at(i))
+            continue;
+        ok = false;
+        okMessage(QMessageBox::Warning,
+                  tr("%1 is neither a directory nor a file. This app encrypts a directory or a file only. "
+                     "Please try again.")
+                      .arg(QDir::toNativeSeparators(paths.at(i))));
     }
     return ok;
 }
@@ -188,14 +221,9 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
         addedTopLevel->clear();
     CryptoBatch batch(this);
     VEKProgressDialog *dialog = batch.dialog();
-    const qint64 total = qint64(FileUtils::getTotalSize(localPaths));
-    dialog->setTotalSize(total);
-    dialog->setRemainingSize(total);
-
     QList<DirTreeEntry> entries;
     QVector<int> entryGiven;
-    bool result = expandLocalPaths(localPaths, QString(), entries, entryGiven);
-    dialog->setShowPercent(!(entries.size() == 1 && !QFileInfo(localPaths.value(0)).isDir()));
+    bool result = expandLocalPaths(localPaths, QString(), entries, entryGiven, dialog);
     QVector<int> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -249,9 +277,7 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
                 const QString text = tr("%1 already contains a file name '").arg(appTitle()) + entry.targetPath
                                      + tr("'. Would you like to replace the existing file?");
                 const int answer = showMessage(QMessageBox::Question, windowTitle(), text,
-                                               {QCoreApplication::translate("MainWindowClass", " Yes "),
-                                                QCoreApplication::translate("MainWindowClass", "Yes to All"),
-                                                QCoreApplication::translate("MainWindowClass", " No ")});
+                                               replaceAnswers());
                 // A box the lock closed ends the batch as " No " does.
                 if (answer == 2 || answer < 0) {
                     dialog->cancel();
@@ -537,8 +563,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
                 if (answer == 3) {
                     if (VEKItemContainer *container = containerOf(root->findContainer(folderPart(record.itemPath)))) {
                         removeChildItem(container, FileUtils::getFileName(record.itemPath));
-                        commitContainerChange(container);
-                        showContainer(container);
+                        commitAndShow(container);
                     }
                 }
                 break;
@@ -577,9 +602,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
                         QMessageBox::Question, appTitle(),
                         tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
                             .arg(QDir::toNativeSeparators(record.target)),
-                        {QCoreApplication::translate("MainWindowClass", " Yes "),
-                         QCoreApplication::translate("MainWindowClass", "Yes to All"),
-                         QCoreApplication::translate("MainWindowClass", " No ")});
+                        replaceAnswers());
                     if (answer == 2)
                         continue;
                     replaceAll = replaceAll || answer == 1;

@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "guiitemlocker.h"
 #include "localfilesystemmodel.h"
+#include "poolwait.h"
 #include "vekcheck.h"
 #include "vekclock.h"
 #include "vekexception.h"
@@ -216,8 +217,7 @@ void MainWindow::on_actionNew_Folder_triggered()
             folder->setCreated(now);
             folder->setModified(now);
         }
-        commitContainerChange(container);
-        showContainer(container);
+        commitAndShow(container);
         selectCurrentDirViewItem();
     } catch (const VEKException &e) {
         showEngineError(e);
@@ -287,12 +287,12 @@ void MainWindow::on_actionRenameItem_triggered()
             VEKLOG(VEKLogger::Error) << "getVault failed";
             return;
         }
-        auto *vault = static_cast<VEKVault *>(vaultItem);
         // Our clipboard names items by path: a paste skips what no longer resolves.
         VEKLOG(VEKLogger::Debug) << "flush clipboard";
-        VEKItemContainer *parent = item->getParent();
+        const QPointer<VEKItemContainer> parent = item->getParent();
         if (!parent)
             return;
+        const bool isVault = item->isVault();
         const bool caseOnly = name.compare(oldName, Qt::CaseInsensitive) == 0;
         {
             GuiItemLocker lock(parent, true);
@@ -301,7 +301,7 @@ void MainWindow::on_actionRenameItem_triggered()
                 okMessage(QMessageBox::Information, tr("An item with the name you specified already exists. Please try again."));
                 return;
             }
-            if (caseOnly && !item->isVault()) {
+            if (caseOnly && !isVault) {
                 // The container's rename leaves a change of case alone; the user asked for it.
                 item->setName(name);
                 parent->setChanged_imp();
@@ -310,13 +310,21 @@ void MainWindow::on_actionRenameItem_triggered()
             }
             item->setModified(VEKClock::now());
         }
-        if (vault->saveVaultVersion() != 0)
-            VEKLOG(VEKLogger::Error) << "cannot write the version file of the renamed vault";
-        reportSave(vault->getName(), saveVaultOnPool(vault));
-        if (guard && guard->isVault())
-            VEKFileSystem::getInstance()->renameVaultItem(oldName, name);
-        commitContainerChange(parent);
-        showContainer(parent);
+        // A vault keeps its name in its version file and its own index; the commit of its
+        // parent, the root, writes the vault list. Any other item: the commit saves its vault.
+        if (isVault) {
+            auto *vault = static_cast<VEKVault *>(vaultItem);
+            if (saveVaultVersionOnPool(vault) != 0)
+                VEKLOG(VEKLogger::Error) << "cannot write the version file of the renamed vault";
+            // The waits let the window work: the vault may go meanwhile.
+            if (guard)
+                reportSave(vault->getName(), saveVaultOnPool(vault));
+            if (guard)
+                VEKFileSystem::getInstance()->renameVaultItem(oldName, name);
+        }
+        if (!parent)
+            return;
+        commitAndShow(parent);
         selectCurrentDirViewItem();
     } catch (const VEKException &e) {
         showEngineError(e);
@@ -369,7 +377,13 @@ void MainWindow::on_actionDeleteItem_triggered()
                 VEKFileSystemTreeModel::getInstance()->refresh();
                 vault->unload();
                 root->removeVaultItem(name);
-                if (!removeVaultFolder(folder))
+                bool removed = false;
+                {
+                    // A large vault has many files: they go on the pool, the lock waits.
+                    BusyWait wait(this);
+                    removed = runOnPoolAndWait([folder] { return removeVaultFolder(folder); });
+                }
+                if (!removed)
                     okMessage(QMessageBox::Warning,
                               tr("Some files of the vault %1 could not be removed from %2.")
                                   .arg(name, QDir::toNativeSeparators(folder)));
@@ -422,12 +436,11 @@ void MainWindow::on_actionDeleteItem_triggered()
         showSearchHits(ui->qSearchLed->text());
     }
     // Every vault that lost items is saved, not only the last one.
+    commitContainerChanges(changed);
     VEKItemContainer *shown = nullptr;
     for (const QPointer<VEKItemContainer> &container : qAsConst(changed)) {
-        if (container) {
-            commitContainerChange(container);
+        if (container)
             shown = container;
-        }
     }
     if (shown) {
         showContainer(shown);

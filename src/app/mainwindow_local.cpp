@@ -87,14 +87,9 @@ bool MainWindow::copyLocalItems(const QStringList &localPaths, const QString &ta
     CryptoBatch batch(this);
     VEKProgressDialog *dialog = batch.dialog();
     lastLocalRefresh = VEKClock::elapsed();
-    const qint64 total = qint64(FileUtils::getTotalSize(localPaths));
-    dialog->setTotalSize(total);
-    dialog->setRemainingSize(total);
-
     QList<DirTreeEntry> entries;
     QVector<int> given;
-    bool result = expandLocalPaths(localPaths, targetFolder, entries, given);
-    dialog->setShowPercent(!(entries.size() == 1 && !QFileInfo(localPaths.value(0)).isDir()));
+    bool result = expandLocalPaths(localPaths, targetFolder, entries, given, dialog);
 
     // A folder into itself would copy without end, and a move would then delete the only copy.
     const QString canonicalTarget = QFileInfo(targetFolder).canonicalFilePath();

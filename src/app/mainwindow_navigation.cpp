@@ -23,10 +23,6 @@
 
 using Hollin::FileUtils;
 
-namespace {
-
-} // namespace
-
 VEKItemContainer *MainWindow::containerOf(VEKItem *item)
 {
     if (!item)
@@ -437,10 +433,9 @@ bool MainWindow::enterContainer(VEKItemContainer *container)
     if (isVault) {
         vaultOpenedFromTree = true;
         if (!QFileInfo(static_cast<VEKVault *>(container)->getPhysicalPath()).isDir()) {
-            showMessage(QMessageBox::Warning, windowTitle(),
+            okMessage(QMessageBox::Warning,
                         tr("This vault could not be loaded, it may be located on another computer or the original "
-                           "vault file has been manually removed."),
-                        {QCoreApplication::translate("MainWindowClass", "OK")});
+                           "vault file has been manually removed."));
             return false;
         }
         // The offer to repair a vault without index.dat joins here with the repair.
@@ -462,11 +457,10 @@ bool MainWindow::enterContainer(VEKItemContainer *container)
                 followLoadedVault(vault);
                 reportSave(listedName, saveVaultOnPool(vault));
             } else {
-                showMessage(QMessageBox::Warning, windowTitle(),
+                okMessage(QMessageBox::Warning,
                             tr("This vault could not be loaded, it may be located on another computer or the "
                                "original vault file has been manually removed. The error is: %1")
-                                .arg(VEKException::messageFor(result)),
-                            {QCoreApplication::translate("MainWindowClass", "OK")});
+                                .arg(VEKException::messageFor(result)));
             }
         }
         container = vault;
@@ -556,10 +550,9 @@ void MainWindow::openLocalEntry(const QModelIndex &index)
         return;
     if (entry.isFile()) {
         if (!openInProgram(entry.absoluteFilePath(), true))
-            showMessage(QMessageBox::Information, windowTitle(),
+            okMessage(QMessageBox::Information,
                         tr("The application can not open it because it can not find any editors for this type "
-                           "of file."),
-                        {QCoreApplication::translate("MainWindowClass", "OK")});
+                           "of file."));
         return;
     }
     setLocalRoot(entry.absoluteFilePath());
@@ -612,5 +605,5 @@ void MainWindow::on_actionBrowseMyDocuments_triggered()
 
 void MainWindow::showEngineError(const std::exception &error)
 {
-    showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(error.what()), {QCoreApplication::translate("MainWindowClass", "OK")});
+    okMessage(QMessageBox::Warning, QString::fromUtf8(error.what()));
 }

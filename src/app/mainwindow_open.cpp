@@ -199,8 +199,7 @@ void MainWindow::openFileInEditor(VEKFile *file)
         VEKItemContainer *parent = guard->getParent();
         if (!parent || !removeChildItem(parent, name))
             return;
-        commitContainerChange(parent);
-        showContainer(parent);
+        commitAndShow(parent);
     } catch (const VEKException &e) {
         showEngineError(e);
     }

@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSet>
 #include <QtConcurrent>
 
 #include <utility>
@@ -78,6 +79,11 @@ int MainWindow::loadVaultOnPool(VEKVault *vault)
     }));
 }
 
+int MainWindow::saveVaultVersionOnPool(VEKVault *vault)
+{
+    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) { return v->saveVaultVersion(); }));
+}
+
 int MainWindow::saveVaultOnPool(VEKVault *vault)
 {
     const QUuid id = vault->getId();
@@ -98,10 +104,9 @@ bool MainWindow::reportSave(const QString &vaultName, int result)
     if (result == 0)
         return true;
     VEKLOG(VEKLogger::Error) << "vault save failed" << result;
-    showMessage(QMessageBox::Warning, windowTitle(),
+    okMessage(QMessageBox::Warning,
                 tr("The vault %1 could not be saved; your changes are kept until it can be. The error is: %2")
-                    .arg(vaultName, VEKException::messageFor(result)),
-                {QCoreApplication::translate("MainWindowClass", "OK")});
+                    .arg(vaultName, VEKException::messageFor(result)));
     return false;
 }
 
@@ -154,11 +159,16 @@ void MainWindow::commitContainerChange(VEKItemContainer *container)
         if (container && container->className() == VEKItem::RootClass) {
             if (sessionKeySet()) {
                 const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
-                if (root->saveToFile(listPath, sessionKey()) != 0)
-                    showMessage(QMessageBox::Warning, windowTitle(),
+                int written = 0;
+                {
+                    // Flushed to the drive, which can take long on a stick; drive events wait.
+                    BusyWait wait(this);
+                    written = runOnPoolAndWait([root, listPath] { return root->saveToFile(listPath, sessionKey()); });
+                }
+                if (written != 0)
+                    okMessage(QMessageBox::Warning,
                                 tr("The list of vaults could not be saved to %1.")
-                                    .arg(QDir::toNativeSeparators(listPath)),
-                                {QCoreApplication::translate("MainWindowClass", "OK")});
+                                    .arg(QDir::toNativeSeparators(listPath)));
             } else {
                 // Encrypted with the random start-up key, the list could never be read again.
                 VEKLOG(VEKLogger::Info) << "vault list not written: the drive is not unlocked";
@@ -205,17 +215,42 @@ void MainWindow::commitContainerChange(VEKItemContainer *container)
     }
 }
 
+void MainWindow::commitContainerChanges(const QList<QPointer<VEKItemContainer>> &containers)
+{
+    // By id, the null id for the root: a commit lets the window work, and a container may go
+    // meanwhile.
+    QSet<QUuid> committed;
+    for (const QPointer<VEKItemContainer> &container : containers) {
+        if (!container)
+            continue;
+        VEKItem *vault = nullptr;
+        if (container->className() != VEKItem::RootClass && (getVault(container, vault) != 0 || !vault)) {
+            commitContainerChange(container);
+            continue;
+        }
+        const QUuid id = vault ? vault->getId() : QUuid();
+        if (committed.contains(id))
+            continue;
+        committed.insert(id);
+        commitContainerChange(container);
+    }
+}
+
+void MainWindow::commitAndShow(VEKItemContainer *container)
+{
+    // The commit's wait lets the window work: the container may go meanwhile.
+    const QPointer<VEKItemContainer> guard(container);
+    commitContainerChange(container);
+    if (guard)
+        showContainer(guard);
+}
+
 void MainWindow::refreshFolder(const QString &path)
 {
     try {
-        VEKItemContainer *container = containerOf(VEKFileSystem::getInstance()->findContainer(path));
-        if (!container)
-            return;
-        {
-            GuiItemLocker lock(container, false);
-            commitContainerChange(container);
-        }
-        showContainer(container);
+        // Not locked across the save: the lock or a command may need the folder meanwhile.
+        if (VEKItemContainer *container = containerOf(VEKFileSystem::getInstance()->findContainer(path)))
+            commitAndShow(container);
     } catch (const VEKException &e) {
         showEngineError(e);
     }
@@ -280,11 +315,10 @@ void MainWindow::showAddFileScreen()
             if (result == 0)
                 followLoadedVault(vault);
             else
-                showMessage(QMessageBox::Warning, appTitle(),
+                okMessage(QMessageBox::Warning,
                             tr("This vault could not be loaded, it may be located on another computer or the "
                                "original vault file has been manually removed. The error is: %1")
-                                .arg(VEKException::messageFor(result)),
-                            {QCoreApplication::translate("MainWindowClass", "OK")});
+                                .arg(VEKException::messageFor(result)), appTitle());
         }
         currentCipherType = vault->getCipherType();
         if (vault->isLoaded()) {

@@ -186,8 +186,9 @@ void MainWindow::on_actionSelectAll_triggered()
             setShortcutPane(Pane::Vault);
             ui->actionDeleteItem->setEnabled(true);
             ui->actionLocalDeleteItem->setEnabled(false);
-            ui->actionCopyItem->setEnabled(canCopySelection());
-            ui->actionCutItem->setEnabled(canCopySelection());
+            const bool copyable = canCopySelection();
+            ui->actionCopyItem->setEnabled(copyable);
+            ui->actionCutItem->setEnabled(copyable);
             ui->actionPasteItem->setEnabled(false);
             if (view->selectionModel()->selectedRows(0).size() > 1) {
                 ui->actionAdd_Files->setEnabled(false);

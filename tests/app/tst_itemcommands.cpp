@@ -1,5 +1,6 @@
 #include "askedboxes.h"
 #include "dialogdriver.h"
+#include "logcapture.h"
 #include "testfiles.h"
 #include "vaultviews.h"
 #include "vaultwindow.h"
@@ -27,6 +28,7 @@ private slots:
     void newLocalFolder();
     void rename_data();
     void rename();
+    void renameSavesItsVaultOnce();
     void renameVault();
     void deleteItems_data();
     void deleteItems();
@@ -215,6 +217,15 @@ void TestItemCommands::rename()
 
     QCOMPARE(savedWorkNames(), names);
     QVERIFY(item("Work/" + names.at(1) + "/b.txt"));
+}
+
+void TestItemCommands::renameSavesItsVaultOnce()
+{
+    QVERIFY(selectVaultItems(window(), m_fixture->work, {"Letters"}));
+    LogCapture log;
+    runNamed("on_actionRenameItem_triggered", "Bills");
+    QCOMPARE(log.newLines().filter(QStringLiteral("saving vault")).size(), 1);
+    QCOMPARE(savedWorkNames(), (QStringList{"a.txt", "Bills", "Taxes"}));
 }
 
 void TestItemCommands::renameVault()

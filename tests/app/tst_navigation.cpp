@@ -55,6 +55,7 @@ private slots:
     void rootCommitWritesListAndChangedVaults();
     void noVaultListBeforeUnlock();
     void folderCommitSavesItsVault();
+    void severalCommitsSaveEachVaultOnce();
     void refreshFolder();
     void showAddFileScreenOpensFirstVault();
     void showAddFileScreenWithEmptyRoot();
@@ -672,6 +673,24 @@ void TestNavigation::folderCommitSavesItsVault()
 
     QVERIFY(inode(workIndex) != before);
     QCOMPARE(window().findChild<VEKListView *>("listView")->viewMode(), QListView::IconMode);
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+}
+
+void TestNavigation::severalCommitsSaveEachVaultOnce()
+{
+    const QString list = m_fixture->drive.settingsFolder() + "/filesystem.dat";
+    const quint64 workBefore = inode(m_work->indexFilePath());
+    const quint64 homeBefore = inode(m_home->indexFilePath());
+    LogCapture log;
+
+    // Two folders and the vault itself of Work, Home, a container gone meanwhile, the root twice.
+    window().commitContainerChanges({container("Work/Letters"), container("Work/Taxes"), m_work,
+                                     QPointer<VEKItemContainer>(), m_home, root(), root()});
+
+    QCOMPARE(log.newLines().filter(QStringLiteral("saving vault")).size(), 2);
+    QVERIFY(inode(m_work->indexFilePath()) != workBefore);
+    QVERIFY(inode(m_home->indexFilePath()) != homeBefore);
+    QVERIFY(QFile::exists(list));
     QVERIFY(VEKMessageBox::takeAsked().isEmpty());
 }
 
