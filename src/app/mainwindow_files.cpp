@@ -603,7 +603,8 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
                         tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
                             .arg(QDir::toNativeSeparators(record.target)),
                         replaceAnswers());
-                    if (answer == 2)
+                    // Only a Yes replaces: a box closed by the lock counts as No, as when adding.
+                    if (answer != 0 && answer != 1)
                         continue;
                     replaceAll = replaceAll || answer == 1;
                 }

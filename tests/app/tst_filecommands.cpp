@@ -80,6 +80,7 @@ private slots:
 
     void extractTreeWithAndWithoutSlash_data();
     void extractTreeWithAndWithoutSlash();
+    void extractNoSkipsOneFile_data();
     void extractNoSkipsOneFile();
     void damagedDataFile_data();
     void damagedDataFile();
@@ -338,12 +339,23 @@ void TestFileCommands::extractTreeWithAndWithoutSlash()
     QCOMPARE(texts, QStringList{QStringLiteral("Selected files are extracted to: [%1]").arg(out + suffix)});
 }
 
+void TestFileCommands::extractNoSkipsOneFile_data()
+{
+    QTest::addColumn<QString>("answer"); // null: the box is closed
+    QTest::newRow("no") << QStringLiteral(" No ");
+    QTest::newRow("closed box") << QString();
+}
+
 void TestFileCommands::extractNoSkipsOneFile()
 {
+    QFETCH(QString, answer);
     QVERIFY(addTree());
     const QString out = m_fixture->drive.root() + "/out";
     QVERIFY(writeTree(out, {{"tree/b/c.txt", "mine"}}));
-    VEKMessageBox::pushAnswer(" No ");
+    if (answer.isNull())
+        VEKMessageBox::pushCloseAnswer();
+    else
+        VEKMessageBox::pushAnswer(answer);
     QStringList extracted;
     QVERIFY(window().decryptItems({item("Home/tree")}, out, &extracted));
     QMap<QString, QByteArray> expected = readTree(local("tree"));
