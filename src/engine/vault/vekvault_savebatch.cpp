@@ -366,11 +366,6 @@ void VEKVault::setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &
     container->diskIds = ids;
 }
 
-bool VEKVault::isListedElsewhere(const QUuid &id, const VEKItemContainer *container) const
-{
-    return listedElsewhere({ id }, container).contains(id);
-}
-
 QSet<QUuid> VEKVault::listedElsewhere(const QSet<QUuid> &ids, const VEKItemContainer *container) const
 {
     QSet<QUuid> found;
