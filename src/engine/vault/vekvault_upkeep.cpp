@@ -627,7 +627,7 @@ void VEKVault::removeOldIndexes(const QStringList &paths)
 {
     for (const QString &old : paths) {
         watchPath(old, false);
-        if (VEKStoredFile::isRegularFile(old, physicalPath) && !VEKStoredFile::remove(old, physicalPath))
+        if (!VEKStoredFile::removeIfRegular(old, physicalPath))
             VEKLOG(VEKLogger::Error) << "cannot remove the old index file" << old;
     }
 }
