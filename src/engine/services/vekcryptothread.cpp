@@ -68,7 +68,7 @@ QThreadPool *filePool()
 {
     QThreadPool *pool = fileThreads();
     static const bool sized = [pool] {
-        pool->setMaxThreadCount(qEnvironmentVariableIntValue("LOCKORA_FILE_THREADS") ? qEnvironmentVariableIntValue("LOCKORA_FILE_THREADS") : qBound(2, QThread::idealThreadCount(), 4));
+        pool->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
         pool->setExpiryTimeout(60000);
         return true;
     }();
@@ -1071,7 +1071,7 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
         auto *vault = static_cast<VEKVault *>(vaultItem);
         folder->ensureLoaded();
         const QString vaultFolder = vault->getPhysicalPath_imp();
-        auto keys = std::make_shared<VEKKey>(vault->getKey());
+        const VEKKey key = vault->getKey();
         for (int index : indexes) {
             Slot &slot = jobSlots[size_t(index)];
             VEKItem *item = folder->childByName(jobs.at(index).itemPath.section(QLatin1Char('/'), -1));
@@ -1099,7 +1099,7 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
             }
             slot.source = std::move(source);
             slot.cipherId = vault->getCipherType();
-            slot.keys = std::make_unique<KeyLeases>(*keys, run->keysHeld);
+            slot.keys = std::make_unique<KeyLeases>(key, run->keysHeld);
             slot.vaultFolder = vaultFolder;
             slot.created = item->getCreatedStored();
             slot.modified = item->getModifiedStored();
