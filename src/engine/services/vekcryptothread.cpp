@@ -682,7 +682,7 @@ void VEKCryptoThread::Batch::readTarget(Target &target)
                                     qMakePair(child->getId(), child->className() == VEKItem::FileClass));
         }
     } catch (const VEKException &e) {
-        target.error = e.code() ? e.code() : int(VEKException::GeneralError);
+        target.error = e.result();
     }
 }
 
@@ -1032,7 +1032,7 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
                 Slot &slot = jobSlots[size_t(i)];
                 if (slot.result < 0) {
                     slot.out->discard();
-                    slot.result = e.code() ? e.code() : int(VEKException::GeneralError);
+                    slot.result = e.result();
                 }
             }
         }
@@ -1116,7 +1116,7 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
     } catch (const VEKException &e) {
         for (int index : indexes) {
             if (jobSlots[size_t(index)].result < 0 && !jobSlots[size_t(index)].source)
-                settle(jobSlots[size_t(index)], e.code() ? e.code() : int(VEKException::GeneralError));
+                settle(jobSlots[size_t(index)], e.result());
         }
     }
 }

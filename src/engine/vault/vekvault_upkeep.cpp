@@ -56,7 +56,7 @@ int saveResult(const std::function<int()> &save)
     try {
         return save();
     } catch (const VEKException &e) {
-        return e.code() != 0 ? e.code() : int(VEKException::GeneralError);
+        return e.result();
     }
 }
 
