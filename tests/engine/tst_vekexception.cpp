@@ -38,6 +38,8 @@ void TestVEKException::codes()
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Throwing exception: "));
     const VEKException e(code);
     QCOMPARE(e.code(), code);
+    // What a caller that caught it returns: never success.
+    QCOMPARE(e.result(), code == 0 ? int(VEKException::GeneralError) : code);
     QCOMPARE(QString::fromUtf8(e.what()), message);
     QCOMPARE(VEKException::messageFor(code), message);
 }

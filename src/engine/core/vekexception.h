@@ -41,6 +41,8 @@ public:
 
     const char *what() const noexcept override;
     virtual int code() const;
+    // The code as a failed call's result: a thrown NoError still reads as a general error.
+    int result() const { return code() != 0 ? code() : int(GeneralError); }
     QString message() const { return m_message; }
 
     // The table text of a result code; a code outside the table reads as a general error.

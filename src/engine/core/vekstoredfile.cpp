@@ -357,3 +357,18 @@ bool VEKStoredFile::isRegularFile(const QString &path, const QString &boundary)
     return folder.get() >= 0 && ::fstatat(folder.get(), leaf.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(info.st_mode);
 }
+
+bool VEKStoredFile::removeIfRegular(const QString &path, const QString &boundary)
+{
+    QByteArray leaf;
+    Descriptor folder(openFolderOf(path, boundary, leaf));
+    struct stat info = {};
+    if (folder.get() < 0 || ::fstatat(folder.get(), leaf.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISREG(info.st_mode))
+        return true;
+    if (::unlinkat(folder.get(), leaf.constData(), 0) != 0) {
+        VEKLOG(VEKLogger::Error) << "cannot remove" << logName(path, boundary) << ":" << errnoText();
+        return false;
+    }
+    return true;
+}

@@ -89,6 +89,9 @@ public:
     static bool remove(const QString &path, const QString &boundary);
     // Whether the path names a regular file reached without links below the boundary.
     static bool isRegularFile(const QString &path, const QString &boundary = QString());
+    // Removes the path when it names such a regular file, in one walk: false only when that
+    // file is there and stays.
+    static bool removeIfRegular(const QString &path, const QString &boundary);
 
 private:
     // The folder that holds the file, open (owned by the caller's descriptor unless the file

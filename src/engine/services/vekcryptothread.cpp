@@ -68,7 +68,7 @@ QThreadPool *filePool()
 {
     QThreadPool *pool = fileThreads();
     static const bool sized = [pool] {
-        pool->setMaxThreadCount(qEnvironmentVariableIntValue("LOCKORA_FILE_THREADS") ? qEnvironmentVariableIntValue("LOCKORA_FILE_THREADS") : qBound(2, QThread::idealThreadCount(), 4));
+        pool->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
         pool->setExpiryTimeout(60000);
         return true;
     }();
@@ -682,7 +682,7 @@ void VEKCryptoThread::Batch::readTarget(Target &target)
                                     qMakePair(child->getId(), child->className() == VEKItem::FileClass));
         }
     } catch (const VEKException &e) {
-        target.error = e.code() ? e.code() : int(VEKException::GeneralError);
+        target.error = e.result();
     }
 }
 
@@ -1032,7 +1032,7 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
                 Slot &slot = jobSlots[size_t(i)];
                 if (slot.result < 0) {
                     slot.out->discard();
-                    slot.result = e.code() ? e.code() : int(VEKException::GeneralError);
+                    slot.result = e.result();
                 }
             }
         }
@@ -1071,7 +1071,7 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
         auto *vault = static_cast<VEKVault *>(vaultItem);
         folder->ensureLoaded();
         const QString vaultFolder = vault->getPhysicalPath_imp();
-        auto keys = std::make_shared<VEKKey>(vault->getKey());
+        const VEKKey key = vault->getKey();
         for (int index : indexes) {
             Slot &slot = jobSlots[size_t(index)];
             VEKItem *item = folder->childByName(jobs.at(index).itemPath.section(QLatin1Char('/'), -1));
@@ -1099,7 +1099,7 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
             }
             slot.source = std::move(source);
             slot.cipherId = vault->getCipherType();
-            slot.keys = std::make_unique<KeyLeases>(*keys, run->keysHeld);
+            slot.keys = std::make_unique<KeyLeases>(key, run->keysHeld);
             slot.vaultFolder = vaultFolder;
             slot.created = item->getCreatedStored();
             slot.modified = item->getModifiedStored();
@@ -1116,7 +1116,7 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
     } catch (const VEKException &e) {
         for (int index : indexes) {
             if (jobSlots[size_t(index)].result < 0 && !jobSlots[size_t(index)].source)
-                settle(jobSlots[size_t(index)], e.code() ? e.code() : int(VEKException::GeneralError));
+                settle(jobSlots[size_t(index)], e.result());
         }
     }
 }

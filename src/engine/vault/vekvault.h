@@ -241,8 +241,6 @@ public:
 
     // What a container's index on disk lists, as last read or written.
     void setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &ids);
-    // Another loaded index of the vault lists the item already.
-    bool isListedElsewhere(const QUuid &id, const VEKItemContainer *container) const;
     // Those of the ids that another loaded index lists already.
     QSet<QUuid> listedElsewhere(const QSet<QUuid> &ids, const VEKItemContainer *container) const;
 

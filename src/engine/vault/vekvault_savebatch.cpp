@@ -330,8 +330,8 @@ void VEKVault::runRemovals_imp()
         return;
     }
     for (const auto &removal : qAsConst(removals)) {
-        if (!named.contains(removal.first) && VEKStoredFile::isRegularFile(removal.second, physicalPath))
-            VEKStoredFile::remove(removal.second, physicalPath);
+        if (!named.contains(removal.first))
+            VEKStoredFile::removeIfRegular(removal.second, physicalPath);
     }
 }
 
@@ -343,13 +343,10 @@ void VEKVault::removeAllFiles_imp()
         QMutexLocker guard(&upkeepGuard);
         removals.swap(pendingRemovals);
     }
-    for (const auto &removal : qAsConst(removals)) {
-        if (VEKStoredFile::isRegularFile(removal.second, physicalPath))
-            VEKStoredFile::remove(removal.second, physicalPath);
-    }
+    for (const auto &removal : qAsConst(removals))
+        VEKStoredFile::removeIfRegular(removal.second, physicalPath);
     // Last, so that a failure before leaves a vault that loads.
-    if (VEKStoredFile::isRegularFile(indexFilePath(), physicalPath))
-        VEKStoredFile::remove(indexFilePath(), physicalPath);
+    VEKStoredFile::removeIfRegular(indexFilePath(), physicalPath);
 }
 
 void VEKVault::setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &ids)
@@ -364,11 +361,6 @@ void VEKVault::setListedIds_imp(VEKItemContainer *container, const QSet<QUuid> &
             listedBy.insert(id, container);
     }
     container->diskIds = ids;
-}
-
-bool VEKVault::isListedElsewhere(const QUuid &id, const VEKItemContainer *container) const
-{
-    return listedElsewhere({ id }, container).contains(id);
 }
 
 QSet<QUuid> VEKVault::listedElsewhere(const QSet<QUuid> &ids, const VEKItemContainer *container) const

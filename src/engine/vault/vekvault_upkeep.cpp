@@ -28,6 +28,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,16 @@ QString indexPathForFormat(VEKItemContainer *container, const QString &vaultFold
     const QString idText = FileUtils::fileNameFromUuid(container->getId());
     return vaultFolder + QLatin1Char('/') + (format >= 3 ? QStringLiteral("idx") : idText.left(2)) + QLatin1Char('/')
         + idText;
+}
+
+// The result of a save, also when it throws its error instead.
+int saveResult(const std::function<int()> &save)
+{
+    try {
+        return save();
+    } catch (const VEKException &e) {
+        return e.result();
+    }
 }
 
 } // namespace
@@ -339,11 +350,9 @@ int VEKVault::heartbeatSave()
     } mark{ saving };
     int result = VEKException::GeneralError;
     try {
-        result = save();
-    } catch (const VEKException &e) {
-        result = e.code() != 0 ? e.code() : int(VEKException::GeneralError);
+        result = saveResult([this] { return save(); });
     } catch (...) {
-        result = VEKException::GeneralError;
+        // Stays a general error.
     }
     if (result != 0) {
         VEKLOG(VEKLogger::Error) << "saving the vault failed with" << result << ", trying again later";
@@ -586,12 +595,7 @@ int VEKVault::upgradeVault(QString *damagedFolder)
     for (VEKItem *child : getChildren()) {
         if (child->className() != FolderClass)
             continue;
-        int result = 0;
-        try {
-            result = static_cast<VEKItemContainer *>(child)->save_imp();
-        } catch (const VEKException &e) {
-            result = e.code() != 0 ? e.code() : int(VEKException::GeneralError);
-        }
+        const int result = saveResult([child] { return static_cast<VEKItemContainer *>(child)->save_imp(); });
         if (result != 0)
             return giveUp(result);
     }
@@ -601,12 +605,7 @@ int VEKVault::upgradeVault(QString *damagedFolder)
 
     // 2. index.dat in format 3. A vault whose version.dat still names the old format loads
     // its folders from the new place from here on.
-    int result = 0;
-    try {
-        result = save_imp();
-    } catch (const VEKException &e) {
-        result = e.code() != 0 ? e.code() : int(VEKException::GeneralError);
-    }
+    const int result = saveResult([this] { return save_imp(); });
     if (result != 0)
         return giveUp(result);
     if (upgradeFault == AfterIndexFile)
@@ -628,7 +627,7 @@ void VEKVault::removeOldIndexes(const QStringList &paths)
 {
     for (const QString &old : paths) {
         watchPath(old, false);
-        if (VEKStoredFile::isRegularFile(old, physicalPath) && !VEKStoredFile::remove(old, physicalPath))
+        if (!VEKStoredFile::removeIfRegular(old, physicalPath))
             VEKLOG(VEKLogger::Error) << "cannot remove the old index file" << old;
     }
 }
