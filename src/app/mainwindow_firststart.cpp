@@ -116,8 +116,13 @@ bool MainWindow::runFirstStart()
     if (QFileInfo::exists(earlierVault)) {
         if (QDir().rename(earlierVault, vaultPath))
             return connectVault();
+        // Nothing is set up without the vault: the start ends and is undone.
         VEKLOG(VEKLogger::Error) << "cannot rename" << earlierVault << "to" << vaultPath;
-        return true;
+        VEKMessageBox::show(this, QMessageBox::Critical, appTitle(),
+                            tr("The folder %1 cannot be renamed to %2. Please make sure that your flash drive is "
+                               "not write-protected.")
+                                .arg(QDir::toNativeSeparators(earlierVault), QDir::toNativeSeparators(vaultPath)));
+        return false;
     }
 
     if (!createPassword())
