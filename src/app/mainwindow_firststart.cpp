@@ -245,7 +245,8 @@ bool MainWindow::connectVault()
         if (!backUpKeyFiles(vaultPath, false))
             return false;
         bool upgraded = false;
-        if (!VEKKey::updateVEKKeyEncryption(vaultPath, password, &upgraded, false)) {
+        const QString folder = vaultPath;
+        if (!runOnPoolAndWait([&] { return VEKKey::updateVEKKeyEncryption(folder, password, &upgraded, false); })) {
             VEKLOG(VEKLogger::Error) << "unable to update vault key";
             if (retry())
                 continue;
