@@ -2,8 +2,8 @@
 #include "ui_mainwindow.h"
 
 #include "changepassworddialog.h"
+#include "poolwait.h"
 #include "processvalues.h"
-#include "utils.h"
 #include "vekclock.h"
 #include "vekexception.h"
 #include "veklogger.h"
@@ -13,7 +13,6 @@
 #include "vekvault.h"
 
 #include <QDir>
-#include <QtConcurrent>
 
 #include <functional>
 
@@ -29,11 +28,9 @@ QString okButton()
 VEKPasswordChange::Outcome runAside(QWidget *window, const std::function<VEKPasswordChange::Outcome()> &work)
 {
     window->setEnabled(false);
-    QFuture<VEKPasswordChange::Outcome> running = QtConcurrent::run(work);
-    while (!running.isFinished())
-        Utils::waitFor(10);
+    const VEKPasswordChange::Outcome outcome = runOnPoolAndWait(work);
     window->setEnabled(true);
-    return running.result();
+    return outcome;
 }
 
 // What the user is told when the change did not happen. In every case the current password
