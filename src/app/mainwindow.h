@@ -103,8 +103,6 @@ public:
     // The language of the list that a system locale ("pt_BR") stands for; en_US for others.
     static QString languageForLocale(const QString &localeName, const QStringList &languages);
 
-    QString getSettingsPath() const { return settingsPath; }
-    QString getSettingFilePath() const { return settingFilePath; }
     QString getVaultPath() const { return vaultPath; }
     QString getTempPath() const;
     bool isPellmorDevice() const override { return pellmorDevice; }
