@@ -90,6 +90,8 @@ public:
     // A modal box with the caller's buttons: the position of the pressed one, -1 when the
     // box was closed otherwise (the window locked meanwhile).
     int showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons) override;
+    // The translated "OK" of the boxes' single button.
+    static QString okText();
     // A modal box with standard buttons: the button pressed, 0 when closed without one.
     int showStandardMessage(int icon, const QString &title, const QString &text,
                             QMessageBox::StandardButtons buttons,

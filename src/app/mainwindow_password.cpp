@@ -18,11 +18,6 @@
 
 namespace {
 
-QString okButton()
-{
-    return QCoreApplication::translate("MainWindowClass", "OK");
-}
-
 // Two key derivations and synced writes: on the pool, while the window (disabled, so no
 // command can start meanwhile) keeps drawing.
 VEKPasswordChange::Outcome runAside(QWidget *window, const std::function<VEKPasswordChange::Outcome()> &work)
@@ -94,12 +89,12 @@ void MainWindow::on_actionChange_Password_triggered()
 
             if (outcome.result == VEKPasswordChange::WrongPassword) {
                 showMessage(QMessageBox::Information, windowTitle(),
-                            tr("The current password entered is invalid. Please try again."), {okButton()});
+                            tr("The current password entered is invalid. Please try again."), {okText()});
                 continue;
             }
             if (outcome.result != VEKPasswordChange::Changed) {
                 VEKLOG(VEKLogger::Error) << "password not changed:" << outcome.result << outcome.file << outcome.code;
-                showMessage(QMessageBox::Warning, windowTitle(), failureText(outcome), {okButton()});
+                showMessage(QMessageBox::Warning, windowTitle(), failureText(outcome), {okText()});
                 return;
             }
             // The special device changes one vault's key chain and nothing of the drive.
@@ -131,7 +126,7 @@ void MainWindow::passwordChanged(const VEKKey &newKey, ChangePasswordDialog &dia
                     tr("Your password was changed, but the settings file %1 cannot be written: the password "
                        "hint and the date of the change are not stored.")
                         .arg(QDir::toNativeSeparators(settingFilePath)),
-                    {okButton()});
+                    {okText()});
 }
 
 QString MainWindow::selectedVaultFolder()
@@ -141,7 +136,7 @@ QString MainWindow::selectedVaultFolder()
     VEKVault *vault = selected.isEmpty() ? nullptr : dynamic_cast<VEKVault *>(selected.first());
     if (!vault || !vault->isVault()) {
         showMessage(QMessageBox::Information, windowTitle(),
-                    tr("Please select the vault whose password you want to change."), {okButton()});
+                    tr("Please select the vault whose password you want to change."), {okText()});
         return QString();
     }
     return vault->getPhysicalPath();

@@ -29,11 +29,6 @@ using Hollin::FileUtils;
 
 namespace {
 
-QString okText()
-{
-    return QCoreApplication::translate("MainWindowClass", "OK");
-}
-
 QString filePath(const QString &folder, const char *name)
 {
     return folder + QLatin1Char('/') + QLatin1String(name);
