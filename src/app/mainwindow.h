@@ -90,6 +90,8 @@ public:
     // A modal box with the caller's buttons: the position of the pressed one, -1 when the
     // box was closed otherwise (the window locked meanwhile).
     int showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons) override;
+    // The translated "OK" of the boxes' single button.
+    static QString okText();
     // A modal box with standard buttons: the button pressed, 0 when closed without one.
     int showStandardMessage(int icon, const QString &title, const QString &text,
                             QMessageBox::StandardButtons buttons,
@@ -103,8 +105,6 @@ public:
     // The language of the list that a system locale ("pt_BR") stands for; en_US for others.
     static QString languageForLocale(const QString &localeName, const QStringList &languages);
 
-    QString getSettingsPath() const { return settingsPath; }
-    QString getSettingFilePath() const { return settingFilePath; }
     QString getVaultPath() const { return vaultPath; }
     QString getTempPath() const;
     bool isPellmorDevice() const override { return pellmorDevice; }

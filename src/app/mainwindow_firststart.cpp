@@ -116,8 +116,13 @@ bool MainWindow::runFirstStart()
     if (QFileInfo::exists(earlierVault)) {
         if (QDir().rename(earlierVault, vaultPath))
             return connectVault();
+        // Nothing is set up without the vault: the start ends and is undone.
         VEKLOG(VEKLogger::Error) << "cannot rename" << earlierVault << "to" << vaultPath;
-        return true;
+        VEKMessageBox::show(this, QMessageBox::Critical, appTitle(),
+                            tr("The folder %1 cannot be renamed to %2. Please make sure that your flash drive is "
+                               "not write-protected.")
+                                .arg(QDir::toNativeSeparators(earlierVault), QDir::toNativeSeparators(vaultPath)));
+        return false;
     }
 
     if (!createPassword())
@@ -240,7 +245,8 @@ bool MainWindow::connectVault()
         if (!backUpKeyFiles(vaultPath, false))
             return false;
         bool upgraded = false;
-        if (!VEKKey::updateVEKKeyEncryption(vaultPath, password, &upgraded, false)) {
+        const QString folder = vaultPath;
+        if (!runOnPoolAndWait([&] { return VEKKey::updateVEKKeyEncryption(folder, password, &upgraded, false); })) {
             VEKLOG(VEKLogger::Error) << "unable to update vault key";
             if (retry())
                 continue;

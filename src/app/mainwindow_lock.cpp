@@ -109,8 +109,14 @@ void MainWindow::cancelBatchesAndWait()
 {
     if (runningBatches.isEmpty())
         return;
+    // The login page already shows: nothing typed there may unlock before the lock is over.
     holdDriveEvents(true);
-    const auto release = qScopeGuard([this] { holdDriveEvents(false); });
+    const bool enabled = isEnabled();
+    setEnabled(false);
+    const auto release = qScopeGuard([this, enabled] {
+        setEnabled(enabled);
+        holdDriveEvents(false);
+    });
     for (RunningBatch *batch : qAsConst(runningBatches))
         batch->m_cancel();
     const auto running = [this] {

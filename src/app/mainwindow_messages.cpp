@@ -3,7 +3,13 @@
 #include "veklogger.h"
 #include "vekmessagebox.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
+
+QString MainWindow::okText()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
 
 int MainWindow::showMessage(int icon, const QString &title, const QString &text, const QStringList &buttons)
 {

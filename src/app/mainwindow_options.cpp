@@ -84,5 +84,5 @@ void MainWindow::on_actionSupport_Center_triggered()
     if (!opened)
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The support page %1 cannot be opened in a web browser.").arg(page.toString()),
-                    {QCoreApplication::translate("MainWindowClass", "OK")});
+                    {okText()});
 }

@@ -2,8 +2,8 @@
 #include "ui_mainwindow.h"
 
 #include "changepassworddialog.h"
+#include "poolwait.h"
 #include "processvalues.h"
-#include "utils.h"
 #include "vekclock.h"
 #include "vekexception.h"
 #include "veklogger.h"
@@ -13,27 +13,19 @@
 #include "vekvault.h"
 
 #include <QDir>
-#include <QtConcurrent>
 
 #include <functional>
 
 namespace {
-
-QString okButton()
-{
-    return QCoreApplication::translate("MainWindowClass", "OK");
-}
 
 // Two key derivations and synced writes: on the pool, while the window (disabled, so no
 // command can start meanwhile) keeps drawing.
 VEKPasswordChange::Outcome runAside(QWidget *window, const std::function<VEKPasswordChange::Outcome()> &work)
 {
     window->setEnabled(false);
-    QFuture<VEKPasswordChange::Outcome> running = QtConcurrent::run(work);
-    while (!running.isFinished())
-        Utils::waitFor(10);
+    const VEKPasswordChange::Outcome outcome = runOnPoolAndWait(work);
     window->setEnabled(true);
-    return running.result();
+    return outcome;
 }
 
 // What the user is told when the change did not happen. In every case the current password
@@ -97,12 +89,12 @@ void MainWindow::on_actionChange_Password_triggered()
 
             if (outcome.result == VEKPasswordChange::WrongPassword) {
                 showMessage(QMessageBox::Information, windowTitle(),
-                            tr("The current password entered is invalid. Please try again."), {okButton()});
+                            tr("The current password entered is invalid. Please try again."), {okText()});
                 continue;
             }
             if (outcome.result != VEKPasswordChange::Changed) {
                 VEKLOG(VEKLogger::Error) << "password not changed:" << outcome.result << outcome.file << outcome.code;
-                showMessage(QMessageBox::Warning, windowTitle(), failureText(outcome), {okButton()});
+                showMessage(QMessageBox::Warning, windowTitle(), failureText(outcome), {okText()});
                 return;
             }
             // The special device changes one vault's key chain and nothing of the drive.
@@ -134,7 +126,7 @@ void MainWindow::passwordChanged(const VEKKey &newKey, ChangePasswordDialog &dia
                     tr("Your password was changed, but the settings file %1 cannot be written: the password "
                        "hint and the date of the change are not stored.")
                         .arg(QDir::toNativeSeparators(settingFilePath)),
-                    {okButton()});
+                    {okText()});
 }
 
 QString MainWindow::selectedVaultFolder()
@@ -144,7 +136,7 @@ QString MainWindow::selectedVaultFolder()
     VEKVault *vault = selected.isEmpty() ? nullptr : dynamic_cast<VEKVault *>(selected.first());
     if (!vault || !vault->isVault()) {
         showMessage(QMessageBox::Information, windowTitle(),
-                    tr("Please select the vault whose password you want to change."), {okButton()});
+                    tr("Please select the vault whose password you want to change."), {okText()});
         return QString();
     }
     return vault->getPhysicalPath();

@@ -40,7 +40,6 @@ MainWindow::~MainWindow()
         VEKLOG(VEKLogger::Debug) << "cleanup after abort";
     } else if (lockFile && QFileInfo::exists(settingFilePath)) {
         writeSettings();
-        lockFile->unlock();
     }
 
     VEKFileSystem *root = VEKFileSystem::getInstance();
@@ -58,6 +57,7 @@ MainWindow::~MainWindow()
         }
     }
 
+    // Another instance may take the drive only once every vault above is saved.
     delete lockFile;
     delete idleTimer;
     delete fileWatcher;

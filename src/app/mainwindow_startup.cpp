@@ -430,7 +430,7 @@ bool MainWindow::takeSingleInstanceLock()
 
     VEKLOG(VEKLogger::Info) << "Application already running";
     showMessage(QMessageBox::Warning, appTitle(), tr("%1 is already running.").arg(QStringLiteral("Lockora")),
-                {QCoreApplication::translate("MainWindowClass", "OK")});
+                {okText()});
     delete lockFile;
     lockFile = nullptr;
     return false;
@@ -499,7 +499,7 @@ void MainWindow::setTempPath()
                     tr("The temporary folder %1 cannot be used, so vault files cannot be opened "
                        "in their programs.")
                         .arg(QDir::toNativeSeparators(environment.tempBase)),
-                    {QCoreApplication::translate("MainWindowClass", "OK")});
+                    {okText()});
         return;
     }
     runTempFolder = std::move(folder);

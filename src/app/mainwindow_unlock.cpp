@@ -29,11 +29,6 @@ using Hollin::FileUtils;
 
 namespace {
 
-QString okText()
-{
-    return QCoreApplication::translate("MainWindowClass", "OK");
-}
-
 QString filePath(const QString &folder, const char *name)
 {
     return folder + QLatin1Char('/') + QLatin1String(name);
@@ -300,8 +295,13 @@ int MainWindow::upgradeDriveVault(const QString &password)
             VEKLOG(VEKLogger::Error) << "cannot copy the key file" << settingsMeta << "to" << vaultMeta;
         return 0;
     }
+    // A key derivation and synced writes: on the pool, while the window keeps drawing.
     bool upgraded = false;
-    const int result = VEKKey::upgradeKeyChain(vaultPath, password, &upgraded, true, keySalt, keyIterations);
+    const QString folder = vaultPath;
+    const QByteArray salt = keySalt;
+    const int iterations = keyIterations;
+    const int result = runOnPoolAndWait(
+        [&] { return VEKKey::upgradeKeyChain(folder, password, &upgraded, true, salt, iterations); });
     if (result == VEKKey::UpgradeOk) {
         if (upgraded)
             showVaultUpgradedMessage();

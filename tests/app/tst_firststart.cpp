@@ -35,6 +35,8 @@ private slots:
     void stopsLeaveNothing();
     void connectExisting_data();
     void connectExisting();
+    void earlierVaultFolder_data();
+    void earlierVaultFolder();
     void setUpDriveWithoutSettingsFile_data();
     void setUpDriveWithoutSettingsFile();
 
@@ -339,6 +341,61 @@ void TestFirstStart::connectExisting()
         QCOMPARE(readAll(backupPath + "/upgrade_pbkdf2/" + id.toString() + "/Vault/keychain.dat"),
                  before.value("/Lockora Vault/keychain.dat"));
     }
+}
+
+void TestFirstStart::earlierVaultFolder_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("renamed and connected") << false;
+    // A dangling link under the new name: the folder looks absent, yet cannot take its place.
+    QTest::newRow("rename fails") << true;
+}
+
+// The earlier edition's vault folder, without settings: it takes the current name and is
+// connected; when it cannot be renamed, the start ends and the drive stays as it was.
+void TestFirstStart::earlierVaultFolder()
+{
+    QFETCH(bool, blocked);
+    UsbDriveFixture drive;
+    makeDrive(drive, DriveLayout());
+    QVERIFY(QDir(drive.settingsFolder()).removeRecursively());
+    const QString earlier = drive.root() + "/VeltaroKeepwell Vault";
+    QVERIFY(QDir().rename(drive.vaultFolder(), earlier));
+    if (blocked)
+        QVERIFY(QFile::link(drive.root() + "/nowhere", drive.vaultFolder()));
+    const QMap<QString, QByteArray> before = folderBytes(drive.root());
+
+    FirstStartPages pages;
+    DialogDriver ask("vaultPasswordDialog", [](QWidget *dialog) {
+        auto *input = static_cast<QInputDialog *>(dialog);
+        input->setTextValue("pw");
+        input->accept();
+    });
+    if (!blocked)
+        VEKMessageBox::pushAnswer(" Yes ");
+    MainWindow window;
+    const int result = window.init(drive.environment());
+    window.initAborted = result != 0;
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    if (blocked) {
+        QCOMPARE(result, 1);
+        QCOMPARE(window.exitCode(), 0);
+        QVERIFY(!ask.wasRun());
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().text.startsWith("The folder "), qPrintable(asked.first().text));
+        QCOMPARE(asked.first().icon, QMessageBox::Critical);
+        QVERIFY(!QFileInfo::exists(drive.settingsFolder()));
+        QCOMPARE(folderBytes(drive.root()), before);
+        return;
+    }
+    QCOMPARE(result, 0);
+    QVERIFY(ask.wasRun());
+    QVERIFY(!window.isLocked());
+    QVERIFY(!QFileInfo::exists(earlier));
+    QCOMPARE(readAll(drive.vaultFolder() + "/index.dat"), before.value("/VeltaroKeepwell Vault/index.dat"));
+    VEKVault *vault = VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive");
+    QVERIFY(vault && vault->isLoaded());
+    QVERIFY(vault->childByName("Docs"));
 }
 
 void TestFirstStart::setUpDriveWithoutSettingsFile_data()

@@ -13,6 +13,7 @@
 #include "vekclocktimer.h"
 #include "vekmessagebox.h"
 #include "veksettings.h"
+#include "vaultwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,6 +59,7 @@ private slots:
     void unusableLockLetsStartGoOn();
 
     void shutDownWritesLayoutAndUpdateCheck();
+    void shutDownSavesVaultsUnderTheLock();
     void closeRefusedWhileCopying();
 
     void showMessageResults();
@@ -449,6 +451,31 @@ void TestMainWindow::shutDownWritesLayoutAndUpdateCheck()
     MainWindow again;
     QCOMPARE(again.init(drive.environment()), 0);
     QCOMPARE(again.findChild<QSplitter *>("splitter")->saveState(), settings.value("splitterSizes").toByteArray());
+}
+
+// A vault changed since its last save is saved when the window goes, while the drive is still
+// taken: no second instance can read it half written.
+void TestMainWindow::shutDownSavesVaultsUnderTheLock()
+{
+    VaultWindow fixture;
+    QVERIFY(fixture.start());
+    const QString lockPath = fixture.drive.settingsFolder() + "/lock";
+    QVERIFY(QFile::exists(lockPath));
+    fixture.work->addFile()->setName("c.txt");
+    fixture.work->setChanged();
+    QVERIFY(fixture.work->isSaveNeeded());
+    // The vault's items go only after its save.
+    QList<bool> lockedAtUnload;
+    connect(fixture.work, &VEKVault::containerReloading, this,
+            [&] { lockedAtUnload << QFile::exists(lockPath); }, Qt::DirectConnection);
+    fixture.window.reset();
+    QVERIFY(!lockedAtUnload.isEmpty());
+    QVERIFY(!lockedAtUnload.contains(false));
+    QVERIFY(!QFile::exists(lockPath));
+    QVERIFY(!fixture.work->isLoaded());
+    QCOMPARE(fixture.work->load(), 0);
+    QVERIFY(fixture.work->childByName("c.txt"));
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
 }
 
 void TestMainWindow::closeRefusedWhileCopying()

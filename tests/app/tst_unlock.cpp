@@ -10,6 +10,7 @@
 #include "vekmessagebox.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,6 +54,7 @@ private slots:
     void idleLock_data();
     void idleLock();
     void lockCancelsBatchAndWaits();
+    void loginWaitsForTheLock();
     void toolsMenuRebuilt();
 
 private:
@@ -535,6 +537,40 @@ void TestUnlock::lockCancelsBatchAndWaits()
     QVERIFY(loadedAtEnd);
     QVERIFY(!vault->isLoaded());
     QVERIFY(window.isLocked());
+}
+
+// The login page shows while the lock still waits for a command to stop: a password entered
+// meanwhile opens nothing the lock then unloads under the vault page.
+void TestUnlock::loginWaitsForTheLock()
+{
+    UsbDriveFixture drive;
+    makeDrive(drive);
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    QVERIFY(submitPassword(window, "pw"));
+    VEKVault *vault = VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive");
+    auto *field = window.findChild<QLineEdit *>("ledPassword");
+    bool typed = false;
+    bool waited = false;
+    {
+        MainWindow::RunningBatch batch(
+            &window,
+            [&] {
+                field->setText("pw");
+                QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+                typed = true;
+            },
+            // Done once the lock has waited for it at least once.
+            [&] { return std::exchange(waited, true); });
+        window.on_actionLock_triggered();
+    }
+    QVERIFY(typed);
+    QCoreApplication::processEvents();
+    QVERIFY(window.isLocked());
+    QVERIFY(!vault->isLoaded());
+    // The page works as before once the lock is over.
+    QVERIFY(submitPassword(window, "pw"));
+    QVERIFY(vault->isLoaded());
 }
 
 void TestUnlock::toolsMenuRebuilt()
