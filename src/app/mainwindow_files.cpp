@@ -135,7 +135,7 @@ bool resolvesBelow(const QString &path, const QString &canonicalFolder, bool pat
 void MainWindow::okMessage(int icon, const QString &text, const QString &title)
 {
     showMessage(icon, title.isEmpty() ? windowTitle() : title, text,
-                {QCoreApplication::translate("MainWindowClass", "OK")});
+                {okText()});
 }
 
 void MainWindow::crypto_Message(const QString &message)
