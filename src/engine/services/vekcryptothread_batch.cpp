@@ -1,0 +1,471 @@
+#include "vekcryptothread_batch.h"
+
+#include "filetimes.h"
+#include "fileutils.h"
+#include "utils.h"
+#include "vekcrypto.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfilesystem.h"
+#include "vekitemcontainer.h"
+#include "vekitemreaper.h"
+#include "vekitemtrylocker.h"
+#include "vekkey.h"
+#include "veklogger.h"
+#include "vekstoredfile.h"
+#include "vekstoredtime.h"
+#include "vekvault.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFuture>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScopeGuard>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <openssl/rand.h>
+
+#include <deque>
+#include <fcntl.h>
+#include <numeric>
+#include <sys/stat.h>
+#include <vector>
+
+using Hollin::FileUtils;
+using namespace VEKCryptoRun;
+
+namespace VEKCryptoRun {
+
+Q_GLOBAL_STATIC(QThreadPool, batchThreads)
+Q_GLOBAL_STATIC(QThreadPool, fileThreads)
+
+QThreadPool *batchPool()
+{
+    QThreadPool *pool = batchThreads();
+    static const bool sized = [pool] {
+        pool->setMaxThreadCount(64);
+        pool->setExpiryTimeout(60000);
+        return true;
+    }();
+    Q_UNUSED(sized)
+    return pool;
+}
+
+QThreadPool *filePool()
+{
+    QThreadPool *pool = fileThreads();
+    static const bool sized = [pool] {
+        pool->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
+        pool->setExpiryTimeout(60000);
+        return true;
+    }();
+    Q_UNUSED(sized)
+    return pool;
+}
+
+bool endsTheBatch(int result)
+{
+    switch (result) {
+    case VEKException::NoError:
+    case VEKException::BadFileName:
+    case VEKException::FileExists:
+    case VEKException::CannotEncrypt:
+    case VEKException::ItemNotFound:
+    case VEKException::NoDestination:
+    case VEKException::InvalidPointer:
+    case VEKException::VaultNotFound:
+    case VEKException::AccessDenied:
+    case VEKException::FileNotFound:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString folderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+bool statOpen(int fd, LocalStat &out)
+{
+    struct statx info = {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_SIZE | STATX_MTIME | STATX_BTIME, &info) != 0)
+        return false;
+    out.size = qint64(info.stx_size);
+    out.modified = qint64(info.stx_mtime.tv_sec) * 1000 + info.stx_mtime.tv_nsec / 1000000;
+    out.born = (info.stx_mask & STATX_BTIME)
+        ? qint64(info.stx_btime.tv_sec) * 1000 + info.stx_btime.tv_nsec / 1000000
+        : out.modified;
+    return true;
+}
+
+} // namespace VEKCryptoRun
+
+void VEKCryptoThread::Batch::execute()
+{
+    jobSlots.resize(size_t(jobs.size()));
+    sinceFlush.start();
+    if (run->cancel) {
+        stop(VEKException::Cancelled);
+    } else if (run->mode == Encrypt) {
+        encryptAll();
+    } else if (run->mode == Decrypt) {
+        decryptAll();
+    } else {
+        VEKLOG(VEKLogger::Error) << "unknown crypto function:" << run->mode;
+        stop(VEKException::GeneralError);
+    }
+    // Whatever was not run.
+    QVector<int> results(jobs.size(), -1);
+    int first = 0;
+    for (int i = 0; i < jobs.size(); ++i) {
+        results[i] = jobSlots[size_t(i)].result;
+        if (first == 0 && results[i] > 0)
+            first = results[i];
+    }
+    if (run->cancel) {
+        for (int &r : results) {
+            if (r < 0)
+                r = VEKException::Cancelled;
+        }
+        first = VEKException::Cancelled;
+    } else if (stopResult != 0) {
+        first = stopResult;
+    }
+    QMutexLocker lock(&run->mutex);
+    run->results = results;
+    run->result = first;
+}
+
+void VEKCryptoThread::Batch::stop(int result)
+{
+    QMutexLocker lock(&stopGuard);
+    if (!stopped) {
+        stopResult = result;
+        stopped = true;
+    }
+}
+
+void VEKCryptoThread::Batch::finishJob(int index, int result)
+{
+    jobSlots[size_t(index)].result = result;
+    if (result != 0 && endsTheBatch(result))
+        stop(result);
+    run->tell([index, result](VEKCryptoThread *owner) { emit owner->jobFinished(index, result); });
+}
+
+void VEKCryptoThread::Batch::settle(Slot &slot, int result)
+{
+    if (result == VEKException::NoError)
+        return;
+    slot.source.reset();
+    slot.out.reset();
+    slot.result = result;
+    if (endsTheBatch(result))
+        stop(result);
+}
+
+void VEKCryptoThread::Batch::addToChunk(int index)
+{
+    chunk << index;
+    chunkBytes += jobs.at(index).size;
+    if (chunk.size() >= chunkFiles || chunkBytes >= chunkBytesMax)
+        sendChunk();
+}
+
+void VEKCryptoThread::Batch::sendChunk()
+{
+    if (chunk.isEmpty())
+        return;
+    const size_t window = size_t(2 * filePool()->maxThreadCount());
+    while (running.size() >= window) {
+        running.front().waitForFinished();
+        running.pop_front();
+    }
+    const QList<int> work = chunk;
+    chunk.clear();
+    chunkBytes = 0;
+    running.push_back(QtConcurrent::run(filePool(), [this, work] { runChunk(work); }));
+}
+
+void VEKCryptoThread::Batch::drain()
+{
+    sendChunk();
+    for (QFuture<void> &task : running)
+        task.waitForFinished();
+    running.clear();
+}
+
+void VEKCryptoThread::Batch::runChunk(const QList<int> &work)
+{
+    LocalFolders folders;
+    if (run->mode == Decrypt) {
+        // The files of one folder (consecutive in a chunk) are looked up together.
+        for (int start = 0; start < work.size();) {
+            const QString folder = folderOf(jobs.at(work[start]).itemPath);
+            int end = start + 1;
+            while (end < work.size() && folderOf(jobs.at(work[end]).itemPath) == folder)
+                ++end;
+            if (!stopping())
+                prepareDecrypt(work.mid(start, end - start));
+            start = end;
+        }
+    }
+    for (int index : work) {
+        Slot &slot = jobSlots[size_t(index)];
+        if (stopping()) {
+            slot.source.reset();
+            slot.skipped = true;
+            continue;
+        }
+        if (slot.result >= 0)
+            continue; // failed in its lookup
+        if (run->mode == Encrypt) {
+            int result = openLocal(index, slot, folders);
+            if (result == VEKException::NoError && slot.local.size >= BlockSize) {
+                // Block by block, with its progress, by the coordinator.
+                slot.deferred = true;
+                continue;
+            }
+            if (result == VEKException::NoError)
+                result = encryptOne(slot, false);
+            settle(slot, result);
+        } else {
+            if (slot.size >= BlockSize) {
+                slot.deferred = true;
+                continue;
+            }
+            settle(slot, decryptOne(index, slot, false, folders));
+        }
+    }
+}
+
+void VEKCryptoThread::Batch::runDeferred(const QList<int> &pending)
+{
+    LocalFolders folders;
+    for (int index : pending) {
+        Slot &slot = jobSlots[size_t(index)];
+        if (!slot.deferred)
+            continue;
+        slot.deferred = false;
+        if (stopping()) {
+            slot.source.reset();
+            slot.skipped = true;
+            continue;
+        }
+        settle(slot, run->mode == Encrypt ? encryptOne(slot, true) : decryptOne(index, slot, true, folders));
+    }
+}
+
+VEKStoredFile::Folder VEKCryptoThread::Batch::dataFolder(const QString &vaultFolder, const QString &idText,
+                                                         bool create)
+{
+    const QString path = vaultFolder + QLatin1Char('/') + idText.left(2);
+    {
+        QMutexLocker lock(&folderGuard);
+        auto known = dataFolders.constFind(path);
+        if (known != dataFolders.constEnd())
+            return known.value();
+    }
+    // A vault folder that went away with its drive is not made again.
+    if (create && (!QFileInfo(vaultFolder).isDir() || !FileUtils::mkpath(path)))
+        VEKLOG(VEKLogger::Error) << "cannot create the data folder" << path;
+    const VEKStoredFile::Folder folder(path, vaultFolder);
+    QMutexLocker lock(&folderGuard);
+    if (folder.isOpen())
+        dataFolders.insert(path, folder);
+    return folder;
+}
+
+void VEKCryptoThread::Batch::saveVault(const QString &vaultName)
+{
+    VEKVault *vault = nullptr;
+    std::unique_ptr<VEKItemPin> pin;
+    {
+        HeldLock lock(VEKFileSystem::getInstance()->lockItem(vaultName, false, VEKItem::LockTimeout));
+        if (!lock || !lock->getItem()->isVault())
+            return;
+        vault = static_cast<VEKVault *>(lock->getItem());
+        pin = std::make_unique<VEKItemPin>(vault);
+    }
+    // The save lock before the vault's lock: the item lock is gone, the pin keeps the vault.
+    const int saved = vault->save();
+    if (saved != 0)
+        VEKLOG(VEKLogger::Error) << "the vault of a batch could not be saved now:" << saved
+                                 << "; its heartbeat tries again";
+}
+
+int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const char *nonce, qint64 total,
+                                     qint64 &plainBytes, int cipherId, const VEKKey &key, bool report)
+{
+    // The keystream is taken at the data file's offsets; the body starts behind the header in
+    // both directions, so encrypting and decrypting are the same loop. The pieces of a block
+    // are ciphered side by side, each with its own copy of the key and so its own schedule;
+    // a few large pieces, as waking pool threads is not free.
+    QByteArray buffer(BlockSize, Qt::Uninitialized);
+    // It holds plain bytes on every way out.
+    const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
+    const int pieceCount = qBound(1, QThread::idealThreadCount(), 8);
+    const qint64 pieceSize = BlockSize / pieceCount;
+    std::vector<VEKKey> keys(static_cast<size_t>(pieceCount), key);
+    std::vector<int> pieces(static_cast<size_t>(pieceCount));
+    qint64 position = HeaderSize;
+    plainBytes = 0;
+    if (report)
+        run->tell([](VEKCryptoThread *owner) { emit owner->progress(0); });
+    int lastPercent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const qint64 read = source.read(buffer.data(), BlockSize);
+        if (read < 0) {
+            VEKLOG(VEKLogger::Error) << "error reading file" << source.errorString();
+            return VEKException::ReadError;
+        }
+        const int count = int((read + pieceSize - 1) / pieceSize);
+        std::atomic<bool> cipherFailed{false};
+        auto cipher = [&](int piece) {
+            const qint64 offset = qint64(piece) * pieceSize;
+            const qint64 length = qMin<qint64>(pieceSize, read - offset);
+            if (VEKCrypto::cryptAt(buffer.data() + offset, length, position + offset, nonce, cipherId,
+                                   keys[size_t(piece)])
+                != 0)
+                cipherFailed = true;
+        };
+        if (count <= 1) {
+            if (count == 1)
+                cipher(0);
+        } else {
+            pieces.resize(size_t(count));
+            std::iota(pieces.begin(), pieces.end(), 0);
+            QtConcurrent::blockingMap(pieces, cipher);
+        }
+        if (cipherFailed)
+            return VEKException::EncryptionError;
+        if (target.write(buffer.constData(), read) != read) {
+            VEKLOG(VEKLogger::Error) << "error writing file" << target.errorString();
+            return VEKException::WriteError;
+        }
+        position += read;
+        plainBytes += read;
+        const int percent = total > 0 ? int(quint64(qMin(position, total)) * 100 / quint64(total)) : 100;
+        if (report && percent != lastPercent && (clock.elapsed() > ProgressIntervalMs || percent == 100)) {
+            run->tell([percent](VEKCryptoThread *owner) { emit owner->progress(percent); });
+            lastPercent = percent;
+            clock.restart();
+        }
+        if (run->cancel)
+            return VEKException::Cancelled;
+        if (read < BlockSize)
+            break;
+    }
+    if (report && lastPercent != 100)
+        run->tell([](VEKCryptoThread *owner) { emit owner->progress(100); });
+    return VEKException::NoError;
+}
+
+int VEKCryptoThread::Batch::transferSmall(QIODevice &source, QIODevice &target, const char *nonce, qint64 size,
+                                          qint64 &plainBytes, int cipherId, const VEKKey &key)
+{
+    // One byte more than expected tells a file that grew meanwhile.
+    QByteArray buffer(int(qBound<qint64>(0, size, BlockSize)) + 1, Qt::Uninitialized);
+    const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
+    plainBytes = source.read(buffer.data(), buffer.size());
+    if (plainBytes < 0) {
+        VEKLOG(VEKLogger::Error) << "error reading file" << source.errorString();
+        return VEKException::ReadError;
+    }
+    if (plainBytes >= buffer.size())
+        return VEKException::CannotEncrypt;
+    if (VEKCrypto::cryptAt(buffer.data(), plainBytes, HeaderSize, nonce, cipherId, key) != 0)
+        return VEKException::EncryptionError;
+    if (target.write(buffer.constData(), plainBytes) != plainBytes) {
+        VEKLOG(VEKLogger::Error) << "error writing file" << target.errorString();
+        return VEKException::WriteError;
+    }
+    return VEKException::NoError;
+}
+
+bool VEKCryptoThread::Batch::timeToSeal(const QList<int> &pending, qint64 bytes) const
+{
+    return pending.size() >= groupFiles || bytes >= groupBytes
+        || (pending.size() >= chunkFiles && sinceFlush.elapsed() > groupEveryMs);
+}
+
+void VEKCryptoThread::Batch::seal(QList<int> &pending)
+{
+    drain();
+    runDeferred(pending);
+    sinceFlush.restart();
+    if (pending.isEmpty())
+        return;
+    const QList<int> indexes = pending;
+    pending.clear();
+    // What to flush, read from the files just finished: one flush of each vault's (or local)
+    // file system, or, for the few files of a small batch (synced each), their folders.
+    QStringList systems;                    // a path on each file system
+    QList<QPair<QString, QString>> folders; // folder, boundary
+    QSet<QString> seen;
+    for (int i : indexes) {
+        const Slot &slot = jobSlots[size_t(i)];
+        if (!slot.out)
+            continue;
+        const QString folder = folderOf(slot.out->path());
+        const QString boundary = run->mode == Encrypt ? slot.target->vaultFolder : QString();
+        if (syncEach) {
+            if (!slot.replaces && !seen.contains(folder)) {
+                seen.insert(folder);
+                folders << qMakePair(folder, boundary);
+            }
+        } else {
+            const QString system = run->mode == Encrypt ? boundary : folder;
+            if (!seen.contains(system)) {
+                seen.insert(system);
+                systems << system;
+            }
+        }
+    }
+    // Writing runs ahead of the disk by two groups at most.
+    while (commits.size() > 1) {
+        commits.front().waitForFinished();
+        commits.pop_front();
+    }
+    const QFuture<void> previous = commits.empty() ? QFuture<void>() : commits.back();
+    commits.push_back(QtConcurrent::run(batchPool(), [this, indexes, systems, folders, previous] {
+        QSet<QString> unflushed;
+        QSet<dev_t> done;
+        for (const QString &path : systems) {
+            struct stat info = {};
+            if (::stat(QFile::encodeName(path).constData(), &info) == 0 && done.contains(info.st_dev))
+                continue;
+            done.insert(info.st_dev);
+            if (!VEKStoredFile::syncFileSystem(path))
+                unflushed.insert(path);
+        }
+        for (const auto &folder : folders) {
+            if (!VEKStoredFile::syncFolder(folder.first, folder.second))
+                unflushed.insert(folder.second.isEmpty() ? folder.first : folder.second);
+        }
+        // Groups go in in the order they were written.
+        QFuture<void>(previous).waitForFinished();
+        if (run->mode == Encrypt)
+            commitEncrypted(indexes, unflushed);
+        else
+            commitDecrypted(indexes, unflushed);
+    }));
+}
+
+void VEKCryptoThread::Batch::commitGroups()
+{
+    for (QFuture<void> &commit : commits)
+        commit.waitForFinished();
+    commits.clear();
+}

@@ -1,0 +1,286 @@
+#ifndef VEKCRYPTOTHREAD_BATCH_H
+#define VEKCRYPTOTHREAD_BATCH_H
+
+// The run of a VEKCryptoThread, shared by the files that make it up: the batch core
+// (vekcryptothread_batch.cpp), encryption and decryption. Only those include this.
+
+#include "vekcryptothread.h"
+#include "vekitemtrylocker.h"
+#include "vekkey.h"
+#include "vekstoredfile.h"
+#include "vekstoredtime.h"
+
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPair>
+#include <QSet>
+#include <QUuid>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <sys/types.h>
+#include <vector>
+
+class QIODevice;
+class QThreadPool;
+
+namespace VEKCryptoRun {
+
+struct LockerRelease
+{
+    void operator()(VEKItemTryLocker *locker) const { releaseItemLocker(locker); }
+};
+using HeldLock = std::unique_ptr<VEKItemTryLocker, LockerRelease>;
+
+// Batches are coordinated on long-lived threads of their own; small files are written side by
+// side on a few more. Neither pool waits for the other's tasks, so they cannot starve.
+QThreadPool *batchPool();
+QThreadPool *filePool();
+
+// The files of a group, flushed and committed together: at most this many, this many bytes,
+// and this old (so that a long batch on a slow drive shows its files as it goes).
+const int groupFiles = 16384;
+const qint64 groupBytes = qint64(256) << 20;
+const qint64 groupEveryMs = 2000;
+// prepareEncrypt: an earlier job of the batch takes the name.
+const int NameTakenByBatch = -2;
+// Small files handed to a pool thread at once.
+const int chunkFiles = 64;
+const qint64 chunkBytesMax = qint64(1) << 20;
+
+// A job that fails for itself leaves the batch going.
+bool endsTheBatch(int result);
+
+QString folderOf(const QString &path);
+
+// Size and times of an open local file, read once.
+struct LocalStat
+{
+    qint64 size = 0;
+    qint64 modified = 0; // milliseconds since 1970
+    qint64 born = 0;     // the birth time where the file system keeps one, else modified
+};
+
+bool statOpen(int fd, LocalStat &out);
+
+// Copies of a key for the threads of a batch: each builds its cipher schedule once and is used
+// by one thread at a time.
+class KeyLeases
+{
+public:
+    // held counts the run's key holders, so the object can tell whether its run holds one.
+    KeyLeases(const VEKKey &key, std::atomic<int> &held) : key(key), held(held) { ++held; }
+    ~KeyLeases() { --held; }
+    KeyLeases(const KeyLeases &) = delete;
+    KeyLeases &operator=(const KeyLeases &) = delete;
+    std::unique_ptr<VEKKey> take()
+    {
+        QMutexLocker lock(&mutex);
+        if (free.empty())
+            return std::make_unique<VEKKey>(key);
+        std::unique_ptr<VEKKey> out = std::move(free.back());
+        free.pop_back();
+        return out;
+    }
+    void give(std::unique_ptr<VEKKey> copy)
+    {
+        QMutexLocker lock(&mutex);
+        free.push_back(std::move(copy));
+    }
+
+private:
+    VEKKey key;
+    std::atomic<int> &held;
+    QMutex mutex;
+    std::vector<std::unique_ptr<VEKKey>> free;
+};
+
+class KeyLease
+{
+public:
+    explicit KeyLease(KeyLeases &leases) : leases(leases), copy(leases.take()) {}
+    ~KeyLease() { leases.give(std::move(copy)); }
+    const VEKKey &key() const { return *copy; }
+
+private:
+    KeyLeases &leases;
+    std::unique_ptr<VEKKey> copy;
+};
+
+} // namespace VEKCryptoRun
+
+// What the object and the threads of its run share. The object may go before the run ends;
+// then the run finds no one to tell.
+struct VEKCryptoThread::Run
+{
+    int mode = Encrypt;
+    QString targetFolder;
+    QStringList targetFolders; // one per job, or none
+    bool replace = false;
+    QList<Job> jobs;
+    std::atomic<bool> cancel{false};
+    std::atomic<int> keysHeld{0}; // key holders alive in the run
+
+    mutable QMutex mutex;
+    QWaitCondition ended;
+    bool running = false;
+    bool finished = false;
+    QVector<int> results;
+    int result = 0;
+    bool existed = false;
+    VEKCryptoThread *owner = nullptr;
+
+    // Calls f with the object while it lives, under the mutex.
+    template<class F>
+    void tell(F f)
+    {
+        QMutexLocker lock(&mutex);
+        if (owner)
+            f(owner);
+    }
+};
+
+// One run: works through the jobs, writes the files, makes them durable and attaches them.
+class VEKCryptoThread::Batch
+{
+public:
+    explicit Batch(const std::shared_ptr<Run> &run)
+        : run(run), jobs(run->jobs), syncEach(run->jobs.size() <= SyncEachUpTo)
+    {
+    }
+
+    void execute();
+
+private:
+    // A receiving folder, looked up once per batch.
+    struct Target
+    {
+        QString path;
+        int error = 0;
+        QUuid folderId;
+        QString vaultName;   // to find the vault again
+        QString vaultFolder; // on disk
+        QString vaultPath;   // the folder's path inside the vault
+        int cipherId = 1;
+        bool largeFiles = true;
+        std::unique_ptr<VEKCryptoRun::KeyLeases> keys;
+        QHash<QString, QPair<QUuid, bool>> names; // case-folded name -> id, is a file
+        QSet<QString> added;                      // names that jobs of the batch take
+    };
+
+    // One job on its way.
+    struct Slot
+    {
+        int result = -1;
+        Target *target = nullptr; // encrypt: stays where it is while the batch adds others
+        QString name;
+        QUuid id;        // the data file's item
+        bool replaces = false;
+        std::unique_ptr<VEKStoredFile> source; // opened before the work
+        std::unique_ptr<VEKStoredFile> out;
+        std::unique_ptr<VEKCryptoRun::KeyLeases> keys; // decrypt: the item's vault key
+        QString vaultFolder;                   // decrypt
+        int cipherId = 1;
+        VEKCryptoRun::LocalStat local; // encrypt: the local file
+        qint64 plainBytes = 0;
+        qint64 storedBytes = 0;
+        VEKStoredTime created;
+        VEKStoredTime modified;
+        qint64 size = 0;
+        // decrypt: the index's sizes differ from the data file read (a replace cut short after
+        // its rename); the data file's identity, to correct the item only while it still names it
+        bool followsDataFile = false;
+        dev_t dataDevice = 0;
+        ino_t dataInode = 0;
+        bool skipped = false;  // the batch stopped before it ran
+        bool deferred = false; // found large on a pool thread: left for the coordinator
+    };
+
+    // The folder of the last local file a pool thread worked on, open for the next ones.
+    struct LocalFolders
+    {
+        QString path;
+        VEKStoredFile::Folder folder;
+        const VEKStoredFile::Folder &at(const QString &wanted)
+        {
+            if (wanted != path) {
+                path = wanted;
+                folder = VEKStoredFile::Folder(wanted);
+            }
+            return folder;
+        }
+    };
+
+
+    void encryptAll();
+    int prepareEncrypt(int index, Slot &slot, QHash<QString, quint64> &freeLeft);
+    Target *targetFor(const QString &path);
+    int openLocal(int index, Slot &slot, LocalFolders &folders);
+    int encryptOne(Slot &slot, bool large);
+    void commitEncrypted(const QList<int> &indexes, const QSet<QString> &unflushed);
+
+    void decryptAll();
+    // Looks the files of one folder up under one lock of the folder and opens their data files.
+    void prepareDecrypt(const QList<int> &indexes);
+    int decryptOne(int index, Slot &slot, bool large, LocalFolders &folders);
+    void commitDecrypted(const QList<int> &indexes, const QSet<QString> &unflushed);
+    // After a complete copy: the item takes the sizes of the data file it came from.
+    void followDataFile(int index, const Slot &slot);
+
+    // Ends the group of the pending files: once its files are finished, the places that hold
+    // them are flushed and the group is committed (items added and the vault saved, or local
+    // files renamed and dated), in the background and group after group, while the next files
+    // are written.
+    void seal(QList<int> &pending);
+    // Waits for every group sealed so far to be committed.
+    void commitGroups();
+    bool timeToSeal(const QList<int> &pending, qint64 bytes) const;
+    // Reads the folder's vault, key and names, under the folder's lock.
+    void readTarget(Target &target);
+
+    // Small files go to the pool in chunks, a window of chunks at a time: one hand-over per
+    // chunk, not per file.
+    void addToChunk(int index);
+    void sendChunk();
+    void drain();
+    void runChunk(const QList<int> &work);
+    void settle(Slot &slot, int result);
+    void runDeferred(const QList<int> &pending);
+
+    int transfer(QIODevice &source, QIODevice &target, const char *nonce, qint64 total, qint64 &plainBytes,
+                 int cipherId, const VEKKey &key, bool report);
+    // A file below one block in one piece: one read, one cipher call, one write.
+    static int transferSmall(QIODevice &source, QIODevice &target, const char *nonce, qint64 size, qint64 &plainBytes,
+                             int cipherId, const VEKKey &key);
+    // The data folder (first two digits of the id) of a vault, opened once per batch; made when
+    // create is set, and then only inside a vault folder that is there.
+    VEKStoredFile::Folder dataFolder(const QString &vaultFolder, const QString &idText, bool create);
+    void finishJob(int index, int result);
+    bool stopping() const { return run->cancel || stopped; }
+    void stop(int result);
+    void saveVault(const QString &vaultName);
+
+    std::shared_ptr<Run> run;
+    const QList<Job> jobs;
+    const bool syncEach;
+    std::vector<Slot> jobSlots;
+    std::vector<std::unique_ptr<Target>> targets;
+    QHash<QString, Target *> targetIndex;
+    std::deque<QFuture<void>> running;
+    QList<int> chunk;
+    qint64 chunkBytes = 0;
+    std::atomic<bool> stopped{false};
+    QMutex stopGuard;
+    int stopResult = 0;
+    QMutex folderGuard;
+    QHash<QString, VEKStoredFile::Folder> dataFolders; // made or found during this batch
+    QElapsedTimer sinceFlush;
+    std::deque<QFuture<void>> commits; // of the groups sealed and not yet known committed
+};
+
+#endif // VEKCRYPTOTHREAD_BATCH_H

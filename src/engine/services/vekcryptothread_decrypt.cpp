@@ -1,0 +1,234 @@
+#include "vekcryptothread_batch.h"
+
+#include "filetimes.h"
+#include "fileutils.h"
+#include "utils.h"
+#include "vekcrypto.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfilesystem.h"
+#include "vekitemcontainer.h"
+#include "vekitemreaper.h"
+#include "vekitemtrylocker.h"
+#include "vekkey.h"
+#include "veklogger.h"
+#include "vekstoredfile.h"
+#include "vekstoredtime.h"
+#include "vekvault.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFuture>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScopeGuard>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <openssl/rand.h>
+
+#include <deque>
+#include <fcntl.h>
+#include <numeric>
+#include <sys/stat.h>
+#include <vector>
+
+using Hollin::FileUtils;
+using namespace VEKCryptoRun;
+
+void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
+{
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    try {
+        HeldLock lock(root->lockItem(folderOf(jobs.at(indexes.first()).itemPath), false, VEKItem::LockTimeout));
+        auto *folder = lock ? dynamic_cast<VEKItemContainer *>(lock->getItem()) : nullptr;
+        VEKItem *vaultItem = nullptr;
+        if (!folder || getVault(folder, vaultItem) != 0) {
+            for (int index : indexes)
+                settle(jobSlots[size_t(index)], folder ? int(VEKException::VaultNotFound) : int(VEKException::ItemNotFound));
+            return;
+        }
+        auto *vault = static_cast<VEKVault *>(vaultItem);
+        folder->ensureLoaded();
+        const QString vaultFolder = vault->getPhysicalPath_imp();
+        const VEKKey key = vault->getKey();
+        for (int index : indexes) {
+            Slot &slot = jobSlots[size_t(index)];
+            VEKItem *item = folder->childByName(jobs.at(index).itemPath.section(QLatin1Char('/'), -1));
+            if (!isFileItem(item)) {
+                settle(slot, VEKException::ItemNotFound);
+                continue;
+            }
+            if (!FileUtils::isValidFileName(item->getName()) || !VEKItem::isSafeName(item->getName())) {
+                settle(slot, VEKException::BadFileName);
+                continue;
+            }
+            // Opened under the folder's lock: a replace or delete after it leaves these bytes
+            // readable.
+            const QString idText = FileUtils::fileNameFromUuid(item->getId());
+            auto source = std::make_unique<VEKStoredFile>(dataFolder(vaultFolder, idText, false), idText);
+            if (!source->open(QIODevice::ReadOnly)) {
+                if (!VEKStoredFile::isRegularFile(source->path(), vaultFolder) && !QFileInfo::exists(source->path())) {
+                    settle(slot, VEKException::FileNotFound);
+                    continue;
+                }
+                const QString text = tr("Cannot open file for read %1\nError: %2").arg(source->path(), source->errorString());
+                run->tell([text](VEKCryptoThread *owner) { emit owner->VEKFileAccessDeny(text); });
+                settle(slot, VEKException::AccessDenied);
+                continue;
+            }
+            slot.source = std::move(source);
+            slot.cipherId = vault->getCipherType();
+            slot.keys = std::make_unique<KeyLeases>(key, run->keysHeld);
+            slot.vaultFolder = vaultFolder;
+            slot.created = item->getCreatedStored();
+            slot.modified = item->getModifiedStored();
+            slot.size = slot.source->size();
+            struct stat data = {};
+            if ((item->getFileSize_imp() != slot.size || item->getSize_imp() != slot.size - HeaderSize)
+                && ::fstat(int(slot.source->handle()), &data) == 0) {
+                slot.followsDataFile = true;
+                slot.id = item->getId();
+                slot.dataDevice = data.st_dev;
+                slot.dataInode = data.st_ino;
+            }
+        }
+    } catch (const VEKException &e) {
+        for (int index : indexes) {
+            if (jobSlots[size_t(index)].result < 0 && !jobSlots[size_t(index)].source)
+                settle(jobSlots[size_t(index)], e.result());
+        }
+    }
+}
+
+int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalFolders &folders)
+{
+    const QString localPath = jobs.at(index).localPath;
+    const auto dropSource = qScopeGuard([&slot] { slot.source.reset(); });
+    const KeyLease lease(*slot.keys);
+    char nonce[16] = {};
+    QDateTime headerTime;
+    QString headerName;
+    if (VEKCrypto::readFileHeader(slot.source.get(), nonce, headerTime, headerName, slot.cipherId, lease.key()) != 0) {
+        VEKLOG(VEKLogger::Error) << "Error during readFileHeader";
+        return VEKException::ReadError;
+    }
+    // A new local file under its own name, an existing one replaced by a complete copy.
+    const QString folder = folderOf(localPath);
+    auto out = std::make_unique<VEKStoredFile>(folders.at(folder), localPath.mid(folder.size() + 1));
+    slot.replaces = false;
+    bool opened = out->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!opened && out->existed()) {
+        slot.replaces = true;
+        opened = out->open(QIODevice::WriteOnly);
+    }
+    if (!opened) {
+        const QString text = tr("Cannot open file for write %1\nError: %2").arg(localPath, out->errorString());
+        run->tell([text](VEKCryptoThread *owner) { emit owner->VEKCryptToError(text); });
+        return VEKException::WriteError;
+    }
+    qint64 plainBytes = 0;
+    int result = large ? transfer(*slot.source, *out, nonce, slot.size, plainBytes, slot.cipherId, lease.key(), true)
+                       : transferSmall(*slot.source, *out, nonce, slot.size - HeaderSize, plainBytes, slot.cipherId,
+                                       lease.key());
+    if (result == VEKException::NoError && run->cancel)
+        result = VEKException::Cancelled;
+    if (result != VEKException::NoError)
+        return result;
+    if (out->finish(syncEach) != VEKStoredFile::Ok)
+        return VEKException::WriteError;
+    slot.out = std::move(out);
+    return VEKException::NoError;
+}
+
+void VEKCryptoThread::Batch::decryptAll()
+{
+    const VEKStoredTime::ZoneScope zones;
+    QList<int> pending;
+    // A run of one file is read block by block here, with its progress; a batch looks its
+    // files up side by side and leaves the large ones to this thread.
+    if (jobs.size() == 1) {
+        Slot &slot = jobSlots[0];
+        prepareDecrypt({ 0 });
+        if (slot.result < 0) {
+            LocalFolders folders;
+            settle(slot, decryptOne(0, slot, true, folders));
+        }
+        pending << 0;
+        seal(pending);
+        commitGroups();
+        return;
+    }
+    for (int i = 0; i < jobs.size() && !stopping(); ++i) {
+        addToChunk(i);
+        pending << i;
+        if (timeToSeal(pending, 0))
+            seal(pending);
+    }
+    seal(pending);
+    commitGroups();
+}
+
+void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet<QString> &unflushed)
+{
+    const bool durable = unflushed.isEmpty();
+    // Existing files replaced by their complete copies; times set.
+    for (int i : batch) {
+        Slot &slot = jobSlots[size_t(i)];
+        if (slot.skipped)
+            continue;
+        if (!slot.out) {
+            if (slot.result < 0)
+                slot.result = run->cancel ? int(VEKException::Cancelled) : int(VEKException::GeneralError);
+            finishJob(i, slot.result);
+            continue;
+        }
+        const QString localPath = slot.out->path();
+        if (run->cancel && jobs.size() == 1) {
+            slot.out->discard();
+            slot.out.reset();
+            finishJob(i, VEKException::Cancelled);
+            continue;
+        }
+        if (!durable || slot.out->replace() != VEKStoredFile::Ok) {
+            slot.out->discard();
+            slot.out.reset();
+            finishJob(i, VEKException::WriteError);
+            continue;
+        }
+        if (slot.followsDataFile)
+            followDataFile(i, slot);
+        const qint64 modified = slot.modified.toMSecsSinceEpoch();
+        int error = 0;
+        if (slot.modified.isNull() || !FileTimes::setTimes(localPath, modified, modified, error))
+            VEKLOG(VEKLogger::Warning) << "cannot set the times of a decrypted file, error" << error;
+        slot.out.reset();
+        finishJob(i, VEKException::NoError);
+    }
+}
+
+void VEKCryptoThread::Batch::followDataFile(int index, const Slot &slot)
+{
+    const QString itemPath = jobs.at(index).itemPath;
+    try {
+        // Under the folder's read lock, as when the item is read; the sizes are atomic.
+        HeldLock lock(VEKFileSystem::getInstance()->lockItem(folderOf(itemPath), false, VEKItem::LockTimeout));
+        auto *folder = lock ? dynamic_cast<VEKItemContainer *>(lock->getItem()) : nullptr;
+        VEKItem *item = folder ? folder->childByName(itemPath.section(QLatin1Char('/'), -1)) : nullptr;
+        if (!isFileItem(item) || item->getId() != slot.id)
+            return;
+        auto *file = static_cast<VEKFile *>(item);
+        // A replace since the copy began brought a data file of its own, with its own sizes.
+        struct stat data = {};
+        if (::lstat(QFile::encodeName(file->getFullPhysicalFileName_imp()).constData(), &data) != 0
+            || data.st_dev != slot.dataDevice || data.st_ino != slot.dataInode)
+            return;
+        file->followDataFile(slot.size);
+    } catch (const VEKException &e) {
+        VEKLOG(VEKLogger::Warning) << "the sizes of item" << slot.id << "could not follow its data file:" << e.code();
+    }
+}

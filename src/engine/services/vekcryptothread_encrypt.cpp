@@ -1,0 +1,383 @@
+#include "vekcryptothread_batch.h"
+
+#include "filetimes.h"
+#include "fileutils.h"
+#include "utils.h"
+#include "vekcrypto.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfilesystem.h"
+#include "vekitemcontainer.h"
+#include "vekitemreaper.h"
+#include "vekitemtrylocker.h"
+#include "vekkey.h"
+#include "veklogger.h"
+#include "vekstoredfile.h"
+#include "vekstoredtime.h"
+#include "vekvault.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFuture>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScopeGuard>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <openssl/rand.h>
+
+#include <deque>
+#include <fcntl.h>
+#include <numeric>
+#include <sys/stat.h>
+#include <vector>
+
+using Hollin::FileUtils;
+using namespace VEKCryptoRun;
+
+VEKCryptoThread::Batch::Target *VEKCryptoThread::Batch::targetFor(const QString &path)
+{
+    auto known = targetIndex.constFind(path);
+    if (known != targetIndex.constEnd())
+        return known.value();
+    targets.push_back(std::make_unique<Target>());
+    Target &target = *targets.back();
+    targetIndex.insert(path, &target);
+    target.path = path;
+    readTarget(target);
+    return &target;
+}
+
+void VEKCryptoThread::Batch::readTarget(Target &target)
+{
+    const QString path = target.path;
+    target.names.clear();
+    target.added.clear();
+    try {
+        // Read under the folder's lock; the files are written without it and the folder is
+        // looked up again when they join it.
+        HeldLock lock(VEKFileSystem::getInstance()->lockItem(path, false, VEKItem::LockTimeout));
+        auto *folder = lock ? dynamic_cast<VEKItemContainer *>(lock->getItem()) : nullptr;
+        VEKItem *vaultItem = nullptr;
+        if (!folder) {
+            target.error = VEKException::NoDestination;
+        } else if (getVault(folder, vaultItem) != 0) {
+            VEKLOG(VEKLogger::Error) << "getVault failed";
+            target.error = VEKException::VaultNotFound;
+        } else if (!folder->canAddFile()) {
+            target.error = VEKException::InvalidPointer;
+        } else {
+            auto *vault = static_cast<VEKVault *>(vaultItem);
+            folder->ensureLoaded();
+            target.folderId = folder->getId();
+            target.vaultName = vault->getName();
+            target.vaultFolder = vault->getPhysicalPath_imp();
+            target.vaultPath = folder->getVaultPath_imp();
+            target.cipherId = vault->getCipherType();
+            target.largeFiles = vault->supportsLargeFiles();
+            target.keys = std::make_unique<KeyLeases>(vault->getKey(), run->keysHeld);
+            for (VEKItem *child : folder->getChildren())
+                target.names.insert(child->getName().toCaseFolded(),
+                                    qMakePair(child->getId(), child->className() == VEKItem::FileClass));
+        }
+    } catch (const VEKException &e) {
+        target.error = e.result();
+    }
+}
+
+int VEKCryptoThread::Batch::prepareEncrypt(int index, Slot &slot, QHash<QString, quint64> &freeLeft)
+{
+    const Job &job = jobs.at(index);
+    slot.name = FileUtils::getFileName(job.localPath);
+    if (slot.name.isEmpty())
+        return VEKException::FileNotFound;
+    if (!FileUtils::isValidFileName(slot.name) || !VEKItem::isSafeName(slot.name))
+        return VEKException::BadFileName;
+    slot.target = targetFor(run->targetFolders.isEmpty() ? run->targetFolder : run->targetFolders.value(index));
+    Target &target = *slot.target;
+    if (target.error)
+        return target.error;
+
+    const QString key = slot.name.toCaseFolded();
+    if (target.added.contains(key))
+        return NameTakenByBatch;
+    const auto existing = target.names.constFind(key);
+    if (existing != target.names.constEnd()) {
+        {
+            QMutexLocker lock(&run->mutex);
+            run->existed = true;
+        }
+        if (!run->replace)
+            return VEKException::FileExists;
+        // Only a file replaces a file.
+        if (!existing->second)
+            return VEKException::InvalidPointer;
+        slot.replaces = true;
+        slot.id = existing->first;
+    } else {
+        slot.id = QUuid::createUuid();
+    }
+    target.added.insert(key);
+
+    // The free space is asked once per vault and counted down by the sizes the jobs give; a
+    // new data file is complete before it replaces anything, so a file needs its whole size.
+    const quint64 dataSize = quint64(qMax<qint64>(0, job.size)) + HeaderSize;
+    auto left = freeLeft.find(target.vaultFolder);
+    if (left == freeLeft.end()) {
+        quint64 freeBytes = 0;
+        if (!Utils::getFreeDisk(target.vaultFolder, freeBytes))
+            return VEKException::CannotEncrypt;
+        left = freeLeft.insert(target.vaultFolder, freeBytes);
+    }
+    if (dataSize > left.value())
+        return VEKException::DiskFull;
+    if (!target.largeFiles && dataSize > Fat32MaxFileSize)
+        return VEKException::CannotEncrypt;
+    left.value() -= dataSize;
+    return VEKException::NoError;
+}
+
+int VEKCryptoThread::Batch::openLocal(int index, Slot &slot, LocalFolders &folders)
+{
+    const QString localPath = jobs.at(index).localPath;
+    const QString folder = folderOf(localPath);
+    auto source = std::make_unique<VEKStoredFile>(folders.at(folder), localPath.mid(folder.size() + 1));
+    if (!source->open(QIODevice::ReadOnly) || !statOpen(int(source->handle()), slot.local)) {
+        const QFileInfo info(localPath);
+        if (!info.exists() || info.isDir())
+            return VEKException::FileNotFound;
+        const QString text = tr("Cannot open file for read %1\nError: %2").arg(localPath, source->errorString());
+        run->tell([text](VEKCryptoThread *owner) { emit owner->VEKFileAccessDeny(text); });
+        return VEKException::AccessDenied;
+    }
+    if (!slot.target->largeFiles && quint64(slot.local.size) + HeaderSize > Fat32MaxFileSize)
+        return VEKException::CannotEncrypt;
+    slot.source = std::move(source);
+    return VEKException::NoError;
+}
+
+int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large)
+{
+    Target &target = *slot.target;
+    const QString idText = FileUtils::fileNameFromUuid(slot.id);
+    // A new item's data file is written under its final name; a replaced one beside it.
+    auto out = std::make_unique<VEKStoredFile>(dataFolder(target.vaultFolder, idText, true), idText);
+    if (!out->open(slot.replaces ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const QString text = tr("Cannot open file for write %1\nError: %2").arg(out->path(), out->errorString());
+        run->tell([text](VEKCryptoThread *owner) { emit owner->VEKCryptToError(text); });
+        return VEKException::WriteError;
+    }
+    const KeyLease lease(*target.keys);
+    char nonce[16] = {};
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce), VEKCrypto::NonceSize) != 1) {
+        VEKLOG(VEKLogger::Error) << "Could not create random bytes.";
+        return VEKException::EncryptionError;
+    }
+    // No valid time: the header carries the "no time" value.
+    const int header = VEKCrypto::writeFileHeader(out.get(), nonce, QDateTime(),
+                                                  target.vaultPath + QLatin1Char('/') + slot.name, target.cipherId,
+                                                  lease.key());
+    if (header != 0) {
+        VEKLOG(VEKLogger::Error) << "error during writeFileHeader";
+        return header == VEKException::EncryptionError ? header : int(VEKException::WriteError);
+    }
+    qint64 plainBytes = 0;
+    int result = large ? transfer(*slot.source, *out, nonce, slot.local.size + HeaderSize, plainBytes, target.cipherId,
+                                  lease.key(), true)
+                       : transferSmall(*slot.source, *out, nonce, slot.local.size, plainBytes, target.cipherId,
+                                       lease.key());
+    slot.source.reset();
+    if (result == VEKException::NoError && run->cancel)
+        result = VEKException::Cancelled;
+    if (result != VEKException::NoError)
+        return result; // out removes the new file or the temporary
+    if (out->finish(syncEach) != VEKStoredFile::Ok)
+        return VEKException::WriteError;
+    slot.plainBytes = plainBytes;
+    slot.storedBytes = plainBytes + HeaderSize;
+    slot.created = VEKStoredTime::fromLocalMSecs(slot.local.born);
+    slot.modified = VEKStoredTime::fromLocalMSecs(slot.local.modified);
+    slot.out = std::move(out);
+    return VEKException::NoError;
+}
+
+void VEKCryptoThread::Batch::encryptAll()
+{
+    // Dates of the local files become stored dates with one zone lookup per day.
+    const VEKStoredTime::ZoneScope zones;
+    QHash<QString, quint64> freeLeft;
+    QList<int> pending;
+    qint64 pendingBytes = 0;
+    // A run of one file is ciphered block by block here, with its progress.
+    const bool alone = jobs.size() == 1;
+    LocalFolders folders;
+    for (int i = 0; i < jobs.size() && !stopping(); ++i) {
+        Slot &slot = jobSlots[size_t(i)];
+        int prepared = prepareEncrypt(i, slot, freeLeft);
+        if (prepared == NameTakenByBatch) {
+            // Two files of one name for one folder: the first goes in before the second is
+            // looked at, as when they came one by one.
+            seal(pending);
+            commitGroups();
+            pendingBytes = 0;
+            readTarget(*slot.target);
+            slot = Slot();
+            prepared = prepareEncrypt(i, slot, freeLeft);
+        }
+        if (prepared != VEKException::NoError) {
+            // The files written before go in first; then the batch may end here.
+            if (endsTheBatch(prepared)) {
+                seal(pending);
+                commitGroups();
+            }
+            finishJob(i, prepared);
+            continue;
+        }
+        if (alone || jobs.at(i).size >= BlockSize) {
+            // A large file goes alone, after the small ones before it.
+            drain();
+            int result = openLocal(i, slot, folders);
+            if (result == VEKException::NoError)
+                result = encryptOne(slot, true);
+            if (result != VEKException::NoError) {
+                settle(slot, result);
+                seal(pending);
+                commitGroups();
+                finishJob(i, result);
+                continue;
+            }
+        } else {
+            addToChunk(i);
+        }
+        pending << i;
+        pendingBytes += jobs.at(i).size;
+        if (timeToSeal(pending, pendingBytes)) {
+            seal(pending);
+            pendingBytes = 0;
+        }
+    }
+    seal(pending);
+    commitGroups();
+}
+
+void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet<QString> &unflushed)
+{
+    QList<int> ready;
+    for (int i : batch) {
+        Slot &slot = jobSlots[size_t(i)];
+        if (!slot.out)
+            continue;
+        // The one file of a run is in flight until it is in place.
+        if (run->cancel && jobs.size() == 1) {
+            slot.out->discard();
+            slot.result = VEKException::Cancelled;
+            continue;
+        }
+        ready << i;
+    }
+
+    // 2. Into their folders, one lock per folder: replacements by rename, new items added.
+    QMap<Target *, QList<int>> byTarget;
+    for (int i : qAsConst(ready)) {
+        Slot &slot = jobSlots[size_t(i)];
+        if (unflushed.contains(slot.target->vaultFolder)) {
+            slot.out->discard();
+            slot.result = VEKException::WriteError;
+            continue;
+        }
+        byTarget[slot.target] << i;
+    }
+    QSet<QString> vaults;
+    for (auto group = byTarget.cbegin(); group != byTarget.cend(); ++group) {
+        const Target &target = *group.key();
+        QSet<QString> renamedFolders;
+        try {
+            HeldLock lock(VEKFileSystem::getInstance()->lockItem(target.path, true, VEKItem::LockTimeout));
+            auto *folder = lock ? dynamic_cast<VEKItemContainer *>(lock->getItem()) : nullptr;
+            const bool same = folder && folder->getId() == target.folderId;
+            if (same)
+                folder->ensureLoaded();
+            QList<VEKItem *> added;
+            VEKStoredTime newest;
+            for (int i : group.value()) {
+                Slot &slot = jobSlots[size_t(i)];
+                if (!same) {
+                    slot.out->discard();
+                    slot.result = VEKException::NoDestination;
+                    continue;
+                }
+                VEKItem *existing = folder->childByName(slot.name);
+                if (slot.replaces) {
+                    // The file it replaces, still the same item, unlocked by anyone.
+                    if (!existing || existing->getId() != slot.id || !isFileItem(existing)) {
+                        slot.out->discard();
+                        slot.result = VEKException::InvalidPointer;
+                        continue;
+                    }
+                    VEKItemTryLocker fileLock(existing, true, VEKItem::LockTimeout);
+                    if (slot.out->replace() != VEKStoredFile::Ok) {
+                        slot.result = VEKException::WriteError;
+                        continue;
+                    }
+                    renamedFolders.insert(folderOf(slot.out->path()));
+                    static_cast<VEKFile *>(existing)->setStoredContent_imp(slot.plainBytes, slot.storedBytes,
+                                                                           slot.created, slot.modified);
+                    newest = slot.modified;
+                    slot.result = VEKException::NoError;
+                    continue;
+                }
+                if (existing) {
+                    // A same-named item came meanwhile.
+                    slot.out->discard();
+                    slot.result = VEKException::FileExists;
+                    continue;
+                }
+                auto *file = new VEKFile(folder, VEKItem::FromRecord());
+                file->setId(slot.id);
+                file->setName_imp(slot.name);
+                file->setSize(slot.plainBytes);
+                file->setFileSize(slot.storedBytes);
+                file->setCreatedStored(slot.created);
+                file->setModifiedStored(slot.modified);
+                added << file;
+                newest = slot.modified;
+                slot.result = VEKException::NoError;
+            }
+            if (same) {
+                folder->addChildren_imp(added);
+                // As when the files came one by one: the folder takes the last file's time.
+                if (!newest.isNull())
+                    folder->setModifiedStored(newest);
+                vaults.insert(target.vaultName);
+            }
+        } catch (const VEKException &e) {
+            for (int i : group.value()) {
+                Slot &slot = jobSlots[size_t(i)];
+                if (slot.result < 0) {
+                    slot.out->discard();
+                    slot.result = e.result();
+                }
+            }
+        }
+        for (const QString &folder : qAsConst(renamedFolders))
+            VEKStoredFile::syncFolder(folder, target.vaultFolder);
+    }
+
+    // 3. The indexes that name them, last.
+    for (const QString &vault : qAsConst(vaults))
+        saveVault(vault);
+    for (int i : batch) {
+        Slot &slot = jobSlots[size_t(i)];
+        slot.out.reset();
+        if (slot.skipped)
+            continue; // not run: the batch's end gives it its result
+        if (slot.result < 0)
+            slot.result = run->cancel ? int(VEKException::Cancelled) : int(VEKException::GeneralError);
+        finishJob(i, slot.result);
+    }
+}
