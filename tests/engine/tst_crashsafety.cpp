@@ -680,6 +680,8 @@ void TestCrashSafety::failedWritesLoseNothing_data()
     QTest::newRow("replace a stored file") << QStringLiteral("replace") << qint64(32 * 1024);
     QTest::newRow("save the vault index") << QStringLiteral("save index") << qint64(32 * 1024);
     QTest::newRow("save a folder index") << QStringLiteral("save folder") << qint64(32 * 1024);
+    // The new files fit, the folder index that would name them does not: none is stored.
+    QTest::newRow("add a batch whose save fails") << QStringLiteral("batch save") << qint64(32 * 1024);
     QTest::newRow("update the key chain") << QStringLiteral("key chain") << qint64(32 * 1024);
     // Room for the new vekkey.dat (44 bytes) but not for the re-wrapped key chain.
     QTest::newRow("move the key chain to PBKDF2") << QStringLiteral("key derivation") << qint64(100);
@@ -736,6 +738,15 @@ void TestCrashSafety::failedWritesLoseNothing()
 
     // What the operation leaves in memory for the check after the limit is lifted.
     bool saveFailed = false;
+    int pendingItems = 0;
+    QStringList pendingDataFiles; // written by the operation for items that are not saved yet
+    const QString unsaved = QStringLiteral("unsaved %1.bin");
+    if (operation == QLatin1String("batch save")) {
+        for (int i = 0; i < 2000; ++i)
+            docs->addFile()->setName(unsaved.arg(QUuid::createUuid().toString(QUuid::Id128)));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!makeLocal(localFolder(), QStringLiteral("batch%1.txt").arg(i)).isEmpty());
+    }
     {
         const QByteArray big = randomBytes(int(limit) * 4);
         const QString bigLocal = localFolder() + QStringLiteral("/a.txt");
@@ -761,6 +772,30 @@ void TestCrashSafety::failedWritesLoseNothing()
             QCOMPARE(docs->getItemCount(), 1);
             QVERIFY(docs->childByName(QStringLiteral("a.txt")));
             QCOMPARE(docs->childByName(QStringLiteral("a.txt"))->getSize_imp(), qint64(contentFor("a.txt").size()));
+        } else if (operation == QLatin1String("batch save")) {
+            QList<VEKCryptoThread::Job> jobs;
+            for (int i = 0; i < 3; ++i) {
+                const QString source = localFolder() + QStringLiteral("/batch%1.txt").arg(i);
+                jobs.append({ source, QString(), false, QFileInfo(source).size() });
+            }
+            VEKCryptoThread worker;
+            worker.setMode(VEKCryptoThread::Encrypt);
+            worker.setTargetFolder(QStringLiteral("Work/Docs"));
+            worker.setJobs(jobs);
+            worker.start();
+            QVERIFY(worker.wait(20000));
+            QCOMPARE(worker.result(), int(VEKException::WriteError));
+            for (int result : worker.results())
+                QCOMPARE(result, int(VEKException::WriteError));
+            // The items wait in the folder for a save that has room.
+            QVERIFY(vault->isSaveNeeded());
+            for (int i = 0; i < 3; ++i) {
+                auto *file = dynamic_cast<VEKFile *>(docs->childByName(QStringLiteral("batch%1.txt").arg(i)));
+                QVERIFY(file);
+                pendingDataFiles << file->getFullPhysicalFileName();
+            }
+            saveFailed = true;
+            pendingItems = 2000 + 3;
         } else if (operation.startsWith(QLatin1String("save"))) {
             // Many new records with names that do not compress well.
             VEKItemContainer *target = operation == QLatin1String("save index") ? static_cast<VEKItemContainer *>(vault)
@@ -772,6 +807,7 @@ void TestCrashSafety::failedWritesLoseNothing()
             QVERIFY(vault->save() != 0);
             QVERIFY(vault->isSaveNeeded());
             saveFailed = true;
+            pendingItems = 2000;
         } else if (operation == QLatin1String("settings")) {
             settings.setValue(QStringLiteral("Notes"), QString(500, QLatin1Char('n')));
             QCOMPARE(settings.write(), 1);
@@ -804,6 +840,8 @@ void TestCrashSafety::failedWritesLoseNothing()
     QDirIterator again(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (again.hasNext())
         after << again.next();
+    for (const QString &path : qAsConst(pendingDataFiles))
+        QVERIFY2(after.removeOne(path), qPrintable(path));
     after.sort();
     storedFiles.sort();
     QCOMPARE(after, storedFiles);
@@ -838,7 +876,7 @@ void TestCrashSafety::failedWritesLoseNothing()
         QCOMPARE(reopened->load(), 0);
         auto *reDocs = dynamic_cast<VEKItemContainer *>(reopened->childByName(QStringLiteral("Docs")));
         QVERIFY(reDocs);
-        QCOMPARE(reopened->getItemCount() + reDocs->getItemCount(), 3 + 2000);
+        QCOMPARE(reopened->getItemCount() + reDocs->getItemCount(), 3 + pendingItems);
     }
 }
 

@@ -1,8 +1,11 @@
 // A vault folder that lies (links, FIFOs, cycles, impossible sizes) never makes the engine
 // read, write or delete anything outside it, and never hangs: every operation that meets the
 // planted entry reports an error.
+#include "fileutils.h"
 #include "testfiles.h"
 #include "vekcrypto.h"
+#include "vekcryptofile.h"
+#include "vekcryptothread.h"
 #include "vekexception.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
@@ -15,6 +18,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -62,6 +67,23 @@ bool finishes(const std::function<void()> &call)
     return false;
 }
 
+// A folder record of a format 3 index; hash 0 makes a save compute the folder's hash, which
+// reads its index.
+void writeFolderRecord(QDataStream &stream, const QString &parentPath, const QString &name, const QUuid &id)
+{
+    const QDateTime time(QDate(2024, 1, 2), QTime(3, 4), Qt::UTC);
+    stream << quint32(VEKItem::FolderClass) << parentPath << name << id << qint64(0) << qint64(0) << time << time
+           << quint32(0);
+}
+
+// Writes a folder index without syncing it: a fixture of thousands of them stays quick.
+bool plantIndex(const QString &path, const QString &boundary, const QByteArray &payload)
+{
+    VEKCryptoFile file(path, boundary);
+    return VEKIndexFile::writeTemporary(file, QStringLiteral("/Docs/"), 1, testKey(), 3, payload, true, false) == 0
+        && file.replace() == VEKStoredFile::Ok;
+}
+
 } // namespace
 
 class TestHostileVault : public QObject
@@ -73,6 +95,8 @@ private slots:
     void cleanup();
     void plantedEntriesStayInside_data();
     void plantedEntriesStayInside();
+    void refusedAndDeepFoldersEndEveryOperation_data();
+    void refusedAndDeepFoldersEndEveryOperation();
 
 private:
     QString vaultPath() const { return dir->filePath(QStringLiteral("vault")); }
@@ -224,6 +248,160 @@ void TestHostileVault::plantedEntriesStayInside()
         root->detachChild_imp(vault);
 
     QCOMPARE(snapshot(outside()), before);
+}
+
+void TestHostileVault::refusedAndDeepFoldersEndEveryOperation_data()
+{
+    QTest::addColumn<QString>("plant");
+    QTest::addColumn<QString>("operation");
+    // A folder below Docs whose index is refused, met by the save of an import into Docs.
+    QTest::newRow("import beside a cycle") << QStringLiteral("cycle below") << QStringLiteral("import");
+    QTest::newRow("import beside random bytes") << QStringLiteral("random below") << QStringLiteral("import");
+    // Docs holds a chain of 10,000 folders, each in the index of the one above; one fixture
+    // of 10,000 files serves the operations in turn: open every level, copy to another vault,
+    // move a folder below it, delete it, remove the vault.
+    QTest::newRow("chain of 10,000 folders") << QStringLiteral("chain") << QStringLiteral("every operation");
+}
+
+void TestHostileVault::refusedAndDeepFoldersEndEveryOperation()
+{
+    QFETCH(QString, plant);
+    QFETCH(QString, operation);
+    const int chainLength = 10000;
+    const QString idx = vaultPath() + QStringLiteral("/idx/");
+    {
+        QByteArray payload;
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_9);
+        const QUuid first = QUuid::createUuid();
+        writeFolderRecord(stream, QStringLiteral("Work/Docs"), plant == QLatin1String("chain") ? QStringLiteral("L1")
+                                                                                             : QStringLiteral("Sub"),
+                          first);
+        QVERIFY(plantIndex(docsIndex, vaultPath(), payload));
+        if (plant == QLatin1String("random below")) {
+            QByteArray noise(700, '\0');
+            QRandomGenerator random(5);
+            for (char &byte : noise)
+                byte = char(random.bounded(256));
+            QVERIFY(writeAll(idx + Hollin::FileUtils::fileNameFromUuid(first), noise));
+        } else if (plant == QLatin1String("cycle below")) {
+            // Sub lists Docs, its own parent.
+            VEKVault vault(nullptr, QStringLiteral("Work"), vaultPath(), 1, testKey());
+            QCOMPARE(vault.readVaultVersion(), 0);
+            QCOMPARE(vault.load(), 0);
+            QByteArray cycle;
+            QDataStream out(&cycle, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_9);
+            writeFolderRecord(out, QStringLiteral("Work/Docs/Sub"), QStringLiteral("Again"),
+                              vault.childByName(QStringLiteral("Docs"))->getId());
+            QVERIFY(plantIndex(idx + Hollin::FileUtils::fileNameFromUuid(first), vaultPath(), cycle));
+        } else {
+            QUuid id = first;
+            for (int level = 1; level <= chainLength; ++level) {
+                QByteArray below;
+                const QUuid next = QUuid::createUuid();
+                if (level < chainLength) {
+                    QDataStream out(&below, QIODevice::WriteOnly);
+                    out.setVersion(QDataStream::Qt_5_9);
+                    // The parent path is not read from format 3 records.
+                    writeFolderRecord(out, QString(), QStringLiteral("L%1").arg(level + 1), next);
+                }
+                QVERIFY(plantIndex(idx + Hollin::FileUtils::fileNameFromUuid(id), vaultPath(), below));
+                id = next;
+            }
+        }
+    }
+
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    VEKVault *vault = root->addVault(QStringLiteral("Work"), vaultPath(), 1, testKey());
+    const auto detach = qScopeGuard([root] {
+        for (const QString &name : { QStringLiteral("Work"), QStringLiteral("Other") }) {
+            if (VEKVault *left = root->getVaultByName(name))
+                root->detachChild_imp(left);
+        }
+    });
+    QCOMPARE(vault->readVaultVersion(), 0);
+    QCOMPARE(vault->load(), 0);
+    auto *docs = static_cast<VEKItemContainer *>(vault->childByName(QStringLiteral("Docs")));
+    QVERIFY(docs);
+
+    if (operation == QLatin1String("import")) {
+        // The save of the import needs Sub's hash and so its index: the batch ends with that
+        // error, and the file it wrote is not reported as stored.
+        VEKCryptoThread worker;
+        worker.setMode(VEKCryptoThread::Encrypt);
+        worker.setTargetFolder(QStringLiteral("Work/Docs"));
+        const QString local = dir->filePath(QStringLiteral("a.txt"));
+        worker.setJob({ local, QString(), false, QFileInfo(local).size() });
+        worker.start();
+        QVERIFY2(worker.wait(15000), "the import never ended");
+        QVERIFY(worker.result() != 0);
+        QCOMPARE(worker.results().size(), 1);
+        QVERIFY(worker.results().at(0) != 0);
+        return;
+    }
+
+    // Opened level by level, the chain ends in a refused index at the deepest level allowed.
+    int depth = 1;
+    bool refused = false;
+    QVERIFY(finishes([&] {
+        VEKItemContainer *level = docs;
+        while (level) {
+            try {
+                level->ensureLoaded();
+            } catch (const VEKException &) {
+                refused = true;
+                return;
+            }
+            const QList<VEKItem *> children = level->getChildren();
+            level = children.isEmpty() ? nullptr : static_cast<VEKItemContainer *>(children.first());
+            if (level)
+                ++depth;
+        }
+    }));
+    QVERIFY(refused);
+    QCOMPARE(depth, VEKItemContainer::MaxFolderDepth);
+
+    // Copied into another vault, the chain ends at the refused level; what was copied saves.
+    const QString otherPath = dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(otherPath));
+    VEKVault *other = root->addVault(QStringLiteral("Other"), otherPath, 1, testKey());
+    other->setLoaded(true);
+    QCOMPARE(other->saveVaultVersion(), 0);
+    bool copied = true;
+    QVERIFY(finishes([&] { copied = root->copyItem(QStringLiteral("Work/Docs"), QStringLiteral("Other")); }));
+    QVERIFY(!copied);
+    int saved = -1;
+    QVERIFY(finishes([&] { saved = other->save(); }));
+    QCOMPARE(saved, 0);
+
+    // Moved below the deepest level but one, a folder with a sub-folder would nest too deep; a
+    // folder alone fits, and nothing can be made below it.
+    VEKItemContainer *deep = docs;
+    while (deep->folderDepth() < VEKItemContainer::MaxFolderDepth - 1)
+        deep = static_cast<VEKItemContainer *>(deep->getChildren().first());
+    const QString deepPath = deep->getPath();
+    VEKFolder *moving = vault->addFolder(QStringLiteral("Moving"));
+    moving->addFolder(QStringLiteral("Inner"));
+    bool moved = true;
+    QVERIFY(finishes([&] { moved = root->moveItem(QStringLiteral("Work/Moving"), deepPath); }));
+    QVERIFY(!moved);
+    QCOMPARE(moving->getParent(), vault);
+    moving->removeItem(QStringLiteral("Inner"));
+    QVERIFY(finishes([&] { moved = root->moveItem(QStringLiteral("Work/Moving"), deepPath); }));
+    QVERIFY(moved);
+    QVERIFY_EXCEPTION_THROWN(moving->addFolder(QStringLiteral("Deeper")), VEKException);
+
+    bool removed = false;
+    QVERIFY(finishes([&] { removed = vault->removeItem(QStringLiteral("Docs")); }));
+    QVERIFY(removed);
+    QVERIFY(!vault->childByName(QStringLiteral("Docs")));
+    saved = -1;
+    QVERIFY(finishes([&] { saved = vault->save(); }));
+    QCOMPARE(saved, 0);
+    removed = false;
+    QVERIFY(finishes([&] { removed = root->removeItem(QStringLiteral("Work")); }));
+    QVERIFY(removed);
 }
 
 QTEST_GUILESS_MAIN(TestHostileVault)

@@ -52,9 +52,16 @@ void VEKCryptoThread::start()
     // QtConcurrent rather than a bare runnable: the future carries the hand-over, which thread
     // checkers see.
     QtConcurrent::run(batchPool(), [run] {
-        {
+        try {
             Batch batch(run);
             batch.execute();
+        } catch (const VEKException &e) {
+            // Nothing may keep the run from ending: its waiters would wait for ever.
+            QMutexLocker lock(&run->mutex);
+            run->result = e.result();
+        } catch (...) {
+            QMutexLocker lock(&run->mutex);
+            run->result = VEKException::GeneralError;
         }
         QMutexLocker lock(&run->mutex);
         run->running = false;

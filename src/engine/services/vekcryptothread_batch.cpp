@@ -193,7 +193,7 @@ void VEKCryptoThread::Batch::sendChunk()
     const QList<int> work = chunk;
     chunk.clear();
     chunkBytes = 0;
-    running.push_back(QtConcurrent::run(filePool(), [this, work] { runChunk(work); }));
+    running.push_back(QtConcurrent::run(filePool(), [this, work] { guarded([this, &work] { runChunk(work); }); }));
 }
 
 void VEKCryptoThread::Batch::drain()
@@ -285,22 +285,44 @@ VEKStoredFile::Folder VEKCryptoThread::Batch::dataFolder(const QString &vaultFol
     return folder;
 }
 
-void VEKCryptoThread::Batch::saveVault(const QString &vaultName)
+int VEKCryptoThread::Batch::saveVault(const QString &vaultName)
 {
-    VEKVault *vault = nullptr;
-    std::unique_ptr<VEKItemPin> pin;
-    {
-        HeldLock lock(VEKFileSystem::getInstance()->lockItem(vaultName, false, VEKItem::LockTimeout));
-        if (!lock || !lock->getItem()->isVault())
-            return;
-        vault = static_cast<VEKVault *>(lock->getItem());
-        pin = std::make_unique<VEKItemPin>(vault);
+    try {
+        VEKVault *vault = nullptr;
+        std::unique_ptr<VEKItemPin> pin;
+        {
+            HeldLock lock(VEKFileSystem::getInstance()->lockItem(vaultName, false, VEKItem::LockTimeout));
+            if (!lock || !lock->getItem()->isVault())
+                return VEKException::VaultNotFound;
+            vault = static_cast<VEKVault *>(lock->getItem());
+            pin = std::make_unique<VEKItemPin>(vault);
+        }
+        // The save lock before the vault's lock: the item lock is gone, the pin keeps the vault.
+        const int saved = vault->save();
+        if (saved != 0)
+            VEKLOG(VEKLogger::Error) << "the vault of a batch could not be saved:" << saved;
+        return saved;
+    } catch (const VEKException &e) {
+        // A folder index the save must read may be refused.
+        VEKLOG(VEKLogger::Error) << "the vault of a batch could not be saved:" << e.message();
+        return e.result();
     }
-    // The save lock before the vault's lock: the item lock is gone, the pin keeps the vault.
-    const int saved = vault->save();
-    if (saved != 0)
-        VEKLOG(VEKLogger::Error) << "the vault of a batch could not be saved now:" << saved
-                                 << "; its heartbeat tries again";
+}
+
+void VEKCryptoThread::Batch::guarded(const std::function<void()> &work) noexcept
+{
+    try {
+        work();
+    } catch (const VEKException &e) {
+        VEKLOG(VEKLogger::Error) << "a batch task failed:" << e.message();
+        stop(e.result());
+    } catch (const std::exception &e) {
+        VEKLOG(VEKLogger::Error) << "a batch task failed:" << e.what();
+        stop(VEKException::GeneralError);
+    } catch (...) {
+        VEKLOG(VEKLogger::Error) << "a batch task failed";
+        stop(VEKException::GeneralError);
+    }
 }
 
 int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const char *nonce, qint64 total,
@@ -440,26 +462,28 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
     }
     const QFuture<void> previous = commits.empty() ? QFuture<void>() : commits.back();
     commits.push_back(QtConcurrent::run(batchPool(), [this, indexes, systems, folders, previous] {
-        QSet<QString> unflushed;
-        QSet<dev_t> done;
-        for (const QString &path : systems) {
-            struct stat info = {};
-            if (::stat(QFile::encodeName(path).constData(), &info) == 0 && done.contains(info.st_dev))
-                continue;
-            done.insert(info.st_dev);
-            if (!VEKStoredFile::syncFileSystem(path))
-                unflushed.insert(path);
-        }
-        for (const auto &folder : folders) {
-            if (!VEKStoredFile::syncFolder(folder.first, folder.second))
-                unflushed.insert(folder.second.isEmpty() ? folder.first : folder.second);
-        }
-        // Groups go in in the order they were written.
-        QFuture<void>(previous).waitForFinished();
-        if (run->mode == Encrypt)
-            commitEncrypted(indexes, unflushed);
-        else
-            commitDecrypted(indexes, unflushed);
+        guarded([&] {
+            QSet<QString> unflushed;
+            QSet<dev_t> done;
+            for (const QString &path : systems) {
+                struct stat info = {};
+                if (::stat(QFile::encodeName(path).constData(), &info) == 0 && done.contains(info.st_dev))
+                    continue;
+                done.insert(info.st_dev);
+                if (!VEKStoredFile::syncFileSystem(path))
+                    unflushed.insert(path);
+            }
+            for (const auto &folder : folders) {
+                if (!VEKStoredFile::syncFolder(folder.first, folder.second))
+                    unflushed.insert(folder.second.isEmpty() ? folder.first : folder.second);
+            }
+            // Groups go in in the order they were written.
+            QFuture<void>(previous).waitForFinished();
+            if (run->mode == Encrypt)
+                commitEncrypted(indexes, unflushed);
+            else
+                commitDecrypted(indexes, unflushed);
+        });
     }));
 }
 

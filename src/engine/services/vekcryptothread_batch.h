@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 #include <vector>
@@ -263,7 +264,11 @@ private:
     void finishJob(int index, int result);
     bool stopping() const { return run->cancel || stopped; }
     void stop(int result);
-    void saveVault(const QString &vaultName);
+    // Runs the work of a pool task: whatever it throws ends the batch with that error, as no
+    // exception may leave a task (the coordinator would never learn that the task ended).
+    void guarded(const std::function<void()> &work) noexcept;
+    // 0, or why the vault's index was not written: the jobs it would name are not done then.
+    int saveVault(const QString &vaultName);
 
     std::shared_ptr<Run> run;
     const QList<Job> jobs;

@@ -368,9 +368,11 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
             VEKStoredFile::syncFolder(folder, target.vaultFolder);
     }
 
-    // 3. The indexes that name them, last.
+    // 3. The indexes that name them, last: a file is stored only once the save that names it
+    // succeeded. Its item stays in the folder, which stays marked for a later save.
+    QHash<QString, int> saved;
     for (const QString &vault : qAsConst(vaults))
-        saveVault(vault);
+        saved.insert(vault, saveVault(vault));
     for (int i : batch) {
         Slot &slot = jobSlots[size_t(i)];
         slot.out.reset();
@@ -378,6 +380,8 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
             continue; // not run: the batch's end gives it its result
         if (slot.result < 0)
             slot.result = run->cancel ? int(VEKException::Cancelled) : int(VEKException::GeneralError);
+        if (slot.result == VEKException::NoError && saved.value(slot.target->vaultName) != 0)
+            slot.result = saved.value(slot.target->vaultName);
         finishJob(i, slot.result);
     }
 }

@@ -658,6 +658,10 @@ bool VEKFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
         existing = container->childByName(source->getName());
         if (existing && existing->className() != source->className())
             return false;
+        if (isFolder && container->folderDepth() + folderHeight(source) > MaxFolderDepth) {
+            VEKLOG(VEKLogger::Error) << "a move would nest folders deeper than" << MaxFolderDepth << "levels";
+            return false;
+        }
         if (existing)
             container->removeItem_imp(existing->getName());
         oldParent->removeChild_imp(source);

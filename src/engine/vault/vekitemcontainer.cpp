@@ -209,6 +209,10 @@ VEKFolder *VEKItemContainer::addFolder_imp(const QString &name)
 {
     if (!isSafeName(name))
         throw VEKException(VEKException::BadFileName);
+    if (folderDepth() >= MaxFolderDepth)
+        throw VEKException(QCoreApplication::translate("VEKItemContainer",
+                                                       "Folders cannot be nested more than %1 levels deep.")
+                               .arg(MaxFolderDepth));
     ensureLoaded();
     const QString folderName = childByName_imp(name) ? getUniqueName(name) : name;
     auto *folder = new VEKFolder(this, folderName);
@@ -677,6 +681,35 @@ void VEKItemContainer::markSizeStale()
 {
     for (VEKItem *item = this; item; item = item->getParent())
         item->sizeStale = true;
+}
+
+int VEKItemContainer::folderDepth() const
+{
+    int depth = 0;
+    for (const VEKItem *item = this; item && item->className() == FolderClass; item = item->getParent())
+        ++depth;
+    return depth;
+}
+
+int VEKItemContainer::folderHeight(VEKItem *item)
+{
+    // Level by level, without recursion.
+    int height = 0;
+    QList<VEKItem *> level{ item };
+    for (;;) {
+        QList<VEKItem *> below;
+        bool folders = false;
+        for (VEKItem *each : qAsConst(level)) {
+            if (each->className() != FolderClass)
+                continue;
+            folders = true;
+            below += static_cast<VEKItemContainer *>(each)->getChildren();
+        }
+        if (!folders)
+            return height;
+        ++height;
+        level.swap(below);
+    }
 }
 
 int VEKItemContainer::compareItems(VEKItem *a, VEKItem *b)

@@ -41,6 +41,10 @@ public:
     };
     using ContainerFunction = std::function<void(VEKItemContainer *)>;
 
+    // Folders nest at most this deep below their vault: walks of the tree take a step of the
+    // stack per level. An index that nests deeper is damage; a folder is not made deeper.
+    static constexpr int MaxFolderDepth = 256;
+
     VEKItemContainer(const QString &name, VEKItemContainer *parent);
     ~VEKItemContainer() override;
 
@@ -158,6 +162,12 @@ public:
     // id, then the id. Writers pass useLayout = true.
     virtual QString getIndexFilePhysicalName(bool useLayout);
     VEKItem *findEqualChild(VEKItem *item);
+
+    // The folders from this container up to its vault, this one included: 0 for a vault.
+    int folderDepth() const;
+    // The levels of folders below the item in memory, the item included (0 for a file); what
+    // was never read is not counted.
+    static int folderHeight(VEKItem *item);
 
     // Folders first, then names upper-cased and compared by code unit.
     static int compareItems(VEKItem *a, VEKItem *b);

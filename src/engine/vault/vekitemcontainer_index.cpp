@@ -235,6 +235,7 @@ bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QL
     QSet<QUuid> ancestors;
     for (VEKItem *it = this; it; it = it->getParent())
         ancestors.insert(it->getId());
+    const bool atDeepest = folderDepth() >= MaxFolderDepth;
     QList<VEKItem *> parsed;
     auto fail = [&] {
         qDeleteAll(parsed);
@@ -248,6 +249,11 @@ bool VEKItemContainer::parseRecords_imp(QDataStream &stream, quint32 version, QL
             return fail();
         if (item->className() == FolderClass && ancestors.contains(item->id)) {
             VEKLOG(VEKLogger::Error) << "a folder index lists one of its own ancestors";
+            delete item;
+            return fail();
+        }
+        if (item->className() == FolderClass && atDeepest) {
+            VEKLOG(VEKLogger::Error) << "a folder index nests folders deeper than" << MaxFolderDepth << "levels";
             delete item;
             return fail();
         }

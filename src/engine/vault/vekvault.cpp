@@ -412,6 +412,10 @@ bool VEKVault::parseFormat1_imp(QDataStream &stream, const QString &storedName, 
         }
         if (type == FolderClass) {
             auto *folder = static_cast<VEKItemContainer *>(item);
+            if (folder->folderDepth() > MaxFolderDepth) {
+                VEKLOG(VEKLogger::Error) << "the vault index nests folders deeper than" << MaxFolderDepth << "levels";
+                return fail();
+            }
             folder->setLoaded(true);
             const QString path = rest.isEmpty() ? item->getName() : rest + QLatin1Char('/') + item->getName();
             folders.insert(path.toCaseFolded(), folder);
