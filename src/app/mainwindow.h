@@ -482,6 +482,8 @@ private:
     // Removes a child of the container with its files, after the views let go of it; false when
     // there is none of that name. The caller commits the change.
     bool removeChildItem(VEKItemContainer *container, const QString &name);
+    // The same for many children of one container, in one pass; the number removed.
+    int removeChildItems(VEKItemContainer *container, const QStringList &names);
 
     QList<VEKProgressDialog *> openProgressDialogs;
     qint64 lastLocalRefresh = -1;

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStorageInfo>
@@ -119,14 +120,25 @@ void MainWindow::resetVaultViews()
 
 bool MainWindow::removeChildItem(VEKItemContainer *container, const QString &name)
 {
+    return removeChildItems(container, { name }) > 0;
+}
+
+int MainWindow::removeChildItems(VEKItemContainer *container, const QStringList &names)
+{
     GuiItemLocker lock(container, true);
-    VEKItem *child = container->childByName(name);
-    if (!child)
-        return false;
-    letGoOf(child);
-    container->removeItem_imp(child->getName());
+    QStringList found;
+    for (const QString &name : names) {
+        if (VEKItem *child = container->childByName(name)) {
+            letGoOf(child);
+            found << child->getName();
+        }
+    }
+    if (found.isEmpty())
+        return 0;
+    // One pass over the folder and one reset of the views, whatever the number of items.
+    const int removed = container->removeItems_imp(found);
     resetVaultViews();
-    return true;
+    return removed;
 }
 
 bool MainWindow::refuseOnReadOnlyDevice()
@@ -415,14 +427,27 @@ void MainWindow::on_actionDeleteItem_triggered()
         showEngineError(e);
     }
 
-    // Noted removals take place even after an error above.
+    // Noted removals take place even after an error above; each folder's in one go.
+    QList<QPair<QPointer<VEKItemContainer>, QStringList>> groups;
+    QHash<VEKItemContainer *, int> groupOf;
     for (const Removal &removal : qAsConst(removals)) {
         if (!removal.parent)
             continue;
+        int at = groupOf.value(removal.parent, -1);
+        if (at < 0) {
+            at = groups.size();
+            groupOf.insert(removal.parent, at);
+            groups.append({ removal.parent, {} });
+        }
+        groups[at].second << removal.name;
+    }
+    for (const auto &group : qAsConst(groups)) {
+        if (!group.first)
+            continue;
         try {
-            removeChildItem(removal.parent, removal.name);
-            if (!changed.contains(removal.parent))
-                changed << removal.parent;
+            removeChildItems(group.first, group.second);
+            if (!changed.contains(group.first))
+                changed << group.first;
         } catch (const VEKException &e) {
             showEngineError(e);
         }

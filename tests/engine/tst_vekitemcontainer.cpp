@@ -36,6 +36,7 @@ private slots:
     void hashIgnoresCaseAndFollowsChanges();
     void setModifiedRunsUpTheChain();
     void removeFolderDeletesItsFiles();
+    void removeManyInOneDelete();
     void detachAndUnloadTouchNoFile();
     void countsAndSizes();
     void collectItems();
@@ -371,6 +372,37 @@ void TestVEKItemContainer::removeFolderDeletesItsFiles()
     for (const QString &path : files)
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     QVERIFY(!vault->removeItem(QStringLiteral("Docs")));
+}
+
+void TestVEKItemContainer::removeManyInOneDelete()
+{
+    VEKFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    VEKFolder *sub = docs->addFolder(QStringLiteral("Sub"));
+    QList<VEKFile *> files;
+    for (const QString &name : { QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt") }) {
+        VEKFile *file = docs->addFile(makeLocalFile(name, name.toUtf8()));
+        file->encrypt(dir->filePath(QStringLiteral("local/") + name));
+        files << file;
+    }
+    VEKFile *deep = sub->addFile(makeLocalFile(QStringLiteral("deep.txt"), "deep"));
+    deep->encrypt(dir->filePath(QStringLiteral("local/deep.txt")));
+    QCOMPARE(vault->save(), 0);
+    const QStringList gone = { files[0]->getFullPhysicalFileName(), files[2]->getFullPhysicalFileName(),
+                               deep->getFullPhysicalFileName(), sub->getIndexFilePhysicalName(false) };
+    const QString kept = files[1]->getFullPhysicalFileName();
+
+    // Names ignore case; a name twice, or one that is not there, removes nothing more.
+    QCOMPARE(docs->removeItems({ QStringLiteral("A.TXT"), QStringLiteral("sub"), QStringLiteral("missing"),
+                                 QStringLiteral("a.txt"), QStringLiteral("c.txt") }),
+             3);
+    QCOMPARE(docs->getItemCount(), 1);
+    QVERIFY(child(docs, QStringLiteral("b.txt")));
+    QVERIFY(vault->isSaveNeeded());
+    QCOMPARE(vault->save(), 0);
+    for (const QString &path : gone)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(QFileInfo::exists(kept));
+    QCOMPARE(docs->removeItems({ QStringLiteral("a.txt") }), 0);
 }
 
 void TestVEKItemContainer::detachAndUnloadTouchNoFile()

@@ -322,17 +322,36 @@ bool VEKItemContainer::removeItem(const QString &name)
 
 bool VEKItemContainer::removeItem_imp(const QString &name)
 {
+    return removeItems_imp({ name }) > 0;
+}
+
+int VEKItemContainer::removeItems(const QStringList &names)
+{
+    VEKItemTryLocker locker(this, true, LockTimeout);
+    return removeItems_imp(names);
+}
+
+int VEKItemContainer::removeItems_imp(const QStringList &names)
+{
     ensureLoaded();
-    bool removed = false;
-    if (VEKItem *child = childByName_imp(name)) {
-        const QList<QPair<QUuid, QString>> doomed = filesOf(child);
-        retireChildren_imp({ child }, false);
+    QList<VEKItem *> gone;
+    QSet<VEKItem *> seen;
+    QList<QPair<QUuid, QString>> doomed;
+    for (const QString &name : names) {
+        VEKItem *child = childByName_imp(name);
+        if (!child || seen.contains(child))
+            continue;
+        seen.insert(child);
+        doomed += filesOf(child);
+        gone << child;
+    }
+    retireChildren_imp(gone, false);
+    if (!doomed.isEmpty()) {
         if (VEKVault *vault = vaultOf(this))
             vault->removeAfterSave(doomed);
-        removed = true;
     }
     setChanged_imp();
-    return removed;
+    return gone.size();
 }
 
 int VEKItemContainer::getFileCount(VEKItemContainer *container)
@@ -577,6 +596,9 @@ void VEKItemContainer::retireChildren_imp(const QList<VEKItem *> &items, bool an
         if (items.size() == children.size()) {
             children.clear();
             nameIndex.clear();
+        } else if (items.size() == 1) {
+            children.removeOne(items.first());
+            nameIndex.remove(nameKey(items.first()->getName()), items.first());
         } else {
             const QSet<VEKItem *> gone(items.cbegin(), items.cend());
             QList<VEKItem *> kept;

@@ -78,6 +78,11 @@ public:
     // Removes the child and hands its data and index files to background removal.
     virtual bool removeItem_imp(const QString &name);
     virtual bool removeItem(const QString &name);
+    // Removes the children of those names (ignoring case) in one pass over the folder, so a
+    // delete of many items costs the folder's size once; their files go after the next save.
+    // The number removed.
+    int removeItems_imp(const QStringList &names);
+    int removeItems(const QStringList &names);
     // Writes the index of this container when it changed, and of every changed folder below.
     // 0, or non-zero when an index could not be written; the changed flags of the indexes
     // not written stay set.
