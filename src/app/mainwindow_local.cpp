@@ -87,9 +87,10 @@ bool MainWindow::copyLocalItems(const QStringList &localPaths, const QString &ta
     CryptoBatch batch(this);
     VEKProgressDialog *dialog = batch.dialog();
     lastLocalRefresh = VEKClock::elapsed();
-    QList<DirTreeEntry> entries;
-    QVector<int> given;
-    bool result = expandLocalPaths(localPaths, targetFolder, entries, given, dialog);
+    const LocalTree::Listing listing = listLocalPaths(localPaths, targetFolder, dialog);
+    const QList<DirTreeEntry> &entries = listing.entries;
+    const QVector<int> &given = listing.given;
+    bool result = !listing.refused.contains(true);
 
     // A folder into itself would copy without end, and a move would then delete the only copy.
     const QString canonicalTarget = QFileInfo(targetFolder).canonicalFilePath();
@@ -158,6 +159,7 @@ bool MainWindow::copyLocalItems(const QStringList &localPaths, const QString &ta
     dialog->setValue(100);
     dialog->close();
     refreshLocalListThrottled(true);
+    reportLeftOutLinks(listing.links);
     if (!failed.isEmpty()) {
         QStringList shown = failed.mid(0, 10);
         if (failed.size() > shown.size())

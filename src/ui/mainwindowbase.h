@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "vaultitemref.h"
+
 class VEKItem;
 class VEKItemContainer;
 
@@ -21,11 +23,6 @@ public:
     // Icons of showMessage (QMessageBox::Icon values).
     enum MessageIcon { WarningIcon = 2, QuestionIcon = 4 };
 
-    // Adds the local files and folders into the container at the vault path, with progress,
-    // name and space checks and the replace question. True when every path was added and
-    // nothing was cancelled. addedTopLevel gets the given paths that were added completely.
-    virtual bool encryptItems(const QString &vaultPath, const QStringList &localPaths,
-                              QStringList *addedTopLevel = nullptr) = 0;
     // Extracts the items (folders with their contents) into the local folder, with progress;
     // shows its own messages. extractedVaultPaths gets the vault paths of the items that were
     // extracted completely.
@@ -46,13 +43,19 @@ public:
     // The special device, which runs read-only.
     virtual bool isPellmorDevice() const = 0;
 
-    // Saves the vault of the container at the path and shows the change (nothing happens
-    // when the path leads nowhere).
-    virtual void refreshFolder(const QString &vaultPath) = 0;
+    // Drops and deliveries: the window's clipboard controller takes the item locks and saves
+    // the vaults, never this library.
+    // Vault items dropped on a vault container: copied, or with move moved, with progress and
+    // the replace question; each vault saved once; the shown container refreshed.
+    virtual void dropVaultItems(const QStringList &itemPaths, const QString &targetPath, bool move) = 0;
+    // Local files dropped on a vault container: added; with move, what the batch added is
+    // deleted after the user's yes; the shown container refreshed.
+    virtual void dropLocalFiles(const QStringList &localPaths, const QString &targetPath, bool move) = 0;
+    // Delivered or extracted items leave their containers (never a vault); each vault saved
+    // once. Items gone or replaced meanwhile are skipped; errors are shown. How many went.
+    virtual int removeVaultItems(const VaultItemRefs &refs) = 0;
     // Shows the container in the vault views.
     virtual void showContainer(VEKItemContainer *container) = 0;
-    // Saves the container's vault after a change and rebuilds what depends on it.
-    virtual void commitContainerChange(VEKItemContainer *container) = 0;
     // Lists the local folder anew (the path is not used).
     virtual void refreshLocalFileList(const QString &path) = 0;
     // Selects the shown container in the vault folder tree.

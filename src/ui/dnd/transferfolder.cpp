@@ -201,7 +201,8 @@ void TransferFolder::checkDelivery()
     VEKLOG(VEKLogger::Info) << "the receiver took every transferred item; they leave the vault";
     // The window takes events while it commits; a lock then may end this transfer.
     const QPointer<TransferFolder> self(this);
-    removeVaultItems(items(), m_window);
+    if (m_window)
+        m_window->removeVaultItems(items());
     if (!self)
         return;
     if (m_owner && qobject_cast<QGuiApplication *>(QCoreApplication::instance())
