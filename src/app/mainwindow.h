@@ -280,6 +280,7 @@ private:
     int loadVaultOnPool(VEKVault *vault);
     int saveVaultOnPool(VEKVault *vault);
     int saveVaultVersionOnPool(VEKVault *vault);
+    static int resultOf(const QFuture<int> &task, const QString &what);
     // A failed save is shown: the changes are only in memory.
     bool reportSave(const QString &vaultName, int result);
     void followLoadedVault(VEKVault *vault);
@@ -512,6 +513,8 @@ public:
     void dropVaultItems(const QStringList &itemPaths, const QString &targetPath, bool move) override;
     void dropLocalFiles(const QStringList &localPaths, const QString &targetPath, bool move) override;
     int removeVaultItems(const VaultItemRefs &refs) override;
+    QVector<ItemExtractor::Entry> extractForTransfer(const VaultItemRefs &refs, const QString &folder,
+                                                     const std::shared_ptr<std::atomic<bool>> &cancel) override;
 
 private slots:
     void on_actionCopyItem_triggered();

@@ -107,3 +107,9 @@ int MainWindow::removeVaultItems(const VaultItemRefs &refs)
 {
     return clipboard()->removeVaultItems(refs);
 }
+
+QVector<ItemExtractor::Entry> MainWindow::extractForTransfer(const VaultItemRefs &refs, const QString &folder,
+                                                             const std::shared_ptr<std::atomic<bool>> &cancel)
+{
+    return clipboard()->extractForTransfer(refs, folder, cancel);
+}

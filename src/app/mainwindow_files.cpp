@@ -1,11 +1,11 @@
 #include "mainwindow.h"
+#include "guiwait.h"
 #include "ui_mainwindow.h"
 
 #include "cryptobatch.h"
 #include "fileutils.h"
 #include "guiitemlocker.h"
 #include "localtree.h"
-#include "poolwait.h"
 #include "processvalues.h"
 #include "utils.h"
 #include "vekcheck.h"
@@ -163,8 +163,17 @@ LocalTree::Listing MainWindow::listLocalPaths(const QStringList &paths, const QS
                                               VEKProgressDialog *dialog)
 {
     // A large tree takes a while to list: the window goes on painting meanwhile.
-    const LocalTree::Listing listing =
-        runOnPoolAndWait([paths, targetFolder] { return LocalTree::list(paths, targetFolder); });
+    GuiWait wait(tr("Listing the files"));
+    wait.setDialog(dialog);
+    const QFuture<LocalTree::Listing> listed =
+        QtConcurrent::run([paths, targetFolder] { return LocalTree::list(paths, targetFolder); });
+    LocalTree::Listing listing;
+    if (wait.forFuture(listed) == GuiWait::Result::Finished) {
+        listing = listed.result();
+    } else {
+        // Nothing of a listing that did not end is added.
+        listing.refused = QVector<bool>(paths.size(), true);
+    }
     qint64 total = 0;
     for (const DirTreeEntry &entry : listing.entries)
         total += entry.size;
@@ -363,13 +372,9 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
         folders.insert(path, container);
         return container;
     };
-    RefreshTicker pump;
     try {
         for (const int n : qAsConst(order)) {
             const DirTreeEntry &entry = entries.at(n);
-            // Only the questions and the runs take long: the window is served between them.
-            if (pump.due())
-                QCoreApplication::processEvents();
             if (batch.errorReported()) {
                 result = false;
                 break;

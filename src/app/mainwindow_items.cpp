@@ -1,10 +1,10 @@
 #include "mainwindow.h"
+#include "guiwait.h"
 #include "ui_mainwindow.h"
 
 #include "fileutils.h"
 #include "guiitemlocker.h"
 #include "localfilesystemmodel.h"
-#include "poolwait.h"
 #include "vekcheck.h"
 #include "vekclock.h"
 #include "vekexception.h"
@@ -381,7 +381,9 @@ void MainWindow::on_actionDeleteItem_triggered()
                 {
                     // A large vault has many files: they go on the pool, the lock waits.
                     BusyWait wait(this);
-                    removed = runOnPoolAndWait([folder] { return removeVaultFolder(folder); });
+                    removed = GuiWait::onPool(tr("Removing the vault's files"), [folder] {
+                                  return removeVaultFolder(folder);
+                              }).value_or(false);
                 }
                 if (!removed)
                     okMessage(QMessageBox::Warning,

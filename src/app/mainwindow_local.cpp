@@ -1,11 +1,11 @@
 #include "mainwindow.h"
+#include "guiwait.h"
 #include "ui_mainwindow.h"
 
 #include "confirmfiledeletedialog.h"
 #include "cryptobatch.h"
 #include "fileutils.h"
 #include "localfilesystemmodel.h"
-#include "poolwait.h"
 #include "vekclock.h"
 #include "vekexception.h"
 #include "vekprogressdialog.h"
@@ -133,11 +133,13 @@ bool MainWindow::copyLocalItems(const QStringList &localPaths, const QString &ta
             }
             dialog->setCurrentFileSize(entry.size);
             dialog->setInformation(move ? tr("Moving file...") : tr("Copying file..."), entry.sourcePath);
-            QCoreApplication::processEvents();
-            // On the pool, while the window goes on painting.
+            // On the pool, while the window goes on painting; the dialog keeps its Cancel.
             const QString from = entry.sourcePath;
             const QString to = entry.targetPath;
-            const bool copied = runOnPoolAndWait([from, to] { return FileUtils::copyFile(from, to); });
+            GuiWait wait(move ? tr("Moving file...") : tr("Copying file..."));
+            wait.setDialog(dialog);
+            const QFuture<bool> copy = QtConcurrent::run([from, to] { return FileUtils::copyFile(from, to); });
+            const bool copied = wait.forFuture(copy) == GuiWait::Result::Finished && copy.result();
             dialog->setRemainingSize(qMax<qint64>(0, dialog->remainingSize() - entry.size));
             if (!copied) {
                 failed << entry.sourcePath;

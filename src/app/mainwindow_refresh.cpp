@@ -1,10 +1,10 @@
 #include "mainwindow.h"
+#include "guiwait.h"
 #include "ui_mainwindow.h"
 
 #include "fileutils.h"
 #include "guiitemlocker.h"
 #include "localfilesystemmodel.h"
-#include "poolwait.h"
 #include "processvalues.h"
 #include "utils.h"
 #include "vaultreloads.h"
@@ -67,21 +67,33 @@ VEKVault *MainWindow::vaultWithId(const QUuid &id)
 
 // ---- Pool work ----
 
+// The task's result; a general error when the wait for it timed out (the task goes on, and
+// the next save of its vault waits for it).
+int MainWindow::resultOf(const QFuture<int> &task, const QString &what)
+{
+    if (GuiWait(what).forFuture(task) == GuiWait::Result::TimedOut)
+        return VEKException::GeneralError;
+    return task.result();
+}
+
 int MainWindow::loadVaultOnPool(VEKVault *vault)
 {
     // The folder tree that shows the vault next reads every folder's index: they are read
     // here too, on several pool threads, and not one after another on the GUI thread.
-    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) {
-        const int result = v->load();
-        if (result == 0)
-            v->preloadFolders();
-        return result;
-    }));
+    return resultOf(runOnVault(vault->getId(),
+                               [](VEKVault *v) {
+                                   const int result = v->load();
+                                   if (result == 0)
+                                       v->preloadFolders();
+                                   return result;
+                               }),
+                    tr("Reading the vault"));
 }
 
 int MainWindow::saveVaultVersionOnPool(VEKVault *vault)
 {
-    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) { return v->saveVaultVersion(); }));
+    return resultOf(runOnVault(vault->getId(), [](VEKVault *v) { return v->saveVaultVersion(); }),
+                    tr("Saving the vault"));
 }
 
 int MainWindow::saveVaultOnPool(VEKVault *vault)
@@ -89,11 +101,12 @@ int MainWindow::saveVaultOnPool(VEKVault *vault)
     const QUuid id = vault->getId();
     // One save per vault at a time: a save asked for while one runs (from a nested event
     // loop) starts after it.
-    while (vaultSaves.contains(id) && !vaultSaves.value(id).isFinished())
-        waitForTask(vaultSaves.value(id));
+    if (vaultSaves.contains(id) && !vaultSaves.value(id).isFinished()
+        && GuiWait(tr("Saving the vault")).forFuture(vaultSaves.value(id)) == GuiWait::Result::TimedOut)
+        return VEKException::GeneralError;
     const QFuture<int> save = runOnVault(id, [](VEKVault *v) { return v->save(); });
     vaultSaves.insert(id, save);
-    const int result = waitForTask(save);
+    const int result = resultOf(save, tr("Saving the vault"));
     if (vaultSaves.value(id) == save)
         vaultSaves.remove(id);
     return result;
@@ -163,7 +176,9 @@ void MainWindow::commitContainerChange(VEKItemContainer *container)
                 {
                     // Flushed to the drive, which can take long on a stick; drive events wait.
                     BusyWait wait(this);
-                    written = runOnPoolAndWait([root, listPath] { return root->saveToFile(listPath, sessionKey()); });
+                    written = GuiWait::onPool(tr("Saving the list of vaults"), [root, listPath] {
+                                  return root->saveToFile(listPath, sessionKey());
+                              }).value_or(VEKException::GeneralError);
                 }
                 if (written != 0)
                     okMessage(QMessageBox::Warning,

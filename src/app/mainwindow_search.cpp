@@ -1,7 +1,7 @@
 #include "mainwindow.h"
+#include "guiwait.h"
 #include "ui_mainwindow.h"
 
-#include "poolwait.h"
 #include "vekexception.h"
 #include "veklistview.h"
 #include "veklogger.h"
@@ -128,10 +128,11 @@ void MainWindow::cancelSearchBuildAndWait()
     VEKSearchIndex::getInstance()->cancel();
     {
         BusyWait wait(this);
+        // Bounded: a build that does not stop is logged by the wait and left running.
         if (building)
-            waitForTask(searchFuture);
+            GuiWait(tr("Stopping the search index")).forFuture(searchFuture);
         if (rebuilding)
-            waitForTask(searchRebuild->future());
+            GuiWait(tr("Stopping the search index")).forFuture(searchRebuild->future());
     }
     if (searchWaitBox)
         searchWaitBox->reject();
@@ -141,7 +142,7 @@ void MainWindow::rebuildSearchIndexNow()
 {
     VEKSearchIndex::getInstance()->clear();
     BusyWait wait(this);
-    runOnPoolAndWait(rebuildIndex);
+    GuiWait::onPool(tr("Building the search index"), rebuildIndex);
 }
 
 void MainWindow::showSearchHits(const QString &text)

@@ -5,7 +5,11 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "itemextractor.h"
 #include "vaultitemref.h"
+
+#include <atomic>
+#include <memory>
 
 class VEKItem;
 class VEKItemContainer;
@@ -54,6 +58,12 @@ public:
     // Delivered or extracted items leave their containers (never a vault); each vault saved
     // once. Items gone or replaced meanwhile are skipped; errors are shown. How many went.
     virtual int removeVaultItems(const VaultItemRefs &refs) = 0;
+    // Decrypts the items into the folder for another program on a worker, while the window
+    // waits with progress (shown after a second) and Cancel. cancel, shared with the caller,
+    // stops it between files; the lock sets it too. One entry per item; none when the wait
+    // could not end.
+    virtual QVector<ItemExtractor::Entry> extractForTransfer(const VaultItemRefs &refs, const QString &folder,
+                                                             const std::shared_ptr<std::atomic<bool>> &cancel) = 0;
     // Shows the container in the vault views.
     virtual void showContainer(VEKItemContainer *container) = 0;
     // Lists the local folder anew (the path is not used).

@@ -1,6 +1,7 @@
 #include "askedboxes.h"
 #include "coledata.h"
 #include "dialogdriver.h"
+#include "fileutils.h"
 #include "treefiles.h"
 #include "vaultviews.h"
 #include "vaultwindow.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMimeData>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,6 +31,8 @@ private slots:
 
     void delivery_data();
     void delivery();
+    void handOverInterrupted_data();
+    void handOverInterrupted();
     void movedSourcesLoseOnlyWhatWasAdded_data();
     void movedSourcesLoseOnlyWhatWasAdded();
     void linksAreLeftOut();
@@ -151,6 +155,60 @@ void TestDeliveries::delivery()
     QCOMPARE(item("Home/tree/a.txt") == nullptr, removed);
     QCOMPARE(item("Home/tree/b") == nullptr, removed);
     QVERIFY(!removed || !transfer || !QFileInfo::exists(transfer->folder()));
+}
+
+void TestDeliveries::handOverInterrupted_data()
+{
+    QTest::addColumn<bool>("lock"); // else another program takes the clipboard
+    QTest::newRow("lock") << true;
+    QTest::newRow("another program takes the clipboard") << false;
+}
+
+void TestDeliveries::handOverInterrupted()
+{
+    QFETCH(bool, lock);
+
+    QVERIFY(selectVaultItems(window(), container("Home/tree"), {"a.txt", "b"}));
+    action("actionCutItem")->trigger();
+    const QPointer<const COLEData> data = COLEData::fromClipboard();
+    QVERIFY(data);
+
+    // The pool is kept busy, so the decryption cannot start before the interruption came; it is
+    // let go while the interruption waits for it.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QSemaphore gate;
+    for (int i = 0; i < pool->maxThreadCount(); ++i)
+        pool->start([&gate] { gate.acquire(); });
+    QTimer::singleShot(0, this, [&] {
+        QTimer::singleShot(20, this, [&] { gate.release(pool->maxThreadCount()); });
+        if (lock)
+            action("actionLock")->trigger();
+        else
+            QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    });
+    // As the file manager asks for the files of its paste.
+    const QByteArray list = data->data("text/uri-list");
+    pool->waitForDone();
+    QCoreApplication::processEvents(); // the clipboard's deferred clear
+
+    if (lock) {
+        QVERIFY(window().isLocked());
+        QVERIFY(list.isEmpty());
+        QVERIFY(!COLEData::fromClipboard());
+        QVERIFY(!data);
+        // No plaintext left behind; the vault keeps its items.
+        QVERIFY(TransferFolder::all().isEmpty());
+        QCOMPARE(QDir(Hollin::FileUtils::tempPath()).entryList({"transfer-*"}, QDir::Dirs | QDir::Hidden),
+                 QStringList());
+        reloadHome();
+        QVERIFY(item("Home/tree/a.txt"));
+    } else {
+        // The object went with the clipboard; the paste it was answering still gets its files.
+        QVERIFY(!data);
+        QCOMPARE(list.count('\n'), 2);
+        QVERIFY(!window().isLocked());
+    }
+    QCOMPARE(askedTexts(), QStringList());
 }
 
 void TestDeliveries::movedSourcesLoseOnlyWhatWasAdded_data()

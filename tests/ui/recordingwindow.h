@@ -74,6 +74,11 @@ public:
     {
         calls << QStringLiteral("dropFiles %1 %2 %3").arg(target, paths.join(QLatin1Char(',')), move ? "move" : "copy");
     }
+    QVector<ItemExtractor::Entry> extractForTransfer(const VaultItemRefs &refs, const QString &folder,
+                                                     const std::shared_ptr<std::atomic<bool>> &cancel) override
+    {
+        return ItemExtractor(cancel.get()).extract(refs, folder);
+    }
     int removeVaultItems(const VaultItemRefs &refs) override
     {
         QStringList paths;

@@ -6,6 +6,7 @@
 #include "coledata.h"
 #include "dropsupport.h"
 #include "guiitemlocker.h"
+#include "guiwait.h"
 #include "processvalues.h"
 #include "vekbrowsefolderdialog.h"
 #include "vekcheck.h"
@@ -24,6 +25,8 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QScopeGuard>
+#include <QTimer>
+#include <QtConcurrent>
 
 #include <memory>
 
@@ -197,8 +200,7 @@ void ClipboardController::copySelection(bool cut)
         return;
     }
     data->setMode(cut ? COLEData::CutMode : COLEData::CopyMode);
-    if (cut)
-        data->setMainWindow(m_window);
+    data->setMainWindow(m_window);
     // Items of several vaults (search hits) have no vault to go back into.
     QUuid vaultId = data->items().first().vaultId;
     for (const VaultItemRef &ref : data->items()) {
@@ -242,7 +244,39 @@ void ClipboardController::paste()
         pasteLocalFiles(localPathsOf(mime), isFileManagerCut(mime));
 }
 
-void ClipboardController::transferItem(const QString &itemPath, const QString &targetPath, bool move)
+bool ClipboardController::runTransfer(const QString &itemPath, const QString &targetPath, bool move,
+                                      QProgressDialog &progress)
+{
+    struct Outcome
+    {
+        bool done = false;
+        int error = 0;
+    };
+    // Between vaults the engine encrypts again: on the pool, while the window waits with the
+    // dialog. An engine failure comes back as its code.
+    const QFuture<Outcome> task = QtConcurrent::run([itemPath, targetPath, move] {
+        Outcome outcome;
+        try {
+            VEKFileSystem *root = VEKFileSystem::getInstance();
+            outcome.done = move ? root->moveItem(itemPath, targetPath) : root->copyItem(itemPath, targetPath);
+        } catch (const VEKException &e) {
+            outcome.error = e.result();
+        }
+        return outcome;
+    });
+    // The lock waits for the item in work before it unloads the vaults.
+    MainWindow::RunningBatch running(m_window, [] {}, [task] { return task.isFinished(); });
+    GuiWait wait(progress.labelText());
+    wait.setDialog(&progress);
+    if (wait.forFuture(task) == GuiWait::Result::TimedOut)
+        return false;
+    if (task.result().error != 0)
+        throw VEKException(task.result().error);
+    return task.result().done;
+}
+
+void ClipboardController::transferItem(const QString &itemPath, const QString &targetPath, bool move,
+                                       QProgressDialog &progress)
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
     const QString parentPath = itemPath.section(QLatin1Char('/'), 0, -2);
@@ -252,7 +286,7 @@ void ClipboardController::transferItem(const QString &itemPath, const QString &t
         forgetShownItems(parentPath);
         forgetShownItems(targetPath);
     }
-    const bool done = move ? root->moveItem(itemPath, targetPath) : root->copyItem(itemPath, targetPath);
+    const bool done = runTransfer(itemPath, targetPath, move, progress);
     if (replaces) {
         forgetShownItems(parentPath);
         forgetShownItems(targetPath);
@@ -292,7 +326,6 @@ ClipboardController::TransferResult ClipboardController::transferItems(const Vau
         // Items moved before a failure are committed like the others: they stay done.
         try {
             progress.setValue(i);
-            QCoreApplication::processEvents();
             // A lock meanwhile unloaded the vaults: nothing more to do.
             if (progress.wasCanceled() || m_window->isLocked())
                 break;
@@ -312,14 +345,13 @@ ClipboardController::TransferResult ClipboardController::transferItems(const Vau
                 continue;
             if (m_window->isLocked())
                 break;
-            transferItem(ref.path, targetPath, move);
+            transferItem(ref.path, targetPath, move, progress);
         } catch (const VEKException &e) {
             result.failure = QString::fromUtf8(e.what());
             break;
         }
     }
     progress.setValue(refs.size());
-    QCoreApplication::processEvents();
     return result;
 }
 
@@ -496,8 +528,7 @@ void ClipboardController::dropVaultItems(const QStringList &itemPaths, const QSt
         const QString &path = itemPaths.at(step);
         progress.setValue(step);
         progress.setLabelText((move ? tr("Moving Item...") : tr("Copying Item...")) + path);
-        QCoreApplication::processEvents();
-        // A lock while events ran unloads the vaults: nothing more to move.
+        // A lock while the last item was in work unloaded the vaults: nothing more to move.
         if (progress.wasCanceled() || m_window->isLocked())
             break;
         try {
@@ -525,7 +556,7 @@ void ClipboardController::dropVaultItems(const QStringList &itemPaths, const QSt
                 sourceParents << parentPath;
             forgetShownItems(parentPath);
             forgetShownItems(targetPath);
-            const bool done = move ? root->moveItem(path, targetPath) : root->copyItem(path, targetPath);
+            const bool done = runTransfer(path, targetPath, move, progress);
             forgetShownItems(parentPath);
             forgetShownItems(targetPath);
             if (!done)
@@ -616,4 +647,57 @@ int ClipboardController::removeVaultItems(const VaultItemRefs &refs)
         m_window->selectCurrentDirViewItem();
     }
     return removed;
+}
+
+// ---- Files for another program ----
+
+QVector<ItemExtractor::Entry> ClipboardController::extractForTransfer(
+    const VaultItemRefs &refs, const QString &folder, const std::shared_ptr<std::atomic<bool>> &cancel)
+{
+    struct Progress
+    {
+        std::atomic<qint64> done{0};
+        std::atomic<qint64> total{0};
+    };
+    // Shared with the task: a wait that times out leaves it running after this frame is gone.
+    const auto progressState = std::make_shared<Progress>();
+    const QFuture<QVector<ItemExtractor::Entry>> future = QtConcurrent::run([refs, folder, cancel, progressState] {
+        progressState->total = ItemExtractor::totalSize(refs);
+        ItemExtractor extractor(cancel.get());
+        extractor.setProgress([progressState](qint64 bytes) { progressState->done = bytes; });
+        return extractor.extract(refs, folder);
+    });
+    MainWindow::RunningBatch running(m_window, [cancel] { *cancel = true; }, [future] { return future.isFinished(); });
+
+    // Shown only when the decryption takes more than a second.
+    QProgressDialog progress(QCoreApplication::translate("TransferFolder", "Decrypting items..."),
+                             QCoreApplication::translate("MainWindowClass", "Cancel"), 0, 1000, m_window);
+    progress.setObjectName(QStringLiteral("transferProgress"));
+    progress.setWindowTitle(m_window->windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    connect(&progress, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &progress, [&progress, progressState] {
+        const qint64 all = progressState->total;
+        progress.setValue(all > 0 ? int(qMin<qint64>(1000, progressState->done * 1000 / all)) : 0);
+    });
+    tick.start(100);
+    // Bounded per round while bytes come out; a decryption that stalls is cancelled.
+    GuiWait::Result result = GuiWait::Result::TimedOut;
+    for (qint64 before = -1; result == GuiWait::Result::TimedOut;) {
+        if (progressState->done == before)
+            *cancel = true;
+        before = progressState->done;
+        GuiWait wait(QCoreApplication::translate("TransferFolder", "Decrypting items..."));
+        wait.setDialog(&progress);
+        result = wait.forFuture(future);
+    }
+    tick.stop();
+    // Closing the dialog reports a cancel of its own.
+    progress.disconnect(this);
+    progress.close();
+    return future.result();
 }

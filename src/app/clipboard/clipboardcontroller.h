@@ -1,6 +1,7 @@
 #ifndef CLIPBOARDCONTROLLER_H
 #define CLIPBOARDCONTROLLER_H
 
+#include "itemextractor.h"
 #include "localtree.h"
 #include "vaultitemref.h"
 
@@ -8,7 +9,9 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class MainWindow;
 class QProgressDialog;
@@ -57,6 +60,10 @@ public:
     // parent's write lock, released before anything is saved; then each vault is saved once.
     // Items that are gone or were replaced meanwhile are skipped. Returns how many were removed.
     int removeVaultItems(const VaultItemRefs &refs);
+    // Another program asked for the items' files: decrypted on the pool into the folder while
+    // the window waits with progress; the lock cancels it and waits for it before it unloads.
+    QVector<ItemExtractor::Entry> extractForTransfer(const VaultItemRefs &refs, const QString &folder,
+                                                     const std::shared_ptr<std::atomic<bool>> &cancel);
 
 private:
     // What a paste or move loop left to tell and to commit.
@@ -83,7 +90,10 @@ private:
     // later clash of the command too.
     bool mayReplace(const QString &targetPath, const QString &name, bool &replaceAll);
     // Moves or copies one item into the target container; a failure is told.
-    void transferItem(const QString &itemPath, const QString &targetPath, bool move);
+    void transferItem(const QString &itemPath, const QString &targetPath, bool move, QProgressDialog &progress);
+    // The engine's move or copy of one item on the pool while the window waits; true when it
+    // was done. Throws VEKException for an engine failure.
+    bool runTransfer(const QString &itemPath, const QString &targetPath, bool move, QProgressDialog &progress);
     // After a paste, move or drop: each vault of the source folders and the target saved once,
     // and shown.
     void commitTransferBatch(const QStringList &sourceParents, const QString &targetPath);
