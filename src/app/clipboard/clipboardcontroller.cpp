@@ -252,6 +252,10 @@ bool ClipboardController::runTransfer(const QString &itemPath, const QString &ta
         bool done = false;
         int error = 0;
     };
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    // Inside a vault a move or copy touches only the index: done at once.
+    if (itemPath.section(QLatin1Char('/'), 0, 0) == targetPath.section(QLatin1Char('/'), 0, 0))
+        return move ? root->moveItem(itemPath, targetPath) : root->copyItem(itemPath, targetPath);
     // Between vaults the engine encrypts again: on the pool, while the window waits with the
     // dialog. An engine failure comes back as its code.
     const QFuture<Outcome> task = QtConcurrent::run([itemPath, targetPath, move] {
