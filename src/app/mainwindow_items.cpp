@@ -377,14 +377,10 @@ void MainWindow::on_actionDeleteItem_triggered()
                 VEKFileSystemTreeModel::getInstance()->refresh();
                 vault->unload();
                 root->removeVaultItem(name);
-                bool removed = false;
-                {
-                    // A large vault has many files: they go on the pool, the lock waits.
-                    BusyWait wait(this);
-                    removed = GuiWait::onPool(tr("Removing the vault's files"), [folder] {
-                                  return removeVaultFolder(folder);
-                              }).value_or(false);
-                }
+                // A large vault has many files: they go on the pool, the lock waits.
+                const bool removed = GuiWait::onPool(tr("Removing the vault's files"), [folder] {
+                                         return removeVaultFolder(folder);
+                                     }).value_or(false);
                 if (!removed)
                     okMessage(QMessageBox::Warning,
                               tr("Some files of the vault %1 could not be removed from %2.")

@@ -1,5 +1,5 @@
 #include "mainwindow.h"
-#include "guiwait.h"
+#include "poolwait.h"
 #include "ui_mainwindow.h"
 
 #include "fileutils.h"
@@ -67,33 +67,21 @@ VEKVault *MainWindow::vaultWithId(const QUuid &id)
 
 // ---- Pool work ----
 
-// The task's result; a general error when the wait for it timed out (the task goes on, and
-// the next save of its vault waits for it).
-int MainWindow::resultOf(const QFuture<int> &task, const QString &what)
-{
-    if (GuiWait(what).forFuture(task) == GuiWait::Result::TimedOut)
-        return VEKException::GeneralError;
-    return task.result();
-}
-
 int MainWindow::loadVaultOnPool(VEKVault *vault)
 {
     // The folder tree that shows the vault next reads every folder's index: they are read
     // here too, on several pool threads, and not one after another on the GUI thread.
-    return resultOf(runOnVault(vault->getId(),
-                               [](VEKVault *v) {
-                                   const int result = v->load();
-                                   if (result == 0)
-                                       v->preloadFolders();
-                                   return result;
-                               }),
-                    tr("Reading the vault"));
+    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) {
+        const int result = v->load();
+        if (result == 0)
+            v->preloadFolders();
+        return result;
+    }));
 }
 
 int MainWindow::saveVaultVersionOnPool(VEKVault *vault)
 {
-    return resultOf(runOnVault(vault->getId(), [](VEKVault *v) { return v->saveVaultVersion(); }),
-                    tr("Saving the vault"));
+    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) { return v->saveVaultVersion(); }));
 }
 
 int MainWindow::saveVaultOnPool(VEKVault *vault)
@@ -101,12 +89,11 @@ int MainWindow::saveVaultOnPool(VEKVault *vault)
     const QUuid id = vault->getId();
     // One save per vault at a time: a save asked for while one runs (from a nested event
     // loop) starts after it.
-    if (vaultSaves.contains(id) && !vaultSaves.value(id).isFinished()
-        && GuiWait(tr("Saving the vault")).forFuture(vaultSaves.value(id)) == GuiWait::Result::TimedOut)
-        return VEKException::GeneralError;
+    while (vaultSaves.contains(id) && !vaultSaves.value(id).isFinished())
+        waitForTask(vaultSaves.value(id));
     const QFuture<int> save = runOnVault(id, [](VEKVault *v) { return v->save(); });
     vaultSaves.insert(id, save);
-    const int result = resultOf(save, tr("Saving the vault"));
+    const int result = waitForTask(save);
     if (vaultSaves.value(id) == save)
         vaultSaves.remove(id);
     return result;
@@ -172,14 +159,9 @@ void MainWindow::commitContainerChange(VEKItemContainer *container)
         if (container && container->className() == VEKItem::RootClass) {
             if (sessionKeySet()) {
                 const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
-                int written = 0;
-                {
-                    // Flushed to the drive, which can take long on a stick; drive events wait.
-                    BusyWait wait(this);
-                    written = GuiWait::onPool(tr("Saving the list of vaults"), [root, listPath] {
-                                  return root->saveToFile(listPath, sessionKey());
-                              }).value_or(VEKException::GeneralError);
-                }
+                // Flushed to the drive, which can take long on a stick; drive events wait.
+                const int written =
+                    runOnPoolAndWait([root, listPath] { return root->saveToFile(listPath, sessionKey()); });
                 if (written != 0)
                     okMessage(QMessageBox::Warning,
                                 tr("The list of vaults could not be saved to %1.")

@@ -1,5 +1,5 @@
 #include "mainwindow.h"
-#include "guiwait.h"
+#include "poolwait.h"
 #include "ui_mainwindow.h"
 
 #include "vekexception.h"
@@ -126,14 +126,11 @@ void MainWindow::cancelSearchBuildAndWait()
         searchIndexBuilt = false;
     }
     VEKSearchIndex::getInstance()->cancel();
-    {
-        BusyWait wait(this);
-        // Bounded: a build that does not stop is logged by the wait and left running.
-        if (building)
-            GuiWait(tr("Stopping the search index")).forFuture(searchFuture);
-        if (rebuilding)
-            GuiWait(tr("Stopping the search index")).forFuture(searchRebuild->future());
-    }
+    // The build holds items: the wait goes on past its bound, naming the work.
+    if (building)
+        waitForTask(searchFuture);
+    if (rebuilding)
+        waitForTask(searchRebuild->future());
     if (searchWaitBox)
         searchWaitBox->reject();
 }
@@ -141,8 +138,7 @@ void MainWindow::cancelSearchBuildAndWait()
 void MainWindow::rebuildSearchIndexNow()
 {
     VEKSearchIndex::getInstance()->clear();
-    BusyWait wait(this);
-    GuiWait::onPool(tr("Building the search index"), rebuildIndex);
+    runOnPoolAndWait(rebuildIndex);
 }
 
 void MainWindow::showSearchHits(const QString &text)

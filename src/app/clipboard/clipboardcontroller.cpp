@@ -270,10 +270,11 @@ bool ClipboardController::runTransfer(const QString &itemPath, const QString &ta
     });
     // The lock waits for the item in work before it unloads the vaults.
     MainWindow::RunningBatch running(m_window, [] {}, [task] { return task.isFinished(); });
+    // The engine holds the items until it is done: past the bound the wait goes on.
     GuiWait wait(progress.labelText());
     wait.setDialog(&progress);
-    if (wait.forFuture(task) == GuiWait::Result::TimedOut)
-        return false;
+    while (wait.forFuture(task) == GuiWait::Result::TimedOut) {
+    }
     if (task.result().error != 0)
         throw VEKException(task.result().error);
     return task.result().done;
