@@ -1,11 +1,12 @@
 #include "cryptobatch.h"
 
+#include "guiwait.h"
 #include "mainwindow.h"
 #include "vekexception.h"
+#include "veklogger.h"
 #include "vekprogressdialog.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 
 CryptoBatch::CryptoBatch(MainWindow *window, bool showDialog)
     : m_window(window)
@@ -16,6 +17,11 @@ CryptoBatch::CryptoBatch(MainWindow *window, bool showDialog)
     }, [this] { return !m_worker.isRunning(); })
 {
     connect(&m_worker, &VEKCryptoThread::progress, this, &CryptoBatch::followProgress);
+    // Queued to this thread: the run's end is seen once the worker's last notices are in.
+    connect(&m_worker, &VEKCryptoThread::finished, this, [this] {
+        m_runEnded = true;
+        emit runEnded();
+    }, Qt::QueuedConnection);
     connect(&m_worker, &VEKCryptoThread::jobFinished, this, &CryptoBatch::jobEnded);
     connect(&m_worker, &VEKCryptoThread::VEKCryptToError, m_window, &MainWindow::crypto_Message);
     connect(&m_worker, &VEKCryptoThread::VEKCryptToError, m_dialog, &VEKProgressDialog::crypto_Message);
@@ -65,22 +71,38 @@ QVector<int> CryptoBatch::run(const QList<Job> &jobs)
 {
     if (m_dialog->isCanceled() || jobs.isEmpty())
         return QVector<int>(jobs.size(), VEKException::Cancelled);
-    // The worker's end comes as a queued signal, also when it ends before the loop runs.
     m_jobs = jobs;
     m_jobDone = QVector<bool>(jobs.size(), false);
     m_shownJob = -1;
     m_dialog->setCurrentFileSize(jobs.first().size);
     showFileInWork(0);
-    QEventLoop loop;
-    connect(&m_worker, &VEKCryptoThread::finished, &loop, &QEventLoop::quit);
+    m_runEnded = false;
     m_worker.start();
-    loop.exec();
+    waitForRun();
     m_jobs.clear();
     return m_worker.results();
 }
 
+void CryptoBatch::waitForRun()
+{
+    // Each round is bounded: a run goes on while its files make progress; one that made none
+    // for a whole round is cancelled, and the wait then goes on until the worker has stopped.
+    for (;;) {
+        const quint64 before = m_signsOfLife;
+        GuiWait wait(m_action.isEmpty() ? tr("Waiting for the files in work") : m_action);
+        wait.setDialog(m_dialog);
+        if (wait.forSignal(this, &CryptoBatch::runEnded, [this] { return m_runEnded; }) == GuiWait::Result::Finished)
+            return;
+        if (m_signsOfLife == before && !m_dialog->isCanceled()) {
+            VEKLOG(VEKLogger::Warning) << "the crypto worker made no progress; the batch is cancelled";
+            m_dialog->cancel();
+        }
+    }
+}
+
 void CryptoBatch::jobEnded(int index, int result)
 {
+    ++m_signsOfLife;
     if (index >= 0 && index < m_jobs.size()) {
         m_jobDone[index] = true;
         const Job &job = m_jobs.at(index);
@@ -119,6 +141,7 @@ void CryptoBatch::showFileInWork(int index)
 
 void CryptoBatch::followProgress(int percent)
 {
+    ++m_signsOfLife;
     const int index = fileInWork(true);
     if (index >= 0) {
         m_dialog->setCurrentFileSize(m_jobs.at(index).size);

@@ -54,8 +54,13 @@ public:
     // The worker told of an error through its signals (the user has seen it).
     bool errorReported() const;
 
+signals:
+    // The worker's run has ended (seen on this thread).
+    void runEnded();
+
 private:
     QVector<int> run(const QList<Job> &jobs);
+    void waitForRun();
     void jobEnded(int index, int result);
     // The file the worker reports progress for: a run of one file, else the first large file
     // not done (the small ones go side by side and report only when they end).
@@ -78,6 +83,8 @@ private:
     QString m_action;
     int m_shownJob = -1;
     QElapsedTimer m_nameClock;
+    bool m_runEnded = false;
+    quint64 m_signsOfLife = 0; // progress and ended jobs, for the stall check
     // Last: it goes first, after the worker's run has ended.
     MainWindow::RunningBatch m_running;
 };

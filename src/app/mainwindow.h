@@ -15,6 +15,7 @@
 
 #include "dirtreeentry.h"
 #include "diskspace.h"
+#include "localtree.h"
 #include "vekkey.h"
 
 #include <functional>
@@ -41,6 +42,7 @@ class VEKClockTimer;
 class VEKDialog;
 class VEKFile;
 class VEKProgressDialog;
+class ClipboardController;
 class CryptoBatch;
 class VEKFileDialog;
 class VEKFileWatcher;
@@ -50,7 +52,6 @@ class VEKMessageBox;
 class VEKVault;
 class RunningCommand;
 class RunningCommands;
-struct VaultItemRef;
 
 namespace Ui {
 class MainWindowClass;
@@ -212,7 +213,7 @@ public:
     // Makes a change of the vault tree durable and visible: saves the container's vault (the
     // root: the vault list and every changed vault), refreshes the folder tree and rebuilds
     // the search index. Saves run on the worker pool while the window waits.
-    void commitContainerChange(VEKItemContainer *container) override;
+    void commitContainerChange(VEKItemContainer *container);
     // commitContainerChange for changes in several containers: one commit per vault (a save
     // writes every changed folder of its vault), and one for the root among them.
     void commitContainerChanges(const QList<QPointer<VEKItemContainer>> &containers);
@@ -220,7 +221,7 @@ public:
     void commitAndShow(VEKItemContainer *container);
     // commitAndShow for the container at a path from the root; nothing for a path that leads
     // nowhere.
-    void refreshFolder(const QString &path) override;
+    void refreshFolder(const QString &path);
     void refreshLocalFileList(const QString &path) override;
     // Opens the first vault after an unlock.
     void showAddFileScreen();
@@ -445,8 +446,9 @@ public:
     // Adds local files and folders into the container at that path from the root ("Work/Docs").
     // True when every path was added and nothing was cancelled; addedTopLevel gets the given
     // paths that were added completely.
+    // addedEntries gets every entry that went in, as the listing saw it: a move deletes those.
     bool encryptItems(const QString &vaultPath, const QStringList &localPaths,
-                      QStringList *addedTopLevel = nullptr) override;
+                      QStringList *addedTopLevel = nullptr, QVector<LocalTree::Entry> *addedEntries = nullptr);
     // Extracts vault items, folders with their contents, into a local folder. True when every
     // entry was extracted or skipped by the user; extractedVaultPaths gets the paths from the
     // root of the given items that were extracted completely.
@@ -498,12 +500,13 @@ private:
     // Opens a file in the program the desktop associates with it, without blocking the window;
     // false when there is none.
     bool openInProgram(const QString &path, bool logPath);
-    // The entries of the local paths (each folder before its contents) with target paths below
-    // targetFolder, listed on the pool; given gets for each entry the position of its path. The
-    // batch's dialog gets the entries' total size, and a percentage unless one file is given.
-    // False, and the user told, for a path that is neither a file nor a folder.
-    bool expandLocalPaths(const QStringList &paths, const QString &targetFolder, QList<DirTreeEntry> &entries,
-                          QVector<int> &given, VEKProgressDialog *dialog);
+    // LocalTree::list on the pool while the window paints. The batch's dialog gets the entries'
+    // total size, and a percentage unless one file is given; a path that is neither a file nor
+    // a folder is told.
+    LocalTree::Listing listLocalPaths(const QStringList &paths, const QString &targetFolder,
+                                      VEKProgressDialog *dialog);
+    // Links are never followed: one box at the end of a batch names those it left out.
+    void reportLeftOutLinks(const QStringList &links);
     // Re-reads the local list during a batch at most every 200 ms; force re-reads at once.
     void refreshLocalListThrottled(bool force);
     // Before an item leaves the tree: a view that shows it, or a container below it, shows its
@@ -525,17 +528,21 @@ private:
     qint64 lastLocalRefresh = -1;
     // ---- end of file commands ----
 
-    // ---- Clipboard and moving items (mainwindow_clipboard.cpp) ----
+    // ---- Clipboard, moving items and drops (mainwindow_clipboard.cpp, forwarding to
+    // ClipboardController) ----
 public:
-    // The clipboard can be pasted into the current item: our own copy or cut of items of the
-    // target's vault that may land there, or another program's local files for a container that
-    // takes them.
+    // The clipboard can be pasted into the current item.
     bool canPaste();
     // The selection is not empty and holds no vault and not the root.
     bool canCopySelection();
     bool canCopyItems(const QList<VEKItem *> &items);
     // Not empty and every item open (a vault when it is loaded).
     bool allItemsOpen(const QList<VEKItem *> &items);
+    void dropVaultItems(const QStringList &itemPaths, const QString &targetPath, bool move) override;
+    void dropLocalFiles(const QStringList &localPaths, const QString &targetPath, bool move) override;
+    int removeVaultItems(const VaultItemRefs &refs) override;
+    QVector<ItemExtractor::Entry> extractForTransfer(const VaultItemRefs &refs, const QString &folder,
+                                                     const std::shared_ptr<std::atomic<bool>> &cancel) override;
 
 private slots:
     void on_actionCopyItem_triggered();
@@ -544,40 +551,12 @@ private slots:
     void on_actionMoveItem_triggered();
 
 private:
-    // Puts the selected items on the clipboard as our data object, for a copy or a cut.
-    void copyItemsToClipboard(bool cut);
-    // Copy, Cut, Move by the selection and Paste by the clipboard; run by the selection rule,
-    // showContainer and every change of the clipboard.
+    friend class ClipboardController;
+    ClipboardController *clipboard();
     void updateClipboardActions();
     void connectClipboard();
-    void pasteVaultItems(const QVector<VaultItemRef> &refs, bool cut, const QString &targetPath);
-    // What a paste or move loop left to tell and to commit.
-    struct TransferResult
-    {
-        QStringList vanished;      // items no longer where they were taken
-        QStringList sourceParents; // folders that items left
-        QString failure;           // the engine failure that ended the loop
-    };
-    enum class ItemStep { Go, Skip, Stop };
-    // The command's own test of an item before the replace question.
-    using ItemCheck = std::function<ItemStep(const VaultItemRef &, VEKItemContainer *target, TransferResult &)>;
-    // Paste's and move's loop: item after item into the target, with the progress, the
-    // replace question and the command's check, until the end, a cancel, a lock or a failure.
-    TransferResult transferItems(const QVector<VaultItemRef> &refs, const QString &targetPath, bool move,
-                                 QProgressDialog &progress, const QString &label, const ItemCheck &check);
-    void pasteLocalFiles(const QStringList &localPaths, bool move);
-    // The replace question of paste and move: true to go on with this item. Yes answers every
-    // later clash of the command too.
-    bool mayReplace(const QString &targetPath, const QString &name, bool &replaceAll);
-    // Moves or copies one item into the target container; a failure is told.
-    void transferItem(const QString &itemPath, const QString &targetPath, bool move);
-    // After a paste or move: each vault of the source folders and the target saved once, and
-    // shown. The engine's moves inside a vault touch no data file, so the batch is saved as a
-    // whole.
-    void commitTransferBatch(const QStringList &sourceParents, const QString &targetPath);
 
-    // The vault the clipboard's items came from: they go back only into it.
-    QUuid clipboardVaultId;
+    ClipboardController *clipboardController = nullptr;
     // ---- end of clipboard and moving items ----
 
     // Password change, password hint, password-age reminder, options, about and support.

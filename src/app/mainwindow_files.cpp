@@ -1,10 +1,11 @@
 #include "mainwindow.h"
+#include "guiwait.h"
 #include "ui_mainwindow.h"
 
 #include "cryptobatch.h"
 #include "fileutils.h"
 #include "guiitemlocker.h"
-#include "poolwait.h"
+#include "localtree.h"
 #include "processvalues.h"
 #include "utils.h"
 #include "vekcheck.h"
@@ -158,46 +159,48 @@ void MainWindow::refreshLocalListThrottled(bool force)
     refreshLocalFileList(QString());
 }
 
-bool MainWindow::expandLocalPaths(const QStringList &paths, const QString &targetFolder, QList<DirTreeEntry> &entries,
-                                  QVector<int> &given, VEKProgressDialog *dialog)
+LocalTree::Listing MainWindow::listLocalPaths(const QStringList &paths, const QString &targetFolder,
+                                              VEKProgressDialog *dialog)
 {
-    struct Listing
-    {
-        QList<DirTreeEntry> entries;
-        QVector<int> given;
-        QVector<bool> refused;
-    };
     // A large tree takes a while to list: the window goes on painting meanwhile.
-    const Listing listing = runOnPoolAndWait([paths, targetFolder] {
-        Listing found;
-        for (int i = 0; i < paths.size(); ++i) {
-            const int before = found.entries.size();
-            found.refused << !Utils::expandDirTree({paths.at(i)}, found.entries, targetFolder);
-            found.given.insert(found.given.size(), found.entries.size() - before, i);
-        }
-        return found;
-    });
-    entries += listing.entries;
-    given += listing.given;
-
+    GuiWait wait(tr("Listing the files"));
+    wait.setDialog(dialog);
+    const QFuture<LocalTree::Listing> listed =
+        QtConcurrent::run([paths, targetFolder] { return LocalTree::list(paths, targetFolder); });
+    LocalTree::Listing listing;
+    if (wait.forFuture(listed) == GuiWait::Result::Finished) {
+        listing = listed.result();
+    } else {
+        // Nothing of a listing that did not end is added.
+        listing.refused = QVector<bool>(paths.size(), true);
+    }
     qint64 total = 0;
-    for (const DirTreeEntry &entry : qAsConst(listing.entries))
+    for (const DirTreeEntry &entry : listing.entries)
         total += entry.size;
     dialog->setTotalSize(total);
     dialog->setRemainingSize(total);
-    dialog->setShowPercent(!(entries.size() == 1 && !QFileInfo(paths.value(0)).isDir()));
+    dialog->setShowPercent(!(listing.entries.size() == 1 && !listing.entries.first().isFolder));
 
-    bool ok = true;
     for (int i = 0; i < paths.size(); ++i) {
         if (!listing.refused.at(i))
             continue;
-        ok = false;
         okMessage(QMessageBox::Warning,
                   tr("%1 is neither a directory nor a file. This app encrypts a directory or a file only. "
                      "Please try again.")
                       .arg(QDir::toNativeSeparators(paths.at(i))));
     }
-    return ok;
+    return listing;
+}
+
+void MainWindow::reportLeftOutLinks(const QStringList &links)
+{
+    if (links.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString &link : links)
+        shown << QDir::toNativeSeparators(link);
+    okMessage(QMessageBox::Information,
+              tr("These links were left out:\n%1").arg(shown.join(QLatin1Char('\n'))));
 }
 
 // ---- Adding files ----
@@ -213,17 +216,21 @@ bool MainWindow::followCipherOf(VEKItemContainer *container)
     return true;
 }
 
-bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &localPaths, QStringList *addedTopLevel)
+bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &localPaths, QStringList *addedTopLevel,
+                              QVector<LocalTree::Entry> *addedEntries)
 {
     // The timer stays stopped while the batch runs; only its boxes arm it.
     IdleGuard idle(this);
     if (addedTopLevel)
         addedTopLevel->clear();
+    if (addedEntries)
+        addedEntries->clear();
     CryptoBatch batch(this);
     VEKProgressDialog *dialog = batch.dialog();
-    QList<DirTreeEntry> entries;
-    QVector<int> entryGiven;
-    bool result = expandLocalPaths(localPaths, QString(), entries, entryGiven, dialog);
+    const LocalTree::Listing listing = listLocalPaths(localPaths, QString(), dialog);
+    const QList<DirTreeEntry> &entries = listing.entries;
+    const QVector<int> &entryGiven = listing.given;
+    bool result = !listing.refused.contains(true);
     QVector<int> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -233,6 +240,10 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
     const auto report = qScopeGuard([&] {
         if (addedTopLevel)
             *addedTopLevel = completedPaths(localPaths, entryGiven, done);
+        for (int n = 0; addedEntries && n < entries.size(); ++n) {
+            if (done.at(n))
+                *addedEntries << LocalTree::Entry{entries.at(n).sourcePath, listing.stamps.at(n)};
+        }
     });
 
     VEKFileSystem *root = VEKFileSystem::getInstance();
@@ -361,13 +372,9 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
         folders.insert(path, container);
         return container;
     };
-    RefreshTicker pump;
     try {
         for (const int n : qAsConst(order)) {
             const DirTreeEntry &entry = entries.at(n);
-            // Only the questions and the runs take long: the window is served between them.
-            if (pump.due())
-                QCoreApplication::processEvents();
             if (batch.errorReported()) {
                 result = false;
                 break;
@@ -418,6 +425,7 @@ bool MainWindow::encryptItems(const QString &vaultPath, const QStringList &local
     if (batch.isCanceled())
         return false;
     dialog->setValue(100);
+    reportLeftOutLinks(listing.links);
     return result;
 }
 
@@ -612,24 +620,37 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
             }
         }
 
-        QList<VEKCryptoThread::Job> jobs;
-        for (int n : qAsConst(queued)) {
-            const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
-            jobs << VEKCryptoThread::Job{record.target, record.itemPath, false, record.size};
-        }
         batch.setAction(tr("Decrypting..."));
         batch.setJobFinished([this](int, int) { refreshLocalListThrottled(false); });
-        const QVector<int> results = failed ? QVector<int>() : batch.decrypt(jobs);
-        batch.setJobFinished({});
-        for (int k = 0; k < results.size(); ++k) {
-            const int n = queued.at(k);
-            int code = results.at(k);
-            // The first file that fails ends the batch: no question after it.
-            if (code > 0 && !failed)
-                code = settle(entries.at(n).record, code);
-            done[n] = code == VEKException::NoError;
-            failed = failed || code != VEKException::NoError;
+        // A run ends at its first failure; once a retry of that file succeeded, the files the
+        // run had not reached go on in a run of their own.
+        QList<int> remaining = failed ? QList<int>() : queued;
+        while (!remaining.isEmpty() && !failed) {
+            QList<VEKCryptoThread::Job> jobs;
+            for (int n : qAsConst(remaining)) {
+                const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
+                jobs << VEKCryptoThread::Job{record.target, record.itemPath, false, record.size};
+            }
+            const QVector<int> results = batch.decrypt(jobs);
+            QList<int> notReached;
+            for (int k = 0; k < remaining.size(); ++k) {
+                const int n = remaining.at(k);
+                int code = results.value(k, -1);
+                if (code < 0) {
+                    notReached << n;
+                    continue;
+                }
+                // The first file that fails ends the batch unless its retry succeeds.
+                if (code > 0 && !failed)
+                    code = settle(entries.at(n).record, code);
+                done[n] = code == VEKException::NoError;
+                failed = failed || code != VEKException::NoError;
+            }
+            if (notReached.size() == remaining.size())
+                failed = true;
+            remaining = notReached;
         }
+        batch.setJobFinished({});
         if (batch.errorReported())
             failed = true;
     } catch (const VEKException &e) {

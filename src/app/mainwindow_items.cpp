@@ -1,10 +1,10 @@
 #include "mainwindow.h"
+#include "guiwait.h"
 #include "ui_mainwindow.h"
 
 #include "fileutils.h"
 #include "guiitemlocker.h"
 #include "localfilesystemmodel.h"
-#include "poolwait.h"
 #include "vekcheck.h"
 #include "vekclock.h"
 #include "vekexception.h"
@@ -390,7 +390,9 @@ void MainWindow::on_actionDeleteItem_triggered()
                 vault->unload();
                 root->removeVaultItem(name);
                 // A large vault has many files: they go on the pool, the lock waits.
-                const bool removed = runOnPoolAndWait([folder] { return removeVaultFolder(folder); });
+                const bool removed = GuiWait::onPool(tr("Removing the vault's files"), [folder] {
+                                         return removeVaultFolder(folder);
+                                     }).value_or(false);
                 if (!removed)
                     okMessage(QMessageBox::Warning,
                               tr("Some files of the vault %1 could not be removed from %2.")

@@ -1,11 +1,11 @@
 #include "mainwindow.h"
+#include "guiwait.h"
 #include "ui_mainwindow.h"
 
 #include "confirmfiledeletedialog.h"
 #include "cryptobatch.h"
 #include "fileutils.h"
 #include "localfilesystemmodel.h"
-#include "poolwait.h"
 #include "vekclock.h"
 #include "vekexception.h"
 #include "vekprogressdialog.h"
@@ -87,9 +87,10 @@ bool MainWindow::copyLocalItems(const QStringList &localPaths, const QString &ta
     CryptoBatch batch(this);
     VEKProgressDialog *dialog = batch.dialog();
     lastLocalRefresh = VEKClock::elapsed();
-    QList<DirTreeEntry> entries;
-    QVector<int> given;
-    bool result = expandLocalPaths(localPaths, targetFolder, entries, given, dialog);
+    const LocalTree::Listing listing = listLocalPaths(localPaths, targetFolder, dialog);
+    const QList<DirTreeEntry> &entries = listing.entries;
+    const QVector<int> &given = listing.given;
+    bool result = !listing.refused.contains(true);
 
     // A folder into itself would copy without end, and a move would then delete the only copy.
     const QString canonicalTarget = QFileInfo(targetFolder).canonicalFilePath();
@@ -132,11 +133,13 @@ bool MainWindow::copyLocalItems(const QStringList &localPaths, const QString &ta
             }
             dialog->setCurrentFileSize(entry.size);
             dialog->setInformation(move ? tr("Moving file...") : tr("Copying file..."), entry.sourcePath);
-            QCoreApplication::processEvents();
-            // On the pool, while the window goes on painting.
+            // On the pool, while the window goes on painting; the dialog keeps its Cancel.
             const QString from = entry.sourcePath;
             const QString to = entry.targetPath;
-            const bool copied = runOnPoolAndWait([from, to] { return FileUtils::copyFile(from, to); });
+            GuiWait wait(move ? tr("Moving file...") : tr("Copying file..."));
+            wait.setDialog(dialog);
+            const QFuture<bool> copy = QtConcurrent::run([from, to] { return FileUtils::copyFile(from, to); });
+            const bool copied = wait.forFuture(copy) == GuiWait::Result::Finished && copy.result();
             dialog->setRemainingSize(qMax<qint64>(0, dialog->remainingSize() - entry.size));
             if (!copied) {
                 failed << entry.sourcePath;
@@ -158,6 +161,7 @@ bool MainWindow::copyLocalItems(const QStringList &localPaths, const QString &ta
     dialog->setValue(100);
     dialog->close();
     refreshLocalListThrottled(true);
+    reportLeftOutLinks(listing.links);
     if (!failed.isEmpty()) {
         QStringList shown = failed.mid(0, 10);
         if (failed.size() > shown.size())

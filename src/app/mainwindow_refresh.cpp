@@ -1,10 +1,10 @@
 #include "mainwindow.h"
+#include "poolwait.h"
 #include "ui_mainwindow.h"
 
 #include "fileutils.h"
 #include "guiitemlocker.h"
 #include "localfilesystemmodel.h"
-#include "poolwait.h"
 #include "processvalues.h"
 #include "utils.h"
 #include "vaultreloads.h"

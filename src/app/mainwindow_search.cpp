@@ -1,7 +1,7 @@
 #include "mainwindow.h"
+#include "poolwait.h"
 #include "ui_mainwindow.h"
 
-#include "poolwait.h"
 #include "vekexception.h"
 #include "veklistview.h"
 #include "veklogger.h"
@@ -126,6 +126,7 @@ void MainWindow::cancelSearchBuildAndWait()
         searchIndexBuilt = false;
     }
     VEKSearchIndex::getInstance()->cancel();
+    // The build holds items: the wait goes on past its bound, naming the work.
     if (building)
         waitForTask(searchFuture);
     if (rebuilding)

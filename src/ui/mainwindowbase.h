@@ -5,6 +5,12 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "itemextractor.h"
+#include "vaultitemref.h"
+
+#include <atomic>
+#include <memory>
+
 class VEKItem;
 class VEKItemContainer;
 
@@ -21,11 +27,6 @@ public:
     // Icons of showMessage (QMessageBox::Icon values).
     enum MessageIcon { WarningIcon = 2, QuestionIcon = 4 };
 
-    // Adds the local files and folders into the container at the vault path, with progress,
-    // name and space checks and the replace question. True when every path was added and
-    // nothing was cancelled. addedTopLevel gets the given paths that were added completely.
-    virtual bool encryptItems(const QString &vaultPath, const QStringList &localPaths,
-                              QStringList *addedTopLevel = nullptr) = 0;
     // Extracts the items (folders with their contents) into the local folder, with progress;
     // shows its own messages. extractedVaultPaths gets the vault paths of the items that were
     // extracted completely.
@@ -46,13 +47,25 @@ public:
     // The special device, which runs read-only.
     virtual bool isPellmorDevice() const = 0;
 
-    // Saves the vault of the container at the path and shows the change (nothing happens
-    // when the path leads nowhere).
-    virtual void refreshFolder(const QString &vaultPath) = 0;
+    // Drops and deliveries: the window's clipboard controller takes the item locks and saves
+    // the vaults, never this library.
+    // Vault items dropped on a vault container: copied, or with move moved, with progress and
+    // the replace question; each vault saved once; the shown container refreshed.
+    virtual void dropVaultItems(const QStringList &itemPaths, const QString &targetPath, bool move) = 0;
+    // Local files dropped on a vault container: added; with move, what the batch added is
+    // deleted after the user's yes; the shown container refreshed.
+    virtual void dropLocalFiles(const QStringList &localPaths, const QString &targetPath, bool move) = 0;
+    // Delivered or extracted items leave their containers (never a vault); each vault saved
+    // once. Items gone or replaced meanwhile are skipped; errors are shown. How many went.
+    virtual int removeVaultItems(const VaultItemRefs &refs) = 0;
+    // Decrypts the items into the folder for another program on a worker, while the window
+    // waits with progress (shown after a second) and Cancel. cancel, shared with the caller,
+    // stops it between files; the lock sets it too. One entry per item; none when the wait
+    // could not end.
+    virtual QVector<ItemExtractor::Entry> extractForTransfer(const VaultItemRefs &refs, const QString &folder,
+                                                             const std::shared_ptr<std::atomic<bool>> &cancel) = 0;
     // Shows the container in the vault views.
     virtual void showContainer(VEKItemContainer *container) = 0;
-    // Saves the container's vault after a change and rebuilds what depends on it.
-    virtual void commitContainerChange(VEKItemContainer *container) = 0;
     // Lists the local folder anew (the path is not used).
     virtual void refreshLocalFileList(const QString &path) = 0;
     // Selects the shown container in the vault folder tree.

@@ -85,6 +85,7 @@ private slots:
     void extractNoSkipsOneFile();
     void damagedDataFile_data();
     void damagedDataFile();
+    void retryThatSucceedsExtractsTheRest();
     void writeFailureDuringExtract();
     void extractRefusesTargetOutsideFolder();
 
@@ -416,6 +417,48 @@ void TestFileCommands::damagedDataFile()
         QVERIFY(!item("Home/tree/a.txt"));
         QCOMPARE(vaultFileContent("Home/tree/b/d/e.txt"), QByteArray("echo"));
     }
+}
+
+void TestFileCommands::retryThatSucceedsExtractsTheRest()
+{
+    QVERIFY(addTree());
+    // a.txt, first of the run, is damaged when the worker reads it, whole again for Try Again.
+    const QString data = dataFile("Home/tree/a.txt");
+    QVERIFY(QFile::copy(data, data + ".whole"));
+    QVERIFY(QFile(data).resize(100));
+    VEKMessageBox::setAnswersRequired(false);
+    int boxes = 0;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            if (!box->text().startsWith("The file [Home/tree/a.txt]")) {
+                box->reject();
+                continue;
+            }
+            ++boxes;
+            QFile::remove(data);
+            QFile::rename(data + ".whole", data);
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == "Try Again")
+                    button->click();
+            }
+        }
+    });
+    driver.start(0);
+    const QString out = m_fixture->drive.root() + "/out";
+    const bool extracted = window().decryptItems({item("Home/tree/a.txt"), item("Home/tree/b")}, out);
+    driver.stop();
+    VEKMessageBox::setAnswersRequired(true);
+    QCOMPARE(boxes, 1);
+    QVERIFY(extracted);
+    QCOMPARE(readAll(out + "/a.txt"), QByteArray("alpha"));
+    QCOMPARE(readAll(out + "/b/c.txt"), readAll(local("tree/b/c.txt")));
+    QCOMPARE(readAll(out + "/b/d/e.txt"), QByteArray("echo"));
+    const QStringList texts = askedTexts();
+    QVERIFY2(texts.last().startsWith("Selected files are extracted to"), qPrintable(texts.join('\n')));
 }
 
 void TestFileCommands::writeFailureDuringExtract()

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 // A main window for the views' tests: it records what the views ask of it. Extraction is real
-// (so a test sees the files), adding only reports success; the answers of the boxes, the
+// (so a test sees the files); drops and removals are only recorded; the answers of the boxes, the
 // delete confirmation and the lock are set by the test.
 class RecordingWindow : public MainWindowBase
 {
@@ -25,16 +25,8 @@ public:
     bool locked = false;
     bool lockDuringExtract = false;
     bool pellmor = false;
-    bool encryptResult = true;
     bool copyResult = true;
 
-    bool encryptItems(const QString &vaultPath, const QStringList &localPaths, QStringList *added) override
-    {
-        calls << QStringLiteral("encrypt %1 %2").arg(vaultPath, localPaths.join(QLatin1Char(',')));
-        if (added && encryptResult)
-            *added = localPaths;
-        return encryptResult;
-    }
     bool decryptItems(const QList<VEKItem *> &items, const QString &folder, QStringList *extracted) override
     {
         VaultItemRefs refs;
@@ -68,15 +60,32 @@ public:
     }
     bool isLocked() const override { return locked; }
     bool isPellmorDevice() const override { return pellmor; }
-    void refreshFolder(const QString &path) override { calls << QStringLiteral("refresh ") + path; }
     void showContainer(VEKItemContainer *container) override
     {
         VEKFileSystemModel::getInstance()->setContainer(container);
     }
-    void commitContainerChange(VEKItemContainer *container) override
+    // What the window's controller does with drops is its own tests' business: here they are
+    // only recorded.
+    void dropVaultItems(const QStringList &paths, const QString &target, bool move) override
     {
-        calls << QStringLiteral("commit ") + container->getPath();
-        container->save();
+        calls << QStringLiteral("dropItems %1 %2 %3").arg(target, paths.join(QLatin1Char(',')), move ? "move" : "copy");
+    }
+    void dropLocalFiles(const QStringList &paths, const QString &target, bool move) override
+    {
+        calls << QStringLiteral("dropFiles %1 %2 %3").arg(target, paths.join(QLatin1Char(',')), move ? "move" : "copy");
+    }
+    QVector<ItemExtractor::Entry> extractForTransfer(const VaultItemRefs &refs, const QString &folder,
+                                                     const std::shared_ptr<std::atomic<bool>> &cancel) override
+    {
+        return ItemExtractor(cancel.get()).extract(refs, folder);
+    }
+    int removeVaultItems(const VaultItemRefs &refs) override
+    {
+        QStringList paths;
+        for (const VaultItemRef &ref : refs)
+            paths << ref.path;
+        calls << QStringLiteral("remove ") + paths.join(QLatin1Char(','));
+        return refs.size();
     }
     void refreshLocalFileList(const QString &) override {}
     void selectCurrentDirViewItem() override {}

@@ -153,8 +153,8 @@ void TestClipboardPeer::handOver()
     }
     if (how != QLatin1String("half"))
         QCOMPARE(readAll(receiver() + QStringLiteral("/Sub/.dot")), QByteArray("dot"));
-    QCOMPARE(root->findContainer(QStringLiteral("V/A/x.txt")) == nullptr, removed);
-    QCOMPARE(root->findContainer(QStringLiteral("V/A/Sub")) == nullptr, removed);
+    // The items leave the vault through the window (its own tests show the removal).
+    QCOMPARE(m_window->count(QStringLiteral("remove V/A/x.txt,V/A/Sub")), removed ? 1 : 0);
     QCOMPARE(COLEData::fromClipboard() == nullptr, removed);
 }
 

@@ -29,8 +29,6 @@ private slots:
     void onlyOurOwnObjectNamesItems();
     void urlsAreMadeOnFirstRequest();
     void nameTooLongFailsThatEntry();
-    void delivery_data();
-    void delivery();
     void ownCleanUpIsNoDelivery();
     void hitsOfOneNameGetEntriesOfTheirOwn();
 
@@ -225,80 +223,6 @@ void TestCOLEData::nameTooLongFailsThatEntry()
     QVERIFY2(m_window->messages.first().contains(longName), qPrintable(m_window->messages.first()));
 }
 
-void TestCOLEData::delivery_data()
-{
-    // How the receiver treats the top-level entries (x.txt and the folder Sub) of a cut or
-    // of a drag: which ones it moves away; and whether the items leave the vault.
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("moveAnswered"); // a drag that ended with a move
-    QTest::addColumn<QStringList>("takenAway");
-    QTest::addColumn<bool>("removed");
-
-    QTest::newRow("cut, both moved away") << int(COLEData::CutMode) << false << QStringList{ "x.txt", "Sub" }
-                                          << true;
-    QTest::newRow("cut, one of two moved") << int(COLEData::CutMode) << false << QStringList{ "Sub" } << false;
-    QTest::newRow("cut, only copied") << int(COLEData::CutMode) << false << QStringList() << false;
-    QTest::newRow("copy, both moved away") << int(COLEData::CopyMode) << false << QStringList{ "x.txt", "Sub" }
-                                           << false;
-    QTest::newRow("drag answered with a move") << int(COLEData::DragMode) << true
-                                               << QStringList{ "x.txt", "Sub" } << true;
-    QTest::newRow("drag answered with a copy") << int(COLEData::DragMode) << false
-                                               << QStringList{ "x.txt", "Sub" } << false;
-}
-
-void TestCOLEData::delivery()
-{
-    QFETCH(int, mode);
-    QFETCH(bool, moveAnswered);
-    QFETCH(QStringList, takenAway);
-    QFETCH(bool, removed);
-
-    COLEData *data = makeData(mode == COLEData::CutMode, mode, { "V/A/x.txt", "V/A/Sub" });
-    const bool onClipboard = mode != COLEData::DragMode;
-    std::unique_ptr<COLEData> dragged(onClipboard ? nullptr : data);
-    if (onClipboard)
-        QGuiApplication::clipboard()->setMimeData(data);
-    const QList<QUrl> urls = data->urls();
-    QCOMPARE(urls.size(), 2);
-    QPointer<TransferFolder> transfer = data->transfer();
-    QVERIFY(transfer);
-
-    const QString receiver = m_dir->filePath(QStringLiteral("receiver"));
-    QVERIFY(QDir().mkpath(receiver));
-    for (const QUrl &url : urls) {
-        const QString entry = url.toLocalFile();
-        const QString name = QFileInfo(entry).fileName();
-        if (takenAway.contains(name))
-            QVERIFY(QFile::rename(entry, receiver + QLatin1Char('/') + name));
-        else if (QFileInfo(entry).isFile())
-            QVERIFY(QFile::copy(entry, receiver + QLatin1Char('/') + name));
-    }
-    QSignalSpy delivered(transfer.data(), &TransferFolder::delivered);
-    if (moveAnswered)
-        data->finishMove();
-    if (removed) {
-        QVERIFY(delivered.count() == 1 || delivered.wait(5000));
-    } else {
-        // The watcher's own check, whenever it comes, finds entries still there or nothing to watch.
-        QMetaObject::invokeMethod(transfer, "checkDelivery");
-        QCOMPARE(delivered.count(), 0);
-    }
-    VEKFileSystem *root = VEKFileSystem::getInstance();
-    QCOMPARE(!root->findContainer(QStringLiteral("V/A/x.txt")), removed);
-    QCOMPARE(!root->findContainer(QStringLiteral("V/A/Sub")), removed);
-    QVERIFY(root->findContainer(QStringLiteral("V/A/y.txt")));
-    // A delivered cut leaves the clipboard; the vault was saved through the window.
-    if (onClipboard)
-        QCOMPARE(COLEData::fromClipboard() == nullptr, removed);
-    if (removed) {
-        QCOMPARE(m_window->count(QStringLiteral("commit V/A")), 2);
-        m_vault->unload();
-        QCOMPARE(m_vault->load(), 0);
-        QVERIFY(!root->findContainer(QStringLiteral("V/A/x.txt")));
-        QVERIFY(!transfer || !QFileInfo::exists(transfer->folder()));
-    }
-}
-
 void TestCOLEData::ownCleanUpIsNoDelivery()
 {
     COLEData *data = makeData(true, COLEData::CutMode, { QStringLiteral("V/A/x.txt") });
@@ -357,8 +281,8 @@ void TestCOLEData::hitsOfOneNameGetEntriesOfTheirOwn()
     // The second copy goes last; the watcher sees it leave.
     QVERIFY(QFile::rename(second, receiver + QStringLiteral("/x (2).txt")));
     QVERIFY(delivered.count() == 1 || delivered.wait(5000));
-    QVERIFY(!root->findContainer(QStringLiteral("V/A/x.txt")));
-    QVERIFY(!root->findContainer(QStringLiteral("V/B/x.txt")));
+    // Both leave the vault through the window, in one request.
+    QCOMPARE(m_window->calls, QStringList{ QStringLiteral("remove V/A/x.txt,V/B/x.txt") });
 }
 
 QTEST_MAIN(TestCOLEData)

@@ -129,7 +129,7 @@ void TestViewDrops::drops_data()
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("target");    // the row's text; empty: empty space
     QTest::addColumn<int>("modifiers");
-    // pellmor, decline, lock (during an extraction), locked, failbatch, failcopy, or an answer ("2")
+    // pellmor, decline, lock (during an extraction), failcopy
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("accepted");     // the drag shows a drop cursor there
     QTest::addColumn<QStringList>("present");
@@ -144,73 +144,54 @@ void TestViewDrops::drops_data()
     const int alt = Qt::AltModifier;
     const QString ro = QStringLiteral("read-only");
 
-    // Vault items on vault containers: copies and moves between vaults.
+    // Vault items on vault containers: the window's controller copies or moves them (its own
+    // tests show how); here, which target and which action the view asks for.
     QTest::newRow("copy into another vault's folder")
         << "treeView" << "items:A/x.txt" << "Inbox" << none << "" << true
-        << QStringList{ "B/Inbox/x.txt=alpha", "A/x.txt=alpha" } << QStringList() << QStringList{ "refresh B/Inbox" } << "";
+        << QStringList{ "A/x.txt=alpha" } << QStringList() << QStringList{ "dropItems B/Inbox A/x.txt copy" } << "";
     QTest::newRow("Shift moves between vaults")
         << "treeView" << "items:A/x.txt" << "Inbox" << shift << "" << true
-        << QStringList{ "B/Inbox/x.txt=alpha" } << QStringList{ "A/x.txt" } << QStringList() << "";
+        << QStringList() << QStringList() << QStringList{ "dropItems B/Inbox A/x.txt move" } << "";
     QTest::newRow("Alt moves on the detail page")
         << "treeView" << "items:A/x.txt" << "Inbox" << alt << "" << true
-        << QStringList{ "B/Inbox/x.txt" } << QStringList{ "A/x.txt" } << QStringList() << "";
+        << QStringList() << QStringList() << QStringList{ "dropItems B/Inbox A/x.txt move" } << "";
     QTest::newRow("Alt copies on the icon page")
         << "listView" << "items:A/x.txt" << "Inbox" << alt << "" << true
-        << QStringList{ "B/Inbox/x.txt", "A/x.txt" } << QStringList() << QStringList() << "";
+        << QStringList() << QStringList() << QStringList{ "dropItems B/Inbox A/x.txt copy" } << "";
     QTest::newRow("a file row stands for the shown vault")
         << "listView" << "items:A/Docs" << "x.txt" << none << "" << true
-        << QStringList{ "B/Docs/d.txt=delta", "A/Docs/d.txt" } << QStringList() << QStringList() << "";
+        << QStringList() << QStringList() << QStringList{ "dropItems B A/Docs copy" } << "";
     QTest::newRow("empty space of the folder tree refuses")
         << "dirView" << "items:A/Docs" << "" << none << "" << false
-        << QStringList{ "A/Docs" } << QStringList{ "B/Docs" } << QStringList{ "!refresh" } << "";
+        << QStringList{ "A/Docs" } << QStringList() << QStringList{ "!dropItems" } << "";
     QTest::newRow("a vault row of the folder tree takes a moved folder")
         << "dirView" << "items:A/Docs" << "B" << shift << "" << true
-        << QStringList{ "B/Docs/d.txt=delta" } << QStringList{ "A/Docs" } << QStringList() << "";
-    QTest::newRow("the folder an item lies in refuses it")
-        << "dirView" << "items:A/Docs" << "A" << none << "" << false
-        << QStringList{ "A/Docs/d.txt" } << QStringList{ "A/Docs_1", "A/Docs/Docs" } << QStringList() << "";
+        << QStringList() << QStringList() << QStringList{ "dropItems B A/Docs move" } << "";
     QTest::newRow("another program's item format is ignored")
         << "treeView" << "foreign:A/x.txt" << "Inbox" << none << "" << false
-        << QStringList{ "A/x.txt" } << QStringList{ "B/Inbox/x.txt" } << QStringList{ "!refresh" } << "";
-    QTest::newRow("replace question, No keeps the old item")
-        << "treeView" << "items:A/x.txt" << "" << none << "2" << true
-        << QStringList{ "B/x.txt=old", "A/x.txt" } << QStringList() << QStringList()
-        << "There is already an item with the same name";
-    QTest::newRow("replace question, Yes replaces")
-        << "treeView" << "items:A/x.txt" << "" << none << "0" << true
-        << QStringList{ "B/x.txt=alpha" } << QStringList() << QStringList()
-        << "There is already an item with the same name";
-    QTest::newRow("a locked window moves nothing more")
-        << "treeView" << "items:A/x.txt,A/Docs" << "Inbox" << shift << "locked" << true
-        << QStringList{ "A/x.txt", "A/Docs" } << QStringList{ "B/Inbox/x.txt", "B/Inbox/Docs" }
-        << QStringList{ "unloadIfLocked" } << "";
+        << QStringList{ "A/x.txt" } << QStringList() << QStringList{ "!dropItems" } << "";
     QTest::newRow("read-only device refuses vault items")
         << "treeView" << "items:A/x.txt" << "Inbox" << none << "pellmor" << true
-        << QStringList{ "A/x.txt" } << QStringList{ "B/Inbox/x.txt" } << QStringList{ "!refresh" } << ro;
+        << QStringList{ "A/x.txt" } << QStringList() << QStringList{ "!dropItems" } << ro;
 
-    // Local files on vault containers: added; a move deletes what was added, after the yes.
-    QTest::newRow("Shift adds and deletes what was added; the dot-file stays")
+    // Local files on vault containers: the controller adds them (and after a move deletes what
+    // it added).
+    QTest::newRow("Shift asks for a move of the files")
         << "treeView" << "files:f.txt,moved" << "Inbox" << shift << "" << true
-        << QStringList{ "local:moved/.hidden" } << QStringList{ "local:f.txt", "local:moved/a.txt" }
-        << QStringList{ "encrypt B/Inbox $L/f.txt,$L/moved", "confirm" } << "";
-    QTest::newRow("declined delete keeps the files")
-        << "listView" << "files:f.txt" << "Inbox" << shift << "decline" << true
-        << QStringList{ "local:f.txt" } << QStringList() << QStringList{ "encrypt B/Inbox", "confirm" } << "";
-    QTest::newRow("without Shift the files stay")
+        << QStringList{ "local:f.txt" } << QStringList() << QStringList{ "dropFiles B/Inbox $L/f.txt,$L/moved move" }
+        << "";
+    QTest::newRow("without Shift the files are copied")
         << "listView" << "files:f.txt" << "" << none << "" << true
-        << QStringList{ "local:f.txt" } << QStringList() << QStringList{ "encrypt B ", "!confirm" } << "";
-    QTest::newRow("a batch that failed deletes nothing")
-        << "treeView" << "files:f.txt" << "Inbox" << shift << "failbatch" << true
-        << QStringList{ "local:f.txt" } << QStringList() << QStringList{ "encrypt", "!confirm" } << "";
+        << QStringList{ "local:f.txt" } << QStringList() << QStringList{ "dropFiles B $L/f.txt copy" } << "";
     QTest::newRow("a file URL of another host is refused")
         << "treeView" << "url:file://server/share/x.txt" << "Inbox" << none << "" << false
-        << QStringList() << QStringList() << QStringList{ "!encrypt" } << "";
+        << QStringList() << QStringList() << QStringList{ "!dropFiles" } << "";
     QTest::newRow("a web link is refused")
         << "listView" << "url:https://example.org/x.txt" << "" << none << "" << false
-        << QStringList() << QStringList() << QStringList{ "!encrypt" } << "";
+        << QStringList() << QStringList() << QStringList{ "!dropFiles" } << "";
     QTest::newRow("read-only device refuses local files")
         << "listView" << "files:f.txt" << "" << none << "pellmor" << true
-        << QStringList() << QStringList() << QStringList{ "!encrypt" } << ro;
+        << QStringList() << QStringList() << QStringList{ "!dropFiles" } << ro;
 
     // The local file list.
     QTest::newRow("vault items on the local list are extracted, never removed")
@@ -232,11 +213,11 @@ void TestViewDrops::drops_data()
     // The local folder tree.
     QTest::newRow("folder tree: Shift extracts, then removes after the yes")
         << "fsDirView" << "items:A/x.txt,A/Docs" << "sub" << shift << "" << true
-        << QStringList{ "local:sub/x.txt=alpha", "local:sub/Docs/d.txt=delta" } << QStringList{ "A/x.txt", "A/Docs" }
-        << QStringList{ "decrypt", "confirm", "commit A" } << "";
+        << QStringList{ "local:sub/x.txt=alpha", "local:sub/Docs/d.txt=delta" } << QStringList()
+        << QStringList{ "decrypt", "confirm", "remove A/x.txt,A/Docs" } << "";
     QTest::newRow("folder tree: a declined delete keeps the items")
         << "fsDirView" << "items:A/x.txt" << "sub" << shift << "decline" << true
-        << QStringList{ "local:sub/x.txt", "A/x.txt" } << QStringList() << QStringList{ "confirm" } << "";
+        << QStringList{ "local:sub/x.txt", "A/x.txt" } << QStringList() << QStringList{ "confirm", "!remove" } << "";
     QTest::newRow("folder tree: without Shift nothing is asked")
         << "fsDirView" << "items:A/x.txt" << "sub" << none << "" << true
         << QStringList{ "local:sub/x.txt", "A/x.txt" } << QStringList() << QStringList{ "!confirm" } << "";
@@ -273,13 +254,7 @@ void TestViewDrops::drops()
     m_window->pellmor = window == QLatin1String("pellmor");
     m_window->confirmAnswer = window != QLatin1String("decline");
     m_window->lockDuringExtract = window == QLatin1String("lock");
-    m_window->locked = window == QLatin1String("locked");
-    m_window->encryptResult = window != QLatin1String("failbatch");
     m_window->copyResult = window != QLatin1String("failcopy");
-    bool isNumber = false;
-    const int answer = window.toInt(&isNumber);
-    if (isNumber)
-        m_window->answers << answer;
 
     LocalFileSystemModel localModel;
     localModel.setObjectName(QStringLiteral("LocalFileSystemModel"));

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace {
 
@@ -73,35 +74,49 @@ QVariant COLEData::retrieveData(const QString &mimeType, QVariant::Type type) co
         return QVariant();
     if (mimeType == itemFormat() || mimeType == copyFormat() || mimeType == cutFormat())
         return encodePaths(itemPaths());
-    if (mimeType == QLatin1String(uriListFormat)) {
-        QList<QVariant> urls;
-        for (const QUrl &url : transferUrls())
-            urls << url;
-        return urls;
+    if (mimeType != QLatin1String(uriListFormat) && mimeType != QLatin1String(gnomeFormat))
+        return QByteArray("1");
+
+    // Making the URLs waits for the decryption: another program that takes the clipboard
+    // meanwhile frees this object, so nothing of it is touched after the wait unless it lives.
+    const QPointer<const COLEData> self(this);
+    const bool gnome = mimeType == QLatin1String(gnomeFormat);
+    const int mode = m_mode;
+    ++m_retrieving;
+    const QList<QUrl> urls = transferUrls();
+    if (self && --m_retrieving == 0 && m_clearPending) {
+        m_clearPending = false;
+        QTimer::singleShot(0, QCoreApplication::instance(), [self] {
+            if (self && fromClipboard() == self)
+                QGuiApplication::clipboard()->clear();
+        });
     }
-    if (mimeType == QLatin1String(gnomeFormat))
-        return fileManagerList();
-    return QByteArray("1");
+    if (gnome) {
+        QByteArray list = mode == CutMode ? QByteArray("cut") : QByteArray("copy");
+        for (const QUrl &url : urls)
+            list += '\n' + url.toEncoded();
+        return list;
+    }
+    QList<QVariant> list;
+    for (const QUrl &url : urls)
+        list << url;
+    return list;
 }
 
 QList<QUrl> COLEData::transferUrls() const
 {
-    if (!m_transferTried) {
-        m_transferTried = true;
-        m_transfer = TransferFolder::create(m_items, m_window, this);
-        // A cut counts once its entries leave the folder, whenever the receiver takes them.
-        if (m_transfer && m_cut)
-            m_transfer->awaitDelivery();
-    }
-    return m_transfer ? m_transfer->urls() : QList<QUrl>();
-}
-
-QByteArray COLEData::fileManagerList() const
-{
-    QByteArray list = m_mode == CutMode ? QByteArray("cut") : QByteArray("copy");
-    for (const QUrl &url : transferUrls())
-        list += '\n' + url.toEncoded();
-    return list;
+    if (m_transferTried)
+        return m_transfer ? m_transfer->urls() : QList<QUrl>();
+    m_transferTried = true;
+    const QPointer<const COLEData> self(this);
+    const bool cut = m_cut;
+    const QPointer<TransferFolder> transfer = TransferFolder::create(m_items, m_window, this);
+    // A cut counts once its entries leave the folder, whenever the receiver takes them.
+    if (transfer && cut)
+        transfer->awaitDelivery();
+    if (self)
+        m_transfer = transfer;
+    return transfer ? transfer->urls() : QList<QUrl>();
 }
 
 QString COLEData::itemFormat()
@@ -167,7 +182,11 @@ const COLEData *COLEData::fromClipboard()
 
 void COLEData::endTransfers()
 {
-    if (fromClipboard())
-        QGuiApplication::clipboard()->clear();
+    if (const COLEData *own = fromClipboard()) {
+        if (own->m_retrieving > 0)
+            own->m_clearPending = true;
+        else
+            QGuiApplication::clipboard()->clear();
+    }
     TransferFolder::endAll();
 }

@@ -67,8 +67,9 @@ public:
     static const COLEData *ownData(const QMimeData *mime);
     // Our data object on the clipboard, or null.
     static const COLEData *fromClipboard();
-    // Lock, quit and start-up: clears the clipboard when it holds our object, ends pending
-    // deliveries and wipes the transfer folders.
+    // Lock, quit and start-up: clears the clipboard when it holds our object (once its answer
+    // to another program is over, when it is giving one), ends pending deliveries and wipes
+    // the transfer folders.
     static void endTransfers();
 
 protected:
@@ -76,7 +77,6 @@ protected:
 
 private:
     QList<QUrl> transferUrls() const;
-    QByteArray fileManagerList() const;
 
     bool m_cut;
     int m_mode = DragMode;
@@ -84,6 +84,10 @@ private:
     QPointer<MainWindowBase> m_window;
     mutable QPointer<TransferFolder> m_transfer;
     mutable bool m_transferTried = false;
+    // Inside retrieveData, which may wait for a decryption: a clear of the clipboard then waits
+    // until it returned, so the object is never freed under its own call.
+    mutable int m_retrieving = 0;
+    mutable bool m_clearPending = false;
 };
 
 #endif // COLEDATA_H

@@ -3,11 +3,9 @@
 
 #include "vaultitemref.h"
 
-#include <QFuture>
 #include <QHash>
 #include <QStringList>
 
-class MainWindowBase;
 class QFileInfo;
 class QMimeData;
 class QUrl;
@@ -48,26 +46,11 @@ private:
     QHash<QString, bool> m_answers;
 };
 
-// Deletes local sources after they were moved into a vault: the files first, then each folder
-// only when it is empty afterwards. Hidden entries, which adding skips, and links stay (and so
-// do the folders that hold them). Runs on the worker pool; nothing waits for it.
-QFuture<void> removeMovedSources(const QStringList &paths);
-// The end of a move of local files into a vault: once the batch added everything (complete),
-// the window is still unlocked and the user agreed, removeMovedSources with what was added.
-// False, and nothing deleted, otherwise.
-bool removeMovedSourcesIfAgreed(MainWindowBase *window, bool complete, const QStringList &added);
-
 // The vault views keep indexes that point at items: before and after the engine removes or
 // replaces items of a container, they let go of what they show of it. A path that leads to no
 // container does nothing.
 void forgetShownItems(VEKItemContainer *container);
 void forgetShownItems(const QString &containerPath);
-
-// Removes delivered or extracted items from their vault containers (never a vault), each
-// under its parent's write lock, and commits every parent through the window. Items that are
-// gone or were replaced meanwhile are skipped. Returns how many were removed; engine errors
-// are shown.
-int removeVaultItems(const VaultItemRefs &refs, MainWindowBase *window);
 
 // The title of our message boxes: the window's, or the application's own name.
 QString messageTitle(const QWidget *window);

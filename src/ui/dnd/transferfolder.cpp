@@ -9,14 +9,10 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileSystemWatcher>
-#include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QProgressDialog>
-#include <QTimer>
+#include <QMimeData>
 #include <QUuid>
-#include <QtConcurrent>
 
 #include <sys/stat.h>
 
@@ -36,20 +32,6 @@ bool entryExists(const QString &path)
 {
     struct stat info = {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
-// Waits for the future while the GUI thread takes events.
-template <typename T>
-void waitTakingEvents(const QFuture<T> &future)
-{
-    if (future.isFinished())
-        return;
-    QFutureWatcher<T> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(future);
-    if (!future.isFinished())
-        loop.exec();
 }
 
 } // namespace
@@ -78,9 +60,8 @@ TransferFolder *TransferFolder::create(const VaultItemRefs &refs, MainWindowBase
     transfer->m_filling = true;
     const bool filled = transfer->fill(refs);
     transfer->m_filling = false;
-    if (!filled) {
+    if (!filled || transfer->m_ended) {
         transfer->end();
-        transfer->deleteLater();
         return nullptr;
     }
     return transfer;
@@ -88,47 +69,17 @@ TransferFolder *TransferFolder::create(const VaultItemRefs &refs, MainWindowBase
 
 bool TransferFolder::fill(const VaultItemRefs &refs)
 {
-    std::atomic<qint64> done{0};
-    std::atomic<qint64> total{0};
-    const QString folder = m_folder;
-    std::atomic<bool> *cancel = &m_cancel;
-    m_future = QtConcurrent::run([refs, folder, cancel, &done, &total]() {
-        total = ItemExtractor::totalSize(refs);
-        ItemExtractor extractor(cancel);
-        extractor.setProgress([&done](qint64 bytes) { done = bytes; });
-        return extractor.extract(refs, folder);
-    });
-
-    // Shown only when the decryption takes more than a second.
-    QProgressDialog progress(QCoreApplication::translate("TransferFolder", "Decrypting items..."),
-                             QCoreApplication::translate("MainWindowClass", "Cancel"), 0, 1000, m_window);
-    progress.setWindowTitle(messageTitle(m_window));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(1000);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    connect(&progress, &QProgressDialog::canceled, this, [this]() { m_cancel = true; });
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, &progress, [&]() {
-        const qint64 all = total;
-        progress.setValue(all > 0 ? int(qMin<qint64>(1000, done * 1000 / all)) : 0);
-    });
-    tick.start(100);
-    waitTakingEvents(m_future);
-    tick.stop();
-    // Closing the dialog reports a cancel of its own.
-    progress.disconnect(this);
-    progress.close();
-
-    const QVector<ItemExtractor::Entry> entries = m_future.result();
+    if (!m_window)
+        return false;
+    const QVector<ItemExtractor::Entry> entries = m_window->extractForTransfer(refs, m_folder, m_cancel);
     if (m_ended)
         return false;
     for (const ItemExtractor::Entry &entry : entries) {
         if (entry.complete)
             m_entries << entry;
     }
-    reportFailures(entries, m_cancel);
-    return !m_cancel && !m_entries.isEmpty();
+    reportFailures(entries, *m_cancel);
+    return !*m_cancel && !m_entries.isEmpty();
 }
 
 void TransferFolder::reportFailures(const QVector<ItemExtractor::Entry> &entries, bool cancelled) const
@@ -201,7 +152,8 @@ void TransferFolder::checkDelivery()
     VEKLOG(VEKLogger::Info) << "the receiver took every transferred item; they leave the vault";
     // The window takes events while it commits; a lock then may end this transfer.
     const QPointer<TransferFolder> self(this);
-    removeVaultItems(items(), m_window);
+    if (m_window)
+        m_window->removeVaultItems(items());
     if (!self)
         return;
     if (m_owner && qobject_cast<QGuiApplication *>(QCoreApplication::instance())
@@ -223,19 +175,20 @@ void TransferFolder::stopWatching()
 
 void TransferFolder::end()
 {
-    if (m_ended)
+    if (!m_ended) {
+        m_ended = true;
+        *m_cancel = true;
+        // Before the wipe, which would otherwise look like a delivery.
+        stopWatching();
+        registry().removeAll(this);
+    }
+    // While filling, create() is still on the stack: it ends the transfer once the fill is over.
+    if (m_filling || m_wiped)
         return;
-    m_ended = true;
-    m_cancel = true;
-    // Before the wipe, which would otherwise look like a delivery.
-    stopWatching();
-    registry().removeAll(this);
-    waitTakingEvents(m_future);
+    m_wiped = true;
     if (entryExists(m_folder) && !FileUtils::removeDir(m_folder, true))
         VEKLOG(VEKLogger::Error) << "a transfer folder could not be wiped completely";
-    // While filling, create() is still on the stack and deletes it afterwards.
-    if (!m_filling)
-        deleteLater();
+    deleteLater();
 }
 
 QList<TransferFolder *> TransferFolder::all()

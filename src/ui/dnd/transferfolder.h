@@ -4,13 +4,13 @@
 #include "itemextractor.h"
 #include "mainwindowbase.h"
 
-#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
 #include <atomic>
+#include <memory>
 
 class QFileSystemWatcher;
 class QMimeData;
@@ -28,8 +28,7 @@ class TransferFolder : public QObject
     Q_OBJECT
 
 public:
-    // Decrypts the items on a worker while the window shows progress (after a second) and
-    // takes events. Null when there is no temporary folder, the window is locked, the user
+    // Decrypts the items through the window (MainWindowBase::extractForTransfer). Null when there is no temporary folder, the window is locked, the user
     // cancelled or no entry came out whole; entries that failed are named in one message.
     // owner is the data object that asked; a delivery clears the clipboard when it still
     // holds it.
@@ -71,10 +70,10 @@ private:
     QPointer<const QMimeData> m_owner;
     QVector<ItemExtractor::Entry> m_entries;
     QFileSystemWatcher *m_watcher = nullptr;
-    QFuture<QVector<ItemExtractor::Entry>> m_future;
-    std::atomic<bool> m_cancel{false};
+    std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
     bool m_ended = false;
     bool m_filling = false;
+    bool m_wiped = false;
 };
 
 #endif // TRANSFERFOLDER_H

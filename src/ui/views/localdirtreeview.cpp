@@ -171,5 +171,5 @@ void LocalDirTreeView::dropItems(const QStringList &itemPaths, const QString &ta
         if (extracted.contains(ref.path))
             complete << ref;
     }
-    removeVaultItems(complete, m_mainWindow);
+    m_mainWindow->removeVaultItems(complete);
 }

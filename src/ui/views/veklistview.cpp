@@ -134,10 +134,9 @@ void VEKListView::dropEvent(QDropEvent *event)
     m_moveAction = event->keyboardModifiers() & Qt::ShiftModifier;
     try {
         const QString target =
-            dropOnVaultView(this, m_mainWindow, content, indexAt(event->pos()), true, false, m_moveAction);
+            dropOnVaultView(m_mainWindow, content, indexAt(event->pos()), true, false, m_moveAction);
         if (target.isEmpty())
             return;
-        showVaultDropResult(m_mainWindow, target);
         endDropAsCopy(event);
     } catch (const VEKException &error) {
         showDropError(m_mainWindow, error);

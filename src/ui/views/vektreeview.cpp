@@ -207,11 +207,10 @@ void VEKTreeView::dropEvent(QDropEvent *event)
             dropOnLocalList(event, content, localDropTarget(index));
             return;
         }
-        const QString target = dropOnVaultView(this, m_mainWindow, content, index, false,
+        const QString target = dropOnVaultView(m_mainWindow, content, index, false,
                                                objectName() == QLatin1String("dirView"), m_moveAction);
         if (target.isEmpty())
             return;
-        showVaultDropResult(m_mainWindow, target);
         // One listing of the local folder, whatever the number of files added from it.
         if (!content.localPaths.isEmpty())
             m_mainWindow->refreshLocalFileList(target);

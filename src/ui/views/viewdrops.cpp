@@ -143,16 +143,16 @@ void offerVaultDrop(QDragMoveEvent *event, const DragContent &content, const QMo
     event->accept();
 }
 
-QString dropOnVaultView(QWidget *view, MainWindowBase *window, const DragContent &content, const QModelIndex &index,
+QString dropOnVaultView(MainWindowBase *window, const DragContent &content, const QModelIndex &index,
                         bool listRule, bool emptySpaceRefuses, bool move)
 {
     const QString target = vaultDropTarget(index, listRule, emptySpaceRefuses);
     if (target.isEmpty())
         return target;
     if (!content.itemPaths.isEmpty())
-        dropItemsOnContainer(view, window, content.itemPaths, target, move);
+        window->dropVaultItems(content.itemPaths, target, move);
     else
-        dropFilesOnContainer(window, content.localPaths, target, move);
+        window->dropLocalFiles(content.localPaths, target, move);
     return target;
 }
 
@@ -192,97 +192,6 @@ bool refuseReadOnlyDrop(QWidget *view, MainWindowBase *window, const char *conte
     window->showMessage(MainWindowBase::WarningIcon, view->windowTitle(),
                         QCoreApplication::translate(context, "This vault is in read-only mode."), { okText() });
     return true;
-}
-
-void dropItemsOnContainer(QWidget *view, MainWindowBase *window, const QStringList &itemPaths,
-                          const QString &targetPath, bool move)
-{
-    VEKFileSystem *root = VEKFileSystem::getInstance();
-    const QString title = window->windowTitle();
-    QProgressDialog progress(tr("Processing Items..."), tr("Cancel"), 0, itemPaths.size(), view,
-                             Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setFixedSize(400, 100);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.show();
-
-    int step = 0;
-    bool askReplace = true;
-    for (const QString &path : itemPaths) {
-        progress.setValue(step++);
-        if (progress.wasCanceled() || window->isLocked())
-            break;
-        progress.setLabelText((move ? tr("Moving Item...") : tr("Copying Item...")) + path);
-        QCoreApplication::processEvents();
-        // A lock while events ran unloads the vaults: nothing more to move.
-        if (progress.wasCanceled() || window->isLocked())
-            break;
-        try {
-            if (targetPath == path || targetPath.startsWith(path + QLatin1Char('/'))) {
-                window->showMessage(MainWindowBase::WarningIcon, title,
-                                    tr("%1 '%2' to '%3'!").arg(tr("can not move"), path, targetPath), { okText() });
-                continue;
-            }
-            const QString parentPath = path.section(QLatin1Char('/'), 0, -2);
-            // Already there: a copy would only merge the folder with itself.
-            if (parentPath == targetPath || !root->containerExists(path))
-                continue;
-            const QString name = path.section(QLatin1Char('/'), -1);
-            if (askReplace && root->containerExists(targetPath + QLatin1Char('/') + name)) {
-                const int answer = window->showMessage(
-                    MainWindowBase::QuestionIcon, title,
-                    tr("There is already an item with the same name in this location. Do you want to replace it?"),
-                    { tr(" Yes "), tr("Yes to All"), tr(" No ") });
-                if (answer == 2)
-                    continue;
-                if (answer == 1)
-                    askReplace = false;
-            }
-            forgetShownItems(parentPath);
-            forgetShownItems(targetPath);
-            const bool done = move ? root->moveItem(path, targetPath) : root->copyItem(path, targetPath);
-            forgetShownItems(parentPath);
-            forgetShownItems(targetPath);
-            if (done) {
-                window->refreshFolder(parentPath);
-            } else {
-                window->showMessage(MainWindowBase::WarningIcon, title,
-                                    tr("%1 '%2' to '%3'!")
-                                        .arg(move ? tr("Failed to move") : tr("Failed to copy"), path, targetPath),
-                                    { okText() });
-            }
-        } catch (const VEKException &error) {
-            window->showMessage(MainWindowBase::WarningIcon, title, error.message(), { okText() });
-        }
-    }
-    progress.setValue(progress.maximum());
-    QCoreApplication::processEvents();
-    progress.close();
-}
-
-void dropFilesOnContainer(MainWindowBase *window, const QStringList &localPaths, const QString &targetPath,
-                          bool move)
-{
-    VEKLOG(VEKLogger::Debug) << "Encrypt draged items. moveAction =" << move;
-    window->activateWindow();
-    window->raise();
-    QStringList added;
-    const bool complete = window->encryptItems(targetPath, localPaths, &added);
-    // Only after a batch that added everything, and only what it added.
-    if (move)
-        removeMovedSourcesIfAgreed(window, complete, added);
-    QCoreApplication::processEvents();
-}
-
-void showVaultDropResult(MainWindowBase *window, const QString &targetPath)
-{
-    window->refreshFolder(targetPath);
-    if (VEKItemContainer *shown = VEKFileSystemModel::getInstance()->container())
-        window->showContainer(shown);
-    window->unloadVaultsIfLocked();
-    window->selectCurrentDirViewItem();
 }
 
 void showDropError(MainWindowBase *window, const VEKException &error)

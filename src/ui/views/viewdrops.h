@@ -61,7 +61,7 @@ void offerVaultDrop(QDragMoveEvent *event, const DragContent &content, const QMo
 
 // Drop on a vault view: vault items are moved or copied into the target container, local files
 // added. The target's path, or a null string when there was none.
-QString dropOnVaultView(QWidget *view, MainWindowBase *window, const DragContent &content, const QModelIndex &index,
+QString dropOnVaultView(MainWindowBase *window, const DragContent &content, const QModelIndex &index,
                         bool listRule, bool emptySpaceRefuses, bool move);
 
 // The path of the vault container a drag points at, or a null string when there is none that
@@ -76,20 +76,6 @@ bool itemsMayDropOn(const QString &targetPath, const QStringList &itemPaths);
 
 // The read-only device takes no drop: says so and returns true.
 bool refuseReadOnlyDrop(QWidget *view, MainWindowBase *window, const char *context);
-
-// Moves or copies the vault items into the container, with progress and the replace
-// question; between vaults the engine encrypts again under the target's key.
-void dropItemsOnContainer(QWidget *view, MainWindowBase *window, const QStringList &itemPaths,
-                          const QString &targetPath, bool move);
-
-// Adds local files to the container; a move deletes what was added, once the whole batch was
-// added and the user agreed.
-void dropFilesOnContainer(MainWindowBase *window, const QStringList &localPaths, const QString &targetPath,
-                          bool move);
-
-// After a drop on a vault view: the target saved and shown again, the folder tree following
-// the shown container, and the vaults unloaded when the window locked meanwhile.
-void showVaultDropResult(MainWindowBase *window, const QString &targetPath);
 
 // An engine failure during a drag or drop, told in a warning box.
 void showDropError(MainWindowBase *window, const VEKException &error);
