@@ -16,12 +16,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QProgressBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QStackedWidget>
 #include <QTreeView>
 #include <QtTest>
@@ -52,6 +54,11 @@ private slots:
         for (const char *name : {"Quarterly report 2024 final version.pdf", "notes.txt", "holiday.jpg",
                                  "budget.xlsx"})
             fixture.work->addFile()->setName(QLatin1String(name));
+        // A large file: its size must show whole in the Size column.
+        VEKFile *film = fixture.work->addFile();
+        film->setName(QStringLiteral("holiday film.mp4"));
+        film->setSize(qint64(2000) << 30);
+        film->setFileSize(qint64(2000) << 30);
         QCOMPARE(fixture.work->save(), 0);
         window.resize(900, 580);
         window.show();
@@ -61,10 +68,21 @@ private slots:
 
         window.showContainer(VEKFileSystem::getInstance());
         save(&window, "vaultpage_root");
+        // The pointer over "Log off" in the tool bar.
+        auto *toolBar = window.findChild<QToolBar *>("main_ToolBar");
+        QWidget *logOff = toolBar->widgetForAction(window.findChild<QAction *>("actionLock"));
+        QVERIFY(logOff);
+        QTest::mouseMove(logOff);
+        QTRY_VERIFY(logOff->underMouse());
+        save(toolBar, "toolbar_hover_logoff");
+        QTest::mouseMove(&window, QPoint(2, window.height() - 2));
         window.showContainer(fixture.work);
         window.selectCurrentDirViewItem();
         window.findChild<QAction *>("actionDetails")->trigger();
         save(&window, "vaultpage_details");
+        const auto *details = window.findChild<QTreeView *>("treeView");
+        QVERIFY(details->header()->sectionSize(4)
+                > details->fontMetrics().horizontalAdvance(QStringLiteral("2097152001 KB")) + 8);
         window.findChild<QAction *>("actionList")->trigger();
         save(&window, "vaultpage_list");
         window.findChild<QAction *>("actionThumbnail")->trigger();
