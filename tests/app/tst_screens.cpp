@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -91,6 +92,14 @@ private slots:
             VEKFileSystem::getInstance()->findContainer("Work/Letters")));
         window.findChild<QAction *>("actionDetails")->trigger();
         save(&window, "vaultpage_folder");
+        // A long path is shortened in its middle; the buttons beside it stay where they were.
+        const int backAt = window.findChild<QWidget *>("btnMoveBack")->mapTo(&window, QPoint()).x();
+        VEKFolder *deep = fixture.work->addFolder(QStringLiteral("Projects of the year 2024 and all that came after"))
+                              ->addFolder(QStringLiteral("Correspondence with the tax office"));
+        window.showContainer(deep);
+        save(&window, "vaultpage_long_path");
+        QCOMPARE(window.findChild<QWidget *>("btnMoveBack")->mapTo(&window, QPoint()).x(), backAt);
+        QVERIFY(window.findChild<QLabel *>("lblVaultLocation")->toolTip().endsWith("tax office"));
 
         // The search: the wait box while the index is built (Work is held, so the build waits
         // for the picture), then the hits.
