@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Lockora (installing what is missing, as ./test.sh does), copies the program into a
+# Builds the program (installing what is missing, as ./test.sh does), copies it into a
 # drive folder and starts it there, so that "Lockora Settings" and "Lockora Vault" are made in
 # that folder, as on a USB flash drive.
 #   ./run.sh [drive folder] [program switches...]    default folder: demo-drive/
@@ -23,7 +23,13 @@ if findmnt -no OPTIONS --target "$drive" 2>/dev/null | tr ',' '\n' | grep -qx no
     echo "or start Lockora from another folder." >&2
     exit 1
 fi
-cp build/src/app/lockora "$drive/lockora"
+# A copy under a new name renamed over the old one: a Lockora still running from the drive keeps
+# its own file, and this start then finds it running.
+staged="$drive/.lockora.new.$$"
+trap 'rm -f "$staged"' EXIT
+cp build/src/app/lockora "$staged"
+mv -f "$staged" "$drive/lockora"
+trap - EXIT
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "There is no display. To start Lockora on a virtual one:"

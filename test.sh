@@ -3,7 +3,7 @@
 #   ./test.sh             normal build and all tests
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/, engine tests
 #                         and the window tests labelled asan
-#   ./test.sh --build     installs and builds in build/ without running the tests (./run.sh)
+#   ./test.sh --build     installs and builds only the program in build/, no tests (./run.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,8 +23,9 @@ packages=(
     libssl-dev
     # The window's tests: a virtual X server for the screens, the smoke test (xdotool
     # answers the program's first box there) and the clipboard test with another program,
-    # the desktop opener, and fonts for every language of the translations.
-    xvfb xauth xdotool xdg-utils fonts-dejavu-core fonts-wqy-zenhei
+    # the desktop opener (xdg-mime tells a file's type with file(1) on a plain desktop), and
+    # fonts for every language of the translations.
+    xvfb xauth xdotool xdg-utils file fonts-dejavu-core fonts-wqy-zenhei
 )
 [ "$sanitize" = 1 ] && packages+=(clang libclang-rt-dev)
 
@@ -51,8 +52,11 @@ if [ "$sanitize" = 1 ]; then
         ctest --output-on-failure -j"$jobs" -L '^(engine|asan)$'
 else
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ "$build_only" = 1 ]; then
+        cmake --build build -j"$jobs" --target lockora
+        exit 0
+    fi
     cmake --build build -j"$jobs"
-    [ "$build_only" = 1 ] && exit 0
     cd build
     ctest --output-on-failure -j"$jobs"
 fi

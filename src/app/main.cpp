@@ -1,6 +1,8 @@
+#include "dialogcentring.h"
 #include "fileopener.h"
 #include "mainwindow.h"
 #include "processvalues.h"
+#include "splashscreen.h"
 #include "terminationsignals.h"
 #include "uiresources.h"
 #include "utils.h"
@@ -9,7 +11,6 @@
 #include "veklogger.h"
 
 #include <QApplication>
-#include <QSplashScreen>
 
 #include <cstdlib>
 
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Lockora"));
     QApplication application(argc, argv);
     ensureUiResources();
+    DialogCentring::install();
     sessionKey();
 
     XdgFileOpener opener;
@@ -39,7 +41,7 @@ int main(int argc, char *argv[])
             window->requestTermination();
     });
 
-    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/res/vltr_splash.png")));
+    auto *splash = new SplashScreen(QPixmap(QStringLiteral(":/res/vltr_splash.png")));
     splash->show();
     Utils::waitFor(1000);
     if (terminated) {

@@ -675,7 +675,7 @@ bool MainWindow::decryptItems(const QList<VEKItem *> &items, const QString &loca
 void MainWindow::on_actionDecrypt_File_triggered()
 {
     IdleGuard idle(this);
-    VEKFileDialog dialog(this, tr("Please choose a folder to extract the file(s) to:"), QStringLiteral("/"));
+    VEKFileDialog dialog(this, tr("Please choose a folder to extract the file(s) to:"));
     dialog.setObjectName(QStringLiteral("extractFolderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);

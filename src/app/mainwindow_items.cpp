@@ -15,6 +15,7 @@
 #include "vekinputdialog.h"
 #include "veklogger.h"
 #include "vekvault.h"
+#include "viewhelpers.h"
 
 #include <QDir>
 #include <QFileSystemModel>
@@ -231,6 +232,7 @@ void MainWindow::on_actionNew_Folder_triggered()
         }
         commitAndShow(container);
         selectCurrentDirViewItem();
+        selectRowNamed(activeVaultView(), name);
     } catch (const VEKException &e) {
         showEngineError(e);
     }

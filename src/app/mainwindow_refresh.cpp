@@ -341,10 +341,11 @@ QString MainWindow::vaultStatisticsText(const QString &vaultName, int cipherId, 
     freeBytes = qMin(freeBytes, totalBytes);
     text += FileUtils::formatSize(freeBytes) + QLatin1Char(' ') + QCoreApplication::translate("MainWindowClass", "free on disk out of")
             + QLatin1Char(' ') + FileUtils::formatSize(totalBytes);
-    // The share of the whole disk in use, in single precision as it has always been shown.
+    // The share of the whole disk in use, in single precision as it has always been shown; it
+    // is the disk's, so a new, empty vault shows it too.
+    Q_UNUSED(storedSize)
     const float used = float(totalBytes - freeBytes) / float(totalBytes);
-    const QString share = storedSize == 0 ? QStringLiteral("0.00")
-                                          : QString::number(double(used * 100.0f), 'f', used <= 0.001f ? 3 : 2);
+    const QString share = QString::number(double(used * 100.0f), 'f', used <= 0.001f ? 3 : 2);
     return text + QCoreApplication::translate("MainWindowClass", " (%1% used)").arg(share);
 }
 

@@ -25,6 +25,7 @@
 #include "veksearchindex.h"
 #include "veksettings.h"
 #include "vekstickmanager.h"
+#include "vekstoredfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -224,6 +225,7 @@ int MainWindow::init(const StartupEnvironment &startup)
     settingsPath = mountPoint + QStringLiteral("Lockora Settings");
     settingFilePath = settingsPath + QStringLiteral("/config.dat");
     vaultPath = mountPoint + QStringLiteral("Lockora Vault");
+    VEKFileSystem::getInstance()->setDriveFolder(mountPoint.isEmpty() ? QDir::currentPath() : mountPoint);
     VEKLOG(VEKLogger::Debug) << "mountPoint" << mountPoint;
     VEKLOG(VEKLogger::Debug) << "settingsPath" << settingsPath;
     VEKLOG(VEKLogger::Debug) << "settingFilePath" << settingFilePath;
@@ -234,6 +236,10 @@ int MainWindow::init(const StartupEnvironment &startup)
     const bool settingsFolderExisted = QFileInfo(settingsPath).isDir();
     if (!FileUtils::mkpath(settingsPath))
         VEKLOG(VEKLogger::Warning) << "cannot create the settings folder" << settingsPath;
+    // The hint and the vault list are the user's alone, where the file system keeps rights.
+    FileUtils::restrictToOwner(settingsPath);
+    VEKStoredFile::addPrivateFolder(settingsPath);
+    VEKStoredFile::addPrivateFolder(vaultPath);
 
     if (commandLine.has(QStringLiteral("-r"))) {
         VEKLOG(VEKLogger::Info) << "Option -r detected, removing config file" << settingFilePath;
@@ -364,7 +370,9 @@ void MainWindow::setUpViews()
     const int dateWidth = qMax(140, ui->treeView->fontMetrics().horizontalAdvance(QLocale().toString(
                                         QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat))
                                         + 20);
-    const QList<QPair<int, int>> vaultWidths{{0, 250}, {2, dateWidth}, {3, dateWidth}, {4, 70}, {5, 70}};
+    // Sizes in KB up to 9.3 TB fit whole.
+    const int sizeWidth = qMax(70, ui->treeView->fontMetrics().horizontalAdvance(QStringLiteral("9999999999 KB")) + 20);
+    const QList<QPair<int, int>> vaultWidths{{0, 250}, {2, dateWidth}, {3, dateWidth}, {4, sizeWidth}, {5, 70}};
     for (const auto &width : vaultWidths)
         ui->treeView->header()->resizeSection(width.first, width.second);
     ui->treeView->sortByColumn(0, Qt::AscendingOrder);

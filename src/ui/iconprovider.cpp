@@ -51,13 +51,58 @@ QIcon IconProvider::getFolderIcon()
     return getInstance()->icon(QFileIconProvider::Folder);
 }
 
+QString IconProvider::fallbackTypeIcon(const QString &suffix)
+{
+    static const QStringList codeSuffixes{
+        QStringLiteral("c"),    QStringLiteral("cc"),   QStringLiteral("cpp"),  QStringLiteral("cxx"),
+        QStringLiteral("h"),    QStringLiteral("hpp"),  QStringLiteral("cs"),   QStringLiteral("java"),
+        QStringLiteral("js"),   QStringLiteral("ts"),   QStringLiteral("py"),   QStringLiteral("rb"),
+        QStringLiteral("php"),  QStringLiteral("pl"),   QStringLiteral("go"),   QStringLiteral("rs"),
+        QStringLiteral("sh"),   QStringLiteral("bat"),  QStringLiteral("ps1"),  QStringLiteral("html"),
+        QStringLiteral("htm"),  QStringLiteral("css"),  QStringLiteral("xml"),  QStringLiteral("json"),
+        QStringLiteral("sql"),  QStringLiteral("kt"),   QStringLiteral("swift"), QStringLiteral("lua")};
+    static const QStringList programSuffixes{QStringLiteral("exe"), QStringLiteral("msi"), QStringLiteral("com"),
+                                             QStringLiteral("dll"), QStringLiteral("so"), QStringLiteral("bin"),
+                                             QStringLiteral("appimage"), QStringLiteral("apk")};
+    static QMimeDatabase mimeDb;
+    const QString lower = suffix.toLower();
+    const QMimeType mime = mimeDb.mimeTypeForFile(QStringLiteral("foo.") + lower, QMimeDatabase::MatchExtension);
+    const QString name = mime.name();
+    const QString generic = mime.genericIconName();
+    QString kind = QStringLiteral("document");
+    if (codeSuffixes.contains(lower))
+        kind = QStringLiteral("code");
+    else if (programSuffixes.contains(lower) || generic == QLatin1String("application-x-executable"))
+        kind = QStringLiteral("program");
+    else if (name == QLatin1String("application/pdf"))
+        kind = QStringLiteral("pdf");
+    else if (name.startsWith(QLatin1String("image/")))
+        kind = QStringLiteral("image");
+    else if (name.startsWith(QLatin1String("audio/")))
+        kind = QStringLiteral("audio");
+    else if (name.startsWith(QLatin1String("video/")))
+        kind = QStringLiteral("video");
+    else if (generic == QLatin1String("x-office-spreadsheet") || name == QLatin1String("text/csv"))
+        kind = QStringLiteral("spreadsheet");
+    else if (generic == QLatin1String("x-office-presentation"))
+        kind = QStringLiteral("presentation");
+    else if (generic == QLatin1String("package-x-generic"))
+        kind = QStringLiteral("archive");
+    else if (generic == QLatin1String("text-x-script"))
+        kind = QStringLiteral("code");
+    else if (name.startsWith(QLatin1String("text/")))
+        kind = QStringLiteral("text");
+    return QStringLiteral(":/res/type_%1.png").arg(kind);
+}
+
 QPixmap IconProvider::typeIconForSuffix(const QString &suffix)
 {
     static QMimeDatabase mimeDb;
-    QIcon icon = iconFromTheme(mimeDb.mimeTypeForFile(QStringLiteral("foo.") + suffix,
-                                                      QMimeDatabase::MatchExtension));
+    const QIcon icon = iconFromTheme(mimeDb.mimeTypeForFile(QStringLiteral("foo.") + suffix,
+                                                            QMimeDatabase::MatchExtension));
+    // Without an icon theme the style's file icon would be one blank page for every type.
     if (icon.isNull())
-        icon = getInstance()->icon(QFileIconProvider::File);
+        return QIcon(fallbackTypeIcon(suffix)).pixmap(TypeIconSize, TypeIconSize);
     return icon.pixmap(TypeIconSize, TypeIconSize);
 }
 

@@ -27,6 +27,10 @@ public:
 
     // The text a badge shows for a count.
     static QString badgeText(quint32 count);
+    // Our own icon for files of this suffix, used where the desktop's icon theme has none:
+    // ":/res/type_<kind>.png", kind one of document, text, image, audio, video, archive, pdf,
+    // spreadsheet, presentation, code, program.
+    static QString fallbackTypeIcon(const QString &suffix);
 
 private:
     IconProvider() = delete;

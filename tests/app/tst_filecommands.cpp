@@ -847,8 +847,10 @@ void TestFileCommands::mainRoadThroughTheCommands()
     QVERIFY(action("actionDecrypt_File")->isEnabled());
     const QString out = m_fixture->drive.root() + "/out";
     QVERIFY(QDir().mkpath(out));
-    DialogDriver pickFolder("extractFolderDialog", [out](QWidget *dialog) {
+    QString startedIn;
+    DialogDriver pickFolder("extractFolderDialog", [out, &startedIn](QWidget *dialog) {
         auto *folders = static_cast<QFileDialog *>(dialog);
+        startedIn = folders->directory().absolutePath();
         folders->setDirectory(out);
         folders->selectFile(out);
         QMetaObject::invokeMethod(folders, "accept");
@@ -857,6 +859,17 @@ void TestFileCommands::mainRoadThroughTheCommands()
     QVERIFY(pickFolder.wasRun());
     QCOMPARE(readAll(out + "/report.txt"), QByteArray("quarterly numbers"));
     QCOMPARE(askedTexts(), QStringList{QStringLiteral("Selected files are extracted to: [%1]").arg(out)});
+    // The first time at home, then where the last extract went.
+    QCOMPARE(startedIn, QDir::homePath());
+    {
+        DialogDriver again("extractFolderDialog", [&startedIn](QWidget *dialog) {
+            startedIn = static_cast<QFileDialog *>(dialog)->directory().absolutePath();
+            dialog->close();
+        });
+        action("actionDecrypt_File")->trigger();
+        QVERIFY(again.wasRun());
+        QCOMPARE(startedIn, out);
+    }
 
     // A double click opens it in its program.
     QVERIFY(selectVaultItems(window(), m_fixture->home, {"report.txt"}));
@@ -871,6 +884,10 @@ void TestFileCommands::mainRoadThroughTheCommands()
         DialogDriver name("itemNameDialog", [](QWidget *dialog) { answerNameDialog(dialog, "Archive"); });
         action("actionNew_Folder")->trigger();
         QVERIFY(name.wasRun());
+        // The new folder is the one selection, ready for a rename or a drop.
+        QAbstractItemView *shown = activeVaultView(window());
+        QCOMPARE(shown->currentIndex().data().toString(), QString("Archive"));
+        QCOMPARE(shown->selectionModel()->selectedRows().size(), 1);
     }
     QVERIFY(selectVaultItems(window(), m_fixture->home, {"report.txt"}));
     {

@@ -1,4 +1,5 @@
 #include "dialogdriver.h"
+#include "drivefixture.h"
 #include "filesizelimit.h"
 #include "lockoradrive.h"
 #include "mainwindow.h"
@@ -13,6 +14,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +33,7 @@ private slots:
     void cleanup();
 
     void emptyDrive();
+    void diskFolderMovesWithItsVault();
     void stopsLeaveNothing_data();
     void stopsLeaveNothing();
     void connectExisting_data();
@@ -183,6 +186,66 @@ void TestFirstStart::emptyDrive()
     QVERIFY(window.isLocked());
     QVERIFY(submitPassword(window, drivePassword));
     QVERIFY(VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive")->isLoaded());
+}
+
+void TestFirstStart::diskFolderMovesWithItsVault()
+{
+    // The program in a folder on a disk, as ./run.sh starts it: set up, then the folder moves.
+    DriveFixture drive;
+    const QString vaultFolder = drive.root() + "/Lockora Vault";
+    {
+        FirstStartPages pages;
+        DialogDriver create("BrLiteCreatePasswordDialog",
+                            [](QWidget *dialog) { typePassword(dialog, drivePassword, "the usual"); });
+        MainWindow window;
+        QCOMPARE(window.init(drive.environment()), 0);
+        QVERIFY(create.wasRun());
+        QVERIFY(!window.isLocked());
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        QCOMPARE(root->getItemCount(), 1);
+        root->getVaultList().clear();
+        QCOMPARE(root->readVaultFile(drive.settingsFolder() + "/filesystem.dat", sessionKey()), 0);
+        QCOMPARE(root->getVaultList().size(), 1);
+        QCOMPARE(root->getVaultList().first().locationType, int(VEKFileSystemEntry::LocalDisk));
+        QCOMPARE(root->getVaultList().first().path, QStringLiteral("Lockora Vault"));
+
+        // The settings (with the hint) and the vault are the user's alone.
+        QCOMPARE(QFileInfo(drive.settingsFolder()).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+        QCOMPARE(QFileInfo(vaultFolder).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+        const QStringList files{drive.configPath(), drive.settingsFolder() + "/filesystem.dat",
+                                drive.settingsFolder() + "/vekkey.dat", vaultFolder + "/index.dat",
+                                vaultFolder + "/keychain.dat", vaultFolder + "/version.dat"};
+        for (const QString &file : files) {
+            QVERIFY2((QFileInfo(file).permissions() & 0x0777) == QFileDevice::Permissions(0x0600),
+                     qPrintable(file));
+        }
+        window.on_actionLock_triggered();
+    }
+
+    resetProcessState();
+    const QString moved = drive.root() + "-moved";
+    QVERIFY(QDir().rename(drive.root(), moved));
+    const auto back = qScopeGuard([&] {
+        QDir::setCurrent(moved);
+        QDir().rename(moved, drive.root());
+        QDir::setCurrent(drive.root());
+    });
+    QVERIFY(QDir::setCurrent(moved));
+    MainWindow::StartupEnvironment environment = drive.environment();
+    for (QString *path : {&environment.programFilePath, &environment.sysfsRoot, &environment.mountInfoPath,
+                          &environment.tempBase})
+        path->replace(drive.root(), moved);
+    environment.arguments = QStringList{environment.programFilePath};
+    FirstStartPages pages;
+    MainWindow window;
+    QCOMPARE(window.init(environment), 0);
+    QVERIFY(window.isLocked());
+    QVERIFY(submitPassword(window, drivePassword));
+    VEKVault *vault = VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive");
+    QVERIFY(vault);
+    QVERIFY(vault->isLoaded());
+    QCOMPARE(vault->getPhysicalPath(), moved + "/Lockora Vault");
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
 }
 
 void TestFirstStart::stopsLeaveNothing_data()

@@ -585,8 +585,9 @@ void TestNavigation::statisticsText_data()
                                << "50.00 GB free on disk out of 100.00 GB (50.00% used)";
     QTest::newRow("under a thousandth") << qint64(4096) << true << 100 * gib - 50 * (gib >> 10) << 100 * gib
                                         << "99.95 GB free on disk out of 100.00 GB (0.049% used)";
-    QTest::newRow("nothing stored") << qint64(0) << true << 50 * gib << 100 * gib
-                                    << "50.00 GB free on disk out of 100.00 GB (0.00% used)";
+    // The disk's share, also beside an empty vault.
+    QTest::newRow("nothing stored") << qint64(0) << true << 74 * gib << 100 * gib
+                                    << "74.00 GB free on disk out of 100.00 GB (26.00% used)";
     QTest::newRow("no size") << qint64(4096) << true << quint64(0) << quint64(0) << " (0.00% used)";
     QTest::newRow("disk not asked") << qint64(4096) << false << quint64(0) << quint64(0) << "";
 }
@@ -607,9 +608,9 @@ void TestNavigation::statisticsOfSelectedVault()
     const quint64 gib = quint64(1) << 30;
     NavigationTestAccess::setDiskSpace(window(), std::make_unique<FixedDiskSpace>(50 * gib, 100 * gib));
     select({"Work"});
-    // Work's files hold no data yet.
+    // Work's files hold no data yet; the disk is half full all the same.
     QCOMPARE(label("lblVaultStatistics")->text(),
-             QStringLiteral("Work, Vault Protection: AES128\n50.00 GB free on disk out of 100.00 GB (0.00% used)"));
+             QStringLiteral("Work, Vault Protection: AES128\n50.00 GB free on disk out of 100.00 GB (50.00% used)"));
     QVERIFY(label("lblVaultStatistics")->isVisibleTo(&window()));
     QVERIFY(label("lblVaultIcon")->isVisibleTo(&window()));
 

@@ -16,12 +16,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QProgressBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QStackedWidget>
 #include <QTreeView>
 #include <QtTest>
@@ -52,6 +55,11 @@ private slots:
         for (const char *name : {"Quarterly report 2024 final version.pdf", "notes.txt", "holiday.jpg",
                                  "budget.xlsx"})
             fixture.work->addFile()->setName(QLatin1String(name));
+        // A large file: its size must show whole in the Size column.
+        VEKFile *film = fixture.work->addFile();
+        film->setName(QStringLiteral("holiday film.mp4"));
+        film->setSize(qint64(2000) << 30);
+        film->setFileSize(qint64(2000) << 30);
         QCOMPARE(fixture.work->save(), 0);
         window.resize(900, 580);
         window.show();
@@ -61,10 +69,21 @@ private slots:
 
         window.showContainer(VEKFileSystem::getInstance());
         save(&window, "vaultpage_root");
+        // The pointer over "Log off" in the tool bar.
+        auto *toolBar = window.findChild<QToolBar *>("main_ToolBar");
+        QWidget *logOff = toolBar->widgetForAction(window.findChild<QAction *>("actionLock"));
+        QVERIFY(logOff);
+        QTest::mouseMove(logOff);
+        QTRY_VERIFY(logOff->underMouse());
+        save(toolBar, "toolbar_hover_logoff");
+        QTest::mouseMove(&window, QPoint(2, window.height() - 2));
         window.showContainer(fixture.work);
         window.selectCurrentDirViewItem();
         window.findChild<QAction *>("actionDetails")->trigger();
         save(&window, "vaultpage_details");
+        const auto *details = window.findChild<QTreeView *>("treeView");
+        QVERIFY(details->header()->sectionSize(4)
+                > details->fontMetrics().horizontalAdvance(QStringLiteral("2097152001 KB")) + 8);
         window.findChild<QAction *>("actionList")->trigger();
         save(&window, "vaultpage_list");
         window.findChild<QAction *>("actionThumbnail")->trigger();
@@ -73,6 +92,14 @@ private slots:
             VEKFileSystem::getInstance()->findContainer("Work/Letters")));
         window.findChild<QAction *>("actionDetails")->trigger();
         save(&window, "vaultpage_folder");
+        // A long path is shortened in its middle; the buttons beside it stay where they were.
+        const int backAt = window.findChild<QWidget *>("btnMoveBack")->mapTo(&window, QPoint()).x();
+        VEKFolder *deep = fixture.work->addFolder(QStringLiteral("Projects of the year 2024 and all that came after"))
+                              ->addFolder(QStringLiteral("Correspondence with the tax office"));
+        window.showContainer(deep);
+        save(&window, "vaultpage_long_path");
+        QCOMPARE(window.findChild<QWidget *>("btnMoveBack")->mapTo(&window, QPoint()).x(), backAt);
+        QVERIFY(window.findChild<QLabel *>("lblVaultLocation")->toolTip().endsWith("tax office"));
 
         // The search: the wait box while the index is built (Work is held, so the build waits
         // for the picture), then the hits.

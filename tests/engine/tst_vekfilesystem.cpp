@@ -47,6 +47,7 @@ private slots:
     void rootTakesOnlyVaults();
     void removingAVaultDeletesItsFiles();
     void vaultListEntriesAndLoading();
+    void vaultsInTheProgramFolderMoveWithIt();
     void copyAndMoveInsideAVault();
     void moveWaitsOnlyForTheMovingSubtree();
     void copyAndMoveBetweenVaults();
@@ -74,6 +75,7 @@ void TestVEKFileSystem::init()
 void TestVEKFileSystem::cleanup()
 {
     clearRoot();
+    VEKFileSystem::getInstance()->setDriveFolder(QString());
     m_dir.reset();
 }
 
@@ -268,6 +270,54 @@ void TestVEKFileSystem::vaultListEntriesAndLoading()
     QCOMPARE(root->getVaultList().last().name, QStringLiteral("Usb"));
     root->removeVaultItem("Usb");
     QCOMPARE(root->getVaultList().size(), 5);
+}
+
+void TestVEKFileSystem::vaultsInTheProgramFolderMoveWithIt()
+{
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const QString drive = m_dir->filePath("drive");
+    root->setDriveFolder(drive);
+    const QStringList folders{ drive + "/Lockora Vault", drive + "/Sub/Old", m_dir->filePath("drive2/Next"),
+                               m_dir->filePath("outside") };
+    const QStringList names{ "Beside", "Old", "Next", "Outside" };
+    for (int i = 0; i < folders.size(); ++i) {
+        QVERIFY(QDir().mkpath(folders.at(i)));
+        QCOMPARE(root->addVaultItem(root->addVault(names.at(i), folders.at(i), 1, VEKKey())), 0);
+    }
+    VEKFileSystemEntryList &list = root->getVaultList();
+    QCOMPARE(list.at(0).locationType, int(VEKFileSystemEntry::LocalDisk));
+    QCOMPARE(list.at(0).path, QStringLiteral("Lockora Vault"));
+    QCOMPARE(list.at(1).path, QStringLiteral("Sub/Old"));
+    // A folder whose name merely starts like the drive folder's is not inside it.
+    QCOMPARE(list.at(2).path, folders.at(2));
+    QCOMPARE(list.at(3).path, folders.at(3));
+    // As an earlier run wrote it: absolute, from another computer's point of view too.
+    list[1].path = folders.at(1);
+    list[1].location = "another-host";
+    const QString listPath = m_dir->filePath("filesystem.dat");
+    const VEKKey listKey;
+    QCOMPARE(root->saveToFile(listPath, listKey), 0);
+
+    // The drive folder is moved; the program starts from the new place.
+    clearRoot();
+    const QString moved = m_dir->filePath("moved");
+    QVERIFY(QDir().rename(drive, moved));
+    root->setDriveFolder(moved);
+    QCOMPARE(root->loadVaultList(listPath, listKey), 0);
+    QVERIFY(root->getVaultByName("Beside"));
+    QCOMPARE(root->getVaultByName("Beside")->getPhysicalPath(), moved + "/Lockora Vault");
+    // The old absolute entry no longer lies in the program folder: it stays as written.
+    QVERIFY(!root->getVaultByName("Old"));
+    QCOMPARE(root->getVaultByName("Outside")->getPhysicalPath(), folders.at(3));
+
+    // Read where it was written, the absolute entry inside the folder loads and is kept relative.
+    clearRoot();
+    QVERIFY(QDir().rename(moved, drive));
+    root->setDriveFolder(drive);
+    QCOMPARE(root->loadVaultList(listPath, listKey), 0);
+    QCOMPARE(root->getVaultByName("Old")->getPhysicalPath(), folders.at(1));
+    QCOMPARE(list.at(1).path, QStringLiteral("Sub/Old"));
+    QVERIFY(!list.at(1).missing);
 }
 
 void TestVEKFileSystem::copyAndMoveInsideAVault()

@@ -1,3 +1,4 @@
+#include "fileutils.h"
 #include "vekstoredfile.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ class TestVEKStoredFile : public QObject
 private slots:
     void removeIfRegular_data();
     void removeIfRegular();
+    void privateFilesAreTheOwnersAlone();
 };
 
 void TestVEKStoredFile::removeIfRegular_data()
@@ -65,6 +67,63 @@ void TestVEKStoredFile::removeIfRegular()
     QCOMPARE(present, entry != QLatin1String("none") && !gone);
     // Nothing outside the vault is touched, whatever the entry leads to.
     QVERIFY(QFileInfo::exists(victim));
+}
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 07777;
+}
+
+bool store(VEKStoredFile &file, const QByteArray &bytes)
+{
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit() == VEKStoredFile::Ok;
+}
+
+} // namespace
+
+void TestVEKStoredFile::privateFilesAreTheOwnersAlone()
+{
+    // Settings and vault files hold the hint and the vault list: 0600 however the umask is set;
+    // other files keep what the umask gives.
+    const mode_t oldMask = ::umask(022);
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("Lockora Settings");
+    const QString vault = dir.filePath("vault");
+    QVERIFY(QDir().mkpath(settings) && QDir().mkpath(vault + "/ab"));
+    VEKStoredFile::addPrivateFolder(settings);
+
+    VEKStoredFile config(settings + "/config.dat");
+    QVERIFY(store(config, "hint"));
+    QCOMPARE(modeOf(settings + "/config.dat"), mode_t(0600));
+    VEKStoredFile data(vault + "/ab/abcd", vault);
+    QVERIFY(store(data, "data"));
+    QCOMPARE(modeOf(vault + "/ab/abcd"), mode_t(0600));
+    VEKStoredFile fresh(vault + "/ab/new", vault);
+    QVERIFY(fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    QVERIFY(fresh.commit() == VEKStoredFile::Ok);
+    QCOMPARE(modeOf(vault + "/ab/new"), mode_t(0600));
+    // A file an earlier run left readable to all is replaced by one for the owner alone.
+    QVERIFY(QFile::setPermissions(settings + "/config.dat", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                 | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    VEKStoredFile again(settings + "/config.dat");
+    QVERIFY(store(again, "hint 2"));
+    QCOMPARE(modeOf(settings + "/config.dat"), mode_t(0600));
+    VEKStoredFile other(dir.filePath("extracted.txt"));
+    QVERIFY(store(other, "plain"));
+    QCOMPARE(modeOf(dir.filePath("extracted.txt")), mode_t(0644));
+
+    // Folders: group and others lose their rights; links and missing folders are left alone.
+    QVERIFY(Hollin::FileUtils::restrictToOwner(settings));
+    QCOMPARE(modeOf(settings), mode_t(0700));
+    QVERIFY(QFile::link(vault, dir.filePath("link")));
+    QVERIFY(!Hollin::FileUtils::restrictToOwner(dir.filePath("link")));
+    QCOMPARE(modeOf(vault), mode_t(0755));
+    QVERIFY(!Hollin::FileUtils::restrictToOwner(dir.filePath("missing")));
+    QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
+    ::umask(oldMask);
 }
 
 QTEST_GUILESS_MAIN(TestVEKStoredFile)

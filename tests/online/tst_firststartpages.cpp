@@ -60,14 +60,15 @@ private slots:
         QCOMPARE(page.exec(), int(QDialog::Rejected));
     }
 
-    void licenceShowsBothTexts()
+    void licenceShowsTheProgramLicence()
     {
         veltaro_eula page;
         page.show();
         const QString shown = page.findChild<QTextBrowser *>("txtVLTR_EULA")->toPlainText();
-        QVERIFY(shown.contains("Lockora End User License Agreement"));
-        QVERIFY(shown.contains("Program terms"));
-        QVERIFY(shown.indexOf("License Agreement") < shown.indexOf("Program terms"));
+        QVERIFY(shown.startsWith("Lockora is free software"));
+        QVERIFY(shown.contains("either version 3 of the License, or (at your option) any later version"));
+        QVERIFY(shown.contains("GNU GENERAL PUBLIC LICENSE"));
+        QVERIFY(shown.contains("END OF TERMS AND CONDITIONS"));
         QVERIFY(!page.findChild<QTextBrowser *>("txtBR_EULA")->isVisible());
         QCOMPARE(page.findChild<QLabel *>("lblPrivacy")->isVisible(),
                  !veltaro_eula::privacyStatementUrl().isEmpty());

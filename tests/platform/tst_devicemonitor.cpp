@@ -2,6 +2,7 @@
 #include "terminationsignals.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -82,9 +83,35 @@ private slots:
     void realTableWatched()
     {
         // The kernel's own table opens and reads; its events cannot be caused from a test.
-        DeviceMonitor monitor;
+        // What it lists depends on the machine (in a chroot perhaps /proc alone), so the
+        // monitor is held against the table read here by hand.
+        QFile table(QStringLiteral("/proc/self/mountinfo"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QSet<QString> listed;
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() < 5)
+                continue;
+            // Blanks, tabs, new lines and backslashes come as three octal digits.
+            const QByteArray point = fields.at(4);
+            QByteArray plain;
+            for (int i = 0; i < point.size(); ++i) {
+                if (point.at(i) == '\\' && i + 3 < point.size()) {
+                    plain.append(char(point.mid(i + 1, 3).toInt(nullptr, 8)));
+                    i += 3;
+                } else {
+                    plain.append(point.at(i));
+                }
+            }
+            listed.insert(QFile::decodeName(plain));
+        }
+        QVERIFY(!listed.isEmpty());
+        QStringList expected(listed.cbegin(), listed.cend());
+        expected.sort();
+
+        DeviceMonitor monitor(QStringLiteral("/proc/self/mountinfo"));
         QVERIFY(monitor.start());
-        QVERIFY(monitor.mountPoints().contains(QStringLiteral("/")));
+        QCOMPARE(monitor.mountPoints(), expected);
     }
 
     void terminationSignalsArriveAsEvents_data()

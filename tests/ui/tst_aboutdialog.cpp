@@ -1,9 +1,12 @@
 #include "aboutdialog.h"
+#include "dialogdriver.h"
+#include "licencedialog.h"
 #include "productlinks.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QtTest>
 
@@ -16,6 +19,8 @@ private slots:
     void links_data();
     void links();
     void okCloses();
+    void licenceAndThirdPartyNotices_data();
+    void licenceAndThirdPartyNotices();
 };
 
 void TestAboutDialog::textsAndSize()
@@ -70,6 +75,44 @@ void TestAboutDialog::okCloses()
     QTimer::singleShot(0, about.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok),
                        &QPushButton::click);
     QCOMPARE(about.exec(), int(QDialog::Accepted));
+}
+
+void TestAboutDialog::licenceAndThirdPartyNotices_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("licence") << "licence" << "LicenceDialog"
+                             << QStringList{"either version 3 of the License, or (at your option) any later version",
+                                            "GNU GENERAL PUBLIC LICENSE", "Version 3, 29 June 2007",
+                                            "END OF TERMS AND CONDITIONS"};
+    QTest::newRow("third-party") << "third-party" << "ThirdPartyDialog"
+                                 << QStringList{"Qt " + QString(qVersion()), "OpenSSL 3.",
+                                                "GNU LESSER GENERAL PUBLIC LICENSE", "Apache License",
+                                                "Version 2.0, January 2004", "GNU GENERAL PUBLIC LICENSE"};
+}
+
+void TestAboutDialog::licenceAndThirdPartyNotices()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, texts);
+    AboutDialog about;
+    auto *label = about.findChild<QLabel *>("lblLicences");
+    QVERIFY(label->text().contains("\"" + link + "\""));
+    QVERIFY(label->text().contains("License") && label->text().contains("Third-party software"));
+    QString shown;
+    bool found = false;
+    whenModalShown(dialog, [&](QWidget *page) { shown = page->findChild<QTextBrowser *>("txtLicence")->toPlainText(); },
+                   &found);
+    emit label->linkActivated(link);
+    QVERIFY(found);
+    for (const QString &text : texts)
+        QVERIFY2(shown.contains(text), qPrintable(text));
+    // The whole licence, not an excerpt.
+    QVERIFY(LicenceDialog::licenceText("GPL-3.0").size() > 30000);
+    QVERIFY(LicenceDialog::licenceText("Apache-2.0").size() > 10000);
+    QVERIFY(LicenceDialog::licenceText("LGPL-3.0").size() > 7000);
 }
 
 QTEST_MAIN(TestAboutDialog)

@@ -1,3 +1,4 @@
+#include "dialogcentring.h"
 #include "vekdialog.h"
 #include "vekfiledialog.h"
 #include "vekinputdialog.h"
@@ -37,6 +38,20 @@ static std::unique_ptr<QEvent> makeEvent(QEvent::Type type)
         return std::make_unique<QEvent>(type);
     }
 }
+
+// Grows in its own show handling, as a message box fitting its text does.
+class GrowingDialog : public QDialog
+{
+public:
+    using QDialog::QDialog;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        resize(420, 260);
+        QDialog::showEvent(event);
+    }
+};
 
 class TestDialogBases : public QObject
 {
@@ -167,6 +182,30 @@ private slots:
         QCOMPARE(asked.at(2).icon, QMessageBox::Warning);
         QCOMPARE(asked.at(3).text, QString("Nobody answers"));
         QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+    }
+
+    void dialogsOpenCentredOnTheirWindow()
+    {
+        DialogCentring::install();
+        QWidget window;
+        window.setGeometry(40, 30, 800, 560);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint middle = window.frameGeometry().center();
+
+        // One that places itself keeps its place.
+        QDialog placed(&window);
+        placed.resize(200, 100);
+        placed.show();
+        placed.setGeometry(60, 50, 200, 100);
+
+        // A form that takes its final size only while it shows.
+        GrowingDialog grows(&window);
+        grows.show();
+        QTRY_VERIFY2((grows.frameGeometry().center() - middle).manhattanLength() <= 4,
+                     qPrintable(QString("%1,%2").arg(grows.frameGeometry().center().x()).arg(grows.frameGeometry().center().y())));
+        QCOMPARE(grows.size(), QSize(420, 260));
+        QCOMPARE(placed.geometry().topLeft(), QPoint(60, 50));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "aboutdialog.h"
+#include "licencedialog.h"
 #include "brlitecreatepassworddialog.h"
 #include "changepassworddialog.h"
 #include "confirmfiledeletedialog.h"
@@ -152,6 +153,12 @@ void TestDialogScreens::screens_data()
         auto d = std::make_unique<AboutDialog>();
         d->setWindowTitle(mw->windowTitle() + " - About");
         return d;
+    });
+    QTest::newRow("about-licence") << Maker([](QWidget *mw) {
+        return std::make_unique<LicenceDialog>(mw, LicenceDialog::ProgramLicence);
+    });
+    QTest::newRow("about-third-party") << Maker([](QWidget *mw) {
+        return std::make_unique<LicenceDialog>(mw, LicenceDialog::ThirdParty);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "iconprovider.h"
+#include "uiresources.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@ private slots:
     void mirroredPixmap();
     void loadPixmapOfPlainImage();
     void missingImagesGiveNullResults();
+    void ownTypeIconsWithoutATheme_data();
+    void ownTypeIconsWithoutATheme();
 
 private:
     QString writeImage(const QString &name, const QSize &size, QColor left, QColor right);
@@ -198,6 +201,41 @@ void TestIconProvider::missingImagesGiveNullResults()
     QPixmap cached;
     QVERIFY(!QPixmapCache::find(missing, &cached));
     QVERIFY(!QPixmapCache::find(missing + QStringLiteral("#3"), &cached));
+}
+
+void TestIconProvider::ownTypeIconsWithoutATheme_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("kind");
+    for (const auto &row : QList<QPair<const char *, const char *>>{
+             {"docx", "document"}, {"odt", "document"}, {"txt", "text"}, {"md", "text"},
+             {"jpg", "image"}, {"PNG", "image"}, {"mp3", "audio"}, {"flac", "audio"},
+             {"mp4", "video"}, {"mkv", "video"}, {"zip", "archive"}, {"7z", "archive"},
+             {"pdf", "pdf"}, {"xlsx", "spreadsheet"}, {"ods", "spreadsheet"}, {"csv", "spreadsheet"},
+             {"pptx", "presentation"}, {"odp", "presentation"}, {"cpp", "code"}, {"py", "code"},
+             {"exe", "program"}, {"AppImage", "program"}, {"unknownthing", "document"}, {"", "document"}})
+        QTest::newRow(row.first) << QString(row.first) << QString(row.second);
+}
+
+void TestIconProvider::ownTypeIconsWithoutATheme()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, kind);
+    ensureUiResources();
+    const QString resource = ":/res/type_" + kind + ".png";
+    QCOMPARE(IconProvider::fallbackTypeIcon(suffix), resource);
+    const QImage own(resource);
+    QCOMPARE(own.size(), QSize(32, 32));
+
+    // A desktop without an icon theme shows our icon of the type, not a blank page.
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName("lockora-no-such-theme");
+    const QImage shown = IconProvider::getFileIcon("report." + suffix).pixmap(32, 32).toImage();
+    QIcon::setThemeName(theme);
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), own.convertToFormat(QImage::Format_ARGB32));
+    // The kinds look different from each other.
+    if (kind != "document")
+        QVERIFY(own != QImage(":/res/type_document.png"));
 }
 
 QTEST_MAIN(TestIconProvider)

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,6 +70,7 @@ private slots:
     void okAndCancelReportActivity();
     void changeDialogWithoutHint();
     void savePasswordHintWritesSettings();
+    void changeStartsWithTheStoredHint();
 
 private:
     std::unique_ptr<QDialog> makeDialog(const QString &kind);
@@ -174,7 +176,10 @@ void TestPasswordDialogs::ruleTable_data()
         row("differs in case") << "Abcdef1!" << "abcdef1!" << "" << "1111" << true << false << false;
         row("re-enter still empty") << "Abcdef1!" << "" << "" << "1111" << false << false << false;
         row("hint equals password") << "Abcdef1!" << "Abcdef1!" << "Abcdef1!" << "1111" << false << true << false;
-        row("hint differs in case") << "Abcdef1!" << "Abcdef1!" << "aBcdef1!" << "1111" << false << false << true;
+        row("hint differs in case") << "Abcdef1!" << "Abcdef1!" << "aBcdef1!" << "1111" << false << true << false;
+        row("hint holds the password") << "Abcdef1!" << "Abcdef1!" << "my ABCDEF1! boat" << "1111" << false << true
+                                       << false;
+        row("hint holds a part of it") << "Abcdef1!" << "Abcdef1!" << "Abcdef" << "1111" << false << false << true;
     }
 }
 
@@ -197,7 +202,8 @@ void TestPasswordDialogs::ruleTable()
         QCOMPARE(labelText(dialog.get(), "lblPasswordMatch"), QString("Passwords do not match"));
     if (labelText(dialog.get(), "lblHintSameAsPass").size()) {
         QCOMPARE(labelText(dialog.get(), "lblHintSameAsPass"),
-                 QString("Password hint cannot be the same as the password"));
+                 hint.size() == password.size() ? QString("Password hint cannot be the same as the password")
+                                                : QString("Password hint cannot contain the password"));
         // Clearing the hint takes the message away and lets OK on at once.
         edit(dialog.get(), "passwordHint")->clear();
         QVERIFY(labelText(dialog.get(), "lblHintSameAsPass").isEmpty());
@@ -357,6 +363,28 @@ void TestPasswordDialogs::savePasswordHintWritesSettings()
     QVERIFY(QFile::remove(file));
     dialog.savePasswordHint();
     QVERIFY(QFile::exists(file));
+}
+
+void TestPasswordDialogs::changeStartsWithTheStoredHint()
+{
+    VEKSettings *settings = VEKSettings::getInstance();
+    settings->setValue("passwordhint", "the Boat#12 of 2019");
+    const auto forget = qScopeGuard([settings] { settings->setValue("passwordhint", QString()); });
+    ChangePasswordDialog dialog(m_mainWindow.get(), false);
+    QCOMPARE(edit(&dialog, "passwordHint")->text(), QString("the Boat#12 of 2019"));
+    edit(&dialog, "lnePassword")->setText("Abcdef1!");
+    edit(&dialog, "lneRePassword")->setText("Abcdef1!");
+    QVERIFY(okOf(&dialog)->isEnabled());
+    QCOMPARE(dialog.getPasswordHint(), QString("the Boat#12 of 2019"));
+    // A stored hint that would now give the new password away holds OK back.
+    edit(&dialog, "lnePassword")->setText("boAT#12");
+    edit(&dialog, "lneRePassword")->setText("boAT#12");
+    QCOMPARE(boxes(&dialog), QString("1111"));
+    QVERIFY(!okOf(&dialog)->isEnabled());
+    QCOMPARE(labelText(&dialog, "lblHintSameAsPass"), QString("Password hint cannot contain the password"));
+
+    ChangePasswordDialog noHint(m_mainWindow.get(), true);
+    QCOMPARE(noHint.getPasswordHint(), QString());
 }
 
 QTEST_MAIN(TestPasswordDialogs)

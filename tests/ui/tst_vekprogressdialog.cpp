@@ -36,6 +36,7 @@ private slots:
     void cleanup() { VEKClock::unfreeze(); }
     void estimate_data();
     void estimate();
+    void estimateFollowsANewRateSmoothly();
     void reportsAndFlags();
     void dialogsStack();
 };
@@ -51,34 +52,30 @@ void TestVEKProgressDialog::estimate_data()
     QTest::addColumn<QString>("estimate");
 
     const qint64 M = 1000000;
+    const QString none = "Estimated Time to Complete:";
     QTest::newRow("empty batch") << qint64(0) << qint64(0) << qint64(0) << true << Reports{{0, 50}} << 100
                                  << "Estimated Time to Complete:    0 seconds";
-    QTest::newRow("first 20 s assume 1.5 MB/s") << 30 * M << 30 * M << 30 * M << true << Reports{{19000, 0}} << 0
-                                                << "Estimated Time to Complete:    21 seconds";
-    QTest::newRow("at 20000 ms no measurement") << 100 * M << 100 * M << 100 * M << true << Reports{{20000, 50}}
-                                                << 50 << "Estimated Time to Complete:    34 seconds";
-    // 50 MB in 19001 ms counted: 2631 bytes a millisecond.
-    QTest::newRow("at 20001 ms the rate is measured") << 100 * M << 100 * M << 100 * M << true
-                                                      << Reports{{20001, 50}} << 50
-                                                      << "Estimated Time to Complete:    20 seconds";
-    // Measured again at 25001 ms only (80 MB in 24001 ms: 3333 bytes a millisecond).
-    QTest::newRow("next measurement 5 s later") << 100 * M << 100 * M << 100 * M << true
-                                                << Reports{{20001, 50}, {4999, 60}, {1, 80}} << 80
-                                                << "Estimated Time to Complete:    7 seconds";
-    // 10 kB in 29 s measure as 0 bytes a second: the remaining bytes go at 300 a second.
-    QTest::newRow("below 1000 bytes a second") << 1 * M << 1 * M << 1 * M << true << Reports{{30001, 1}} << 1
-                                               << "Estimated Time to Complete:    55 minutes";
-    QTest::newRow("59 seconds") << 87 * M << 87 * M << 87 * M << true << Reports{{0, 0}} << 0
+    // A 2-second extract shows no guess at all.
+    QTest::newRow("nothing shown before 2 s") << 100 * M << 100 * M << 100 * M << true
+                                              << Reports{{500, 25}, {500, 50}, {500, 75}, {400, 95}} << 95 << none;
+    QTest::newRow("10 MB/s, at 2 s") << 100 * M << 100 * M << 100 * M << true << Reports{{1000, 10}, {1000, 20}}
+                                     << 20 << "Estimated Time to Complete:    8 seconds";
+    QTest::newRow("10 MB/s, at 6 s") << 100 * M << 100 * M << 100 * M << true
+                                     << Reports{{1000, 10}, {1000, 20}, {1000, 30}, {1000, 40}, {1000, 50}, {1000, 60}}
+                                     << 60 << "Estimated Time to Complete:    4 seconds";
+    QTest::newRow("a stall keeps the last figure") << 100 * M << 100 * M << 100 * M << true
+                                                   << Reports{{1000, 10}, {1000, 20}, {5000, 20}} << 20
+                                                   << "Estimated Time to Complete:    8 seconds";
+    // 2 MB of a first, small file in 2 s: 1 MB a second for what is left of the batch.
+    QTest::newRow("59 seconds") << 61 * M << 61 * M << 2 * M << true << Reports{{1000, 50}, {1000, 100}} << 3
                                 << "Estimated Time to Complete:    59 seconds";
-    QTest::newRow("60 seconds") << 88500000LL << 88500000LL << 88500000LL << true << Reports{{0, 0}} << 0
+    QTest::newRow("60 seconds") << 62 * M << 62 * M << 2 * M << true << Reports{{1000, 50}, {1000, 100}} << 3
                                 << "Estimated Time to Complete:    1 minutes";
-    QTest::newRow("3599 seconds") << 3598 * 1500000LL << 3598 * 1500000LL << M << true << Reports{{0, 0}} << 0
-                                  << "Estimated Time to Complete:    59 minutes";
-    QTest::newRow("3600 seconds") << 3599 * 1500000LL << 3599 * 1500000LL << M << true << Reports{{0, 0}} << 0
-                                  << "Estimated Time to Complete:    1 hours";
-    QTest::newRow("never reset, never measured") << 100 * M << 100 * M << 100 * M << false
-                                                 << Reports{{60000, 50}} << 50
-                                                 << "Estimated Time to Complete:    34 seconds";
+    QTest::newRow("3599 seconds") << 3601 * M << 3601 * M << 2 * M << true << Reports{{1000, 50}, {1000, 100}}
+                                  << 0 << "Estimated Time to Complete:    59 minutes";
+    QTest::newRow("3600 seconds") << 3602 * M << 3602 * M << 2 * M << true << Reports{{1000, 50}, {1000, 100}}
+                                  << 0 << "Estimated Time to Complete:    1 hours";
+    QTest::newRow("never reset") << 100 * M << 100 * M << 100 * M << false << Reports{{60000, 50}} << 50 << none;
     // The last file is counted off, then its final report arrives.
     QTest::newRow("late report after the batch") << 10 * M << qint64(0) << 4 * M << true << Reports{{0, 100}}
                                                  << 100 << "Estimated Time to Complete:    0 seconds";
@@ -106,6 +103,38 @@ void TestVEKProgressDialog::estimate()
     }
     QTEST(barValue(dialog), "bar");
     QTEST(estimateText(dialog), "estimate");
+}
+
+void TestVEKProgressDialog::estimateFollowsANewRateSmoothly()
+{
+    // 5 % a second for 5 s, then 2 % a second: the figure moves to the new rate over a few
+    // seconds without jumping, and is right once the new rate fills the window.
+    QList<VEKProgressDialog *> open;
+    VEKProgressDialog dialog(nullptr, &open);
+    dialog.reset();
+    dialog.setTotalSize(100000000);
+    dialog.setRemainingSize(100000000);
+    dialog.setCurrentFileSize(100000000);
+    int percent = 0;
+    qint64 last = -1;
+    for (int second = 1; second <= 20; ++second) {
+        percent += second <= 5 ? 5 : 2;
+        VEKClock::advance(1000);
+        dialog.setProgress(percent);
+        const qint64 shown = dialog.estimateSeconds();
+        if (second < 2) {
+            QCOMPARE(shown, qint64(-1));
+            continue;
+        }
+        if (second <= 5)
+            QCOMPARE(shown, qint64((100 - percent) / 5));
+        // The true figure jumps by 22 s at the change; the one shown climbs a few seconds a time.
+        if (last >= 0)
+            QVERIFY2(shown <= last + 3, qPrintable(QString("%1 s after %2 s").arg(shown).arg(last)));
+        last = shown;
+    }
+    QCOMPARE(percent, 55);
+    QVERIFY2(qAbs(last - (100 - percent) / 2) <= 1, qPrintable(QString::number(last)));
 }
 
 void TestVEKProgressDialog::reportsAndFlags()
@@ -147,7 +176,7 @@ void TestVEKProgressDialog::reportsAndFlags()
     dialog.reset();
     QVERIFY(!dialog.isCanceled());
     QCOMPARE(barValue(dialog), 0);
-    QCOMPARE(estimateText(dialog), QString("Estimated Time to Complete:    0 minutes"));
+    QCOMPARE(estimateText(dialog), QString("Estimated Time to Complete:"));
     QVERIFY(dialog.findChild<QLabel *>("lblFilePercent")->text().isEmpty());
 }
 

@@ -1,5 +1,12 @@
 #include "clickablelabel.h"
+#include "elidedlabel.h"
 #include "multilinebutton.h"
+#include "splashscreen.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QMenu>
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -270,6 +270,17 @@ bool FileUtils::mkpath(const QString &folder)
     return QFileInfo(folder).isDir();
 }
 
+bool FileUtils::restrictToOwner(const QString &folder)
+{
+    struct stat info = {};
+    if (!lstatPath(folder, info) || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    if ((info.st_mode & 077) == 0)
+        return true;
+    return ::chmod(nativePath(folder).constData(), info.st_mode & 07700) == 0 && lstatPath(folder, info)
+           && (info.st_mode & 077) == 0;
+}
+
 bool FileUtils::makePrivateFolder(const QString &folder, bool mustBeNew)
 {
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());

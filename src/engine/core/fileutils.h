@@ -55,6 +55,9 @@ public:
     // Creates a folder private to this user (0700) or checks an existing one; false for a
     // link, a folder of another user, or with mustBeNew a folder that was there already.
     static bool makePrivateFolder(const QString &folder, bool mustBeNew = false);
+    // Takes group's and others' rights from an existing folder of ours (0700); false when it is
+    // no such folder or the file system does not keep the change. Creates nothing.
+    static bool restrictToOwner(const QString &folder);
     // Creates the folder for opened copies, private to this user (0700); false when it
     // cannot be made or is not a private folder of ours.
     static bool setTempPath(const QString &folder);

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -13,6 +15,9 @@
 #include <unistd.h>
 
 namespace {
+
+QMutex privateFoldersMutex;
+QStringList privateFolders;
 
 // A file descriptor closed on every way out.
 class Descriptor
@@ -110,6 +115,27 @@ VEKStoredFile::Folder::Folder(const QString &path, const QString &boundary)
     });
 }
 
+void VEKStoredFile::addPrivateFolder(const QString &folder)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    QMutexLocker locker(&privateFoldersMutex);
+    if (!privateFolders.contains(absolute))
+        privateFolders.append(absolute);
+}
+
+bool VEKStoredFile::isPrivate() const
+{
+    if (!m_boundary.isEmpty())
+        return true;
+    const QString absolute = QDir::cleanPath(QFileInfo(m_path).absoluteFilePath());
+    QMutexLocker locker(&privateFoldersMutex);
+    for (const QString &folder : qAsConst(privateFolders)) {
+        if (absolute.startsWith(folder + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 VEKStoredFile::VEKStoredFile(const QString &path, const QString &boundary)
     : QFile(path), m_path(path), m_boundary(boundary)
 {
@@ -163,10 +189,12 @@ bool VEKStoredFile::open(OpenMode mode)
     const bool writing = mode & QIODevice::WriteOnly;
     const bool inPlace = writing && (mode & QIODevice::ReadOnly);
     const bool fresh = writing && !inPlace && (mode & QIODevice::NewOnly);
+    const bool keepPrivate = writing && isPrivate();
+    const mode_t createMode = keepPrivate ? 0600 : 0666;
     m_created = false;
     Descriptor file;
     if (fresh) {
-        file.reset(::openat(folderDescriptor, leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        file.reset(::openat(folderDescriptor, leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode));
         if (file.get() < 0) {
             m_existed = errno == EEXIST;
             setErrorString(errnoText());
@@ -178,7 +206,7 @@ bool VEKStoredFile::open(OpenMode mode)
         for (int attempt = 0; attempt < 16 && file.get() < 0; ++attempt) {
             m_temporaryName = leaf + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
             file.reset(::openat(folderDescriptor, m_temporaryName.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode));
             if (file.get() < 0 && errno != EEXIST)
                 break;
         }
@@ -200,11 +228,11 @@ bool VEKStoredFile::open(OpenMode mode)
                 return false;
             }
             if (S_ISREG(old.st_mode))
-                ::fchmod(file.get(), old.st_mode & 07777);
+                ::fchmod(file.get(), old.st_mode & (keepPrivate ? 0700 : 07777));
         }
     } else {
         const int flags = (inPlace ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        file.reset(::openat(folderDescriptor, leaf.constData(), flags, 0666));
+        file.reset(::openat(folderDescriptor, leaf.constData(), flags, createMode));
         struct stat info = {};
         if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
             setErrorString(errnoText());

@@ -92,11 +92,15 @@ public:
     // Removes the path when it names such a regular file, in one walk: false only when that
     // file is there and stays.
     static bool removeIfRegular(const QString &path, const QString &boundary);
+    // Files stored below this folder (the drive's settings), like those inside a vault (a
+    // boundary), are made readable by their owner alone (0600) where the file system keeps it.
+    static void addPrivateFolder(const QString &folder);
 
 private:
     // The folder that holds the file, open (owned by the caller's descriptor unless the file
     // was made from a Folder), and the file's name in it; -1 with errno set on failure.
     int folderFd(QByteArray &leaf, int &owned) const;
+    bool isPrivate() const;
 
     QString m_path;
     QString m_boundary;

@@ -369,6 +369,22 @@ int VEKFileSystem::getVaultType(const QString &physicalPath)
     return VEKFileSystemEntry::Undefined;
 }
 
+void VEKFileSystem::setDriveFolder(const QString &folder)
+{
+    m_driveFolder = folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+QString VEKFileSystem::insideDriveFolder_imp(const QString &physicalPath) const
+{
+    if (m_driveFolder.isEmpty() || QDir::isRelativePath(physicalPath))
+        return QString();
+    const QString relative = QDir(m_driveFolder).relativeFilePath(QDir::cleanPath(physicalPath));
+    if (relative.isEmpty() || relative == QLatin1String(".") || relative == QLatin1String("..")
+        || relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative))
+        return QString();
+    return relative;
+}
+
 int VEKFileSystem::addVaultItem(VEKVault *vault)
 {
     VEKFileSystemEntry entry;
@@ -392,6 +408,11 @@ int VEKFileSystem::addVaultItem(VEKVault *vault)
     default:
         VEKLOG(VEKLogger::Error) << "undefined vault type";
         break;
+    }
+    if (!entry.isOnFlashDrive() && !entry.path.isEmpty()) {
+        const QString relative = insideDriveFolder_imp(entry.path);
+        if (!relative.isEmpty())
+            entry.path = relative;
     }
     entry.key = vault->getKey();
     entry.id = vault->getId();
@@ -470,6 +491,13 @@ VEKVault *VEKFileSystem::placeVault(VEKFileSystemEntry &entry)
             return nullptr;
         }
         physicalPath = driveRoot + entry.path;
+    } else if (!m_driveFolder.isEmpty() && !entry.path.isEmpty() && QDir::isRelativePath(entry.path)) {
+        // Beside the program, wherever its folder is now.
+        physicalPath = m_driveFolder + QLatin1Char('/') + entry.path;
+    } else if (!insideDriveFolder_imp(entry.path).isEmpty()) {
+        // Listed absolute by an earlier run: from now on kept relative, so the folder can move.
+        entry.path = insideDriveFolder_imp(entry.path);
+        physicalPath = m_driveFolder + QLatin1Char('/') + entry.path;
     } else if (entry.locationType == VEKFileSystemEntry::LocalDisk && !entry.location.isEmpty()
                && entry.location.compare(Utils::getLocalHostName(), Qt::CaseInsensitive) != 0) {
         entry.missing = true;

@@ -65,6 +65,11 @@ public:
     // 1 on an attached USB drive, 3 on a local disk, 4 on a network path, 0 otherwise.
     static int getVaultType(const QString &physicalPath);
 
+    // The folder the program runs from (its drive's root, or the working folder on a disk).
+    // A vault inside it is listed relative to it, as on a stick, so the folder can move.
+    void setDriveFolder(const QString &folder);
+    QString driveFolder() const { return m_driveFolder; }
+
     // The vault list.
     VEKFileSystemEntryList &getVaultList() { return m_vaultList; }
     int addVaultItem(VEKVault *vault);
@@ -112,8 +117,11 @@ private:
     QString pathBelowRoot_imp(const QString &path) const;
     // A vault of this id or this folder is in the tree already.
     bool hasVault_imp(const QUuid &id, const QString &physicalPath) const;
+    // The path relative to the drive folder when it lies inside it, else empty.
+    QString insideDriveFolder_imp(const QString &physicalPath) const;
 
     VEKFileSystemEntryList m_vaultList;
+    QString m_driveFolder;
 };
 
 #endif // VEKFILESYSTEM_H

@@ -16,8 +16,8 @@ public:
         Undefined = 0,
         FlashDrive = 1, // location = serial number, path relative to the drive's root
         FlashDriveOld = 2,
-        LocalDisk = 3,  // location = host name, absolute path
-        NetworkPath = 4 // no location, absolute path
+        LocalDisk = 3,  // location = host name, absolute path (relative inside the program's folder)
+        NetworkPath = 4 // no location, absolute path (relative inside the program's folder)
     };
 
     QUuid id;

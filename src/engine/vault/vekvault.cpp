@@ -197,6 +197,8 @@ quint32 VEKVault::getFormatVersion(bool useLayout) const
 int VEKVault::saveVaultVersion()
 {
     const QString path = versionFilePath();
+    // Only the user reads a vault's folder, where the file system keeps rights.
+    FileUtils::restrictToOwner(physicalPath);
     VEKStoredFile file(path, physicalPath);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {

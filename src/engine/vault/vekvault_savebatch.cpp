@@ -247,6 +247,8 @@ int VEKVault::save_imp()
         return VEKException::GeneralError;
     }
     removeIndexWatcher_imp(path);
+    // Folders of drives set up before their files were kept private become so now.
+    FileUtils::restrictToOwner(physicalPath);
 
     // Cleared before the records are taken: a change made meanwhile marks it again.
     changed = false;

@@ -2,6 +2,7 @@
 #include "ui_veltaro_eula.h"
 
 #include "iconprovider.h"
+#include "licencedialog.h"
 #include "productlinks.h"
 #include "uiresources.h"
 
@@ -45,27 +46,9 @@ void veltaro_eula::changeEvent(QEvent *event)
 
 void veltaro_eula::setTexts()
 {
-    const QString licence = tr(
-        "<h3>Lockora End User License Agreement</h3>"
-        "<p>Lockora keeps your files in encrypted vaults on your flash drive. By using it you "
-        "agree to the following terms.</p>"
-        "<ol>"
-        "<li>You may use Lockora on flash drives that you own or are allowed to use.</li>"
-        "<li>Your password is never stored and cannot be recovered by anyone. Files in a vault "
-        "whose password is lost cannot be opened again. Keep a backup of your data.</li>"
-        "<li>Lockora is provided as it is, without any warranty. To the extent the law allows, "
-        "the makers of Lockora are not liable for lost data or other damage arising from its use.</li>"
-        "<li>You may not reverse engineer, resell or redistribute Lockora except where the law "
-        "expressly allows it.</li>"
-        "</ol>");
-    const QString terms = tr(
-        "<h3>Program terms</h3>"
-        "<p>The Lockora program is licensed, not sold, for use with the flash drive it came with. "
-        "Updates offered by the program are covered by these terms unless they come with terms "
-        "of their own.</p>");
-    // One text browser shows both agreements, the program's terms after the licence.
-    ui->txtBR_EULA->setHtml(terms);
-    ui->txtVLTR_EULA->setHtml(licence + terms);
+    // The program's real licence, the same text as in the about box.
+    ui->txtBR_EULA->clear();
+    ui->txtVLTR_EULA->setHtml(LicenceDialog::html(LicenceDialog::ProgramLicence));
 
     const QString privacy = privacyStatementUrl();
     ui->lblPrivacy->setVisible(!privacy.isEmpty());

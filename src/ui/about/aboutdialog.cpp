@@ -3,6 +3,7 @@
 
 #include "formsetup.h"
 #include "iconprovider.h"
+#include "licencedialog.h"
 #include "productlinks.h"
 #include "uiresources.h"
 
@@ -46,6 +47,13 @@ AboutDialog::AboutDialog(QWidget *parent)
     showLink(ui->lblSLA, QString::fromUtf8(ProductLinks::privacyUrl), tr("privacy statement"));
     const QString site = QString::fromUtf8(ProductLinks::vendorUrl);
     showLink(ui->lblURL, site, QUrl(site).host());
+    ui->lblLicences->setText(QStringLiteral("<a href=\"licence\">%1</a> &middot; <a href=\"third-party\">%2</a>")
+                                 .arg(tr("License").toHtmlEscaped(), tr("Third-party software").toHtmlEscaped()));
+    connect(ui->lblLicences, &QLabel::linkActivated, this, [this](const QString &link) {
+        LicenceDialog dialog(this, link == QLatin1String("licence") ? LicenceDialog::ProgramLicence
+                                                                    : LicenceDialog::ThirdParty);
+        dialog.exec();
+    });
 }
 
 AboutDialog::~AboutDialog() = default;

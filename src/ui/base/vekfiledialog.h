@@ -4,7 +4,8 @@
 #include <QFileDialog>
 
 // The program's file dialog: Qt's own widgets (never the desktop's), several files at once,
-// and the user's activity reported for the idle lock.
+// and the user's activity reported for the idle lock. Without a folder to start in it opens
+// where the last dialog of its object name was accepted in this run, or at the user's home.
 class VEKFileDialog : public QFileDialog
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ protected slots:
 
 protected:
     bool event(QEvent *event) override;
+
+private:
+    bool m_startWhereLeft = false;
 };
 
 #endif // VEKFILEDIALOG_H

@@ -23,6 +23,9 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *parent, bool withoutHint)
         ui->passwordHint->hide();
         setMinimumHeight(shorter);
         setMaximumHeight(shorter);
+    } else {
+        // OK keeps the hint the user has unless they change it here.
+        ui->passwordHint->setText(VEKSettings::getInstance()->value(QStringLiteral("passwordhint")).toString());
     }
 }
 

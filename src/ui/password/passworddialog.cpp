@@ -99,10 +99,17 @@ void PasswordDialog::validateHint()
 
 bool PasswordDialog::checkHint(const QString &password)
 {
+    // The hint is stored and shown in the clear: it must not give the password away.
     const QString hint = m_w.hint->text();
-    const bool ok = hint.isEmpty() || hint.compare(password, Qt::CaseSensitive) != 0;
-    m_w.hintMessage->setText(ok ? QString() : shared("Password hint cannot be the same as the password"));
-    return ok;
+    QString refusal;
+    if (!hint.isEmpty() && !password.isEmpty()) {
+        if (hint.compare(password, Qt::CaseInsensitive) == 0)
+            refusal = shared("Password hint cannot be the same as the password");
+        else if (hint.contains(password, Qt::CaseInsensitive))
+            refusal = tr("Password hint cannot contain the password");
+    }
+    m_w.hintMessage->setText(refusal);
+    return refusal.isEmpty();
 }
 
 // Every character outside ASCII goes in one step, with one warning, however many were typed

@@ -6,6 +6,19 @@
 
 #include <QEvent>
 
+#include <cmath>
+
+namespace {
+
+// The rate is that of the last few seconds, so a slow start or a burst into the disk cache
+// does not rule the whole run; nothing is shown before there is enough to go on, and the
+// figure shown follows a new rate over a few seconds instead of jumping.
+constexpr qint64 rateWindowMs = 5000;
+constexpr qint64 firstEstimateMs = 2000;
+constexpr double dampingMs = 3000;
+
+} // namespace
+
 VEKProgressDialog::VEKProgressDialog(QWidget *parent, QList<VEKProgressDialog *> *openDialogs)
     : QDialog(parent, Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
     , ui(std::make_unique<Ui::VEKProgressDialog>())
@@ -13,8 +26,8 @@ VEKProgressDialog::VEKProgressDialog(QWidget *parent, QList<VEKProgressDialog *>
 {
     ui->setupUi(this);
     propagateFormFont(this);
-    ui->lblEstimate->setText(tr("Estimated Time to Complete:") + QStringLiteral("    0.00 ") + tr("minutes"));
     retranslateUi();
+    updateEstimate();
     ui->lblFileName->installEventFilter(this);
 }
 
@@ -65,16 +78,17 @@ void VEKProgressDialog::reset()
     m_fileName.clear();
     showFileName();
     ui->lblFilePercent->clear();
-    ui->lblEstimate->setText(QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes")));
     ui->progBarMain->setValue(0);
     m_currentFileSize = 0;
     m_remainingSize = 0;
     m_totalSize = 0;
     m_estimateSeconds = 0;
-    m_nextMeasure = 20000;
+    m_hasEstimate = false;
+    m_samples = {{0, 0}};
     m_showPercent = false;
     m_timerStarted = true;
     m_timerStart = VEKClock::elapsed();
+    updateEstimate();
 }
 
 void VEKProgressDialog::crypto_progress(int percent)
@@ -129,31 +143,56 @@ void VEKProgressDialog::setProgress(int percent)
     if (m_showPercent)
         ui->lblFilePercent->setText(QStringLiteral(" (%1%)").arg(percent));
 
-    m_estimateSeconds = 0;
-    int value = 100;
-    if (m_totalSize != 0) {
-        const qint64 currentDone = m_currentFileSize * percent / 100;
-        // A late report for a file already counted off would run past the batch's end.
-        const qint64 done = qBound<qint64>(0, m_totalSize - m_remainingSize + currentDone, m_totalSize);
-        value = int(done * 100 / m_totalSize);
-
-        // The first measurement after 20 s, then at most every 5 s.
-        const qint64 t = elapsedMs();
-        if (done != 0 && t > m_nextMeasure) {
-            m_rate = (done / (t - 1000)) * 1000;
-            m_nextMeasure += 5000;
-        }
-        // Below 1000 bytes a second the rate reads 0; this estimate then assumes 300.
-        const qint64 left = m_rate != 0 ? m_remainingSize - currentDone : m_remainingSize;
-        const qint64 rate = m_rate != 0 ? m_rate : 300;
-        m_estimateSeconds = qMax<qint64>(0, left) / rate + (m_remainingSize > currentDone ? 1 : 0);
+    if (m_totalSize == 0) {
+        m_estimateSeconds = 0;
+        m_hasEstimate = true;
+        ui->progBarMain->setValue(100);
+        updateEstimate();
+        return;
     }
-    ui->progBarMain->setValue(value);
+    const qint64 currentDone = m_currentFileSize * percent / 100;
+    // A late report for a file already counted off would run past the batch's end.
+    const qint64 done = qBound<qint64>(0, m_totalSize - m_remainingSize + currentDone, m_totalSize);
+    ui->progBarMain->setValue(int(done * 100 / m_totalSize));
+
+    const qint64 t = elapsedMs();
+    const qint64 left = m_totalSize - done;
+    if (m_timerStarted) {
+        m_samples.append(qMakePair(t, done));
+        while (m_samples.size() > 2 && m_samples.at(1).first <= t - rateWindowMs)
+            m_samples.removeFirst();
+    }
+    if (left == 0) {
+        m_estimateSeconds = 0;
+        m_hasEstimate = true;
+    } else if (m_timerStarted && t >= firstEstimateMs) {
+        const QPair<qint64, qint64> &oldest = m_samples.first();
+        const qint64 bytes = done - oldest.second;
+        const qint64 span = t - oldest.first;
+        // A stall keeps what was shown until bytes move again.
+        if (bytes > 0 && span > 0) {
+            const double seconds = double(left) * double(span) / double(bytes) / 1000.0;
+            if (!m_hasEstimate) {
+                m_shownSeconds = seconds;
+            } else {
+                const double dt = double(t - m_shownAt);
+                m_shownSeconds = qMax(0.0, m_shownSeconds - dt / 1000.0);
+                m_shownSeconds += (seconds - m_shownSeconds) * qMin(1.0, dt / dampingMs);
+            }
+            m_shownAt = t;
+            m_hasEstimate = true;
+            m_estimateSeconds = qint64(std::ceil(m_shownSeconds));
+        }
+    }
     updateEstimate();
 }
 
 void VEKProgressDialog::updateEstimate()
 {
+    if (!m_hasEstimate) {
+        ui->lblEstimate->setText(tr("Estimated Time to Complete:"));
+        return;
+    }
     const qint64 s = m_estimateSeconds;
     QString unit;
     qint64 value;

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
 
 #include <memory>
 
@@ -40,6 +41,8 @@ public:
     // Bar and time left for this percentage of the current file.
     void setProgress(int percent);
     void updateEstimate();
+    // The time left shown, in seconds; -1 while there is too little to go on.
+    qint64 estimateSeconds() const { return m_hasEstimate ? m_estimateSeconds : -1; }
 
 public slots:
     // Shows the dialog modeless, below the progress dialogs already open.
@@ -76,11 +79,13 @@ private:
     qint64 m_totalSize = 0;
     qint64 m_remainingSize = 0;
     qint64 m_currentFileSize = 0;
-    // Assumed until measured, bytes per second; a reset keeps the last measurement.
-    qint64 m_rate = 1500000;
     bool m_timerStarted = false;
     qint64 m_timerStart = 0;
-    qint64 m_nextMeasure = 20000;
+    // (elapsed ms, bytes done) of the last few seconds: the rate the estimate goes by.
+    QList<QPair<qint64, qint64>> m_samples;
+    bool m_hasEstimate = false;
+    double m_shownSeconds = 0;
+    qint64 m_shownAt = 0;
     bool m_showPercent = false;
     QString m_fileName;
 };

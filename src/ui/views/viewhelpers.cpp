@@ -82,3 +82,20 @@ QList<VEKItem *> itemsOfIndexes(const QModelIndexList &indexes)
     }
     return items;
 }
+
+bool selectRowNamed(QAbstractItemView *view, const QString &name)
+{
+    QAbstractItemModel *model = view ? view->model() : nullptr;
+    if (!model)
+        return false;
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, 0, view->rootIndex());
+        if (index.data(Qt::DisplayRole).toString() != name)
+            continue;
+        view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                           | QItemSelectionModel::Rows);
+        view->scrollTo(index, QAbstractItemView::EnsureVisible);
+        return true;
+    }
+    return false;
+}

@@ -28,4 +28,8 @@ void afterViewKey(QAbstractItemView *view, QKeyEvent *event);
 // The vault items behind the column-0 indexes, in the given order, without nulls.
 QList<VEKItem *> itemsOfIndexes(const QModelIndexList &indexes);
 
+// Makes the row whose first column shows this name the view's only selection and its current
+// row, scrolled into sight (a folder just made, say); false when no row has that name.
+bool selectRowNamed(QAbstractItemView *view, const QString &name);
+
 #endif // VIEWHELPERS_H
