@@ -49,6 +49,7 @@ class VEKKey;
 class VEKMessageBox;
 class VEKVault;
 class RunningCommands;
+class BackupController;
 struct VaultItemRef;
 
 namespace Ui {
@@ -128,6 +129,26 @@ public:
     // wait for it before its vaults are unloaded.
     RunningCommands &commands() { return *runningCommands; }
     // ---- end of running commands and waits ----
+
+    // ---- Backup and restore (backup/backupcontroller.h, mainwindow_backup.cpp) ----
+public slots:
+    // The restore wizard replaced a container's content, and was closed with Close.
+    void fileSystemChanged(VEKItemContainer *container);
+    void updateRestore();
+
+private slots:
+    void on_actionBackupVault_triggered();
+    void on_actionBackupAllVault_triggered();
+    void on_actionRestore_Vault_triggered();
+    void on_actionRestoreItem_triggered();
+
+private:
+    friend class BackupController;
+    BackupController *backupCommands();
+    BackupController *backupController = nullptr;
+
+public:
+    // ---- end of backup and restore ----
 
     // The idle protocol of every command: the idle timer stops while the command runs and
     // restarts (as startTimeOut does) on every way out.
