@@ -52,6 +52,7 @@ class VEKMessageBox;
 class VEKVault;
 class RunningCommand;
 class RunningCommands;
+class BackupController;
 
 namespace Ui {
 class MainWindowClass;
@@ -156,6 +157,26 @@ private:
 
 public:
     // ---- end of running commands, waits and the stop path ----
+
+    // ---- Backup and restore (backup/backupcontroller.h, mainwindow_backup.cpp) ----
+public slots:
+    // The restore wizard replaced a container's content, and was closed with Close.
+    void fileSystemChanged(VEKItemContainer *container);
+    void updateRestore();
+
+private slots:
+    void on_actionBackupVault_triggered();
+    void on_actionBackupAllVault_triggered();
+    void on_actionRestore_Vault_triggered();
+    void on_actionRestoreItem_triggered();
+
+private:
+    friend class BackupController;
+    BackupController *backupCommands();
+    BackupController *backupController = nullptr;
+
+public:
+    // ---- end of backup and restore ----
 
     // The idle protocol of every command: the idle timer stops while the command runs and
     // restarts (as startTimeOut does) on every way out.

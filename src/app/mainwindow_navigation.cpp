@@ -73,6 +73,10 @@ void MainWindow::showContainer(VEKItemContainer *container)
         ui->actionDecrypt_File->setEnabled(false);
         ui->actionAdd_Files->setEnabled(acceptsFiles);
         ui->actionNew_Folder->setEnabled(acceptsFolders);
+        ui->actionBackupAllVault->setEnabled(acceptsFolders);
+        ui->actionBackupVault->setVisible(vaultsOpen);
+        ui->actionBackupAllVault->setVisible(vaultsOpen || pellmorDevice);
+        ui->actionRestore_Vault->setVisible(vaultsOpen || pellmorDevice);
         ui->actionSelectAll->setEnabled(vaultsOpen);
         ui->actionOptions->setEnabled(vaultsOpen);
         if (pellmorDevice)
@@ -328,6 +332,8 @@ void MainWindow::updateVaultSelectionActions()
         if (selected.isEmpty()) {
             const bool acceptsFiles = shown && shown->canAddFile();
             ui->actionNew_Folder->setEnabled(shown && shown->canAddFolder());
+            ui->actionBackupVault->setEnabled(shown && shown->canAddFolder());
+            ui->actionBackupAllVault->setEnabled(shown && shown->canAddFolder());
             ui->actionAdd_Files->setEnabled(acceptsFiles);
             vaultIconLabel->setVisible(acceptsFiles);
             vaultStatisticsLabel->setVisible(acceptsFiles);
@@ -339,6 +345,8 @@ void MainWindow::updateVaultSelectionActions()
             ui->actionDeleteItem->setEnabled(item->isOpen());
             ui->actionNew_Folder->setEnabled(item->canAddFolder());
             ui->actionAdd_Files->setEnabled(item->canAddFile());
+            ui->actionBackupVault->setEnabled(true);
+            ui->actionBackupAllVault->setEnabled(true);
             if (pellmorDevice)
                 ui->actionChange_Password->setEnabled(itemClass == VEKItem::VaultClass);
             if (shown && !shown->getFullPath().isEmpty()) {
@@ -363,6 +371,8 @@ void MainWindow::updateVaultSelectionActions()
             }
         } else {
             ui->actionNew_Folder->setEnabled(false);
+            ui->actionBackupVault->setEnabled(false);
+            ui->actionBackupAllVault->setEnabled(false);
             ui->actionAdd_Files->setEnabled(false);
             ui->actionDeleteItem->setEnabled(allItemsOpen(selected));
             const bool searchShown = activeVaultView()->model() != vaultModel;

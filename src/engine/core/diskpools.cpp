@@ -13,6 +13,7 @@ public:
 
 Q_GLOBAL_STATIC(SizedPool, folderLoadPool)
 Q_GLOBAL_STATIC(SizedPool, indexWritePool)
+Q_GLOBAL_STATIC(SizedPool, backupCopyPool)
 
 } // namespace
 
@@ -24,4 +25,9 @@ QThreadPool *DiskPools::folderLoads()
 QThreadPool *DiskPools::indexWrites()
 {
     return indexWritePool();
+}
+
+QThreadPool *DiskPools::backupCopies()
+{
+    return backupCopyPool();
 }

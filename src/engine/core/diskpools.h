@@ -13,6 +13,8 @@ public:
     static QThreadPool *folderLoads();
     // Writes the indexes of a vault save.
     static QThreadPool *indexWrites();
+    // Copies the files of a backup or a restore side by side.
+    static QThreadPool *backupCopies();
 };
 
 #endif // DISKPOOLS_H

@@ -1,0 +1,167 @@
+// Backup and restore of a whole vault against a plain copy of its folder, measured in one run:
+// - one 512 MiB file and 10,000 files of 50 KiB: a backup at most 1.2 times and a restore at
+//   most 1.3 times a plain 64 KiB-chunk copy of the folder with the same flush (one syncfs);
+// - the GUI thread during the window's backup command and during the restore wizard's
+//   restore: the largest gap of a 10 ms timer on it (target: at most 100 ms).
+// "--small" takes a sixteenth of the data, for a quick look.
+#include "backup.h"
+#include "benchsupport.h"
+#include "processvalues.h"
+#include "restorewizard.h"
+#include "vaultwindow.h"
+#include "vekmessagebox.h"
+#include "vekstoredfile.h"
+#include "veklogger.h"
+#include "windowbench.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString hexName(QRandomGenerator &rng)
+{
+    return QString::number(rng.generate64(), 16).rightJustified(16, QLatin1Char('0'))
+           + QString::number(rng.generate64(), 16).rightJustified(16, QLatin1Char('0'));
+}
+
+bool writeRandom(const QString &path, qint64 size, QRandomGenerator &rng)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (char &byte : block)
+        byte = char(rng.bounded(256));
+    for (qint64 left = size; left > 0; left -= block.size()) {
+        const qint64 n = qMin<qint64>(left, block.size());
+        block[0] = char(left);
+        if (file.write(block.constData(), n) != n)
+            return false;
+    }
+    return true;
+}
+
+// The vault's data: one large file and many small ones in the two-digit folders.
+void fillVault(const QString &folder, qint64 largeBytes, int smallCount, qint64 smallBytes)
+{
+    QRandomGenerator rng(7);
+    const QString large = hexName(rng);
+    require(QDir().mkpath(folder + QLatin1Char('/') + large.left(2)), "large folder");
+    require(writeRandom(folder + QLatin1Char('/') + large.left(2) + QLatin1Char('/') + large, largeBytes, rng),
+            "large file");
+    for (int i = 0; i < smallCount; ++i) {
+        const QString name = hexName(rng);
+        const QString sub = folder + QLatin1Char('/') + name.left(2);
+        QDir().mkpath(sub);
+        require(writeRandom(sub + QLatin1Char('/') + name, smallBytes, rng), "small file");
+    }
+}
+
+// The reference: every file of the folder copied in 64 KiB chunks, then one flush.
+bool plainFolderCopy(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !plainCopy(path, target, false))
+            return false;
+    }
+    return VEKStoredFile::syncFileSystem(to);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const bool small = app.arguments().contains(QStringLiteral("--small"));
+    const qint64 largeBytes = (qint64(512) << 20) / (small ? 16 : 1);
+    const int smallCount = small ? 625 : 10000;
+    VEKMessageBox::setAnswersRequired(true);
+
+    VaultWindow fixture;
+    require(fixture.start(), "window");
+    QTemporaryDir scratch(fixture.drive.root() + QStringLiteral("/scratch-XXXXXX"));
+    require(scratch.isValid(), "scratch folder");
+    backupPath = scratch.filePath(QStringLiteral("Backup"));
+    retentionBackup = false;
+    VEKVault *work = fixture.work;
+    const QString vaultFolder = work->getPhysicalPath();
+    require(work->saveVaultVersion() == 0, "version file");
+    std::printf("data: one file of %lld MiB and %d files of 50 KiB\n", largeBytes >> 20, smallCount);
+    fillVault(vaultFolder, largeBytes, smallCount, 50 * 1024);
+    // Caches warm for every run alike.
+    require(plainFolderCopy(vaultFolder, scratch.filePath(QStringLiteral("warm"))), "warm-up copy");
+    QDir(scratch.filePath(QStringLiteral("warm"))).removeRecursively();
+
+    const double reference =
+        millisecondsOf([&] { require(plainFolderCopy(vaultFolder, scratch.filePath(QStringLiteral("ref"))), "plain copy"); });
+    QDir(scratch.filePath(QStringLiteral("ref"))).removeRecursively();
+
+    const QString dated = backupPath + QLatin1Char('/') + work->getId().toString() + QStringLiteral("/2026-01-01_00-00-00");
+    Backup backup;
+    const double backupMs = millisecondsOf([&] {
+        require(backup.folderToFolder(vaultFolder, dated, work->getName(), 0, work->getKey()) == 0, "backup");
+    });
+
+    Backup restore;
+    QString staging;
+    const double restoreMs = millisecondsOf([&] {
+        require(restore.stageRestore(dated, vaultFolder, work->getKey(), sessionKey(), QByteArray(), 0, staging) == 0,
+                "restore staging");
+        require(restore.commitRestore(vaultFolder, staging) == 0, "restore swap");
+    });
+    Backup::dropStaging(staging);
+
+    std::printf("plain copy of the folder: %.0f ms\n", reference);
+    std::printf("backup:  %.0f ms, %.2f times the plain copy (target at most 1.2)\n", backupMs, backupMs / reference);
+    std::printf("restore: %.0f ms, %.2f times the plain copy (target at most 1.3)\n", restoreMs, restoreMs / reference);
+
+    // The window's backup command: the copy on the pool while the window waits and paints.
+    fixture.window->showContainer(work);
+    VEKMessageBox::pushAnswer(MainWindow::okText());
+    QAction *backupAction = fixture.window->findChild<QAction *>(QStringLiteral("actionBackupVault"));
+    const GuiGaps backupGaps = measureGuiGaps([&] { backupAction->trigger(); });
+    require(VEKMessageBox::takeAsked().size() == 1, "backup command box");
+    std::printf("GUI thread during the backup command (%.0f ms): largest gap %.1f ms (target at most 100)\n",
+                backupGaps.duration, backupGaps.largest);
+
+    // The restore wizard over the same backup.
+    VEKFileSystem::getInstance()->addVaultItem(work);
+    QPointer<RestoreWizard> wizard = new RestoreWizard(nullptr, false);
+    wizard->fillVaultList();
+    wizard->show();
+    wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"))->setCurrentIndex(1);
+    wizard->findChild<QPushButton *>(QStringLiteral("btnIntroNext"))->click();
+    auto *tree = wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+    require(tree->topLevelItemCount() > 0, "backup listed");
+    tree->setCurrentItem(tree->topLevelItem(0));
+    wizard->findChild<QPushButton *>(QStringLiteral("btnRestoreSelectedItem"))->setEnabled(true);
+    wizard->findChild<QPushButton *>(QStringLiteral("btnRestoreSelectedItem"))->click();
+    bool ended = false;
+    QObject::connect(wizard.data(), &RestoreWizard::restoreEnded, [&ended] { ended = true; });
+    const GuiGaps restoreGaps = measureGuiGaps(
+        [&] { wizard->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click(); },
+        [&] { return ended; });
+    for (const auto &box : VEKMessageBox::takeAsked())
+        std::fprintf(stderr, "box: %s\n", qPrintable(box.text));
+    require(wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex()
+                == RestoreWizard::DonePage,
+            "restore through the wizard");
+    std::printf("GUI thread during the wizard's restore (%.0f ms): largest gap %.1f ms (target at most 100)\n",
+                restoreGaps.duration, restoreGaps.largest);
+    delete wizard;
+    return 0;
+}

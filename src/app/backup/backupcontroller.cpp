@@ -1,0 +1,249 @@
+#include "backupcontroller.h"
+
+#include "mainwindow.h"
+
+#include "backup.h"
+#include "fileutils.h"
+#include "guiwait.h"
+#include "processvalues.h"
+#include "restoteitemdialog.h"
+#include "restorewizard.h"
+#include "runningcommand.h"
+#include "runningcommands.h"
+#include "vekclock.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfilesystem.h"
+#include "veklogger.h"
+#include "vekvault.h"
+
+#include <QDir>
+#include <QProgressDialog>
+#include <QtConcurrent>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+using Hollin::FileUtils;
+
+BackupController::BackupController(MainWindow *window) : QObject(window), m_window(window) {}
+
+QString BackupController::productTitle() const
+{
+    return QCoreApplication::applicationName() + QChar(0x2122);
+}
+
+void BackupController::inform(const QString &text)
+{
+    m_window->showMessage(QMessageBox::Information, productTitle(), text, { MainWindow::okText() });
+}
+
+void BackupController::warn(const QString &text)
+{
+    m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(), text, { MainWindow::okText() });
+}
+
+void BackupController::backupAllVaults()
+{
+    m_window->startTimeOut();
+    VEKLOG(VEKLogger::Debug) << "Starting bakup....";
+    backupVault();
+}
+
+void BackupController::backupVault()
+{
+    // The idle lock waits while the backup runs.
+    MainWindow::IdleGuard idle(m_window);
+    m_done = 0;
+    try {
+        VEKItemContainer *container = m_window->currentContainer();
+        VEKItem *found = nullptr;
+        if (!container || getVault(container, found) != 0 || !qobject_cast<VEKVault *>(found)) {
+            VEKLOG(VEKLogger::Error) << "getVault failed";
+            return;
+        }
+        QPointer<VEKVault> vault = static_cast<VEKVault *>(found);
+        if (vault->getFileCount() <= 0) {
+            inform(tr("There is nothing to backup as your vault does not contain any data."));
+            return;
+        }
+        const QString folder = vault->getPhysicalPath();
+        if (!QFileInfo::exists(folder)) {
+            inform(tr("Vault %1 does not exist.").arg(vault->getName()));
+            return;
+        }
+        // What the backup copies is the index on disk: a change still in memory goes there first.
+        if (vault->isLoaded() && vault->isSaveNeeded()) {
+            VEKVault *saving = vault;
+            const auto saved = GuiWait::onPool(tr("Saving the vault “%1”").arg(vault->getName()),
+                                               [saving] { return saving->save(); });
+            if (!vault)
+                return;
+            if (!saved || *saved != 0) {
+                warn(tr("The vault could not be saved, so it was not backed up: %1")
+                         .arg(VEKException::messageFor(saved ? *saved : int(VEKException::ItemLocked))));
+                return;
+            }
+        }
+
+        const QString perVault = backupPath + QLatin1Char('/') + vault->getId().toString();
+        const QString target = perVault + QLatin1Char('/') + Backup::datedName(VEKClock::now());
+        const QString name = vault->getName();
+        const VEKKey key = vault->getKey();
+        m_total = qint64(FileUtils::getDirSize(folder));
+        const qint64 size = m_total;
+
+        auto *engine = new Backup(this);
+        const auto dropEngine = qScopeGuard([engine] { engine->deleteLater(); });
+        connect(engine, &Backup::progress, this, &BackupController::backupVaultProgress);
+
+        auto *progress = new QProgressDialog(m_window, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint
+                                                           | Qt::CustomizeWindowHint);
+        m_progress = progress;
+        const auto dropProgress = qScopeGuard([progress] { progress->deleteLater(); });
+        progress->setAttribute(Qt::WA_DeleteOnClose, false);
+        progress->resize(400, 110);
+        progress->setWindowModality(Qt::ApplicationModal);
+        progress->setWindowTitle(productTitle());
+        progress->setCancelButtonText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+        progress->setLabelText(tr("Backing up..."));
+        progress->setAutoClose(false);
+        progress->setAutoReset(false);
+        progress->setRange(0, 100);
+        progress->setValue(0);
+        connect(progress, &QProgressDialog::canceled, engine, &Backup::cancel);
+        progress->show();
+
+        // The copy holds the vault's save lock: no save changes the index while it is copied.
+        VEKVault *copied = vault;
+        auto busy = std::make_shared<std::atomic<bool>>(false);
+        const QFuture<int> future = QtConcurrent::run(QThreadPool::globalInstance(), [=]() {
+            VEKVault::SaveLock lock(*copied->saveMutex(), std::defer_lock);
+            if (!lock.try_lock_for(VEKVault::saveLockTimeout)) {
+                *busy = true;
+                return int(Backup::CopyFailed);
+            }
+            return engine->folderToFolder(folder, target, name, size, key);
+        });
+        {
+            MainWindow::RunningBatch batch(m_window, [engine] { engine->cancel(); },
+                                           [future] { return future.isFinished(); });
+            RunningCommand command(m_window->commands(), tr("Backing up the vault “%1”").arg(name),
+                                   [engine] { engine->cancel(); });
+            // Bounded waits, one after the other while the copy moves; a copy that stops
+            // moving for too long is cancelled.
+            qint64 seen = -1;
+            while (!future.isFinished()) {
+                GuiWait wait(tr("Backing up the vault “%1”").arg(name), StallMs);
+                wait.setDialog(progress);
+                if (wait.forFuture(future) == GuiWait::Result::TimedOut && m_done == seen) {
+                    VEKLOG(VEKLogger::Error) << "the backup stopped moving; cancelled";
+                    engine->cancel();
+                }
+                seen = m_done;
+            }
+        }
+        progress->setValue(100);
+        progress->close();
+
+        const int result = future.result();
+        if (result == Backup::Ok) {
+            if (retentionBackup) {
+                const int keep = numberOfBackups;
+                const auto failed = GuiWait::onPool(tr("Removing old backups"), [perVault, keep] {
+                    Backup pruning;
+                    return pruning.removeBackup(perVault, keep);
+                });
+                if (failed && *failed > 0)
+                    VEKLOG(VEKLogger::Error) << "old backups left:" << *failed;
+            }
+            inform(tr("Backup completed successfully."));
+        } else if (result == Backup::Cancelled) {
+            inform(tr("The backup was cancelled. No backup was made."));
+        } else if (*busy) {
+            warn(tr("The vault is being saved; the backup was not made. Please try again."));
+        } else {
+            warn(tr("The backup could not be made: %1").arg(engine->errorText()));
+        }
+    } catch (const VEKException &e) {
+        warn(e.message());
+    }
+}
+
+void BackupController::backupVaultProgress(qint64 value)
+{
+    m_done += value;
+    if (!m_progress)
+        return;
+    // An empty vault folder counts as done.
+    const qint64 percent = m_total <= 0 ? 100 : qMin<qint64>(quint64(m_done) * 100 / quint64(m_total), 100);
+    m_progress->setValue(int(percent));
+}
+
+void BackupController::restoreVault()
+{
+    const QFileInfoList folders =
+        QDir(backupPath).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+    if (folders.isEmpty()) {
+        inform(tr("You don't have any backup file in backup location"));
+        return;
+    }
+    MainWindow::IdleGuard idle(m_window);
+    QPointer<RestoreWizard> wizard = new RestoreWizard(m_window, m_window->isPellmorDevice());
+    wizard->setCopyInProgress(m_window->copyInProgress);
+    wizard->setVaultListPath(m_window->settingsPath + QStringLiteral("/filesystem.dat"));
+    wizard->fillVaultList();
+    connect(wizard, &RestoreWizard::fileSystemChanged, m_window, &MainWindow::fileSystemChanged);
+    connect(wizard, &RestoreWizard::updateRestore, m_window, &MainWindow::updateRestore);
+
+    // While the wizard is open, its restore is a running copy: the lock cancels it and waits
+    // until it has rolled back.
+    MainWindow::RunningBatch batch(
+        m_window, [wizard] { if (wizard) wizard->stop(); },
+        [wizard] { return !wizard || !wizard->isRestoring(); });
+    RunningCommand command(m_window->commands(), tr("Restoring a vault"),
+                           [wizard] { if (wizard) wizard->stop(); });
+    m_window->setVaultDragDrop(false);
+    if (wizard->exec() == 0)
+        VEKLOG(VEKLogger::Debug) << "Finished restore wizard";
+    m_window->setVaultDragDrop(true);
+}
+
+void BackupController::restoreItem()
+{
+    VEKItem *item = m_window->currentItem();
+    auto *file = qobject_cast<VEKFile *>(item);
+    VEKItem *vault = nullptr;
+    if (!file || getVault(file, vault) != 0) {
+        m_window->startTimeOut();
+        return;
+    }
+    MainWindow::IdleGuard idle(m_window);
+    QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(m_window);
+    dialog->fillRevisions(qobject_cast<VEKVault *>(vault), file);
+    MainWindow::RunningBatch batch(
+        m_window, [dialog] { if (dialog) dialog->stop(); },
+        [dialog] { return !dialog || !dialog->isRestoring(); });
+    RunningCommand command(m_window->commands(), tr("Restoring an earlier version"),
+                           [dialog] { if (dialog) dialog->stop(); });
+    dialog->exec();
+}
+
+void BackupController::updateRestore()
+{
+    try {
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        if (root->saveToFile(m_window->settingsPath + QStringLiteral("/filesystem.dat"), sessionKey()) != 0)
+            warn(tr("The list of vaults cannot be written."));
+        VEKItem *first = root->getItemAt(0);
+        auto *container = first ? qobject_cast<VEKItemContainer *>(root->findContainer(first->getName())) : nullptr;
+        if (!container)
+            return;
+        m_window->pushHistory(container);
+        m_window->showContainer(container);
+        m_window->selectCurrentDirViewItem();
+    } catch (const VEKException &e) {
+        warn(e.message());
+    }
+}

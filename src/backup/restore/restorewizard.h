@@ -1,0 +1,138 @@
+#ifndef RESTOREWIZARD_H
+#define RESTOREWIZARD_H
+
+#include "vekfilesystementrylist.h"
+#include "vekkey.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+#include <QUuid>
+
+class Backup;
+class QTreeWidgetItem;
+class VEKItemContainer;
+class VEKVault;
+
+namespace Ui {
+class RestoreWizard;
+}
+
+// Puts a whole vault back into the state of one of its backups. The user picks the vault,
+// then a backup; the key stored in the backup must fit (the vault's key, the password key of
+// now, or one derived from the password typed for the backup's time). The restore is all or
+// nothing: the backup is copied beside the vault folder on a pool thread, checked, and only
+// then the vault is unloaded and the two folders swapped; a failure at any step, the load of
+// the restored vault included, brings the old vault back and says what failed.
+class RestoreWizard : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Page {
+        IntroPage = 0,
+        SelectBackupPage = 1,
+        PasswordPage = 2,
+        WrongPasswordPage = 3,
+        ConfirmPage = 4,
+        ProgressPage = 5,
+        NoBackupPage = 6,
+        DonePage = 7,
+    };
+
+    RestoreWizard(QWidget *parent, bool readOnlyDevice);
+    ~RestoreWizard() override;
+
+    void setCopyInProgress(bool value) { copyInProgress = value; }
+    void fillVaultList();
+    // Where the drive's vault list is written once a vault was restored.
+    void setVaultListPath(const QString &path) { vaultListPath = path; }
+
+    // A restore is running (copy, swap or load).
+    bool isRestoring() const { return restoring; }
+    // Stops a running restore, which rolls back, and closes the wizard once it has.
+    void stop();
+
+public slots:
+    void reject() override;
+
+signals:
+    void fileSystemChanged(VEKItemContainer *container);
+    void updateRestore();
+    // A running restore has ended, done or rolled back.
+    void restoreEnded();
+
+private slots:
+    void on_btnIntroNext_clicked();
+    void cboListVaultChanged(int index);
+    void on_btnRestoreSelectedItem_clicked();
+    void restoreItemClicked(QTreeWidgetItem *item, int column);
+    void on_btnRestore_clicked();
+    void setProgress(qint64 value);
+    void on_btnClose_clicked();
+    void on_btnPasswordNext_clicked();
+    void on_btnIncorrectPassword_clicked();
+    void on_ledPassword_textEdited(const QString &text);
+    void on_btnSelectVaultBack_clicked();
+    void on_btnPasswordBack_clicked();
+    void on_btnRestoreBack_clicked();
+    void on_btnRestoreErrorBack_clicked();
+    void cancelClicked();
+    void stagingFinished();
+    void loadFinished();
+    void rollbackLoadFinished();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void getListBackup(const QString &name);
+    void listUnlistedBackups();
+    void showPage(int page);
+    VEKVault *listedVault() const;
+    // The folder a new vault made from an unlisted backup goes into.
+    QString newVaultFolder(const QString &name) const;
+    void swapIn();
+    void rollback(const QString &message);
+    void finishWithError(const QString &message);
+    void endRestore();
+    int percent() const;
+
+    qint64 totalBytes = 1;
+    qint64 doneBytes = 0;
+    VEKKey vaultKey;
+    QUuid vaultId;
+    bool unlistedVault = false;
+    QString vaultFolder;
+    QString vaultName;
+    QString backupFolder;
+    Ui::RestoreWizard *ui;
+    Backup *backup;
+    VEKKey restoreKey;
+    VEKFileSystemEntryList vaultList;
+    bool readOnlyDevice;
+    bool copyInProgress = false;
+    QString vaultListPath;
+
+    // The running restore.
+    bool restoring = false;
+    bool stopRequested = false;
+    QString staging;
+    QFutureWatcher<int> stagingWatcher;
+    QFutureWatcher<int> loadWatcher;
+    VEKVault *restoredVault = nullptr;
+    // What the swap replaced, to bring it back.
+    struct Replaced
+    {
+        bool present = false;
+        QString name;
+        QString folder;
+        int cipherId = 1;
+        VEKKey key;
+        bool wasLoaded = false;
+        VEKFileSystemEntryList list;
+        int position = -1;
+    } replaced;
+    QString failure;
+};
+
+#endif // RESTOREWIZARD_H

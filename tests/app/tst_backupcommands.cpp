@@ -1,0 +1,132 @@
+// The window's backup and restore commands over a fixture drive: a backup of the current vault
+// with its retention, the refusals, and the restore command without backups.
+#include "backup.h"
+#include "processvalues.h"
+#include "testfiles.h"
+#include "vaultwindow.h"
+#include "vekclock.h"
+#include "vekmessagebox.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestBackupCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void backupOfTheCurrentVault();
+    void retentionKeepsTheNewest();
+    void refusals();
+
+private:
+    QAction *action(const char *name) const { return m_fixture->window->findChild<QAction *>(QLatin1String(name)); }
+    QStringList backupsOf(VEKVault *vault) const
+    {
+        return QDir(backupPath + QLatin1Char('/') + vault->getId().toString())
+            .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    std::unique_ptr<VaultWindow> m_fixture;
+    QTemporaryDir m_backups;
+};
+
+void TestBackupCommands::init()
+{
+    VEKMessageBox::takeAsked();
+    VEKMessageBox::setAnswersRequired(true);
+    m_fixture = std::make_unique<VaultWindow>();
+    QVERIFY(m_fixture->start());
+    QVERIFY(m_backups.isValid());
+    QDir(m_backups.path()).removeRecursively();
+    backupPath = m_backups.path() + QStringLiteral("/Backup");
+    retentionBackup = false;
+    numberOfBackups = 5;
+    VEKClock::freeze(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
+}
+
+void TestBackupCommands::cleanup()
+{
+    m_fixture.reset();
+    VEKClock::unfreeze();
+    VEKMessageBox::setAnswersRequired(false);
+    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
+}
+
+void TestBackupCommands::backupOfTheCurrentVault()
+{
+    m_fixture->window->showContainer(m_fixture->work);
+    // A change still in memory reaches the backup.
+    m_fixture->work->addFolder(QStringLiteral("Late"));
+    m_fixture->work->setSaveNeeded();
+    VEKMessageBox::pushAnswer(MainWindow::okText());
+    action("actionBackupVault")->trigger();
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("Backup completed successfully."));
+    QCOMPARE(backupsOf(m_fixture->work), QStringList({ "2026-05-01_10-00-00" }));
+
+    const QString copy = backupPath + QLatin1Char('/') + m_fixture->work->getId().toString()
+                         + QStringLiteral("/2026-05-01_10-00-00");
+    QCOMPARE(readAll(copy + QStringLiteral("/index.dat")), readAll(m_fixture->work->indexFilePath()));
+    QString name;
+    QCOMPARE(Backup::getVaultNameFromFile(copy, name), 0);
+    QCOMPARE(name, QStringLiteral("Work"));
+    Backup check;
+    VEKKey key;
+    QCOMPARE(check.checkKey(copy, sessionKey(), key), 0);
+    QVERIFY(key == m_fixture->work->getKey());
+    QVERIFY(!m_fixture->window->copyInProgress);
+
+    // "Backup Data" backs up the current vault too; the same second takes the next one.
+    VEKMessageBox::pushAnswer(MainWindow::okText());
+    action("actionBackupAllVault")->trigger();
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 1);
+    QCOMPARE(backupsOf(m_fixture->work), QStringList({ "2026-05-01_10-00-00", "2026-05-01_10-00-01" }));
+    QVERIFY(backupsOf(m_fixture->home).isEmpty());
+}
+
+void TestBackupCommands::retentionKeepsTheNewest()
+{
+    retentionBackup = true;
+    numberOfBackups = 2;
+    m_fixture->window->showContainer(m_fixture->work);
+    QVERIFY(QDir().mkpath(backupPath + QLatin1Char('/') + m_fixture->work->getId().toString() + QStringLiteral("/archive")));
+    for (int i = 0; i < 3; ++i) {
+        VEKMessageBox::pushAnswer(MainWindow::okText());
+        action("actionBackupVault")->trigger();
+        VEKClock::advance(60000);
+    }
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 3);
+    QCOMPARE(backupsOf(m_fixture->work), QStringList({ "2026-05-01_10-01-00", "2026-05-01_10-02-00", "archive" }));
+}
+
+void TestBackupCommands::refusals()
+{
+    // An empty vault.
+    m_fixture->window->showContainer(m_fixture->home);
+    VEKMessageBox::pushAnswer(MainWindow::okText());
+    action("actionBackupVault")->trigger();
+    auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("There is nothing to backup as your vault does not contain any data."));
+    QVERIFY(backupsOf(m_fixture->home).isEmpty());
+
+    // No backup at all: the restore command only says so.
+    VEKMessageBox::pushAnswer(MainWindow::okText());
+    action("actionRestore_Vault")->trigger();
+    asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("You don't have any backup file in backup location"));
+
+    // The restore-item command on something that is not a file shows nothing.
+    m_fixture->window->showContainer(m_fixture->work);
+    action("actionRestoreItem")->trigger();
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+}
+
+QTEST_MAIN(TestBackupCommands)
+#include "tst_backupcommands.moc"

@@ -1,0 +1,403 @@
+// The restore wizard over vaults in the root: its pages, the key paths, and that a restore
+// replaces a vault completely or, after any failure, leaves it as it was.
+#include "backup.h"
+#include "backupvault.h"
+#include "processvalues.h"
+#include "restorewizard.h"
+#include "rootvaults.h"
+#include "vekclock.h"
+#include "vekmessagebox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+#include <utime.h>
+
+class TestRestoreWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void listedRoundTrip();
+    void failingLoadRollsBack();
+    void unlistedBackupBecomesANewVault();
+    void passwordOfTheBackupsTime();
+    void noBackupAndHostileHeader();
+    void ageColumn();
+    void copyInProgressRefuses();
+    void screens();
+
+private:
+    QString driveFolder() const { return m_dir.filePath(QStringLiteral("drive")); }
+    QString vaultFolder() const { return driveFolder() + QStringLiteral("/Vault"); }
+    QString listPath() const { return m_dir.filePath(QStringLiteral("settings/filesystem.dat")); }
+    QString backupOf(const QUuid &id, const QString &time) const
+    {
+        return backupPath + QLatin1Char('/') + id.toString() + QLatin1Char('/') + time;
+    }
+    RestoreWizard *openWizard();
+    template<class T>
+    T *child(const char *name) const
+    {
+        T *widget = m_wizard->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    int page() const { return child<QStackedWidget>("stackedWidget")->currentIndex(); }
+    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void chooseVault(int index);
+    void chooseBackup(int row);
+    bool restoreAndWait();
+
+    QTemporaryDir m_dir;
+    const VEKKey m_key = seededKey(1);
+    VEKVault *m_vault = nullptr;
+    QUuid m_id;
+    QMap<QString, QByteArray> m_backupTime;
+    QPointer<RestoreWizard> m_wizard;
+};
+
+void TestRestoreWizard::init()
+{
+    QVERIFY(m_dir.isValid());
+    QDir(m_dir.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("settings"))));
+    clearRootVaults();
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    root->getVaultList().clear();
+    backupPath = m_dir.filePath(QStringLiteral("backup"));
+    mountPoint = driveFolder() + QLatin1Char('/');
+    keySalt.clear();
+    sessionKey() = seededKey(9);
+    VEKMessageBox::takeAsked();
+    VEKMessageBox::setAnswersRequired(true);
+
+    QVERIFY(makeVaultFolder(vaultFolder(), QStringLiteral("Vault"), m_key, sessionKey()));
+    m_vault = root->addVault(QStringLiteral("Vault"), vaultFolder(), 1, m_key);
+    QVERIFY(m_vault->readVaultVersion() == 0 && m_vault->load() == 0);
+    root->addVaultItem(m_vault);
+    m_id = m_vault->getId();
+    m_backupTime = vaultItems(vaultFolder(), m_key);
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(vaultFolder(), backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")),
+                                   QStringLiteral("Vault"), 1, m_key),
+             0);
+    // Work after the backup.
+    QVERIFY(addVaultFile(m_vault, QStringLiteral("c.txt"), "newer work"));
+    QCOMPARE(m_vault->save(), 0);
+}
+
+void TestRestoreWizard::cleanup()
+{
+    delete m_wizard;
+    VEKMessageBox::setAnswersRequired(false);
+    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
+    clearRootVaults();
+    VEKFileSystem::getInstance()->getVaultList().clear();
+    if (VEKClock::isFrozen())
+        VEKClock::unfreeze();
+}
+
+RestoreWizard *TestRestoreWizard::openWizard()
+{
+    m_wizard = new RestoreWizard(nullptr, false);
+    m_wizard->setVaultListPath(listPath());
+    m_wizard->fillVaultList();
+    m_wizard->show();
+    return m_wizard;
+}
+
+void TestRestoreWizard::chooseVault(int index)
+{
+    child<QComboBox>("cboListVault")->setCurrentIndex(index);
+    click("btnIntroNext");
+}
+
+void TestRestoreWizard::chooseBackup(int row)
+{
+    auto *tree = child<QTreeWidget>("restoreTreeWidget");
+    QTreeWidgetItem *item = tree->topLevelItem(row);
+    QVERIFY(item);
+    tree->setCurrentItem(item);
+    emit tree->itemClicked(item, 0);
+    QVERIFY(child<QPushButton>("btnRestoreSelectedItem")->isEnabled());
+    click("btnRestoreSelectedItem");
+}
+
+bool TestRestoreWizard::restoreAndWait()
+{
+    QSignalSpy ended(m_wizard.data(), &RestoreWizard::restoreEnded);
+    click("btnRestore");
+    return ended.count() > 0 || ended.wait(30000);
+}
+
+void TestRestoreWizard::listedRoundTrip()
+{
+    openWizard();
+    auto *combo = child<QComboBox>("cboListVault");
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(1), QStringLiteral("Vault"));
+    QVERIFY(!child<QPushButton>("btnIntroNext")->isEnabled());
+    chooseVault(1);
+    QCOMPARE(page(), int(RestoreWizard::SelectBackupPage));
+    QCOMPARE(child<QTreeWidget>("restoreTreeWidget")->topLevelItem(0)->text(0), QStringLiteral("Vault"));
+    chooseBackup(0);
+    // The vault's key has not changed since the backup: straight to the confirmation.
+    QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
+
+    QSignalSpy changed(m_wizard.data(), &RestoreWizard::fileSystemChanged);
+    QSignalSpy ended(m_wizard.data(), &RestoreWizard::restoreEnded);
+    click("btnRestore");
+    // Escape during the restore is refused.
+    QTest::keyClick(m_wizard, Qt::Key_Escape);
+    QVERIFY(m_wizard->isVisible());
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(page(), int(RestoreWizard::DonePage));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
+
+    auto *vault = qobject_cast<VEKVault *>(VEKFileSystem::getInstance()->findContainer(QStringLiteral("Vault")));
+    QVERIFY(vault && vault->isLoaded());
+    QMap<QString, QByteArray> items;
+    collectItems(vault, QString(), items);
+    QCOMPARE(items, m_backupTime);
+    // The drive's list is written by the restore, with the restore key.
+    VEKFileSystemEntryList list;
+    QCOMPARE(list.readFromFile(listPath(), sessionKey()), 0);
+    QCOMPARE(list.size(), 1);
+    QVERIFY(list.first().key == m_key);
+    QCOMPARE(list.first().id, m_id);
+
+    QSignalSpy update(m_wizard.data(), &RestoreWizard::updateRestore);
+    click("btnClose");
+    QCOMPARE(update.count(), 1);
+}
+
+void TestRestoreWizard::failingLoadRollsBack()
+{
+    // An index that opens with the key but whose content is cut short: the load fails after
+    // the swap, and everything comes back.
+    const QString backupIndex = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")) + QStringLiteral("/index.dat");
+    const QByteArray index = readAll(backupIndex);
+    QVERIFY(QFile::remove(backupIndex));
+    QVERIFY(writeAll(backupIndex, index.left(index.size() - 40)));
+    const QMap<QString, QByteArray> before = filesBelow(vaultFolder());
+    QMap<QString, QByteArray> itemsBefore;
+    collectItems(m_vault, QString(), itemsBefore);
+    const VEKFileSystemEntryList listBefore = VEKFileSystem::getInstance()->getVaultList();
+
+    openWizard();
+    chooseVault(1);
+    chooseBackup(0);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().text.contains(QStringLiteral("could not be restored")), qPrintable(asked.first().text));
+
+    QCOMPARE(filesBelow(vaultFolder()), before);
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
+    QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);
+    auto *vault = qobject_cast<VEKVault *>(VEKFileSystem::getInstance()->findContainer(QStringLiteral("Vault")));
+    QVERIFY(vault && vault->isLoaded());
+    QMap<QString, QByteArray> items;
+    collectItems(vault, QString(), items);
+    QCOMPARE(items, itemsBefore);
+}
+
+void TestRestoreWizard::unlistedBackupBecomesANewVault()
+{
+    const QString otherFolder = m_dir.filePath(QStringLiteral("elsewhere/Other"));
+    const VEKKey otherKey = seededKey(3);
+    QVERIFY(makeVaultFolder(otherFolder, QStringLiteral("Other"), otherKey, sessionKey()));
+    QUuid otherId;
+    QCOMPARE(VEKVault::readVaultID(otherFolder, otherId), 0);
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(otherFolder, backupOf(otherId, QStringLiteral("2026-01-02_00-00-00")),
+                                   QStringLiteral("Other"), 1, otherKey),
+             0);
+    const QMap<QString, QByteArray> firstVault = filesBelow(vaultFolder());
+
+    openWizard();
+    chooseVault(2); // "Other unlisted vault"
+    QCOMPARE(page(), int(RestoreWizard::SelectBackupPage));
+    QCOMPARE(child<QTreeWidget>("restoreTreeWidget")->topLevelItemCount(), 1);
+    chooseBackup(0);
+    QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
+    QVERIFY(restoreAndWait());
+    QCOMPARE(page(), int(RestoreWizard::DonePage));
+
+    QCOMPARE(filesBelow(vaultFolder()), firstVault);
+    QCOMPARE(vaultItems(driveFolder() + QStringLiteral("/Other"), otherKey), vaultItems(otherFolder, otherKey));
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    QCOMPARE(root->getItemCount(), 2);
+    QCOMPARE(root->getVaultList().size(), 2);
+    QCOMPARE(root->getVaultList().last().name, QStringLiteral("Other"));
+}
+
+void TestRestoreWizard::passwordOfTheBackupsTime()
+{
+    // The vault's key and the drive's password both changed since this backup.
+    const QByteArray salt = VEKKey::generateSalt();
+    const VEKKey oldPasswordKey(QStringLiteral("old pass"), 1000, salt, true);
+    const QString folder = backupOf(m_id, QStringLiteral("2026-01-01_00-00-00"));
+    {
+        sessionKey() = oldPasswordKey;
+        QVERIFY(VEKKey::saveVEKKeyMetaData(vaultFolder(), 1, salt, 1000));
+        Backup backup;
+        QCOMPARE(backup.folderToFolder(vaultFolder(), folder, QStringLiteral("Vault"), 1, m_key), 0);
+        sessionKey() = seededKey(9);
+    }
+    VEKFileSystem::getInstance()->getVaultList().first().key = seededKey(4);
+    const QMap<QString, QByteArray> backupBytes = filesBelow(folder);
+
+    openWizard();
+    chooseVault(1);
+    auto *tree = child<QTreeWidget>("restoreTreeWidget");
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    int row = tree->topLevelItem(0)->data(0, Qt::UserRole).toString() == folder ? 0 : 1;
+    chooseBackup(row);
+    QCOMPARE(page(), int(RestoreWizard::PasswordPage));
+    auto *password = child<QLineEdit>("ledPassword");
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QVERIFY(!child<QPushButton>("btnPasswordNext")->isEnabled());
+    QTest::keyClicks(password, QStringLiteral("wrong"));
+    QVERIFY(child<QPushButton>("btnPasswordNext")->isEnabled());
+    click("btnPasswordNext");
+    QCOMPARE(page(), int(RestoreWizard::WrongPasswordPage));
+    click("btnIncorrectPassword");
+    QCOMPARE(page(), int(RestoreWizard::PasswordPage));
+    QVERIFY(password->text().isEmpty());
+    QTest::keyClicks(password, QStringLiteral("old pass"));
+    click("btnPasswordNext");
+    QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
+    // Checking the password wrote nothing into the backup.
+    QCOMPARE(filesBelow(folder), backupBytes);
+
+    QVERIFY(restoreAndWait());
+    QCOMPARE(page(), int(RestoreWizard::DonePage));
+    // The restored vault's key chain is under today's password key.
+    VEKKeyChain chain(vaultFolder() + QStringLiteral("/keychain.dat"));
+    VEKKey stored;
+    QVERIFY(chain.read() == 0 && chain.getKey(QString(), &stored) == 0);
+    stored.decryptKey(sessionKey());
+    QVERIFY(stored == m_key);
+}
+
+void TestRestoreWizard::noBackupAndHostileHeader()
+{
+    // A vault without backups.
+    QVERIFY(QDir(backupPath + QLatin1Char('/') + m_id.toString()).removeRecursively());
+    openWizard();
+    chooseVault(1);
+    QCOMPARE(page(), int(RestoreWizard::NoBackupPage));
+    click("btnRestoreErrorBack");
+    QCOMPARE(page(), int(RestoreWizard::IntroPage));
+
+    // Only an archive folder: nothing to list.
+    QVERIFY(QDir().mkpath(backupOf(m_id, QStringLiteral("archive"))));
+    chooseVault(1);
+    QCOMPARE(page(), int(RestoreWizard::NoBackupPage));
+    click("btnRestoreErrorBack");
+
+    // A damaged header: a row without a name, whose key checks fail.
+    const QString folder = backupOf(m_id, QStringLiteral("2026-01-02_00-00-00"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(folder + QStringLiteral("/vaultinfo.dat"), QByteArray::fromHex("00000002")));
+    chooseVault(1);
+    QCOMPARE(page(), int(RestoreWizard::SelectBackupPage));
+    auto *tree = child<QTreeWidget>("restoreTreeWidget");
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QString());
+    chooseBackup(0);
+    QCOMPARE(page(), int(RestoreWizard::PasswordPage));
+    click("btnPasswordBack");
+    QCOMPARE(page(), int(RestoreWizard::SelectBackupPage));
+    QVERIFY(!child<QPushButton>("btnRestoreSelectedItem")->isEnabled());
+}
+
+void TestRestoreWizard::ageColumn()
+{
+    const QString perVault = backupPath + QLatin1Char('/') + m_id.toString();
+    VEKClock::freeze(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    const QList<QPair<QString, QDate>> folders = {
+        { QStringLiteral("2026-03-01_00-00-01"), QDate(2026, 3, 9) },
+        { QStringLiteral("2026-03-01_00-00-02"), QDate(2026, 3, 10) },
+        { QStringLiteral("2026-03-01_00-00-03"), QDate(2026, 3, 7) },
+        { QStringLiteral("2026-03-01_00-00-04"), QDate(2026, 3, 12) },
+    };
+    QVERIFY(QDir(perVault).removeRecursively());
+    for (const auto &folder : folders) {
+        QVERIFY(QDir().mkpath(perVault + QLatin1Char('/') + folder.first));
+        const qint64 seconds = QDateTime(folder.second, QTime(9, 0)).toSecsSinceEpoch();
+        const utimbuf times = { time_t(seconds), time_t(seconds) };
+        QCOMPARE(::utime(QFile::encodeName(perVault + QLatin1Char('/') + folder.first).constData(), &times), 0);
+    }
+    openWizard();
+    chooseVault(1);
+    QMap<QString, QString> ages;
+    auto *tree = child<QTreeWidget>("restoreTreeWidget");
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        ages.insert(QFileInfo(tree->topLevelItem(i)->data(0, Qt::UserRole).toString()).fileName(),
+                    tree->topLevelItem(i)->text(1));
+    QCOMPARE(ages.value(folders[0].first), QStringLiteral("Yesterday"));
+    QCOMPARE(ages.value(folders[1].first), QStringLiteral("Today"));
+    QCOMPARE(ages.value(folders[2].first), QStringLiteral("3 Days ago"));
+    QCOMPARE(ages.value(folders[3].first), QStringLiteral("Today"));
+    // Newest first.
+    QCOMPARE(QFileInfo(tree->topLevelItem(0)->data(0, Qt::UserRole).toString()).fileName(), folders[3].first);
+}
+
+void TestRestoreWizard::copyInProgressRefuses()
+{
+    const QMap<QString, QByteArray> before = filesBelow(vaultFolder());
+    openWizard();
+    m_wizard->setCopyInProgress(true);
+    chooseVault(1);
+    chooseBackup(0);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    click("btnRestore");
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().text.startsWith(QStringLiteral("Copy action in progress.")));
+    QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
+    QVERIFY(!m_wizard->isRestoring());
+    QCOMPARE(filesBelow(vaultFolder()), before);
+}
+
+void TestRestoreWizard::screens()
+{
+    const QString dir = QStringLiteral(LOCKORA_SCREENS_DIR);
+    QVERIFY(QDir().mkpath(dir));
+    openWizard();
+    child<QComboBox>("cboListVault")->setCurrentIndex(1);
+    for (int i = 0; i <= RestoreWizard::DonePage; ++i) {
+        child<QStackedWidget>("stackedWidget")->setCurrentIndex(i);
+        if (i == RestoreWizard::SelectBackupPage)
+            chooseVault(1);
+        const QImage shot = m_wizard->grab().toImage();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(dir + QStringLiteral("/restore-wizard-page%1.png").arg(i)));
+        // Every visible text of the page fits.
+        for (QWidget *widget : m_wizard->findChildren<QWidget *>()) {
+            auto *button = qobject_cast<QPushButton *>(widget);
+            if (button && button->isVisible())
+                QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
+        }
+    }
+}
+
+QTEST_MAIN(TestRestoreWizard)
+#include "tst_restorewizard.moc"
