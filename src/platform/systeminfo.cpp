@@ -1,10 +1,27 @@
 #include "systeminfo.h"
 
+#include <QMutex>
 #include <QSysInfo>
+
+namespace {
+QMutex hostGuard;
+QString hostOverride; // guarded by hostGuard
+} // namespace
 
 QString SystemInfo::hostName()
 {
+    {
+        QMutexLocker lock(&hostGuard);
+        if (!hostOverride.isEmpty())
+            return hostOverride;
+    }
     return QSysInfo::machineHostName();
+}
+
+void SystemInfo::setHostName(const QString &name)
+{
+    QMutexLocker lock(&hostGuard);
+    hostOverride = name;
 }
 
 bool SystemInfo::is64BitSystem()

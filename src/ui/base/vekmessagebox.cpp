@@ -3,15 +3,18 @@
 #include "useractivity.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QVariant>
 
 namespace {
 
 struct Answer
 {
-    enum Kind { Text, Standard, Close } kind;
+    enum Kind { Text, Standard, Close, Default } kind;
     QString text;
     QMessageBox::StandardButton button = QMessageBox::NoButton;
+    bool tick = false;
 };
 
 struct Hook
@@ -50,7 +53,13 @@ int VEKMessageBox::exec()
     QAbstractButton *pressed = nullptr;
     if (!h.answers.isEmpty()) {
         const Answer a = h.answers.takeFirst();
+        if (a.tick && checkBox())
+            checkBox()->setChecked(true);
+        if (a.kind == Answer::Default)
+            pressed = defaultButton();
         for (QAbstractButton *b : buttons()) {
+            if (pressed)
+                break;
             if ((a.kind == Answer::Text && b->text().trimmed() == a.text.trimmed())
                 || (a.kind == Answer::Standard && standardButton(b) == a.button)) {
                 pressed = b;
@@ -83,6 +92,16 @@ QMessageBox::StandardButton VEKMessageBox::show(QWidget *parent, QMessageBox::Ic
 void VEKMessageBox::pushAnswer(const QString &buttonText)
 {
     hook().answers.append({Answer::Text, buttonText, QMessageBox::NoButton});
+}
+
+void VEKMessageBox::pushAnswer(const QString &buttonText, bool tickCheckBox)
+{
+    hook().answers.append({Answer::Text, buttonText, QMessageBox::NoButton, tickCheckBox});
+}
+
+void VEKMessageBox::pushDefaultAnswer()
+{
+    hook().answers.append({Answer::Default, QString(), QMessageBox::NoButton});
 }
 
 void VEKMessageBox::pushAnswer(QMessageBox::StandardButton button)

@@ -36,6 +36,10 @@ public:
         QStringList buttons;
     };
     static void pushAnswer(const QString &buttonText);
+    // The same with the box's check box ticked first.
+    static void pushAnswer(const QString &buttonText, bool tickCheckBox);
+    // Presses the default button, as Enter does.
+    static void pushDefaultAnswer();
     static void pushAnswer(QMessageBox::StandardButton button);
     static void pushCloseAnswer();
     static void setAnswersRequired(bool required);

@@ -1,0 +1,317 @@
+#include "vekvaultproperty.h"
+#include "ui_vekvaultproperty.h"
+
+#include "fileutils.h"
+#include "utils.h"
+#include "vekcipherprops.h"
+#include "vekcrypto.h"
+#include "vekexception.h"
+#include "vekfiledialog.h"
+#include "vekfilesystem.h"
+#include "vekinputdialog.h"
+#include "vekkey.h"
+#include "vekkeychain.h"
+#include "veklogger.h"
+#include "vekmessagebox.h"
+#include "veksync.h"
+#include "veksyncprogressdialog.h"
+#include "vekvault.h"
+#include "vekvaultrepair.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+using Hollin::FileUtils;
+
+namespace {
+
+bool liesIn(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+// The forms of a path that a comparison must see: as written, and with its links resolved.
+QStringList pathForms(const QString &path)
+{
+    QStringList forms{QDir::cleanPath(QFileInfo(path).absoluteFilePath())};
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (!canonical.isEmpty() && !forms.contains(canonical))
+        forms << canonical;
+    return forms;
+}
+
+} // namespace
+
+VekVaultProperty::VekVaultProperty(QWidget *mainWindow)
+    : VEKDialog(mainWindow), ui(new Ui::VekVaultProperty), mainWindow(mainWindow)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("VekVaultProperty"));
+    for (int column = 0; column < 3; ++column)
+        ui->treeWidget->setColumnWidth(column, 100);
+    connect(ui->btnadd, &QToolButton::released, this, &VekVaultProperty::On_UserAction);
+    connect(ui->btnClose, &QPushButton::released, this, &VekVaultProperty::On_UserAction);
+    connect(ui->btnRemove, &QToolButton::released, this, &VekVaultProperty::On_UserAction);
+    connect(ui->btnSyncNow, &QPushButton::released, this, &VekVaultProperty::On_UserAction);
+    connect(ui->treeWidget, &QTreeWidget::itemClicked, this, &VekVaultProperty::On_UserAction);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &VekVaultProperty::On_UserAction);
+    ui->tabWidget->setCurrentIndex(0);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+VekVaultProperty::~VekVaultProperty()
+{
+    delete ui;
+}
+
+void VekVaultProperty::setSettingsFile(const QString &path)
+{
+    settingsFile = path;
+}
+
+void VekVaultProperty::setKeyDerivation(int iterationCount, const QByteArray &driveSalt)
+{
+    iterations = iterationCount;
+    salt = driveSalt;
+}
+
+int VekVaultProperty::runWork(const std::function<int()> &work)
+{
+    return runner ? runner(work) : work();
+}
+
+void VekVaultProperty::showFailure(const QString &text)
+{
+    VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), text);
+}
+
+void VekVaultProperty::setVault(VEKVault *shown)
+{
+    vault = shown;
+    const QString physical = vault->getPhysicalPath();
+    ui->lbFullPhysicalPath->setText(ui->lbFullPhysicalPath->text() + QStringLiteral(" %1").arg(physical));
+    ui->lbFullPhysicalPath->setToolTip(physical);
+    const bool hasIndex = QFileInfo::exists(vault->indexFilePath());
+    if (hasIndex)
+        ui->lbencryption->setText(ui->lbencryption->text()
+                                  + QStringLiteral(" %1").arg(VEKCipherProps(vault->getCipherType()).getName()));
+    // Counting reads the index; a vault that is not open is not read for it.
+    if (vault->isLoaded()) {
+        try {
+            ui->lbNumItem->setText(ui->lbNumItem->text() + QStringLiteral(" %1").arg(vault->getFileCount()));
+            ui->lbTotalSpace->setText(ui->lbTotalSpace->text()
+                                      + QStringLiteral(" %1").arg(FileUtils::formatSize(quint64(qMax<qint64>(0, vault->getFileSize())))));
+        } catch (const VEKException &e) {
+            VEKLOG(VEKLogger::Error) << "vault properties: cannot count" << e.result();
+        }
+    }
+    const quint32 version = vault->getFormatVersion(false);
+    ui->lbVaultVersion->setText(ui->lbVaultVersion->text() + QStringLiteral(" %1").arg(version));
+
+    keyOpensIndex = vault->isLoaded() && hasIndex && VEKCrypto::checkFileKey(vault->indexFilePath(), vault->getKey()) == 0;
+    ui->btnCopyKey->setVisible(keyOpensIndex);
+    ui->btnUpgrade->setVisible(keyOpensIndex && version < 3);
+
+    QList<SyncPeer> peers;
+    if (VEKSync::readSyncList(peers, vault) != 0) {
+        VEKLOG(VEKLogger::Error) << "readSyncList failed";
+        return;
+    }
+    for (const SyncPeer &peer : qAsConst(peers))
+        appendPeerRow(peer.host, peer.diskFolder, peer.vaultFolder);
+}
+
+void VekVaultProperty::appendPeerRow(const QString &host, const QString &diskFolder, const QString &vaultFolder)
+{
+    auto *row = new QTreeWidgetItem(ui->treeWidget);
+    row->setText(0, host);
+    row->setText(1, diskFolder);
+    row->setToolTip(1, diskFolder);
+    row->setText(2, vaultFolder);
+}
+
+QString VekVaultProperty::peerFolderRefusal(const QString &folder) const
+{
+    QStringList guarded;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    for (VEKItem *child : root->getChildren()) {
+        if (child->isVault())
+            guarded << static_cast<VEKVault *>(child)->getPhysicalPath_imp();
+    }
+    if (vault && !guarded.contains(vault->getPhysicalPath_imp()))
+        guarded << vault->getPhysicalPath_imp();
+    const QString settingsFolder = settingsFile.isEmpty() ? QString() : QFileInfo(settingsFile).absolutePath();
+    if (!settingsFolder.isEmpty())
+        guarded << settingsFolder;
+
+    const QStringList chosen = pathForms(folder);
+    for (const QString &place : qAsConst(guarded)) {
+        for (const QString &guard : pathForms(place)) {
+            for (const QString &path : chosen) {
+                if (liesIn(path, guard) || liesIn(guard, path)) {
+                    return place == settingsFolder
+                               ? tr("The folder %1 holds or lies in the program's settings folder and cannot be synchronized.").arg(folder)
+                               : tr("The folder %1 holds or lies in a vault and cannot be synchronized.").arg(folder);
+                }
+            }
+        }
+    }
+    return QString();
+}
+
+void VekVaultProperty::on_btnClose_clicked()
+{
+    reject();
+}
+
+void VekVaultProperty::on_btnadd_clicked()
+{
+    if (!vault)
+        return;
+    VEKFileDialog dialog(this, tr("Please choose a folder to synchronise with:"), QDir::homePath());
+    dialog.setObjectName(QStringLiteral("syncFolderDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString folder = QDir::fromNativeSeparators(dialog.selectedFiles().first());
+    const QString refusal = peerFolderRefusal(folder);
+    if (!refusal.isEmpty()) {
+        showFailure(refusal);
+        return;
+    }
+    const QString host = Utils::getLocalHostName();
+    const int result = VEKSync::addSyncPeer(vault, host, folder, QStringLiteral("/"));
+    if (result == 0) {
+        appendPeerRow(host, folder, QStringLiteral("/"));
+        return;
+    }
+    VEKLOG(VEKLogger::Error) << "addSyncPeer failed" << result;
+    showFailure(result == 2 ? tr("The folder %1 is synchronized with this vault already.").arg(folder)
+                            : tr("The synchronization peer could not be added: the vault's list of peers cannot be %1.")
+                                  .arg(result == 1 ? tr("read") : tr("written")));
+}
+
+void VekVaultProperty::on_btnRemove_clicked()
+{
+    if (!vault)
+        return;
+    QTreeWidgetItem *row = ui->treeWidget->currentItem();
+    if (!row)
+        return;
+    const int index = ui->treeWidget->indexOfTopLevelItem(row);
+    if (index < 0 || index >= ui->treeWidget->topLevelItemCount())
+        return;
+    const int result = VEKSync::delSyncPeer(vault, row->text(0), row->text(1), row->text(2));
+    if (result == 0) {
+        delete row;
+        return;
+    }
+    VEKLOG(VEKLogger::Error) << "delSyncPeer failed" << result;
+    showFailure(result == 2 ? tr("This synchronization peer is no longer in the vault's list.")
+                            : tr("The synchronization peer could not be removed: the vault's list of peers cannot be %1.")
+                                  .arg(result == 1 ? tr("read") : tr("written")));
+}
+
+void VekVaultProperty::on_btnCopyKey_clicked()
+{
+    if (!vault || !keyOpensIndex)
+        return;
+    VEKInputDialog input(this, windowTitle(), tr("Please enter a new password to encrypt the key:"));
+    input.setObjectName(QStringLiteral("vaultPasswordInput"));
+    input.setTextEchoMode(QLineEdit::Password);
+    QString password = input.exec() == QDialog::Accepted ? input.textValue().trimmed() : QString();
+    input.setTextValue(QString());
+    if (password.isEmpty()) {
+        showFailure(tr("Please try again and enter a password"));
+        return;
+    }
+    const VEKKey vaultKey = vault->getKey();
+    const QString keychain = vault->keychainFilePath();
+    const int rounds = iterations;
+    const QByteArray driveSalt = salt;
+    const int result = runWork([&] {
+        const VEKKey passwordKey(password, rounds, driveSalt, true);
+        VEKKey wrapped(vaultKey);
+        if (wrapped.encryptKey(passwordKey) != 0)
+            return int(VEKException::EncryptionError);
+        VEKKeyChain chain(keychain);
+        if (chain.read() != 0)
+            return int(VEKException::ReadError);
+        return chain.setKey(QLatin1String(""), wrapped);
+    });
+    password.fill(QLatin1Char('\0'));
+    if (result != 0) {
+        VEKLOG(VEKLogger::Error) << "error during setKey" << result;
+        showFailure(tr("The vault's password could not be stored: %1").arg(VEKException::messageFor(result)));
+    }
+}
+
+void VekVaultProperty::on_btnSyncNow_clicked()
+{
+    VEKLOG(VEKLogger::Debug) << "button sync now clicked!";
+    QList<VEKVault *> list{vault};
+    emit syncNow(list);
+}
+
+void VekVaultProperty::on_btnUpgrade_clicked()
+{
+    VEKLOG(VEKLogger::Debug) << "button Upgrade clicked!";
+    if (!vault || !keyOpensIndex)
+        return;
+    if (VEKMessageBox::show(this, QMessageBox::Question, windowTitle(),
+                            tr("Do you want to upgrade the vault to the most recent version?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    QString damaged;
+    VEKVault *target = vault;
+    const int result = runWork([target, &damaged] { return target->upgradeVault(&damaged); });
+    if (result == 15) {
+        showFailure(tr("The vault was not upgraded: the folder %1 cannot be read.").arg(damaged));
+        return;
+    }
+    if (result != 0) {
+        showFailure(tr("The vault was not upgraded: %1").arg(VEKException::messageFor(result)));
+        return;
+    }
+    reject();
+}
+
+void VekVaultProperty::cancel_repair()
+{
+    cancelled = true;
+    if (runningRepair)
+        runningRepair->cancel();
+}
+
+void VekVaultProperty::on_btnRepair_clicked()
+{
+    if (!vault || runningRepair)
+        return;
+    cancelled = false;
+    VEKSyncProgressDialog progress(this, 1);
+    progress.setObjectName(QStringLiteral("repairProgress"));
+    progress.setOperationTitle(tr("Repair Progress"));
+    connect(this, &VekVaultProperty::repairProgress, &progress, &VEKSyncProgressDialog::addSyncProgress);
+    connect(this, &VekVaultProperty::repairDone, &progress, &VEKSyncProgressDialog::progressComplete);
+    connect(&progress, &VEKSyncProgressDialog::cancelRepair, this, &VekVaultProperty::cancel_repair);
+
+    VEKVaultRepair repair(vault);
+    connect(&repair, &VEKVaultRepair::progress, this, &VekVaultProperty::repairProgress);
+    runningRepair = &repair;
+    progress.show();
+    const int result = runWork([&repair] { return repair.run(); });
+    runningRepair = nullptr;
+    if (result != VEKVaultRepair::Done && result != VEKVaultRepair::Cancelled) {
+        progress.close();
+        const QString why = result == VEKVaultRepair::FolderUnreadable
+                                ? tr("the folder %1 cannot be read").arg(repair.failure())
+                                : repair.failure();
+        VEKLOG(VEKLogger::Error) << "repair failed" << result << why;
+        showFailure(tr("The vault was not repaired: %1").arg(why));
+        return;
+    }
+    emit repairDone();
+}

@@ -1,0 +1,79 @@
+#ifndef VEKVAULTPROPERTY_H
+#define VEKVAULTPROPERTY_H
+
+#include "vekdialog.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class VEKVault;
+class VEKVaultRepair;
+
+namespace Ui {
+class VekVaultProperty;
+}
+
+// The properties of one vault: what it is, its own password, the repair, the upgrade, and
+// its synchronisation peers.
+class VekVaultProperty : public VEKDialog
+{
+    Q_OBJECT
+
+public:
+    // Runs work off the GUI thread and returns its result once it ended; the window hands in
+    // its one wait. Without one the work runs where it is called.
+    using Runner = std::function<int(const std::function<int()> &work)>;
+
+    explicit VekVaultProperty(QWidget *mainWindow);
+    ~VekVaultProperty() override;
+
+    void setSettingsFile(const QString &path);
+    // The drive's key derivation, for the vault's own password.
+    void setKeyDerivation(int iterations, const QByteArray &salt);
+    void setRunner(const Runner &value) { runner = value; }
+    // Fills both pages; once per dialog.
+    void setVault(VEKVault *vault);
+    // The password and the upgrade are offered only for a vault whose key opens its index:
+    // the key of any other would be wrapped over the real key-chain entry.
+    bool keyActionsOffered() const { return keyOpensIndex; }
+    // Empty when the folder may be a peer, else why not.
+    QString peerFolderRefusal(const QString &folder) const;
+
+signals:
+    void syncNow(QList<VEKVault *> &vaultList);
+    void repairProgress(QString name);
+    void repairDone();
+
+public slots:
+    void on_btnRepair_clicked();
+
+private slots:
+    void on_btnClose_clicked();
+    void on_btnadd_clicked();
+    void on_btnRemove_clicked();
+    void on_btnCopyKey_clicked();
+    void on_btnSyncNow_clicked();
+    void on_btnUpgrade_clicked();
+    void cancel_repair();
+
+private:
+    int runWork(const std::function<int()> &work);
+    void showFailure(const QString &text);
+    void appendPeerRow(const QString &host, const QString &diskFolder, const QString &vaultFolder);
+
+    Ui::VekVaultProperty *ui;
+    bool cancelled = false;
+    VEKVault *vault = nullptr;
+    QWidget *mainWindow;
+    QString settingsFile;
+    int iterations = 0;
+    QByteArray salt;
+    Runner runner;
+    bool keyOpensIndex = false;
+    VEKVaultRepair *runningRepair = nullptr;
+};
+
+#endif // VEKVAULTPROPERTY_H

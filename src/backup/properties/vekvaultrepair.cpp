@@ -1,0 +1,265 @@
+#include "vekvaultrepair.h"
+
+#include "fileutils.h"
+#include "vekcrypto.h"
+#include "vekexception.h"
+#include "vekfile.h"
+#include "vekfolder.h"
+#include "vekitemcontainer.h"
+#include "vekitemtrylocker.h"
+#include "veklogger.h"
+#include "vekvault.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+using Hollin::FileUtils;
+
+namespace {
+
+bool isDataFileName(const QString &name)
+{
+    if (name.size() != 32)
+        return false;
+    for (const QChar c : name) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
+    return true;
+}
+
+struct IndexedFile
+{
+    VEKItem *item = nullptr;
+    QString dataFile;
+    QString path;
+};
+
+void collectFiles(VEKItemContainer *container, QList<IndexedFile> &files, QList<VEKItemContainer *> &unreadable)
+{
+    for (VEKItem *child : container->getChildren()) {
+        if (child->className() == VEKItem::FolderClass) {
+            auto *folder = static_cast<VEKItemContainer *>(child);
+            try {
+                folder->ensureLoaded();
+            } catch (const VEKException &) {
+                // Its index cannot be read: its files come back from their own headers.
+                unreadable.append(folder);
+                continue;
+            }
+            collectFiles(folder, files, unreadable);
+        } else if (child->className() == VEKItem::FileClass) {
+            auto *file = static_cast<VEKFile *>(child);
+            files.append({file, FileUtils::getFileName(file->getFullPhysicalFileName_imp()), file->getPath_imp()});
+        }
+    }
+}
+
+} // namespace
+
+VEKVaultRepair::VEKVaultRepair(VEKVault *vault, QObject *parent) : QObject(parent), vault(vault) {}
+
+bool VEKVaultRepair::isSoundStoredName(const QString &name)
+{
+    if (!name.startsWith(QLatin1Char('/')) || name.contains(QChar::ReplacementCharacter))
+        return false;
+    QString path = name.mid(1);
+    if (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    if (path.isEmpty())
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (const QString &part : parts) {
+        if (!VEKItem::isSafeName(part))
+            return false;
+        for (const QChar c : part) {
+            if (c.unicode() < 0x20)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool VEKVaultRepair::listDataFiles(const QString &folder, QHash<QString, QString> &files)
+{
+    QDir dir(folder);
+    if (!dir.isReadable()) {
+        failureText = folder;
+        return false;
+    }
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir()) {
+            if (!listDataFiles(entry.absoluteFilePath(), files))
+                return false;
+            continue;
+        }
+        // Folder indexes of format 3 sit in "idx" and are never orphans.
+        if (entry.isFile() && isDataFileName(entry.fileName()) && QFileInfo(folder).fileName() != QLatin1String("idx"))
+            files.insert(entry.fileName(), entry.absoluteFilePath());
+    }
+    return true;
+}
+
+int VEKVaultRepair::run()
+{
+    cancelled = false;
+    emit progress(tr("Start repair index file"));
+    if (!vault->isOpen()) {
+        failureText = tr("The vault is not open.");
+        return NotOpen;
+    }
+    // Without index.dat the vault is empty as it stands.
+    if (!vault->isLoaded())
+        vault->setLoaded(true);
+
+    // Everything on disk is listed before anything changes.
+    QHash<QString, QString> onDisk;
+    if (!listDataFiles(vault->getPhysicalPath(), onDisk)) {
+        VEKLOG(VEKLogger::Error) << "repair stopped: cannot list" << failureText;
+        return FolderUnreadable;
+    }
+
+    bool changed = false;
+    try {
+        VEKItemTryLocker lock(vault, true, VEKItem::LockTimeout);
+        QList<IndexedFile> indexed;
+        QList<VEKItemContainer *> unreadable;
+        collectFiles(vault, indexed, unreadable);
+        for (VEKItemContainer *folder : qAsConst(unreadable)) {
+            VEKLOG(VEKLogger::Error) << "repair drops the unreadable folder" << folder->getPath_imp();
+            folder->clearHash();
+            folder->getParent()->detachChild_imp(folder);
+            changed = true;
+        }
+        for (const IndexedFile &file : qAsConst(indexed)) {
+            emit progress(file.path);
+            if (onDisk.remove(file.dataFile) > 0)
+                continue;
+            VEKItemContainer *parent = file.item->getParent();
+            if (!parent)
+                continue;
+            file.item->clearHash();
+            parent->detachChild_imp(file.item);
+            ++dropped;
+            changed = true;
+        }
+    } catch (const VEKException &e) {
+        failureText = VEKException::messageFor(e.result());
+        return Failed;
+    }
+    vault->readVaultVersion();
+
+    // Folder entries (older formats keep folder indexes beside the data files) before files,
+    // parents before children.
+    QList<QPair<QString, QString>> orphans;
+    for (auto it = onDisk.constBegin(); it != onDisk.constEnd(); ++it)
+        orphans.append(qMakePair(it.key(), it.value()));
+    std::sort(orphans.begin(), orphans.end());
+
+    int result = Done;
+    for (const auto &orphan : qAsConst(orphans)) {
+        if (cancelled) {
+            result = Cancelled;
+            break;
+        }
+        try {
+            if (restoreOrphan(orphan.first, orphan.second, changed))
+                ++restored;
+        } catch (const VEKException &e) {
+            VEKLOG(VEKLogger::Error) << "repair left" << orphan.second << "out:" << e.result();
+        }
+    }
+
+    if (changed) {
+        const int saved = vault->save();
+        if (saved != 0) {
+            failureText = VEKException::messageFor(saved);
+            return SaveFailed;
+        }
+    }
+    emit progress(tr("Done"));
+    return result;
+}
+
+bool VEKVaultRepair::restoreOrphan(const QString &fileName, const QString &path, bool &changed)
+{
+    // A data file lies where its id puts it; one elsewhere would be listed at a place the
+    // vault never reads.
+    const QFileInfo info(path);
+    if (info.dir().dirName() != fileName.left(2)
+        || QFileInfo(info.dir().absolutePath()).dir().absolutePath() != QFileInfo(vault->getPhysicalPath()).absoluteFilePath())
+        return false;
+
+    QDateTime time;
+    QString storedName;
+    int cipherId = 0;
+    if (VEKCrypto::readFileHeader(path, time, storedName, cipherId, vault->getKey()) != 0) {
+        VEKLOG(VEKLogger::Error) << "Error during readFileHeader";
+        return false;
+    }
+    if (!isSoundStoredName(storedName)) {
+        VEKLOG(VEKLogger::Error) << "Error during readFileHeader: no sound name in" << path;
+        return false;
+    }
+    emit progress(storedName);
+    const bool isFolder = storedName.endsWith(QLatin1Char('/'));
+    QString itemPath = storedName.mid(1);
+    if (isFolder)
+        itemPath.chop(1);
+    QStringList parts = itemPath.split(QLatin1Char('/'));
+    const QString name = parts.takeLast();
+    const qint64 size = info.size();
+    const QUuid id = FileUtils::uuidFromFileName(fileName);
+
+    VEKItemTryLocker lock(vault, true, VEKItem::LockTimeout);
+    VEKItemContainer *current = vault;
+    for (const QString &part : qAsConst(parts)) {
+        VEKItem *child = current->childByName(part);
+        if (child && child->className() != VEKItem::FolderClass) {
+            VEKLOG(VEKLogger::Error) << "repair: a file stands where" << storedName << "needs a folder";
+            return false;
+        }
+        if (!child) {
+            VEKFolder *folder = current->addFolder_imp(part);
+            folder->setLoaded(true);
+            child = folder;
+            changed = true;
+        }
+        current = static_cast<VEKItemContainer *>(child);
+    }
+
+    VEKItem *item = nullptr;
+    if (isFolder) {
+        if (current->childByName(name)) {
+            // A folder of that name is listed already and keeps its own index.
+            VEKLOG(VEKLogger::Info) << "repair: folder" << storedName << "exists";
+            return false;
+        }
+        VEKFolder *folder = current->addFolder_imp(name);
+        folder->setLoaded(true);
+        item = folder;
+    } else {
+        const QString unique = current->getUniqueName(name);
+        VEKFile *file = current->addFile_imp();
+        file->setName_imp(unique);
+        file->setFileSize(size);
+        file->setSize(qMax<qint64>(0, size - VEKCrypto::HeaderSize));
+        item = file;
+    }
+    item->setId(id);
+    // The header's time, never now: a newer time would make the next synchronisation copy
+    // this old content over the computer's.
+    item->setCreated(time);
+    item->setModified(time);
+    item->clearHash();
+    if (isFolder)
+        static_cast<VEKItemContainer *>(item)->setChanged_imp();
+    vault->setSaveNeeded_imp();
+    changed = true;
+    return true;
+}

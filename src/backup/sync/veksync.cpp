@@ -1,0 +1,240 @@
+#include "veksync.h"
+
+#include "fileutils.h"
+#include "vekcryptofile.h"
+#include "veklogger.h"
+#include "vekvault.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+
+using Hollin::FileUtils;
+
+namespace {
+
+// Every read-modify-write of a peer list, from the properties dialog or from a run.
+QMutex &listMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Smallest stream forms: a peer (id and three empty strings), a state entry.
+const qint64 minPeerBytes = 16 + 3 * 4;
+const qint64 minStateEntryBytes = 4 + 4;
+
+bool readPeers(QIODevice &device, QList<SyncPeer> &list)
+{
+    QDataStream in(&device);
+    in.setVersion(QDataStream::Qt_5_9);
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || qint64(count) * minPeerBytes > device.bytesAvailable())
+        return false;
+    QList<SyncPeer> read;
+    read.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        SyncPeer peer;
+        in >> peer;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        read.append(peer);
+    }
+    if (!device.atEnd())
+        return false;
+    list = read;
+    return true;
+}
+
+bool readState(QIODevice &device, VEKSync::State &state)
+{
+    QDataStream in(&device);
+    in.setVersion(QDataStream::Qt_5_9);
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || qint64(count) * minStateEntryBytes > device.bytesAvailable())
+        return false;
+    VEKSync::State read;
+    read.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        QString key;
+        qint32 value = 0;
+        in >> key >> value;
+        if (in.status() != QDataStream::Ok || key.isNull())
+            return false;
+        read.insert(key, value);
+    }
+    if (!device.atEnd())
+        return false;
+    state = read;
+    return true;
+}
+
+// Writes the body produced by write into a container file that replaces path only once it
+// is complete on disk. 0, the open result, or 8 when writing failed.
+template<class Write>
+int writeContainer(const QString &path, VEKVault *vault, Write write)
+{
+    VEKCryptoFile file(path, vault->getPhysicalPath_imp());
+    const int opened = file.open(QIODevice::WriteOnly, vault->getCipherType(), vault->getKey(), 1, QString());
+    if (opened != VEKCryptoFile::Ok)
+        return opened;
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_9);
+    write(out);
+    if (out.status() != QDataStream::Ok || file.commit() != VEKStoredFile::Ok) {
+        file.discard();
+        return VEKCryptoFile::WriteFailed;
+    }
+    return VEKCryptoFile::Ok;
+}
+
+} // namespace
+
+int VEKSync::readSyncList(QList<SyncPeer> &list, VEKVault *vault)
+{
+    const QString path = vault->syncListFilePath();
+    VEKLOG(VEKLogger::Debug) << "reading sync list from" << path;
+    list.clear();
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return 0;
+    VEKCryptoFile file(path, vault->getPhysicalPath_imp());
+    int cipherId = 0;
+    int version = 0;
+    const int opened = file.open(QIODevice::ReadOnly, cipherId, vault->getKey(), version, QString());
+    if (opened != VEKCryptoFile::Ok) {
+        VEKLOG(VEKLogger::Error) << "could not read sync list" << opened;
+        return 1;
+    }
+    // A list cut short is damage: reading it as empty would let the next write drop the
+    // peers of every other computer.
+    if (!readPeers(file, list)) {
+        VEKLOG(VEKLogger::Error) << "could not read sync list: damaged";
+        list.clear();
+        return 1;
+    }
+    return 0;
+}
+
+int VEKSync::writeSyncList(QList<SyncPeer> list, VEKVault *vault)
+{
+    const QString path = vault->syncListFilePath();
+    VEKLOG(VEKLogger::Debug) << "saving sync list to" << path;
+    const int result = writeContainer(path, vault, [&list](QDataStream &out) {
+        out << quint32(list.size());
+        for (const SyncPeer &peer : qAsConst(list))
+            out << peer;
+    });
+    if (result != 0) {
+        VEKLOG(VEKLogger::Error) << "could not write sync list" << result;
+        return 1;
+    }
+    return 0;
+}
+
+int VEKSync::addSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,
+                         const QString &vaultFolder)
+{
+    QMutexLocker lock(&listMutex());
+    QList<SyncPeer> list;
+    if (readSyncList(list, vault) != 0) {
+        VEKLOG(VEKLogger::Error) << "readSyncList failed";
+        return 1;
+    }
+    for (const SyncPeer &peer : qAsConst(list)) {
+        if (peer.host == host && peer.diskFolder == diskFolder && peer.vaultFolder == vaultFolder)
+            return 2;
+    }
+    list.append(SyncPeer{QUuid::createUuid(), host, diskFolder, vaultFolder});
+    if (writeSyncList(list, vault) != 0) {
+        VEKLOG(VEKLogger::Error) << "write synclist failed";
+        return 3;
+    }
+    return 0;
+}
+
+int VEKSync::delSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,
+                         const QString &vaultFolder)
+{
+    QMutexLocker lock(&listMutex());
+    QList<SyncPeer> list;
+    if (readSyncList(list, vault) != 0) {
+        VEKLOG(VEKLogger::Error) << "readSyncList failed";
+        return 1;
+    }
+    int index = -1;
+    for (int i = 0; i < list.size(); ++i) {
+        const SyncPeer &peer = list.at(i);
+        if (peer.host == host && peer.diskFolder == diskFolder && peer.vaultFolder == vaultFolder) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        return 2;
+    const SyncPeer removed = list.takeAt(index);
+    VEKLOG(VEKLogger::Debug) << "remove" << host << diskFolder << vaultFolder;
+    if (writeSyncList(list, vault) != 0) {
+        VEKLOG(VEKLogger::Error) << "write synclist failed";
+        return 3;
+    }
+    // The state goes only once the list no longer names it.
+    FileUtils::removeDelayed(syncStatePath(vault, removed.id), false);
+    return 0;
+}
+
+int VEKSync::readSyncDBList(const QString &path, VEKVault *vault, State &state)
+{
+    state.clear();
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return 0;
+    VEKCryptoFile file(path, vault->getPhysicalPath_imp());
+    int cipherId = 0;
+    int version = 0;
+    const int opened = file.open(QIODevice::ReadOnly, cipherId, vault->getKey(), version, QString());
+    if (opened == VEKCryptoFile::Ok) {
+        if (!readState(file, state)) {
+            VEKLOG(VEKLogger::Error) << "sync state" << path << "is damaged";
+            state.clear();
+            return 1;
+        }
+        return 0;
+    }
+    VEKLOG(VEKLogger::Error) << "opening of" << path << "failed with error" << opened;
+    // The earlier plain form: the same body with no container around it. An empty one is
+    // shorter than a container's first block.
+    if (opened != VEKCryptoFile::BadMagic && opened != VEKCryptoFile::ShortRead)
+        return opened;
+    VEKLOG(VEKLogger::Debug) << "trying old method";
+    VEKStoredFile plain(path, vault->getPhysicalPath_imp());
+    if (!plain.open(QIODevice::ReadOnly))
+        return VEKCryptoFile::BadMagic;
+    if (!readState(plain, state)) {
+        VEKLOG(VEKLogger::Error) << "sync state" << path << "is damaged";
+        state.clear();
+        return VEKCryptoFile::BadMagic;
+    }
+    return 0;
+}
+
+int VEKSync::writeSyncDBList(const QString &path, VEKVault *vault, State state)
+{
+    const int result = writeContainer(path, vault, [&state](QDataStream &out) {
+        out << quint32(state.size());
+        for (auto it = state.constBegin(); it != state.constEnd(); ++it)
+            out << it.key() << qint32(0);
+    });
+    if (result != 0)
+        VEKLOG(VEKLogger::Error) << "could not write syncfile" << path << "error=" << result;
+    return result;
+}
+
+QString VEKSync::syncStateFileName(const QUuid &id)
+{
+    return FileUtils::fileNameFromUuid(id) + QStringLiteral(".sync");
+}
+
+QString VEKSync::syncStatePath(VEKVault *vault, const QUuid &id)
+{
+    return vault->getPhysicalPath_imp() + QLatin1Char('/') + syncStateFileName(id);
+}

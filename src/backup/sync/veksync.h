@@ -1,0 +1,120 @@
+#ifndef VEKSYNC_H
+#define VEKSYNC_H
+
+#include "syncfileinfo.h"
+#include "syncpeer.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class VEKItem;
+class VEKItemContainer;
+class VEKVault;
+
+// Keeps folders of a vault in step with folders on this computer. The vault lists its peers
+// in synclist.dat and keeps, per peer, the relative paths that existed on both sides after
+// the last run ("<id>.sync"); the state tells an item new on one side from one deleted on
+// the other. scanVault only counts the pending changes; syncFolders carries them out and
+// reports the deletions it found, which the user confirms one by one.
+//
+// Scans and runs of the whole process go one at a time (syncMutex). Entries the computer
+// hides (dot-names) take no part on either side; links and special files on the computer are
+// never read, written or deleted through.
+class VEKSync : public QObject
+{
+    Q_OBJECT
+
+public:
+    using State = QHash<QString, qint32>;
+
+    // The four change sets of one peer; the entries whose names clash in letter case only
+    // are in none of them.
+    struct Changes
+    {
+        SyncSnapshot toDisk;
+        SyncSnapshot toVault;
+        SyncSnapshot delFromVault;
+        SyncSnapshot delFromDisk;
+        QStringList clashes;
+        qint64 total = 0; // bytes of everything in the four sets
+        int count() const { return toDisk.size() + toVault.size() + delFromVault.size() + delFromDisk.size(); }
+    };
+
+    VEKSync();
+    ~VEKSync() override;
+
+    // synclist.dat. readSyncList: 0 read (or no file: no peers); 1 unreadable or damaged, the
+    // list then empty. writeSyncList: 0, or 1 when it could not be written (the old file stays).
+    static int readSyncList(QList<SyncPeer> &list, VEKVault *vault);
+    static int writeSyncList(QList<SyncPeer> list, VEKVault *vault);
+    // 0 done; 1 list unreadable (nothing written); 2 the same peer exists / no such peer;
+    // 3 the list could not be written. One mutex covers each read, change and write.
+    static int addSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,
+                           const QString &vaultFolder);
+    static int delSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,
+                           const QString &vaultFolder);
+    // A peer's state file. readSyncDBList: 0 read (or no file: empty state), 1 damaged,
+    // otherwise VEKCryptoFile's open result. writeSyncDBList: 0, or non-zero (old file stays).
+    static int readSyncDBList(const QString &path, VEKVault *vault, State &state);
+    static int writeSyncDBList(const QString &path, VEKVault *vault, State state);
+    static QString syncStateFileName(const QUuid &id);
+    static QString syncStatePath(VEKVault *vault, const QUuid &id);
+
+    // 0 done; 1 cancelled, peer list unreadable, vault not open or a computer folder missing.
+    int scanVault(VEKVault *vault);
+    // 0 when every peer was handled; 1 otherwise. Ends with syncFinished in every case.
+    int syncFolders(VEKVault *vault);
+
+    // Computer side: 0, or 1 when the folder does not exist. Links and special files go to
+    // skipped (relative paths), never into the snapshot.
+    int getFolderInfo(const QString &folder, SyncSnapshot &snapshot, QStringList *skipped = nullptr);
+    // Vault side, under the vault's write lock. An unloaded folder whose hash equals the
+    // computer's is left out on both sides; its computer keys go to unchanged.
+    static int getFolderInfo(const QString &prefix, SyncSnapshot &snapshot, SyncSnapshot &disk,
+                             VEKItemContainer *container, QSet<QString> *unchanged = nullptr);
+    static VEKItem *findVaultItemByPath(VEKItemContainer *vault, const QString &path);
+    static VEKItemContainer *findVaultContainerByPath(VEKItemContainer *vault, const QString &path);
+    // The classification of one peer; cancel (may be null) stops it with false.
+    static bool classify(const SyncSnapshot &vault, SyncSnapshot disk, const State &state, Changes &changes,
+                         const std::atomic<bool> *cancel = nullptr);
+    // The change hash of a computer file, as vault items compute theirs.
+    static uint fileHash(const QString &name, qint64 size, qint64 modifiedMSecs);
+
+    // When set, a run waits after each deletion report until deletionsAnswered() (or a
+    // cancel), so the questions never overlap the next copies into that vault.
+    void setWaitForAnswers(bool wait) { waitForAnswers = wait; }
+    bool isCancelled() const { return cancelled; }
+
+public slots:
+    void Cancel();
+    // The questions of the last report are done.
+    void deletionsAnswered();
+
+signals:
+    void syncProgress(int value);
+    void syncItemRemove(VEKVault *vault, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
+    // The run of a vault has ended, after its last peer or its failure (a last line says why).
+    void syncFinished(VEKVault *vault, int result);
+
+private:
+    int runVault(VEKVault *vault);
+    int runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop);
+    int scanPeer(VEKVault *vault, const SyncPeer &peer, bool &stop);
+    bool waitAnswers();
+    uint scanDiskFolder(const QString &folder, int prefixLength, SyncSnapshot &snapshot, QStringList *skipped);
+
+    std::atomic<bool> cancelled{false};
+    bool waitForAnswers = false;
+    QMutex answerGuard;
+    QWaitCondition answerCame;
+    bool answered = false; // guarded by answerGuard
+};
+
+#endif // VEKSYNC_H

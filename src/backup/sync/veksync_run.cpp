@@ -1,0 +1,406 @@
+#include "veksync.h"
+
+#include "utils.h"
+#include "vekcryptothread.h"
+#include "vekexception.h"
+#include "vekfolder.h"
+#include "vekitemcontainer.h"
+#include "vekitemtrylocker.h"
+#include "veklogger.h"
+#include "vekvault.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+QMutex &syncMutex();
+
+namespace {
+
+QStringList shortestFirst(QStringList paths)
+{
+    std::stable_sort(paths.begin(), paths.end(),
+                     [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    return paths;
+}
+
+QStringList longestFirst(QStringList paths)
+{
+    std::stable_sort(paths.begin(), paths.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return paths;
+}
+
+QString withSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString parentOf(const QString &key)
+{
+    const int slash = key.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : key.left(slash);
+}
+
+bool existsOnDisk(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// One folder in the vault at a "/"-separated path. 0, or 1 when it cannot be made.
+int createVaultFolder(VEKVault *vault, const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString parentPath = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    VEKItemTryLocker lock(vault, true, -1);
+    VEKItemContainer *parent = VEKSync::findVaultContainerByPath(vault, parentPath);
+    if (!parent) {
+        VEKLOG(VEKLogger::Error) << "Can't create a directory inside the Vault";
+        return 1;
+    }
+    if (VEKSync::findVaultItemByPath(vault, path)) {
+        VEKLOG(VEKLogger::Error) << "Directory already exists";
+        return 1;
+    }
+    if (!parent->canAddFolder() || !VEKItem::isSafeName(name)) {
+        VEKLOG(VEKLogger::Error) << "Can't create a directory inside the Vault";
+        return 1;
+    }
+    VEKFolder *folder = parent->addFolder_imp(name);
+    folder->setLoaded(true);
+    vault->setSaveNeeded_imp();
+    vault->emitItemSyncProgress(name);
+    return 0;
+}
+
+} // namespace
+
+int VEKSync::syncFolders(VEKVault *vault)
+{
+    QMutexLocker running(&syncMutex());
+    int result = 1;
+    try {
+        result = runVault(vault);
+    } catch (const VEKException &e) {
+        const QString text = tr("Synchronization stopped: %1").arg(VEKException::messageFor(e.result()));
+        VEKLOG(VEKLogger::Error) << text;
+        vault->emitItemSyncProgress(text);
+    }
+    emit syncFinished(vault, result);
+    return result;
+}
+
+int VEKSync::runVault(VEKVault *vault)
+{
+    vault->emitItemSyncProgress(tr("Starting..."));
+    if (cancelled) {
+        vault->emitItemSyncProgress(tr("Synchronization cancelled."));
+        return 1;
+    }
+    if (!vault->isLoaded()) {
+        vault->emitItemSyncProgress(tr("The vault is not open."));
+        return 1;
+    }
+    QList<SyncPeer> peers;
+    if (readSyncList(peers, vault) != 0) {
+        VEKLOG(VEKLogger::Error) << "readSyncList failed";
+        vault->emitItemSyncProgress(tr("Failed to read the list of synchronization peers."));
+        return 1;
+    }
+    if (peers.isEmpty()) {
+        vault->emitItemSyncProgress(tr("No synchronization peers defined."));
+        vault->emitItemSyncProgress(tr("Done"));
+        return 0;
+    }
+    const QString host = Utils::getLocalHostName();
+    bool handled = false;
+    for (const SyncPeer &peer : qAsConst(peers)) {
+        if (peer.host == host)
+            handled = true;
+        bool stop = false;
+        const int result = runPeer(vault, peer, stop);
+        if (stop)
+            return result;
+    }
+    if (!handled) {
+        vault->emitItemSyncProgress(tr("No synchronization peers of this computer."));
+        vault->emitItemSyncProgress(tr("Done"));
+    }
+    return 0;
+}
+
+int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
+{
+    stop = false;
+    auto halt = [&stop] {
+        stop = true;
+        return 1;
+    };
+    bool folderFound = false;
+    {
+        VEKItemTryLocker lock(vault, true, -1);
+        try {
+            folderFound = findVaultContainerByPath(vault, peer.vaultFolder) != nullptr;
+        } catch (const VEKException &e) {
+            // An index that cannot be read says nothing about the folder being gone: the peer
+            // stays.
+            VEKLOG(VEKLogger::Error) << "vault folder" << peer.vaultFolder << "cannot be read:" << e.result();
+            if (peer.host == Utils::getLocalHostName())
+                vault->emitItemSyncProgress(tr("The vault folder %1 cannot be read.").arg(peer.vaultFolder));
+            return 0;
+        }
+    }
+    if (!folderFound) {
+        VEKLOG(VEKLogger::Error) << "vault folder" << peer.vaultFolder << "not found, erasing from syncfile";
+        delSyncPeer(vault, peer.host, peer.diskFolder, peer.vaultFolder);
+        return 0;
+    }
+    if (peer.host != Utils::getLocalHostName())
+        return 0;
+
+    const QString start = tr("Starting synchronization on %1 %2 to %3").arg(peer.host, peer.diskFolder, peer.vaultFolder);
+    vault->emitItemSyncProgress(start);
+    VEKLOG(VEKLogger::Debug) << start;
+
+    const QString statePath = syncStatePath(vault, peer.id);
+    State state;
+    if (readSyncDBList(statePath, vault, state) != 0) {
+        const QString text = tr("Failed to read sync state file");
+        vault->emitItemSyncProgress(text);
+        VEKLOG(VEKLogger::Error) << text;
+        return 0;
+    }
+
+    SyncSnapshot disk;
+    QStringList skipped;
+    // An empty folder where the last run left items is most likely a drive not mounted: taking
+    // it at its word would offer every item for deletion.
+    if (getFolderInfo(peer.diskFolder, disk, &skipped) != 0 || (disk.isEmpty() && !state.isEmpty())) {
+        VEKLOG(VEKLogger::Debug) << "getFolderInfo failed";
+        vault->emitItemSyncProgress(tr("Sync failed: the peer does not exist"));
+        vault->emitItemSyncProgress(tr("Done"));
+        return halt();
+    }
+    for (const QString &path : qAsConst(skipped))
+        vault->emitItemSyncProgress(tr("Skipped %1: not a file or folder").arg(path));
+
+    SyncSnapshot inVault;
+    QSet<QString> unchanged;
+    {
+        VEKItemTryLocker lock(vault, true, VEKItem::LockTimeout);
+        VEKItemContainer *folder = findVaultContainerByPath(vault, peer.vaultFolder);
+        if (!folder)
+            return 0;
+        getFolderInfo(QString(), inVault, disk, folder, &unchanged);
+    }
+
+    const QString vf = withSlash(peer.vaultFolder);
+    const QString df = withSlash(QDir::fromNativeSeparators(peer.diskFolder));
+    Changes changes;
+    classify(inVault, disk, state, changes);
+    for (const QString &key : qAsConst(changes.clashes))
+        vault->emitItemSyncProgress(tr("Skipped %1: another item differs from it in letter case only").arg(key));
+
+    // The new state: what exists on both sides after the run. Folders left out by the
+    // unchanged-folder shortcut are on both sides too.
+    QSet<QString> both;
+    for (auto it = inVault.constBegin(); it != inVault.constEnd(); ++it)
+        both.insert(it.key());
+    both.unite(unchanged);
+    for (const QString &key : qAsConst(changes.clashes))
+        both.remove(key);
+
+    const qint64 total = changes.total;
+    qint64 done = 0;
+    auto progress = [this, total, &done](qint64 size) {
+        if (total <= 0)
+            return;
+        done += size;
+        emit syncProgress(int(done * 100 / total));
+    };
+
+    // Folders on the computer, parents first; only inside folders the snapshot listed or this
+    // run made, never through a link or onto an entry the snapshot left out.
+    QSet<QString> diskFolders;
+    for (auto it = disk.constBegin(); it != disk.constEnd(); ++it) {
+        if (it->isFolder)
+            diskFolders.insert(it.key());
+    }
+    auto safeOnDisk = [&](const QString &key) {
+        const QString parent = parentOf(key);
+        if (!parent.isEmpty() && !diskFolders.contains(parent))
+            return false;
+        return disk.contains(key) || !existsOnDisk(df + key);
+    };
+    QStringList newDiskFolders;
+    for (auto it = changes.toDisk.constBegin(); it != changes.toDisk.constEnd(); ++it) {
+        if (it->isFolder)
+            newDiskFolders << it.key();
+    }
+    for (const QString &key : shortestFirst(newDiskFolders)) {
+        VEKLOG(VEKLogger::Debug) << "need to make path on disk" << df + key;
+        if (safeOnDisk(key) && !existsOnDisk(df + key) && QDir().mkdir(df + key)) {
+            diskFolders.insert(key);
+        } else {
+            vault->emitItemSyncProgress(tr("Failed to create the folder %1").arg(df + key));
+            both.remove(key);
+        }
+    }
+
+    // Folders in the vault, parents first.
+    QStringList newVaultFolders;
+    for (auto it = changes.toVault.constBegin(); it != changes.toVault.constEnd(); ++it) {
+        if (cancelled)
+            return halt();
+        if (it->isFolder)
+            newVaultFolders << it.key();
+    }
+    for (const QString &key : shortestFirst(newVaultFolders)) {
+        if (cancelled)
+            return halt();
+        VEKLOG(VEKLogger::Debug) << "need to make path in vault" << vf + key;
+        int made = 1;
+        try {
+            made = createVaultFolder(vault, vf + key);
+        } catch (const VEKException &e) {
+            VEKLOG(VEKLogger::Error) << "Can't create a directory inside the Vault" << e.result();
+        }
+        if (made == 0)
+            both.insert(key);
+        else
+            vault->emitItemSyncProgress(tr("Failed to create the folder %1 in the vault").arg(vf + key));
+    }
+
+    // Files to the computer, one batch.
+    const QString vaultRoot = vault->getFullPath();
+    QList<VEKCryptoThread::Job> jobs;
+    QStringList jobKeys;
+    QStringList toDiskKeys = changes.toDisk.keys();
+    std::sort(toDiskKeys.begin(), toDiskKeys.end());
+    for (const QString &key : qAsConst(toDiskKeys)) {
+        const SyncFileInfo &entry = changes.toDisk[key];
+        if (entry.isFolder)
+            continue;
+        if (cancelled)
+            return halt();
+        if (!safeOnDisk(key)) {
+            vault->emitItemSyncProgress(tr("Skipped %1: the place on the computer is not a plain folder").arg(df + key));
+            both.remove(key);
+            continue;
+        }
+        VEKLOG(VEKLogger::Debug) << "need to copy" << vf + key << "to disk" << df + key;
+        vault->emitItemSyncProgress(tr("Copy %1 from vault to disk %2").arg(vf + key, df + key));
+        jobs.append({df + key, vaultRoot + vf + key, false, entry.size});
+        jobKeys.append(key);
+    }
+    auto runBatch = [&](VEKCryptoThread &worker) {
+        QObject::connect(&worker, &VEKCryptoThread::jobFinished, &worker,
+                         [&](int index, int) { progress(worker.jobs().value(index).size); }, Qt::DirectConnection);
+        worker.start();
+        while (!worker.wait(100)) {
+            if (cancelled)
+                worker.progress_canceled();
+        }
+        return worker.results();
+    };
+    if (!jobs.isEmpty()) {
+        VEKCryptoThread worker;
+        worker.setMode(VEKCryptoThread::Decrypt);
+        worker.setJobs(jobs);
+        const QVector<int> results = runBatch(worker);
+        if (cancelled)
+            return halt();
+        for (int i = 0; i < jobKeys.size(); ++i) {
+            if (results.value(i, -1) != 0) {
+                vault->emitItemSyncProgress(tr("Failed to copy %1 to the computer: %2")
+                                                .arg(vf + jobKeys.at(i), VEKException::messageFor(results.value(i, -1))));
+                both.remove(jobKeys.at(i));
+            }
+        }
+    }
+
+    // Files to the vault, in path order, one batch.
+    jobs.clear();
+    jobKeys.clear();
+    QStringList targets;
+    QStringList toVaultKeys = changes.toVault.keys();
+    std::sort(toVaultKeys.begin(), toVaultKeys.end());
+    const QString vaultBase = vf.size() > 1 ? vaultRoot + vf.left(vf.size() - 1) : vaultRoot;
+    for (const QString &key : qAsConst(toVaultKeys)) {
+        const SyncFileInfo &entry = changes.toVault[key];
+        if (entry.isFolder)
+            continue;
+        if (cancelled)
+            return halt();
+        VEKLOG(VEKLogger::Debug) << "need to copy" << df + key << "to vault" << vf + key;
+        vault->emitItemSyncProgress(tr("Copy %1 from disk to vault %2").arg(df + key, vf + key));
+        const QString parent = parentOf(key);
+        jobs.append({df + key, QString(), false, entry.size});
+        targets.append(parent.isEmpty() ? vaultBase : vaultBase + QLatin1Char('/') + parent);
+        jobKeys.append(key);
+    }
+    if (!jobs.isEmpty()) {
+        VEKCryptoThread worker;
+        worker.setMode(VEKCryptoThread::Encrypt);
+        worker.setReplace(true);
+        worker.setJobs(jobs, targets);
+        const QVector<int> results = runBatch(worker);
+        if (cancelled)
+            return halt();
+        for (int i = 0; i < jobKeys.size(); ++i) {
+            if (results.value(i, -1) == 0) {
+                both.insert(jobKeys.at(i));
+            } else {
+                vault->emitItemSyncProgress(tr("Failed to copy %1 into the vault: %2")
+                                                .arg(df + jobKeys.at(i), VEKException::messageFor(results.value(i, -1))));
+            }
+        }
+    }
+
+    // Deletions are only offered; the user answers them one by one.
+    QStringList fromVault;
+    for (auto it = changes.delFromVault.constBegin(); it != changes.delFromVault.constEnd(); ++it) {
+        if (cancelled)
+            return halt();
+        both.remove(it.key());
+        fromVault << vf + it.key();
+    }
+    fromVault = longestFirst(fromVault);
+    QStringList fromDisk;
+    for (auto it = changes.delFromDisk.constBegin(); it != changes.delFromDisk.constEnd(); ++it) {
+        if (cancelled)
+            return halt();
+        fromDisk << df + it.key();
+    }
+    fromDisk = longestFirst(fromDisk);
+    for (const QString &path : qAsConst(fromVault))
+        VEKLOG(VEKLogger::Debug) << "delete from vault" << path;
+    for (const QString &path : qAsConst(fromDisk))
+        VEKLOG(VEKLogger::Debug) << "delete from disk" << path;
+
+    // The state goes last, once what it records is on disk on both sides: the copies are, and
+    // the index that lists the vault's side is saved here. A kill before leaves the old state,
+    // against which every copy made is simply present on both sides.
+    const int saved = vault->save();
+    if (saved != 0) {
+        vault->emitItemSyncProgress(tr("Failed to save the vault's index (error %1)").arg(saved));
+    } else {
+        State newState;
+        newState.reserve(both.size());
+        for (const QString &key : qAsConst(both))
+            newState.insert(key, 0);
+        if (writeSyncDBList(statePath, vault, newState) != 0) {
+            const QString text = tr("Failed to write sync state file");
+            vault->emitItemSyncProgress(text);
+            VEKLOG(VEKLogger::Error) << text;
+        }
+    }
+
+    emit syncItemRemove(vault, total, fromVault, fromDisk);
+    if (waitForAnswers && !waitAnswers())
+        return halt();
+    return 0;
+}

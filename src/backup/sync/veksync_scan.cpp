@@ -1,0 +1,384 @@
+#include "veksync.h"
+
+#include "utils.h"
+#include "vekexception.h"
+#include "vekitemcontainer.h"
+#include "vekitemtrylocker.h"
+#include "veklogger.h"
+#include "vekvault.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <climits>
+
+namespace {
+
+bool isHiddenName(const QString &name)
+{
+    return name.startsWith(QLatin1Char('.'));
+}
+
+// Whole seconds since 1970 as unsigned 32-bit; an invalid time or one out of range is the
+// largest value.
+quint32 wholeSeconds(const QDateTime &time)
+{
+    if (!time.isValid())
+        return UINT_MAX;
+    const qint64 secs = time.toMSecsSinceEpoch() / 1000;
+    return secs < 0 || secs >= qint64(UINT_MAX) ? UINT_MAX : quint32(secs);
+}
+
+QString parentKey(const QString &key)
+{
+    const int slash = key.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : key.left(slash);
+}
+
+} // namespace
+
+QMutex &syncMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+uint VEKSync::fileHash(const QString &name, qint64 size, qint64 modifiedMSecs)
+{
+    uint h = qHash(size, 0);
+    h = qHash(modifiedMSecs, h);
+    return qHash(name.toLower(), h);
+}
+
+int VEKSync::getFolderInfo(const QString &folder, SyncSnapshot &snapshot, QStringList *skipped)
+{
+    const QFileInfo info(folder);
+    if (!info.exists() || !info.isDir())
+        return 1;
+    QString base = QDir::fromNativeSeparators(info.absoluteFilePath());
+    const int prefixLength = base.size() + (base.endsWith(QLatin1Char('/')) ? 0 : 1);
+    scanDiskFolder(base, prefixLength, snapshot, skipped);
+    return 0;
+}
+
+uint VEKSync::scanDiskFolder(const QString &folder, int prefixLength, SyncSnapshot &snapshot, QStringList *skipped)
+{
+    uint level = 0;
+    // System lists what is neither file nor folder too, so it can be named as skipped.
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (isHiddenName(name))
+            continue;
+        const QString path = entry.absoluteFilePath().mid(prefixLength);
+        if (entry.isSymLink() || (!entry.isFile() && !entry.isDir())) {
+            if (skipped)
+                skipped->append(path);
+            continue;
+        }
+        SyncFileInfo item;
+        item.path = path;
+        const qint64 msecs = entry.lastModified().toMSecsSinceEpoch();
+        item.modified = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+        if (entry.isDir()) {
+            item.isFolder = true;
+            const uint below = scanDiskFolder(entry.absoluteFilePath(), prefixLength, snapshot, skipped);
+            item.size = 0;
+            item.hash = qHash(name.toLower(), below);
+        } else {
+            item.size = entry.size();
+            item.hash = fileHash(name, item.size, msecs);
+        }
+        level ^= item.hash;
+        snapshot.insert(path, item);
+    }
+    return level;
+}
+
+int VEKSync::getFolderInfo(const QString &prefix, SyncSnapshot &snapshot, SyncSnapshot &disk,
+                           VEKItemContainer *container, QSet<QString> *unchanged)
+{
+    const QList<VEKItem *> children = container->getChildren();
+    for (VEKItem *child : children) {
+        const QString name = child->getName();
+        if (isHiddenName(name))
+            continue;
+        const int type = child->className();
+        if (type != VEKItem::FileClass && type != VEKItem::FolderClass)
+            continue;
+        const QString key = prefix + name;
+        if (type == VEKItem::FolderClass) {
+            auto *folder = static_cast<VEKItemContainer *>(child);
+            if (!folder->isLoaded()) {
+                const auto found = disk.constFind(key);
+                if (found != disk.constEnd() && found->isFolder && found->hash != 0
+                    && found->hash == child->getHash()) {
+                    // Unchanged since both sides last agreed: neither loaded nor compared.
+                    const QString below = key + QLatin1Char('/');
+                    for (auto it = disk.begin(); it != disk.end();) {
+                        if (it.key() == key || it.key().startsWith(below, Qt::CaseInsensitive)) {
+                            if (unchanged)
+                                unchanged->insert(it.key());
+                            it = disk.erase(it);
+                        } else {
+                            ++it;
+                        }
+                    }
+                    continue;
+                }
+                folder->ensureLoaded();
+            }
+        }
+        SyncFileInfo item;
+        item.path = key;
+        const qint64 msecs = child->getModifiedStored().toMSecsSinceEpoch();
+        item.modified = child->getModifiedStored().isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+        item.size = child->getSize_imp();
+        item.hash = child->getHash();
+        item.isFolder = type == VEKItem::FolderClass;
+        snapshot.insert(key, item);
+        if (item.isFolder)
+            getFolderInfo(key + QLatin1Char('/'), snapshot, disk, static_cast<VEKItemContainer *>(child), unchanged);
+    }
+    return 0;
+}
+
+VEKItem *VEKSync::findVaultItemByPath(VEKItemContainer *vault, const QString &path)
+{
+    if (path == QLatin1String("/") || path.isEmpty())
+        return nullptr;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    VEKItem *current = vault;
+    for (int i = 1; i < parts.size(); ++i) {
+        if (current->className() == VEKItem::FileClass)
+            return nullptr;
+        if (parts.at(i).isEmpty())
+            return nullptr;
+        current = static_cast<VEKItemContainer *>(current)->childByName(parts.at(i));
+        if (!current)
+            return nullptr;
+        if (i + 1 < parts.size() && current->className() != VEKItem::FolderClass)
+            return nullptr;
+    }
+    return current == vault ? nullptr : current;
+}
+
+VEKItemContainer *VEKSync::findVaultContainerByPath(VEKItemContainer *vault, const QString &path)
+{
+    if (path.size() <= 1)
+        return vault;
+    QString walk = path;
+    if (walk.endsWith(QLatin1Char('/')))
+        walk.chop(1);
+    VEKItem *item = findVaultItemByPath(vault, walk);
+    if (!item || item->className() != VEKItem::FolderClass)
+        return nullptr;
+    return static_cast<VEKItemContainer *>(item);
+}
+
+bool VEKSync::classify(const SyncSnapshot &vault, SyncSnapshot disk, const State &state, Changes &changes,
+                       const std::atomic<bool> *cancel)
+{
+    // Names that differ in letter case only: the vault finds items ignoring case, so copying
+    // either would overwrite the other. They and everything below them stay out.
+    QHash<QString, QString> firstSpelling;
+    QSet<QString> clashing;
+    auto note = [&](const QString &key) {
+        const QString folded = key.toCaseFolded();
+        const auto it = firstSpelling.constFind(folded);
+        if (it == firstSpelling.constEnd())
+            firstSpelling.insert(folded, key);
+        else if (*it != key)
+            clashing.insert(folded);
+    };
+    for (auto it = vault.constBegin(); it != vault.constEnd(); ++it)
+        note(it.key());
+    for (auto it = disk.constBegin(); it != disk.constEnd(); ++it)
+        note(it.key());
+    auto clashes = [&clashing](const QString &key) {
+        if (clashing.isEmpty())
+            return false;
+        for (QString k = key; !k.isEmpty(); k = parentKey(k)) {
+            if (clashing.contains(k.toCaseFolded()))
+                return true;
+        }
+        return false;
+    };
+    auto place = [&changes](SyncSnapshot &set, const SyncFileInfo &entry) {
+        set.insert(entry.path, entry);
+        changes.total += entry.size;
+    };
+
+    for (auto v = vault.constBegin(); v != vault.constEnd(); ++v) {
+        if (cancel && *cancel)
+            return false;
+        if (clashes(v.key())) {
+            changes.clashes.append(v.key());
+            disk.remove(v.key());
+            continue;
+        }
+        const auto d = disk.constFind(v.key());
+        if (d != disk.constEnd()) {
+            if (!d->isFolder && !v->isFolder) {
+                const quint32 diskTime = wholeSeconds(d->modified);
+                const quint32 vaultTime = wholeSeconds(v->modified);
+                if (diskTime > vaultTime) {
+                    VEKLOG(VEKLogger::Debug) << v.key() << "newer on disk v=" << v->modified << "d=" << d->modified;
+                    place(changes.toVault, *d);
+                } else if (vaultTime > diskTime) {
+                    VEKLOG(VEKLogger::Debug) << v.key() << "newer in vault v=" << v->modified << "d=" << d->modified;
+                    place(changes.toDisk, *d);
+                }
+            }
+            disk.remove(v.key());
+        } else if (state.contains(v.key())) {
+            place(changes.delFromVault, *v);
+        } else {
+            place(changes.toDisk, *v);
+        }
+    }
+    for (auto d = disk.constBegin(); d != disk.constEnd(); ++d) {
+        if (cancel && *cancel)
+            return false;
+        if (clashes(d.key())) {
+            changes.clashes.append(d.key());
+            continue;
+        }
+        if (state.contains(d.key()))
+            place(changes.delFromDisk, *d);
+        else
+            place(changes.toVault, *d);
+    }
+    VEKLOG(VEKLogger::Debug) << "toDisk" << changes.toDisk.size() << "toVault" << changes.toVault.size()
+                             << "delFromVault" << changes.delFromVault.size() << "delFromDisk"
+                             << changes.delFromDisk.size() << "total changes" << changes.count();
+    return true;
+}
+
+int VEKSync::scanVault(VEKVault *vault)
+{
+    QMutexLocker running(&syncMutex());
+    if (cancelled)
+        return 1;
+    try {
+        QList<SyncPeer> peers;
+        if (readSyncList(peers, vault) != 0) {
+            VEKLOG(VEKLogger::Error) << "readSyncList failed";
+            return 1;
+        }
+        if (peers.isEmpty()) {
+            emit vault->itemSyncScan(0);
+            return 0;
+        }
+        for (const SyncPeer &peer : qAsConst(peers)) {
+            bool stop = false;
+            const int result = scanPeer(vault, peer, stop);
+            if (stop)
+                return result;
+        }
+        return 0;
+    } catch (const VEKException &e) {
+        VEKLOG(VEKLogger::Error) << "sync scan failed:" << e.result();
+        return 1;
+    }
+}
+
+int VEKSync::scanPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
+{
+    stop = true;
+    if (cancelled)
+        return 1;
+    if (!vault->isLoaded())
+        return 1;
+    {
+        VEKItemTryLocker lock(vault, true, -1);
+        try {
+            if (!findVaultContainerByPath(vault, peer.vaultFolder)) {
+                VEKLOG(VEKLogger::Error) << "vault folder" << peer.vaultFolder << "not found, skipping";
+                stop = false;
+                return 0;
+            }
+        } catch (const VEKException &) {
+            // An index that cannot be read says nothing about the folder being gone.
+            VEKLOG(VEKLogger::Error) << "vault folder" << peer.vaultFolder << "cannot be read, skipping";
+            stop = false;
+            return 0;
+        }
+    }
+    if (peer.host != Utils::getLocalHostName()) {
+        stop = false;
+        return 0;
+    }
+    const QString start = QStringLiteral("Starting scan on %1 %2 to %3").arg(peer.host, peer.diskFolder, peer.vaultFolder);
+    vault->emitItemSyncProgress(start);
+    VEKLOG(VEKLogger::Debug) << start;
+
+    State state;
+    if (readSyncDBList(syncStatePath(vault, peer.id), vault, state) != 0) {
+        const QString text = tr("Failed to read sync state file");
+        VEKLOG(VEKLogger::Error) << text;
+        vault->emitItemSyncProgress(text);
+        stop = false;
+        return 0;
+    }
+    SyncSnapshot disk;
+    if (getFolderInfo(peer.diskFolder, disk) != 0 || (disk.isEmpty() && !state.isEmpty())) {
+        VEKLOG(VEKLogger::Debug) << "getFolderInfo failed";
+        vault->emitItemSyncProgress(tr("Sync failed: the peer does not exist"));
+        return 1;
+    }
+    VEKLOG(VEKLogger::Debug) << "disk contains" << disk.size() << "files";
+    SyncSnapshot inVault;
+    {
+        VEKItemTryLocker lock(vault, true, -1);
+        VEKItemContainer *folder = findVaultContainerByPath(vault, peer.vaultFolder);
+        if (!folder) {
+            stop = false;
+            return 0;
+        }
+        getFolderInfo(QString(), inVault, disk, folder);
+    }
+    VEKLOG(VEKLogger::Debug) << "vault contains" << inVault.size() << "files";
+    Changes changes;
+    if (!classify(inVault, disk, state, changes, &cancelled))
+        return 1;
+    auto keys = [](const SyncSnapshot &set) {
+        QSet<QString> out;
+        out.reserve(set.size());
+        for (auto it = set.constBegin(); it != set.constEnd(); ++it)
+            out.insert(it.key());
+        return out;
+    };
+    vault->setSyncScanResult(uint(changes.count()), keys(changes.toDisk), keys(changes.toVault),
+                             keys(changes.delFromDisk), keys(changes.delFromVault));
+    stop = false;
+    return 0;
+}
+
+VEKSync::VEKSync() = default;
+
+VEKSync::~VEKSync() = default;
+
+void VEKSync::Cancel()
+{
+    cancelled = true;
+    QMutexLocker lock(&answerGuard);
+    answerCame.wakeAll();
+}
+
+void VEKSync::deletionsAnswered()
+{
+    QMutexLocker lock(&answerGuard);
+    answered = true;
+    answerCame.wakeAll();
+}
+
+bool VEKSync::waitAnswers()
+{
+    QMutexLocker lock(&answerGuard);
+    while (!answered && !cancelled)
+        answerCame.wait(&answerGuard, 100);
+    answered = false;
+    return !cancelled;
+}

@@ -1,0 +1,229 @@
+#include "veksyncprogressdialog.h"
+#include "ui_veksyncprogressdialog.h"
+
+#include "fileutils.h"
+#include "vekexception.h"
+#include "vekitemcontainer.h"
+#include "vekitemtrylocker.h"
+#include "veklogger.h"
+#include "vekmessagebox.h"
+#include "vekvault.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScrollBar>
+
+using Hollin::FileUtils;
+
+namespace {
+
+QString productTitle()
+{
+    return QCoreApplication::applicationName() + QChar(0x2122);
+}
+
+} // namespace
+
+VEKSyncProgressDialog::VEKSyncProgressDialog(QWidget *parent, int vaultCount)
+    : QDialog(parent), ui(new Ui::VEKSyncProgressDialog), vaultCount(vaultCount)
+{
+    qRegisterMetaType<VEKVault *>("VEKVault*");
+    ui->setupUi(this);
+    ui->plainTextEdit->moveCursor(QTextCursor::End);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowTitle(productTitle() + tr(" - Synchronization"));
+    ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+    updateCounter();
+}
+
+VEKSyncProgressDialog::~VEKSyncProgressDialog()
+{
+    if (mode == 1)
+        emit on_Cancel();
+    delete ui;
+}
+
+void VEKSyncProgressDialog::setOperationTitle(const QString &title)
+{
+    setWindowTitle(title);
+    ui->label->setText(QStringLiteral("%1:").arg(title));
+    ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+    mode = 0;
+    ui->progressBar->hide();
+}
+
+void VEKSyncProgressDialog::updateCounter()
+{
+    if (vaultCount < 2)
+        return;
+    const QString text = tr("Synchronizing vault %1 of %2").arg(finished + 1).arg(vaultCount);
+    setWindowTitle(text);
+    ui->label->setText(text);
+}
+
+void VEKSyncProgressDialog::addSyncProgress(QString name)
+{
+    QTextCursor cursor = ui->plainTextEdit->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    if (name.isEmpty())
+        cursor.insertText(QStringLiteral("No items is synced"));
+    cursor.insertText(name + QLatin1Char('\n'));
+    ui->plainTextEdit->setTextCursor(cursor);
+    ui->plainTextEdit->ensureCursorVisible();
+}
+
+void VEKSyncProgressDialog::updateProgress(int value)
+{
+    ui->progressBar->setValue(value);
+}
+
+void VEKSyncProgressDialog::progressComplete()
+{
+    ++finished;
+    if (finished < vaultCount) {
+        updateCounter();
+        return;
+    }
+    ui->btnCancel->setText(tr("Close"));
+    VEKMessageBox::show(this, QMessageBox::Information, productTitle(),
+                        mode == 1 ? tr("Synchronization completed successfully.")
+                                  : tr("Repair completed successfully."));
+    close();
+}
+
+void VEKSyncProgressDialog::on_btnCancel_clicked()
+{
+    if (mode == 1)
+        emit on_Cancel();
+    else
+        emit cancelRepair();
+    close();
+}
+
+VEKSyncProgressDialog::Answer VEKSyncProgressDialog::ask(const QString &path, Remember &remember)
+{
+    if (remember.on)
+        return remember.last;
+    VEKMessageBox box(QMessageBox::Question, productTitle() + tr(" - File Deletion Verification"),
+                      tr("The file listed below will be permanently deleted. Do you wish to continue?\n"
+                         "You will not be able to recover this file if you continue.\n\n %1")
+                          .arg(path),
+                      QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("syncDeleteQuestion"));
+    QPushButton *remove = box.addButton(tr("Delete"), QMessageBox::YesRole);
+    QPushButton *keep = box.addButton(tr("Don't Delete"), QMessageBox::YesRole);
+    box.setDefaultButton(keep);
+    auto *rememberBox = new QCheckBox(tr("Remember my choice and don't ask again"), &box);
+    box.setCheckBox(rememberBox);
+    box.exec();
+    remember.last = box.clickedButton() == remove ? Delete : Keep;
+    if (rememberBox->isChecked())
+        remember.on = true;
+    return remember.last;
+}
+
+void VEKSyncProgressDialog::advance(qint64 size, qint64 totalSize)
+{
+    if (totalSize <= 0)
+        return;
+    const qint64 value = ui->progressBar->value() + size * 100 / totalSize;
+    if (value <= ui->progressBar->maximum())
+        ui->progressBar->setValue(int(value));
+}
+
+void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path, Remember &remember,
+                                            qint64 totalSize)
+{
+    qint64 size = 0;
+    bool nonEmptyFolder = false;
+    try {
+        VEKItemTryLocker *locker = vault->getItem(path, true, VEKItem::LockTimeout, false);
+        if (!locker) {
+            // Gone meanwhile: nothing to ask about.
+            vault->emitItemSyncProgress(tr("Skipped %1: it is no longer in the vault").arg(path));
+            return;
+        }
+        VEKItem *item = locker->getItem();
+        size = item->getFileSize_imp();
+        if (item->className() != VEKItem::FileClass) {
+            auto *folder = static_cast<VEKItemContainer *>(item);
+            folder->ensureLoaded();
+            nonEmptyFolder = folder->getItemCount_imp() > 0;
+        }
+        releaseItemLocker(locker);
+    } catch (const VEKException &e) {
+        vault->emitItemSyncProgress(tr("Skipped %1: %2").arg(path, VEKException::messageFor(e.result())));
+        return;
+    }
+    if (nonEmptyFolder) {
+        // Something below it stays, so the folder stays too.
+        VEKLOG(VEKLogger::Info) << "folder kept, not empty:" << path;
+        vault->emitItemSyncProgress(tr("Kept folder %1 in the vault: it is not empty").arg(path));
+        advance(size, totalSize);
+        return;
+    }
+    if (ask(path, remember) == Delete) {
+        bool removed = false;
+        try {
+            removed = vaultRemover ? vaultRemover(vault, path) : vault->removeItemByPath(path);
+        } catch (const VEKException &e) {
+            VEKLOG(VEKLogger::Error) << "removing" << path << "failed:" << e.result();
+        }
+        if (removed)
+            vault->emitItemSyncProgress(QStringLiteral("Delete from vault %1").arg(path));
+        else
+            vault->emitItemSyncProgress(tr("Failed to delete %1 from the vault").arg(path));
+    } else {
+        vault->emitItemSyncProgress(QStringLiteral("Don't delete from vault %1").arg(path));
+    }
+    advance(size, totalSize);
+}
+
+void VEKSyncProgressDialog::removeFromDisk(VEKVault *vault, const QString &path, Remember &remember,
+                                           qint64 totalSize)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        vault->emitItemSyncProgress(tr("Skipped %1: it is no longer on the computer").arg(path));
+        return;
+    }
+    if (info.isSymLink() || (!info.isFile() && !info.isDir())) {
+        vault->emitItemSyncProgress(tr("Skipped %1: not a file or folder").arg(path));
+        return;
+    }
+    const qint64 size = info.isFile() ? info.size() : 0;
+    if (info.isDir()
+        && !QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty()) {
+        VEKLOG(VEKLogger::Info) << "folder kept, not empty:" << path;
+        vault->emitItemSyncProgress(tr("Kept folder %1 on the computer: it is not empty").arg(path));
+        advance(size, totalSize);
+        return;
+    }
+    if (ask(path, remember) == Delete) {
+        vault->emitItemSyncProgress(QStringLiteral("Delete from disk %1").arg(path));
+        const bool removed = info.isDir() ? QDir().rmdir(path) : FileUtils::removeFile(path, false);
+        if (!removed)
+            vault->emitItemSyncProgress(tr("Failed to delete %1 from the computer").arg(path));
+    } else {
+        vault->emitItemSyncProgress(QStringLiteral("Don't delete from disk %1").arg(path));
+    }
+    advance(size, totalSize);
+}
+
+void VEKSyncProgressDialog::syncRemoveItem(VEKVault *v, qlonglong totalSize, QStringList fromVault,
+                                           QStringList fromDisk)
+{
+    Remember vaultAnswers;
+    for (const QString &path : qAsConst(fromVault))
+        removeFromVault(v, path, vaultAnswers, totalSize);
+    Remember diskAnswers;
+    for (const QString &path : qAsConst(fromDisk))
+        removeFromDisk(v, path, diskAnswers, totalSize);
+    ui->progressBar->setValue(100);
+    v->emitItemSyncProgress(tr("Done"));
+    v->clearSyncScan();
+    emit deletionsDone();
+}

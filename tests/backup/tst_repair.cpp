@@ -1,0 +1,265 @@
+#include "syncfixture.h"
+
+#include "fileutils.h"
+#include "vekcrypto.h"
+#include "vekfile.h"
+#include "vekfolder.h"
+#include "vekvaultrepair.h"
+
+#include <QtTest>
+
+#include <unistd.h>
+
+using Hollin::FileUtils;
+
+namespace {
+
+// Stores name with the given content in a vault folder ("" the root); the item's id.
+QUuid storeFile(SyncFixture &f, const QString &folder, const QString &name, const QByteArray &content)
+{
+    const QString local = f.dir.filePath(QStringLiteral("src/") + name);
+    QDir().mkpath(QFileInfo(local).path());
+    if (!writeAll(local, content) || !f.store(folder, local))
+        return QUuid();
+    VEKItem *item = VEKSync::findVaultItemByPath(f.vault, QLatin1Char('/') + (folder.isEmpty() ? name : folder + '/' + name));
+    return item ? item->getId() : QUuid();
+}
+
+QString dataFile(SyncFixture &f, const QUuid &id)
+{
+    const QString name = FileUtils::fileNameFromUuid(id);
+    return f.vault->getPhysicalPath() + '/' + name.left(2) + '/' + name;
+}
+
+struct Repair
+{
+    explicit Repair(VEKVault *vault) : repair(vault), lines(&repair, &VEKVaultRepair::progress) {}
+    int run() { return repair.run(); }
+    QStringList progress() const
+    {
+        QStringList out;
+        for (const auto &args : lines)
+            out << args.value(0).toString();
+        return out;
+    }
+    VEKVaultRepair repair;
+    QSignalSpy lines;
+};
+
+} // namespace
+
+class TestRepair : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void consistentVaultIsLeftAlone();
+    void missingDataFileDropsItsEntry();
+    void orphanComesBackWithItsHeader();
+    void takenNameGetsAUniqueOne();
+    void cancelStopsAfterTheCurrentOrphan();
+    void wrongKeyChangesNothing();
+    void soundStoredNames_data();
+    void soundStoredNames();
+    void unreadableFolderStopsItUnsaved();
+    void otherFilesAreNeverTaken();
+};
+
+void TestRepair::consistentVaultIsLeftAlone()
+{
+    SyncFixture f;
+    QVERIFY(f.vault->addFolder(QStringLiteral("Docs")));
+    QVERIFY(!storeFile(f, QStringLiteral("Docs"), QStringLiteral("a.txt"), "a").isNull());
+    QVERIFY(!storeFile(f, QString(), QStringLiteral("b.txt"), "b").isNull());
+    QCOMPARE(f.vault->save(), 0);
+    const QByteArray index = readAll(f.vault->indexFilePath());
+    Repair r(f.vault);
+    QCOMPARE(r.run(), int(VEKVaultRepair::Done));
+    QStringList lines = r.progress();
+    QCOMPARE(lines.first(), QStringLiteral("Start repair index file"));
+    QCOMPARE(lines.last(), QStringLiteral("Done"));
+    lines = lines.mid(1, lines.size() - 2);
+    lines.sort();
+    QCOMPARE(lines, (QStringList{"Home/Docs/a.txt", "Home/b.txt"}));
+    QCOMPARE(readAll(f.vault->indexFilePath()), index);
+}
+
+void TestRepair::missingDataFileDropsItsEntry()
+{
+    SyncFixture f;
+    QVERIFY(f.vault->addFolder(QStringLiteral("Docs")));
+    const QUuid id = storeFile(f, QStringLiteral("Docs"), QStringLiteral("a.txt"), "a");
+    QVERIFY(QFile::remove(dataFile(f, id)));
+    Repair r(f.vault);
+    QCOMPARE(r.run(), int(VEKVaultRepair::Done));
+    QCOMPARE(r.repair.droppedCount(), 1);
+    QVERIFY(!VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/Docs/a.txt")));
+    QVERIFY(VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/Docs")));
+    // Saved: a fresh read agrees.
+    VEKVault reread(nullptr, QStringLiteral("Home"), f.vault->getPhysicalPath(), 1, f.vault->getKey());
+    QCOMPARE(reread.load_imp(), 0);
+    QVERIFY(!VEKSync::findVaultItemByPath(&reread, QStringLiteral("/Docs/a.txt")));
+}
+
+void TestRepair::orphanComesBackWithItsHeader()
+{
+    SyncFixture f;
+    VEKFolder *letters = f.vault->addFolder(QStringLiteral("Letters"));
+    QVERIFY(letters->addFolder(QStringLiteral("2020")));
+    const QUuid id = storeFile(f, QStringLiteral("Letters/2020"), QStringLiteral("a.txt"), "letter");
+    QVERIFY(!id.isNull());
+    // The index forgets the whole folder; the data file stays.
+    f.vault->detachChild_imp(QStringLiteral("Letters"));
+    f.vault->setSaveNeeded();
+    QCOMPARE(f.vault->save(), 0);
+    QVERIFY(!f.vault->childByName(QStringLiteral("Letters")));
+
+    QDateTime headerTime;
+    QString storedName;
+    int cipher = 0;
+    QCOMPARE(VEKCrypto::readFileHeader(dataFile(f, id), headerTime, storedName, cipher, f.vault->getKey()), 0);
+    QCOMPARE(storedName, QStringLiteral("/Letters/2020/a.txt"));
+
+    Repair r(f.vault);
+    QCOMPARE(r.run(), int(VEKVaultRepair::Done));
+    QCOMPARE(r.repair.restoredCount(), 1);
+    QVERIFY(r.progress().contains(QStringLiteral("/Letters/2020/a.txt")));
+    VEKItem *item = VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/Letters/2020/a.txt"));
+    QVERIFY(item);
+    QCOMPARE(item->getId(), id);
+    QCOMPARE(item->getCreated(), headerTime);
+    QCOMPARE(item->getModified(), headerTime);
+    const qint64 onDisk = QFileInfo(dataFile(f, id)).size();
+    QCOMPARE(item->getFileSize_imp(), onDisk);
+    QCOMPARE(item->getSize_imp(), onDisk - 512);
+    QCOMPARE(f.content(QStringLiteral("/Letters/2020/a.txt")), QByteArray("letter"));
+
+    VEKVault reread(nullptr, QStringLiteral("Home"), f.vault->getPhysicalPath(), 1, f.vault->getKey());
+    QCOMPARE(reread.load_imp(), 0);
+    QVERIFY(VEKSync::findVaultItemByPath(&reread, QStringLiteral("/Letters/2020/a.txt")));
+}
+
+void TestRepair::takenNameGetsAUniqueOne()
+{
+    SyncFixture f;
+    const QUuid old = storeFile(f, QString(), QStringLiteral("a.txt"), "old");
+    f.vault->detachChild_imp(QStringLiteral("a.txt"));
+    const QUuid now = storeFile(f, QString(), QStringLiteral("a.txt"), "new");
+    QVERIFY(!old.isNull() && !now.isNull() && old != now);
+    Repair r(f.vault);
+    QCOMPARE(r.run(), int(VEKVaultRepair::Done));
+    QCOMPARE(f.content(QStringLiteral("/a.txt")), QByteArray("new"));
+    QCOMPARE(f.content(QStringLiteral("/a.txt_1")), QByteArray("old"));
+}
+
+void TestRepair::cancelStopsAfterTheCurrentOrphan()
+{
+    SyncFixture f;
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+        QVERIFY(!storeFile(f, QString(), name, name.toUtf8()).isNull());
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+        f.vault->detachChild_imp(name);
+    QCOMPARE(f.vault->save(), 0);
+    Repair r(f.vault);
+    connect(&r.repair, &VEKVaultRepair::progress, &r.repair, [&r](const QString &line) {
+        if (line.startsWith(QLatin1Char('/')))
+            r.repair.cancel();
+    });
+    QCOMPARE(r.run(), int(VEKVaultRepair::Cancelled));
+    QCOMPARE(r.repair.restoredCount(), 1);
+    QCOMPARE(f.vault->getItemCount(), 1);
+    VEKVault reread(nullptr, QStringLiteral("Home"), f.vault->getPhysicalPath(), 1, f.vault->getKey());
+    QCOMPARE(reread.load_imp(), 0);
+    QCOMPARE(reread.getItemCount(), 1);
+}
+
+void TestRepair::wrongKeyChangesNothing()
+{
+    SyncFixture f;
+    QVERIFY(!storeFile(f, QString(), QStringLiteral("a.txt"), "a").isNull());
+    QVERIFY(QFile::remove(f.vault->indexFilePath()));
+    // A vault without index.dat takes any key unchecked.
+    VEKVault wrong(nullptr, QStringLiteral("Home"), f.vault->getPhysicalPath(), 1,
+                   VEKKey(QStringLiteral("wrong"), 1000, QByteArray(16, 's'), true));
+    QVERIFY(wrong.isOpen());
+    Repair r(&wrong);
+    QCOMPARE(r.run(), int(VEKVaultRepair::Done));
+    QCOMPARE(r.repair.restoredCount(), 0);
+    QCOMPARE(wrong.getItemCount(), 0);
+    QVERIFY(!QFileInfo::exists(f.vault->indexFilePath()));
+
+    // The right key brings the file back.
+    VEKVault right(nullptr, QStringLiteral("Home"), f.vault->getPhysicalPath(), 1, f.vault->getKey());
+    right.setLoaded(true);
+    Repair again(&right);
+    QCOMPARE(again.run(), int(VEKVaultRepair::Done));
+    QCOMPARE(again.repair.restoredCount(), 1);
+    QVERIFY(QFileInfo::exists(f.vault->indexFilePath()));
+}
+
+void TestRepair::soundStoredNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("file") << "/Letters/a.txt" << true;
+    QTest::newRow("folder") << "/Letters/" << true;
+    QTest::newRow("no leading slash") << "Letters/a.txt" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("root only") << "/" << false;
+    QTest::newRow("dot dot") << "/a/../b" << false;
+    QTest::newRow("empty part") << "/a//b" << false;
+    QTest::newRow("not UTF-8") << QString::fromUtf8("/a\xff\xfe.txt") << false;
+    QTest::newRow("control") << QStringLiteral("/a\x01.txt") << false;
+}
+
+void TestRepair::soundStoredNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, sound);
+    QCOMPARE(VEKVaultRepair::isSoundStoredName(name), sound);
+}
+
+void TestRepair::unreadableFolderStopsItUnsaved()
+{
+    if (geteuid() == 0)
+        QSKIP("root lists every folder");
+    SyncFixture f;
+    const QUuid id = storeFile(f, QString(), QStringLiteral("a.txt"), "a");
+    f.vault->detachChild_imp(QStringLiteral("a.txt"));
+    QCOMPARE(f.vault->save(), 0);
+    const QByteArray index = readAll(f.vault->indexFilePath());
+    const QString locked = f.vault->getPhysicalPath() + QStringLiteral("/zz");
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    Repair r(f.vault);
+    const int result = r.run();
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(result, int(VEKVaultRepair::FolderUnreadable));
+    QCOMPARE(f.vault->getItemCount(), 0);
+    QCOMPARE(readAll(f.vault->indexFilePath()), index);
+    Q_UNUSED(id);
+}
+
+void TestRepair::otherFilesAreNeverTaken()
+{
+    SyncFixture f;
+    VEKFolder *docs = f.vault->addFolder(QStringLiteral("Docs"));
+    QVERIFY(docs);
+    QVERIFY(!storeFile(f, QStringLiteral("Docs"), QStringLiteral("a.txt"), "a").isNull());
+    QCOMPARE(f.vault->save(), 0);
+    const QString root = f.vault->getPhysicalPath();
+    QVERIFY(writeAll(root + QStringLiteral("/keychain.dat"), "k"));
+    QVERIFY(writeAll(root + QStringLiteral("/0123456789abcdef0123456789abcdef.sync"), "s"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/ab")));
+    QVERIFY(writeAll(root + QStringLiteral("/ab/0123456789abcdef0123456789abcde"), "short"));
+    // The folder's own index in idx is never an orphan.
+    QVERIFY(QDir(root + QStringLiteral("/idx")).exists());
+    Repair r(f.vault);
+    QCOMPARE(r.run(), int(VEKVaultRepair::Done));
+    QCOMPARE(r.repair.restoredCount(), 0);
+    QCOMPARE(f.vault->getItemCount(), 1);
+    QCOMPARE(docs->getItemCount(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestRepair)
+#include "tst_repair.moc"

@@ -1,0 +1,206 @@
+#include "syncfixture.h"
+
+#include "vekmessagebox.h"
+#include "veksyncprogressdialog.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+class TestSyncDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void countsVaults();
+    void repairMode();
+    void emptyLineAndEmptyLists();
+    void twoLocalPeersCountOnce();
+    void rememberPerList();
+    void enterKeeps();
+    void foldersGoOnlyWhenEmpty();
+    void cancelReachesTheRun();
+};
+
+void TestSyncDialog::init()
+{
+    VEKMessageBox::setAnswersRequired(true);
+    VEKMessageBox::takeAsked();
+}
+
+void TestSyncDialog::cleanup()
+{
+    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
+    VEKMessageBox::setAnswersRequired(false);
+}
+
+void TestSyncDialog::countsVaults()
+{
+    VEKSyncProgressDialog dialog(nullptr, 3);
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("label"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Synchronizing vault 1 of 3"));
+    QCOMPARE(label->text(), QStringLiteral("Synchronizing vault 1 of 3"));
+    dialog.show();
+    dialog.progressComplete();
+    QCOMPARE(label->text(), QStringLiteral("Synchronizing vault 2 of 3"));
+    dialog.progressComplete();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Synchronizing vault 3 of 3"));
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    dialog.progressComplete();
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).text, QStringLiteral("Synchronization completed successfully."));
+    QVERIFY(!dialog.isVisible());
+
+    // One vault: the constructor's title and label stay.
+    VEKSyncProgressDialog single(nullptr, 1);
+    QVERIFY(single.windowTitle().endsWith(QStringLiteral(" - Synchronization")));
+    QCOMPARE(single.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Synchronization progress:"));
+    QCOMPARE(single.findChild<QPushButton *>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Cancel"));
+}
+
+void TestSyncDialog::repairMode()
+{
+    VEKSyncProgressDialog dialog(nullptr, 1);
+    QSignalSpy cancels(&dialog, &VEKSyncProgressDialog::on_Cancel);
+    QSignalSpy repairCancels(&dialog, &VEKSyncProgressDialog::cancelRepair);
+    dialog.setOperationTitle(QStringLiteral("Repair Progress"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Repair Progress:"));
+    dialog.show();
+    QVERIFY(!dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->isVisible());
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    QCOMPARE(repairCancels.size(), 1);
+    QCOMPARE(cancels.size(), 0);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    dialog.progressComplete();
+    QCOMPARE(VEKMessageBox::takeAsked().value(0).text, QStringLiteral("Repair completed successfully."));
+}
+
+void TestSyncDialog::emptyLineAndEmptyLists()
+{
+    SyncFixture f;
+    VEKSyncProgressDialog dialog(nullptr, 1);
+    connect(f.vault, &VEKVault::itemSyncProgress, &dialog, &VEKSyncProgressDialog::addSyncProgress);
+    QSignalSpy answered(&dialog, &VEKSyncProgressDialog::deletionsDone);
+    dialog.addSyncProgress(QString());
+    dialog.syncRemoveItem(f.vault, 0, {}, {});
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 100);
+    QCOMPARE(dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->toPlainText(),
+             QStringLiteral("No items is synced\nDone\n"));
+}
+
+void TestSyncDialog::twoLocalPeersCountOnce()
+{
+    SyncFixture f;
+    QVERIFY(f.vault->addFolder(QStringLiteral("Docs")));
+    QVERIFY(f.addPeer());
+    const QString second = f.dir.filePath(QStringLiteral("pc2"));
+    QVERIFY(QDir().mkpath(second));
+    QVERIFY(f.addPeer(QStringLiteral("alpha"), second, QStringLiteral("/Docs")));
+
+    VEKSyncProgressDialog dialog(nullptr, 1);
+    VEKSync engine;
+    engine.setWaitForAnswers(false);
+    connect(&engine, &VEKSync::syncItemRemove, &dialog, &VEKSyncProgressDialog::syncRemoveItem);
+    connect(&engine, &VEKSync::syncFinished, &dialog, &VEKSyncProgressDialog::progressComplete);
+    QSignalSpy reports(&engine, &VEKSync::syncItemRemove);
+    dialog.show();
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QCOMPARE(engine.syncFolders(f.vault), 0);
+    QCOMPARE(reports.size(), 2);
+    QCOMPARE(dialog.finishedCount(), 1);
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 1);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestSyncDialog::rememberPerList()
+{
+    SyncFixture f;
+    QStringList fromVault;
+    for (const QString &name : {QStringLiteral("v1.txt"), QStringLiteral("v2.txt"), QStringLiteral("v3.txt")}) {
+        const QString local = f.dir.filePath(name);
+        QVERIFY(writeAll(local, name.toUtf8()));
+        QVERIFY(f.store(QString(), local));
+        fromVault << QLatin1Char('/') + name;
+    }
+    QStringList fromDisk;
+    for (const QString &name : {QStringLiteral("d1.txt"), QStringLiteral("d2.txt")}) {
+        QVERIFY(f.write(name, "d"));
+        fromDisk << f.pc(name);
+    }
+    VEKSyncProgressDialog dialog(nullptr, 1);
+    VEKMessageBox::pushAnswer(QStringLiteral("Delete"), true);
+    VEKMessageBox::pushAnswer(QStringLiteral("Don't Delete"));
+    VEKMessageBox::pushAnswer(QStringLiteral("Delete"));
+    dialog.syncRemoveItem(f.vault, 0, fromVault, fromDisk);
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(asked.at(0).text.endsWith(QStringLiteral(" /v1.txt")));
+    QCOMPARE(asked.at(0).buttons, (QStringList{"Delete", "Don't Delete"}));
+    for (const QString &path : fromVault)
+        QVERIFY(!VEKSync::findVaultItemByPath(f.vault, path));
+    QVERIFY(QFileInfo::exists(fromDisk.at(0)));
+    QVERIFY(!QFileInfo::exists(fromDisk.at(1)));
+}
+
+void TestSyncDialog::enterKeeps()
+{
+    SyncFixture f;
+    QVERIFY(f.write(QStringLiteral("k.txt"), "k"));
+    VEKSyncProgressDialog dialog(nullptr, 1);
+    VEKMessageBox::pushDefaultAnswer();
+    dialog.syncRemoveItem(f.vault, 0, {}, {f.pc(QStringLiteral("k.txt"))});
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 1);
+    QVERIFY(QFileInfo::exists(f.pc(QStringLiteral("k.txt"))));
+}
+
+void TestSyncDialog::foldersGoOnlyWhenEmpty()
+{
+    SyncFixture f;
+    QVERIFY(f.write(QStringLiteral("F/a.txt"), "a"));
+    QVERIFY(f.write(QStringLiteral("F/b.txt"), "b"));
+    QVERIFY(f.write(QStringLiteral("F/.dot"), "hidden"));
+    QVERIFY(f.write(QStringLiteral("E/c.txt"), "c"));
+    QVERIFY(f.vault->addFolder(QStringLiteral("G")));
+    const QString local = f.dir.filePath(QStringLiteral("g.txt"));
+    QVERIFY(writeAll(local, "g"));
+    QVERIFY(f.store(QStringLiteral("G"), local));
+
+    VEKSyncProgressDialog dialog(nullptr, 1);
+    // Vault: keep G/g.txt, so G stays without a question. Computer: delete F/b.txt, keep
+    // F/a.txt; F stays (a.txt and the hidden file are in it); E goes once c.txt went.
+    VEKMessageBox::pushAnswer(QStringLiteral("Don't Delete"));
+    VEKMessageBox::pushAnswer(QStringLiteral("Delete"));
+    VEKMessageBox::pushAnswer(QStringLiteral("Don't Delete"));
+    VEKMessageBox::pushAnswer(QStringLiteral("Delete"));
+    VEKMessageBox::pushAnswer(QStringLiteral("Delete"));
+    dialog.syncRemoveItem(f.vault, 0, {QStringLiteral("/G/g.txt"), QStringLiteral("/G")},
+                          {f.pc(QStringLiteral("F/b.txt")), f.pc(QStringLiteral("F/a.txt")), f.pc(QStringLiteral("E/c.txt")),
+                           f.pc(QStringLiteral("F")), f.pc(QStringLiteral("E"))});
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 5);
+    QVERIFY(VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/G/g.txt")));
+    QVERIFY(!QFileInfo::exists(f.pc(QStringLiteral("F/b.txt"))));
+    QVERIFY(QFileInfo::exists(f.pc(QStringLiteral("F/a.txt"))));
+    QVERIFY(QFileInfo::exists(f.pc(QStringLiteral("F/.dot"))));
+    QVERIFY(!QFileInfo::exists(f.pc(QStringLiteral("E"))));
+}
+
+void TestSyncDialog::cancelReachesTheRun()
+{
+    VEKSync engine;
+    {
+        VEKSyncProgressDialog dialog(nullptr, 1);
+        connect(&dialog, &VEKSyncProgressDialog::on_Cancel, &engine, &VEKSync::Cancel);
+    }
+    QVERIFY(engine.isCancelled());
+}
+
+QTEST_MAIN(TestSyncDialog)
+#include "tst_syncdialog.moc"

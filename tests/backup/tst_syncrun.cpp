@@ -1,0 +1,353 @@
+#include "syncfixture.h"
+
+#include "fileutils.h"
+#include "vekfile.h"
+#include "vekfolder.h"
+#include "vekitemtrylocker.h"
+
+#include <QtTest>
+
+using Hollin::FileUtils;
+
+class TestSyncRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bothWaysThenNothing();
+    void newFolderTreeParentsFirst();
+    void deletionsAreOffered();
+    void failedCopiesAreRetriedNeverOffered();
+    void cancelKeepsTheState();
+    void twoComputersUnloadedFolder();
+    void hiddenEntriesOnBothSides();
+    void caseOnlyClash();
+    void emptyComputerFolderIsNotAPeer();
+    void missingComputerFolderStopsTheRun();
+    void linkToOutsideIsUntouched();
+    void peerOfGoneVaultFolderIsRemoved();
+    void scanCounts();
+};
+
+void TestSyncRun::bothWaysThenNothing()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral("a.txt"), "disk a"));
+    QVERIFY(f.write(QStringLiteral("Sub/b.txt"), "disk b"));
+    const QString local = f.dir.filePath(QStringLiteral("v.txt"));
+    QVERIFY(writeAll(local, "vault v"));
+    QVERIFY(f.store(QString(), local));
+
+    SyncRun first(f.vault);
+    QCOMPARE(first.result, 0);
+    QCOMPARE(first.removals.size(), 1);
+    QVERIFY(first.fromVault().isEmpty() && first.fromDisk().isEmpty());
+    QCOMPARE(f.content(QStringLiteral("/a.txt")), QByteArray("disk a"));
+    QCOMPARE(f.content(QStringLiteral("/Sub/b.txt")), QByteArray("disk b"));
+    QCOMPARE(readAll(f.pc(QStringLiteral("v.txt"))), QByteArray("vault v"));
+    QCOMPARE(f.stateKeys(), (QSet<QString>{"a.txt", "Sub", "Sub/b.txt", "v.txt"}));
+
+    // The index that lists the copies is on disk before the state.
+    VEKVault reloaded(nullptr, QStringLiteral("Home"), f.vault->getPhysicalPath(), 1, f.vault->getKey());
+    QCOMPARE(reloaded.load_imp(), 0);
+    QVERIFY(reloaded.childByName(QStringLiteral("a.txt")));
+
+    const QByteArray aId = f.vault->childByName(QStringLiteral("a.txt"))->getId().toByteArray();
+    SyncRun second(f.vault);
+    QCOMPARE(second.result, 0);
+    QVERIFY2(!second.copied(), qPrintable(second.progressLines().join('\n')));
+    QVERIFY(second.fromVault().isEmpty() && second.fromDisk().isEmpty());
+    QCOMPARE(f.stateKeys(), (QSet<QString>{"a.txt", "Sub", "Sub/b.txt", "v.txt"}));
+
+    // A newer computer file replaces the vault's, which keeps its id.
+    QVERIFY(f.write(QStringLiteral("a.txt"), "disk a, edited"));
+    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("a.txt")), QDateTime::currentDateTime().addSecs(60)), 0);
+    SyncRun third(f.vault);
+    QCOMPARE(third.result, 0);
+    QCOMPARE(f.content(QStringLiteral("/a.txt")), QByteArray("disk a, edited"));
+    QCOMPARE(f.vault->childByName(QStringLiteral("a.txt"))->getId().toByteArray(), aId);
+}
+
+void TestSyncRun::newFolderTreeParentsFirst()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral("a/b/c/2.txt"), "2"));
+    QVERIFY(f.write(QStringLiteral("a/b/c/1.txt"), "1"));
+    QVERIFY(f.write(QStringLiteral("a/0.txt"), "0"));
+    SyncRun run(f.vault);
+    QCOMPARE(run.result, 0);
+    const QStringList lines = run.progressLines();
+    const int folderA = lines.indexOf(QStringLiteral("a"));
+    const int folderC = lines.indexOf(QStringLiteral("c"));
+    QVERIFY(folderA >= 0 && folderA < lines.indexOf(QStringLiteral("b")) && lines.indexOf(QStringLiteral("b")) < folderC);
+    const QStringList copies = lines.filter(QStringLiteral("from disk to vault"));
+    QCOMPARE(copies.size(), 3);
+    QVERIFY(copies.at(0).contains(QStringLiteral("a/0.txt")) && copies.at(2).contains(QStringLiteral("c/2.txt")));
+    QVERIFY(lines.indexOf(copies.first()) > folderC);
+    QCOMPARE(f.content(QStringLiteral("/a/b/c/1.txt")), QByteArray("1"));
+}
+
+void TestSyncRun::deletionsAreOffered()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral("gone-file.txt"), "g"));
+    QVERIFY(f.write(QStringLiteral("keep.txt"), "k"));
+    QVERIFY(f.write(QStringLiteral("F/x.txt"), "x"));
+    QCOMPARE(SyncRun(f.vault).result, 0);
+
+    QVERIFY(QFile::remove(f.pc(QStringLiteral("gone-file.txt"))));
+    QVERIFY(f.vault->removeItemByPath(QStringLiteral("/keep.txt")));
+    QVERIFY(QFile::remove(f.pc(QStringLiteral("F/x.txt"))));
+    QVERIFY(QDir().rmdir(f.pc(QStringLiteral("F"))));
+    SyncRun run(f.vault);
+    QCOMPARE(run.result, 0);
+    QVERIFY2(!run.copied(), qPrintable(run.progressLines().join('\n')));
+    // Longest first, so a folder's contents come before the folder.
+    QCOMPARE(run.fromVault(), (QStringList{"/gone-file.txt", "/F/x.txt", "/F"}));
+    QCOMPARE(run.fromDisk(), QStringList{f.pc(QStringLiteral("keep.txt"))});
+    // Nothing is deleted by the run itself, and what was offered leaves the state.
+    QVERIFY(f.vault->childByName(QStringLiteral("gone-file.txt")));
+    QVERIFY(QFileInfo::exists(f.pc(QStringLiteral("keep.txt"))));
+    QCOMPARE(f.stateKeys(), QSet<QString>{});
+}
+
+void TestSyncRun::failedCopiesAreRetriedNeverOffered()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    // A name the vault refuses: the copy into the vault fails.
+    QVERIFY(f.write(QStringLiteral("bad:name.txt"), "b"));
+    // A vault file whose data file is gone: the copy to the computer fails.
+    const QString local = f.dir.filePath(QStringLiteral("lost.txt"));
+    QVERIFY(writeAll(local, "lost"));
+    QVERIFY(f.store(QString(), local));
+    auto *lost = static_cast<VEKFile *>(f.vault->childByName(QStringLiteral("lost.txt")));
+    QVERIFY(QFile::remove(lost->getFullPhysicalFileName()));
+
+    for (int round = 0; round < 2; ++round) {
+        SyncRun run(f.vault);
+        QCOMPARE(run.result, 0);
+        QVERIFY(run.fromVault().isEmpty());
+        QVERIFY(run.fromDisk().isEmpty());
+        QCOMPARE(run.progressLines().filter(QStringLiteral("Failed to copy")).size(), 2);
+        QVERIFY(f.stateKeys().isEmpty());
+        QVERIFY(!QFileInfo::exists(f.pc(QStringLiteral("lost.txt"))));
+    }
+}
+
+void TestSyncRun::cancelKeepsTheState()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral("first.txt"), "1"));
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    const QByteArray state = readAll(f.statePath());
+    QVERIFY(!state.isEmpty());
+
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(f.write(QStringLiteral("n%1.txt").arg(i), randomBytes(5000)));
+    QVERIFY(QFile::remove(f.pc(QStringLiteral("first.txt"))));
+    SyncRun run(f.vault, true);
+    QCOMPARE(run.result, 1);
+    QCOMPARE(run.removals.size(), 0);
+    QCOMPARE(readAll(f.statePath()), state);
+
+    // A cancelled engine answers at once from then on.
+    QCOMPARE(run.engine.syncFolders(f.vault), 1);
+    QCOMPARE(run.engine.scanVault(f.vault), 1);
+}
+
+void TestSyncRun::twoComputersUnloadedFolder()
+{
+    SyncFixture f;
+    const QString pcA = f.pc();
+    const QString pcB = f.dir.filePath(QStringLiteral("pcB"));
+    QVERIFY(QDir().mkpath(pcB + QStringLiteral("/Docs")));
+    QVERIFY(f.write(QStringLiteral("Docs/r.txt"), "first"));
+    QVERIFY(f.addPeer(QStringLiteral("alpha"), pcA));
+    QVERIFY(f.addPeer(QStringLiteral("beta"), pcB));
+    QCOMPARE(SyncRun(f.vault).result, 0); // alpha
+
+    SystemInfo::setHostName(QStringLiteral("beta"));
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    QCOMPARE(readAll(pcB + QStringLiteral("/Docs/r.txt")), QByteArray("first"));
+    QVERIFY(writeAll(pcB + QStringLiteral("/Docs/r.txt"), "edited on beta"));
+    QCOMPARE(FileUtils::setModificationTime(pcB + QStringLiteral("/Docs/r.txt"),
+                                            QDateTime::currentDateTime().addSecs(120)), 0);
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    QCOMPARE(f.content(QStringLiteral("/Docs/r.txt")), QByteArray("edited on beta"));
+
+    // The drive goes to alpha: the vault is read afresh, Docs not loaded.
+    f.vault->unload();
+    QCOMPARE(f.vault->load(), 0);
+    auto *docs = static_cast<VEKItemContainer *>(f.vault->childByName(QStringLiteral("Docs")));
+    QVERIFY(docs && !docs->isLoaded());
+    SystemInfo::setHostName(QStringLiteral("alpha"));
+    SyncRun run(f.vault);
+    QCOMPARE(run.result, 0);
+    QCOMPARE(readAll(f.pc(QStringLiteral("Docs/r.txt"))), QByteArray("edited on beta"));
+    QCOMPARE(f.content(QStringLiteral("/Docs/r.txt")), QByteArray("edited on beta"));
+
+    // Now unchanged on both sides: the folder is neither loaded nor copied, and stays known.
+    f.vault->unload();
+    QCOMPARE(f.vault->load(), 0);
+    SyncRun again(f.vault);
+    QVERIFY(!again.copied());
+    QVERIFY(!static_cast<VEKItemContainer *>(f.vault->childByName(QStringLiteral("Docs")))->isLoaded());
+    QVERIFY(f.stateKeys(0).contains(QStringLiteral("Docs/r.txt")));
+}
+
+void TestSyncRun::hiddenEntriesOnBothSides()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral(".hidden"), "h"));
+    QVERIFY(f.write(QStringLiteral(".git/config"), "c"));
+    QVERIFY(f.write(QStringLiteral("seen.txt"), "s"));
+    const QString local = f.dir.filePath(QStringLiteral(".dotted"));
+    QVERIFY(writeAll(local, "d"));
+    QVERIFY(f.store(QString(), local));
+
+    SyncRun run(f.vault);
+    QCOMPARE(run.result, 0);
+    QVERIFY(!VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/.hidden")));
+    QVERIFY(!VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/.git")));
+    QVERIFY(!QFileInfo::exists(f.pc(QStringLiteral(".dotted"))));
+    QCOMPARE(f.stateKeys(), QSet<QString>{"seen.txt"});
+    QCOMPARE(f.vault->getSyncScanCount(), 0u);
+    QCOMPARE(run.engine.scanVault(f.vault), 0);
+    QCOMPARE(f.vault->getSyncScanCount(), 0u);
+}
+
+void TestSyncRun::caseOnlyClash()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral("Report.txt"), "upper"));
+    QVERIFY(f.write(QStringLiteral("report.txt"), "lower"));
+    QVERIFY(f.write(QStringLiteral("other.txt"), "o"));
+    SyncRun run(f.vault);
+    QCOMPARE(run.result, 0);
+    QCOMPARE(run.progressLines().filter(QStringLiteral("letter case")).size(), 2);
+    QVERIFY(!f.vault->childByName(QStringLiteral("report.txt")));
+    QCOMPARE(f.stateKeys(), QSet<QString>{"other.txt"});
+    VEKSync scan;
+    QCOMPARE(scan.scanVault(f.vault), 0);
+    QCOMPARE(f.vault->getSyncScanCount(), 0u);
+
+    // A vault item and a computer file of the same name in another case: neither overwrites.
+    QVERIFY(QFile::remove(f.pc(QStringLiteral("report.txt"))));
+    QVERIFY(QFile::rename(f.pc(QStringLiteral("Report.txt")), f.dir.filePath(QStringLiteral("REPORT.TXT"))));
+    QVERIFY(f.store(QString(), f.dir.filePath(QStringLiteral("REPORT.TXT"))));
+    QVERIFY(f.write(QStringLiteral("report.txt"), "computer"));
+    SyncRun mixed(f.vault);
+    QCOMPARE(f.content(QStringLiteral("/REPORT.TXT")), QByteArray("upper"));
+    QCOMPARE(readAll(f.pc(QStringLiteral("report.txt"))), QByteArray("computer"));
+    QVERIFY(!QFileInfo::exists(f.pc(QStringLiteral("REPORT.TXT"))));
+}
+
+void TestSyncRun::emptyComputerFolderIsNotAPeer()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral("a.txt"), "a"));
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    const QByteArray state = readAll(f.statePath());
+    QVERIFY(QFile::remove(f.pc(QStringLiteral("a.txt")))); // as an unmounted drive shows it
+
+    SyncRun run(f.vault);
+    QCOMPARE(run.result, 1);
+    QVERIFY(run.progressLines().contains(QStringLiteral("Sync failed: the peer does not exist")));
+    QCOMPARE(run.removals.size(), 0);
+    QCOMPARE(readAll(f.statePath()), state);
+    QCOMPARE(run.engine.isCancelled(), false);
+}
+
+void TestSyncRun::missingComputerFolderStopsTheRun()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer(QStringLiteral("alpha"), f.dir.filePath(QStringLiteral("nowhere"))));
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral("a.txt"), "a"));
+    SyncRun run(f.vault);
+    QCOMPARE(run.result, 1);
+    const QStringList lines = run.progressLines();
+    QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"Sync failed: the peer does not exist", "Done"}));
+    QVERIFY(!f.vault->childByName(QStringLiteral("a.txt")));
+}
+
+void TestSyncRun::linkToOutsideIsUntouched()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    const QString outside = f.dir.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QFile::link(outside, f.pc(QStringLiteral("out"))));
+    QVERIFY(QFile::link(f.dir.filePath(QStringLiteral("secret.txt")), f.pc(QStringLiteral("file-link.txt"))));
+    QVERIFY(writeAll(f.dir.filePath(QStringLiteral("secret.txt")), "secret"));
+    // The vault has a folder and a file of the links' names.
+    QVERIFY(f.vault->addFolder(QStringLiteral("out")));
+    const QString local = f.dir.filePath(QStringLiteral("n.txt"));
+    QVERIFY(writeAll(local, "into the link?"));
+    QVERIFY(f.store(QStringLiteral("out"), local));
+    const QString linkName = f.dir.filePath(QStringLiteral("file-link.txt"));
+    QVERIFY(writeAll(linkName, "over the link?"));
+    QVERIFY(f.store(QString(), linkName));
+
+    SyncRun run(f.vault);
+    QCOMPARE(run.result, 0);
+    QVERIFY(QDir(outside).isEmpty());
+    QCOMPARE(readAll(f.dir.filePath(QStringLiteral("secret.txt"))), QByteArray("secret"));
+    QVERIFY(QFileInfo(f.pc(QStringLiteral("out"))).isSymLink());
+    QVERIFY(QFileInfo(f.pc(QStringLiteral("file-link.txt"))).isSymLink());
+    QVERIFY(VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/out/n.txt")));
+    QVERIFY(run.progressLines().filter(QStringLiteral("Skipped")).size() >= 2);
+    QVERIFY(!f.stateKeys().contains(QStringLiteral("out")));
+    QVERIFY(!f.stateKeys().contains(QStringLiteral("file-link.txt")));
+}
+
+void TestSyncRun::peerOfGoneVaultFolderIsRemoved()
+{
+    SyncFixture f;
+    QVERIFY(f.vault->addFolder(QStringLiteral("Docs")));
+    QVERIFY(f.addPeer(QStringLiteral("beta"), QStringLiteral("/elsewhere"), QStringLiteral("/Gone")));
+    QVERIFY(f.addPeer(QStringLiteral("alpha"), f.pc(), QStringLiteral("/Docs")));
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    QCOMPARE(f.peers().size(), 1);
+    QCOMPARE(f.peers().at(0).vaultFolder, QStringLiteral("/Docs"));
+}
+
+void TestSyncRun::scanCounts()
+{
+    SyncFixture f;
+    VEKSync engine;
+    QSignalSpy counts(f.vault, &VEKVault::itemSyncScan);
+    QCOMPARE(engine.scanVault(f.vault), 0); // no peers
+    QCOMPARE(counts.size(), 1);
+    QCOMPARE(counts.at(0).at(0).toUInt(), 0u);
+
+    QVERIFY(f.addPeer());
+    QVERIFY(f.addPeer(QStringLiteral("beta"), QStringLiteral("/elsewhere")));
+    QVERIFY(f.write(QStringLiteral("a.txt"), "a"));
+    QVERIFY(f.write(QStringLiteral("F/b.txt"), "b"));
+    QCOMPARE(engine.scanVault(f.vault), 0);
+    QCOMPARE(f.vault->getSyncScanCount(), 3u);
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    QCOMPARE(engine.scanVault(f.vault), 0);
+    QCOMPARE(f.vault->getSyncScanCount(), 0u);
+    QVERIFY(QFile::remove(f.pc(QStringLiteral("a.txt"))));
+    QCOMPARE(engine.scanVault(f.vault), 0);
+    QCOMPARE(f.vault->getSyncScanCount(), 1u);
+    // The same second on both sides changes nothing.
+    QVERIFY(f.write(QStringLiteral("F/b.txt"), "b"));
+    const QDateTime vaultTime = f.vault->getItemByPath(QStringLiteral("F/b.txt"))->getModified();
+    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("F/b.txt")), vaultTime.addMSecs(vaultTime.time().msec() < 500 ? 400 : -400)), 0);
+    QCOMPARE(engine.scanVault(f.vault), 0);
+    QCOMPARE(f.vault->getSyncScanCount(), 1u);
+}
+
+QTEST_GUILESS_MAIN(TestSyncRun)
+#include "tst_syncrun.moc"
