@@ -1,6 +1,8 @@
 #include "fileopener.h"
 #include "mainwindow.h"
+#include "problemreporter.h"
 #include "processvalues.h"
+#include "productlinks.h"
 #include "terminationsignals.h"
 #include "uiresources.h"
 #include "utils.h"
@@ -25,6 +27,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     ensureUiResources();
     sessionKey();
+    ProblemReporter::install(QUrl(QString::fromUtf8(ProductLinks::vendorUrl)));
 
     XdgFileOpener opener;
     FileOpener::setInstance(&opener);

@@ -8,7 +8,9 @@
 #include "processvalues.h"
 #include "productlinks.h"
 #include "runtempfolder.h"
+#include "buildsettings.h"
 #include "systemroots.h"
+#include "updatecontroller.h"
 #include "uiresources.h"
 #include "utils.h"
 #include "localfilesystemmodel.h"
@@ -62,6 +64,8 @@ MainWindow::StartupEnvironment MainWindow::StartupEnvironment::current()
     environment.sysfsRoot = SystemRoots::sysfsRoot();
     environment.mountInfoPath = SystemRoots::mountInfoPath();
     environment.tempBase = RunTempFolder::defaultBase();
+    environment.updateServer = QUrl(QString::fromUtf8(ProductLinks::updateServerUrl));
+    environment.signingKey = BuildSettings::signingPublicKey();
     return environment;
 }
 
@@ -197,11 +201,11 @@ int MainWindow::init(const StartupEnvironment &startup)
 
     QString package;
     if (commandLine.value(QStringLiteral("-unbin"), package)) {
-        // The package unpacker is not part of this program yet.
-        VEKLOG(VEKLogger::Error) << "-unbin is not supported by this version; nothing unpacked from" << package;
-        startupExitCode = 1;
+        startupExitCode = UpdateController::unpackCommandLinePackage(this, package);
         return 1;
     }
+    updateController = new UpdateController(
+        this, {environment.updateServer, environment.tempBase, environment.signingKey});
 
     VEKStickManager::update();
     pellmorDevice = VEKStickManager::isPellmorFlashDrive(environment.programFilePath, environment.arguments);
@@ -244,8 +248,7 @@ int MainWindow::init(const StartupEnvironment &startup)
     if (!takeSingleInstanceLock())
         return 1;
 
-    FileUtils::deleteFile(environment.tempBase + QStringLiteral("/liteUpdater"), false);
-    // The automatic update check joins here once the update service exists.
+    UpdateController::removeLeftovers(environment.tempBase);
 
     migrateBackupFolder();
 
