@@ -50,6 +50,7 @@ class VEKInputDialog;
 class VEKKey;
 class VEKMessageBox;
 class VEKVault;
+class RunningCommands;
 struct VaultItemRef;
 
 namespace Ui {
@@ -125,6 +126,13 @@ public:
     bool initAborted = false;
     // Set by the add and extract commands while they copy: the window refuses to close.
     bool copyInProgress = false;
+
+    // ---- Running commands and waits (guiwait.h, runningcommands.h) ----
+    // The commands running in the window: every long command registers itself here
+    // (RunningCommand) for as long as it runs, so the lock, quit and SIGTERM can cancel it and
+    // wait for it before its vaults are unloaded.
+    RunningCommands &commands() { return *runningCommands; }
+    // ---- end of running commands and waits ----
 
     // The idle protocol of every command: the idle timer stops while the command runs and
     // restarts (as startTimeOut does) on every way out.
@@ -362,6 +370,7 @@ private:
     static QString appTitle();
 
     Ui::MainWindowClass *ui;
+    RunningCommands *runningCommands;
 
     StartupEnvironment environment;
 

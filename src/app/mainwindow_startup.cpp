@@ -7,6 +7,7 @@
 #include "fileutils.h"
 #include "processvalues.h"
 #include "productlinks.h"
+#include "runningcommands.h"
 #include "runtempfolder.h"
 #include "buildsettings.h"
 #include "systemroots.h"
@@ -77,6 +78,7 @@ QString MainWindow::appTitle()
 MainWindow::MainWindow(QWidget *parent)
     : MainWindowBase(parent)
     , ui(new Ui::MainWindowClass)
+    , runningCommands(new RunningCommands(this))
 {
     initResources();
     ui->setupUi(this);

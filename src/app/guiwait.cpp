@@ -1,0 +1,247 @@
+#include "guiwait.h"
+
+#include "vekclocktimer.h"
+#include "vekitemreaper.h"
+#include "veklogger.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// Eats user input meant for windows that were there when the outermost wait began, except the
+// running waits' own dialogs.
+class InputGate : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+struct WaitState
+{
+    int depth = 0;
+    QStringList what;
+    QList<QPointer<QWidget>> dialogs;
+    QList<QPointer<QWidget>> blocked;
+    QList<QPair<QPointer<QObject>, std::function<void(bool)>>> observers;
+    InputGate gate;
+};
+
+WaitState &state()
+{
+    static WaitState instance;
+    return instance;
+}
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isBlockedWindow(const QWidget *window)
+{
+    const WaitState &s = state();
+    for (const QPointer<QWidget> &dialog : s.dialogs) {
+        if (dialog && dialog->window() == window)
+            return false;
+    }
+    for (const QPointer<QWidget> &blocked : s.blocked) {
+        if (blocked == window)
+            return true;
+    }
+    return false;
+}
+
+bool InputGate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!isUserInput(event->type()))
+        return false;
+    if (auto *widget = qobject_cast<QWidget *>(watched))
+        return isBlockedWindow(widget->window());
+    // An action's shortcut comes to the action, not to a widget.
+    if (auto *action = qobject_cast<QAction *>(watched)) {
+        for (QWidget *widget : action->associatedWidgets()) {
+            if (isBlockedWindow(widget->window()))
+                return true;
+        }
+    }
+    return false;
+}
+
+void tellObservers(bool waiting)
+{
+    auto &observers = state().observers;
+    for (int i = observers.size() - 1; i >= 0; --i) {
+        if (!observers.at(i).first)
+            observers.removeAt(i);
+    }
+    const auto current = observers;
+    for (const auto &observer : current) {
+        if (observer.first)
+            observer.second(waiting);
+    }
+}
+
+// One wait on the stack: the outermost one closes the gate and tells the observers.
+class Stacked
+{
+public:
+    Stacked(const QString &what, QWidget *dialog)
+    {
+        WaitState &s = state();
+        s.what << what;
+        s.dialogs << dialog;
+        if (s.depth++ > 0)
+            return;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                s.blocked << window;
+        }
+        qApp->installEventFilter(&s.gate);
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        tellObservers(true);
+    }
+
+    ~Stacked()
+    {
+        WaitState &s = state();
+        s.what.removeLast();
+        s.dialogs.removeLast();
+        if (--s.depth > 0)
+            return;
+        s.blocked.clear();
+        qApp->removeEventFilter(&s.gate);
+        QApplication::restoreOverrideCursor();
+        tellObservers(false);
+    }
+
+    Stacked(const Stacked &) = delete;
+    Stacked &operator=(const Stacked &) = delete;
+};
+
+} // namespace
+
+GuiWait::GuiWait(const QString &what, int boundMs)
+    : m_what(what)
+    , m_bound(boundMs)
+{
+}
+
+GuiWait::~GuiWait() = default;
+
+void GuiWait::setDialog(QWidget *dialog)
+{
+    m_dialog = dialog;
+}
+
+GuiWait::Result GuiWait::until(const std::function<bool()> &done)
+{
+    return wait(done, nullptr, nullptr);
+}
+
+bool GuiWait::active()
+{
+    return state().depth > 0;
+}
+
+QStringList GuiWait::waitingFor()
+{
+    return state().what;
+}
+
+void GuiWait::addObserver(QObject *owner, const std::function<void(bool)> &observer)
+{
+    state().observers.append({QPointer<QObject>(owner), observer});
+}
+
+GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *source, const Connect &connect)
+{
+    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
+    Q_UNUSED(source)
+    if (done())
+        return Result::Finished;
+
+    const Stacked stacked(m_what, m_dialog);
+    // The caller keeps the item pointers it had before the wait.
+    const VEKItemReaper::Hold hold;
+    QEventLoop loop;
+    bool timedOut = false;
+    const auto wake = [&loop] { loop.quit(); };
+
+    Connections connections;
+    QTimer poll;
+    if (connect) {
+        connections = connect(wake);
+    } else {
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done())
+                wake();
+        });
+        poll.start();
+    }
+
+    VEKClockTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &VEKClockTimer::timeout, &loop, [&] {
+        timedOut = true;
+        wake();
+    });
+    bound.start(m_bound);
+
+    std::unique_ptr<QProgressDialog> notice;
+    VEKClockTimer noticeTimer;
+    noticeTimer.setSingleShot(true);
+    QObject::connect(&noticeTimer, &VEKClockTimer::timeout, &loop, [&] {
+        if (m_dialog && m_dialog->isVisible())
+            return;
+        VEKLOG(VEKLogger::Info) << "still waiting: " << m_what;
+        notice = std::make_unique<QProgressDialog>(m_what, QString(), 0, 0, QApplication::activeWindow());
+        notice->setObjectName(QStringLiteral("guiWaitNotice"));
+        notice->setWindowTitle(QCoreApplication::translate("GuiWait", "Please wait"));
+        notice->setMinimumDuration(0);
+        notice->show();
+    });
+    noticeTimer.start(NoticeDelay);
+
+    // The loop may end for a wake that does not mean done (a signal whose condition fails).
+    while (!done() && !timedOut)
+        loop.exec();
+
+    for (const QMetaObject::Connection &connection : qAsConst(connections))
+        QObject::disconnect(connection);
+    if (timedOut && !done()) {
+        VEKLOG(VEKLogger::Warning) << "wait timed out: " << m_what;
+        return Result::TimedOut;
+    }
+    return Result::Finished;
+}

@@ -1,0 +1,125 @@
+#ifndef GUIWAIT_H
+#define GUIWAIT_H
+
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QThreadPool>
+#include <QVector>
+#include <QtConcurrent>
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+class QWidget;
+
+// The GUI thread's one way to wait for work that runs elsewhere (a pool task, a worker, another
+// program) with the window going on painting.
+//
+// While any wait runs, user input reaches only the wait's own dialog (setDialog) and the boxes
+// and dialogs shown during the wait; the rest of the program's windows take none. The window
+// learns of the outermost wait's start and end through an observer (addObserver): it holds
+// drive events meanwhile and acts on what was asked of it during the wait (a lock, SIGTERM, a
+// second command) once the wait is over. Item pointers kept across the wait stay valid: items
+// that leave the tree meanwhile are freed afterwards.
+//
+// Every wait is bounded (on VEKClock, so tests move it) and tells finished from timed out; a
+// wait without a visible dialog of its own says what it waits for after NoticeDelay.
+class GuiWait final
+{
+public:
+    enum class Result { Finished, TimedOut };
+
+    static constexpr int NoticeDelay = 2000;
+    static constexpr int DefaultBound = 120000;
+
+    // what: the work waited for, as the notice names it ("Saving the vault “Work”").
+    explicit GuiWait(const QString &what, int boundMs = DefaultBound);
+    ~GuiWait();
+    GuiWait(const GuiWait &) = delete;
+    GuiWait &operator=(const GuiWait &) = delete;
+
+    // The dialog that shows this wait (a progress dialog): it keeps its input, and no notice
+    // is shown while it is visible.
+    void setDialog(QWidget *dialog);
+
+    // Until the future has finished.
+    template<class T>
+    Result forFuture(const QFuture<T> &future)
+    {
+        QFutureWatcher<T> watcher;
+        watcher.setFuture(future);
+        return wait([&future] { return future.isFinished(); }, &watcher,
+                    [&watcher](const std::function<void()> &wake) {
+                        return Connections{QObject::connect(&watcher, &QFutureWatcherBase::finished, wake)};
+                    });
+    }
+
+    // Until the sender emits the signal and done (when given) holds; at once when done holds
+    // already. A sender destroyed meanwhile ends the wait as finished.
+    template<class Sender, class Signal>
+    Result forSignal(const Sender *sender, Signal signal, const std::function<bool()> &done = {})
+    {
+        bool emitted = false;
+        const QPointer<const QObject> guarded(sender);
+        const auto finished = [&] {
+            if (!guarded)
+                return true;
+            return done ? done() : emitted;
+        };
+        return wait(finished, sender, [&](const std::function<void()> &wake) {
+            return Connections{QObject::connect(sender, signal,
+                                                [&emitted, wake] {
+                                                    emitted = true;
+                                                    wake();
+                                                }),
+                               QObject::connect(sender, &QObject::destroyed, wake)};
+        });
+    }
+
+    // Until done holds, tested every few milliseconds.
+    Result until(const std::function<bool()> &done);
+
+    // Runs the task on the global pool and waits for it: its result, or nothing when the wait
+    // timed out (the task goes on; it must not reach into the caller's frame). A task without
+    // a result gives true.
+    template<class Task>
+    static auto onPool(const QString &what, Task task, int boundMs = DefaultBound)
+    {
+        using R = decltype(task());
+        using Value = std::conditional_t<std::is_void_v<R>, bool, R>;
+        const QFuture<R> future = QtConcurrent::run(QThreadPool::globalInstance(), std::move(task));
+        GuiWait wait(what, boundMs);
+        std::optional<Value> result;
+        if (wait.forFuture(future) == Result::Finished) {
+            if constexpr (std::is_void_v<R>)
+                result = true;
+            else
+                result = future.result();
+        }
+        return result;
+    }
+
+    // True while a wait runs on the GUI thread.
+    static bool active();
+    // What the running waits wait for, outermost first.
+    static QStringList waitingFor();
+
+    // Told with true when the outermost wait begins and with false when it has ended, until
+    // owner is destroyed.
+    static void addObserver(QObject *owner, const std::function<void(bool)> &observer);
+
+private:
+    using Connections = QVector<QMetaObject::Connection>;
+    using Connect = std::function<Connections(const std::function<void()> &wake)>;
+    Result wait(const std::function<bool()> &done, const QObject *source, const Connect &connect);
+
+    QString m_what;
+    int m_bound;
+    QPointer<QWidget> m_dialog;
+};
+
+#endif // GUIWAIT_H

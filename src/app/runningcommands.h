@@ -1,0 +1,68 @@
+#ifndef RUNNINGCOMMANDS_H
+#define RUNNINGCOMMANDS_H
+
+#include "guiwait.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class RunningCommand;
+
+// The window's running commands. A long command registers itself (RunningCommand) for as long
+// as it runs, so the stop path (lock, idle lock, quit, SIGTERM) can cancel it and wait for it
+// before anything it uses is unloaded.
+//
+// Two kinds: a command whose code is on the GUI thread's stack (it waits through GuiWait and
+// ends when its scope ends; a stop request cancels it and acts once it has ended), and work
+// running elsewhere (a pool task, a worker, another program's transfer) that the stop path
+// cancels and waits for, bounded.
+class RunningCommands : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RunningCommands)
+
+public:
+    explicit RunningCommands(QObject *parent = nullptr);
+    ~RunningCommands() override;
+
+    bool isEmpty() const { return m_commands.isEmpty(); }
+    // A command's code is on the GUI thread's stack.
+    bool hasCommandOnStack() const;
+    // A wait runs or a command is on the stack: a stop request or a second command must wait
+    // until the window has settled.
+    bool busy() const { return GuiWait::active() || hasCommandOnStack(); }
+    // What the running commands do, oldest first.
+    QStringList running() const;
+
+    // Asks every running command to stop; each is asked once.
+    void cancelAll();
+    // Waits, bounded, until the work running elsewhere has finished (commands on the stack
+    // end when control returns to them, not during this wait). TimedOut leaves them running.
+    GuiWait::Result waitForBackground(const QString &what, int boundMs = GuiWait::DefaultBound);
+
+    // A second command asked for while the window is busy: it runs once the window has
+    // settled (after a stop request, which drops it when the window locked or closes).
+    void defer(QObject *context, const std::function<void()> &command);
+    // The deferred commands, oldest first; the window takes them when it settles.
+    QList<std::function<void()>> takeDeferred();
+
+signals:
+    // A command left the registry.
+    void commandEnded();
+    // A command was deferred.
+    void commandDeferred();
+
+private:
+    friend class RunningCommand;
+    void add(RunningCommand *command);
+    void remove(RunningCommand *command);
+
+    QList<RunningCommand *> m_commands;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> m_deferred;
+};
+
+#endif // RUNNINGCOMMANDS_H

@@ -1,0 +1,291 @@
+#include "guiwait.h"
+#include "runningcommand.h"
+#include "runningcommands.h"
+#include "vekclock.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <atomic>
+
+// The GUI thread's one wait: what it waits on, its bound and notice, the input it lets through,
+// and the running-command registry the stop path works with.
+class TestGuiWait : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void poolTaskFinishes();
+    void poolTaskTimesOut();
+    void signalAndCondition();
+    void noticeAfterTwoSeconds_data();
+    void noticeAfterTwoSeconds();
+    void inputOnlyToTheWaitsOwnWindows();
+    void observersSeeTheOutermostWait();
+    void registryCancelsAndWaits();
+    void deferredCommands();
+};
+
+void TestGuiWait::cleanup()
+{
+    VEKClock::unfreeze();
+    QVERIFY(!GuiWait::active());
+}
+
+void TestGuiWait::poolTaskFinishes()
+{
+    QSemaphore go;
+    QTimer::singleShot(0, [&go] { go.release(); });
+    const std::optional<int> result = GuiWait::onPool("adding", [&go] {
+        go.acquire();
+        return 42;
+    });
+    QVERIFY(result.has_value());
+    QCOMPARE(*result, 42);
+    QVERIFY(!GuiWait::active());
+
+    // A task that is done already: no wait at all.
+    QFuture<void> done = QtConcurrent::run([] {});
+    done.waitForFinished();
+    QCOMPARE(GuiWait("nothing").forFuture(done), GuiWait::Result::Finished);
+}
+
+// A task that never ends (a dead device) ends the wait at its bound, on the program's clock.
+void TestGuiWait::poolTaskTimesOut()
+{
+    VEKClock::freeze();
+    QSemaphore release;
+    std::atomic<bool> ran{false};
+    QTimer::singleShot(0, [] { VEKClock::advance(5000); });
+    const std::optional<bool> result = GuiWait::onPool(
+        "a dead device",
+        [&release, &ran] {
+            release.acquire();
+            ran = true;
+        },
+        5000);
+    QVERIFY(!result.has_value());
+    QVERIFY(!ran);
+    release.release();
+    QTRY_VERIFY(ran);
+
+    // Just short of the bound is not timed out.
+    QSemaphore slow;
+    QTimer::singleShot(0, [&slow] {
+        VEKClock::advance(4999);
+        slow.release();
+    });
+    const QFuture<void> future = QtConcurrent::run([&slow] { slow.acquire(); });
+    QCOMPARE(GuiWait("a slow device", 5000).forFuture(future), GuiWait::Result::Finished);
+}
+
+void TestGuiWait::signalAndCondition()
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(0);
+    QCOMPARE(GuiWait("a timer").forSignal(&timer, &QTimer::timeout), GuiWait::Result::Finished);
+
+    // A signal whose condition does not hold yet keeps the wait going.
+    int ticks = 0;
+    QTimer repeating;
+    repeating.setInterval(1);
+    connect(&repeating, &QTimer::timeout, [&ticks] { ++ticks; });
+    repeating.start();
+    QCOMPARE(GuiWait("three ticks").forSignal(&repeating, &QTimer::timeout, [&ticks] { return ticks >= 3; }),
+             GuiWait::Result::Finished);
+    QVERIFY(ticks >= 3);
+
+    // A sender that goes away ends the wait.
+    auto *doomed = new QTimer;
+    QTimer::singleShot(0, doomed, &QObject::deleteLater);
+    QCOMPARE(GuiWait("a doomed sender").forSignal(doomed, &QTimer::timeout), GuiWait::Result::Finished);
+
+    std::atomic<bool> flag{false};
+    QTimer::singleShot(0, [&flag] { flag = true; });
+    QCOMPARE(GuiWait("a flag").until([&flag] { return bool(flag); }), GuiWait::Result::Finished);
+
+    VEKClock::freeze();
+    QTimer::singleShot(0, [] { VEKClock::advance(1000); });
+    QCOMPARE(GuiWait("never", 1000).until([] { return false; }), GuiWait::Result::TimedOut);
+}
+
+void TestGuiWait::noticeAfterTwoSeconds_data()
+{
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<bool>("ownDialog");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("before two seconds") << qint64(1999) << false << false;
+    QTest::newRow("after two seconds") << qint64(2000) << false << true;
+    QTest::newRow("its own dialog shows") << qint64(2000) << true << false;
+}
+
+void TestGuiWait::noticeAfterTwoSeconds()
+{
+    QFETCH(qint64, after);
+    QFETCH(bool, ownDialog);
+    QFETCH(bool, shown);
+    QProgressDialog progress;
+    if (ownDialog)
+        progress.show();
+    VEKClock::freeze();
+    bool done = false;
+    QString noticeText;
+    bool noticeShown = false;
+    QTimer::singleShot(0, [&] {
+        VEKClock::advance(after);
+        QTimer::singleShot(0, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == "guiWaitNotice" && widget->isVisible()) {
+                    noticeShown = true;
+                    noticeText = widget->findChild<QLabel *>()->text();
+                }
+            }
+            done = true;
+        });
+    });
+    GuiWait wait("Saving the vault “Work”");
+    wait.setDialog(&progress);
+    QCOMPARE(wait.until([&done] { return done; }), GuiWait::Result::Finished);
+    QCOMPARE(noticeShown, shown);
+    if (shown)
+        QCOMPARE(noticeText, QString("Saving the vault “Work”"));
+    // The notice goes with its wait.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(widget->objectName() != "guiWaitNotice" || !widget->isVisible());
+}
+
+// The window that was there takes no clicks or keys; the wait's dialog and a box shown during
+// the wait do. Afterwards the window works again.
+void TestGuiWait::inputOnlyToTheWaitsOwnWindows()
+{
+    QWidget window;
+    auto *windowButton = new QPushButton("Add", &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QDialog progress(&window);
+    auto *cancel = new QPushButton("Cancel", &progress);
+    progress.show();
+    int windowClicks = 0;
+    int cancelClicks = 0;
+    int boxClicks = 0;
+    connect(windowButton, &QPushButton::clicked, [&windowClicks] { ++windowClicks; });
+    connect(cancel, &QPushButton::clicked, [&cancelClicks] { ++cancelClicks; });
+
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(windowButton, Qt::LeftButton);
+        QTest::keyClick(windowButton, Qt::Key_Space);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QDialog box;
+        auto *ok = new QPushButton("OK", &box);
+        connect(ok, &QPushButton::clicked, [&boxClicks] { ++boxClicks; });
+        box.show();
+        QTest::mouseClick(ok, Qt::LeftButton);
+        done = true;
+    });
+    GuiWait wait("a batch");
+    wait.setDialog(&progress);
+    QCOMPARE(wait.until([&done] { return done; }), GuiWait::Result::Finished);
+    QCOMPARE(windowClicks, 0);
+    QCOMPARE(cancelClicks, 1);
+    QCOMPARE(boxClicks, 1);
+
+    QTest::mouseClick(windowButton, Qt::LeftButton);
+    QCOMPARE(windowClicks, 1);
+}
+
+void TestGuiWait::observersSeeTheOutermostWait()
+{
+    QStringList told;
+    {
+        QObject owner;
+        GuiWait::addObserver(&owner, [&told](bool waiting) {
+            told << (waiting ? "begin " : "end ") + GuiWait::waitingFor().join(',');
+        });
+        bool innerDone = false;
+        bool outerDone = false;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&innerDone] { innerDone = true; });
+            GuiWait("inner").until([&innerDone] { return innerDone; });
+            told << "inner returned " + GuiWait::waitingFor().join(',');
+            outerDone = true;
+        });
+        QVERIFY(!GuiWait::active());
+        GuiWait("outer").until([&outerDone] { return outerDone; });
+        QVERIFY(!GuiWait::active());
+    }
+    QCOMPARE(told, (QStringList{"begin outer", "inner returned outer", "end "}));
+    // An observer whose owner went is not told any more.
+    bool done = false;
+    QTimer::singleShot(0, [&done] { done = true; });
+    GuiWait("again").until([&done] { return done; });
+    QCOMPARE(told.size(), 3);
+}
+
+void TestGuiWait::registryCancelsAndWaits()
+{
+    RunningCommands commands;
+    int stackCancels = 0;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> stopped{false};
+    QFuture<void> work = QtConcurrent::run([&] {
+        while (!stop)
+            QThread::yieldCurrentThread();
+        stopped = true;
+    });
+    QSignalSpy ended(&commands, &RunningCommands::commandEnded);
+    {
+        RunningCommand onStack(commands, "Adding", [&stackCancels] { ++stackCancels; });
+        RunningCommand elsewhere(commands, "Storing", [&stop] { stop = true; }, [&stopped] { return bool(stopped); });
+        QVERIFY(commands.hasCommandOnStack());
+        QVERIFY(commands.busy());
+        QCOMPARE(commands.running(), (QStringList{"Adding", "Storing"}));
+
+        commands.cancelAll();
+        commands.cancelAll();
+        QCOMPARE(stackCancels, 1);
+        QVERIFY(onStack.isCancelled());
+        // Only the work elsewhere is waited for; the command on the stack ends with its scope.
+        QCOMPARE(commands.waitForBackground("stopping"), GuiWait::Result::Finished);
+        QVERIFY(stopped);
+    }
+    QCOMPARE(ended.count(), 2);
+    QVERIFY(commands.isEmpty());
+    QVERIFY(!commands.busy());
+
+    // Work that does not stop: the wait ends at its bound and leaves it registered.
+    VEKClock::freeze();
+    RunningCommand stuck(commands, "Writing to a dead device", [] {}, [] { return false; });
+    QTimer::singleShot(0, [] { VEKClock::advance(3000); });
+    QCOMPARE(commands.waitForBackground("stopping", 3000), GuiWait::Result::TimedOut);
+    QCOMPARE(commands.running(), QStringList{"Writing to a dead device"});
+}
+
+void TestGuiWait::deferredCommands()
+{
+    RunningCommands commands;
+    QStringList ran;
+    QSignalSpy deferred(&commands, &RunningCommands::commandDeferred);
+    auto *gone = new QObject;
+    commands.defer(this, [&ran] { ran << "first"; });
+    commands.defer(gone, [&ran] { ran << "dropped"; });
+    commands.defer(this, [&ran] { ran << "second"; });
+    delete gone;
+    QCOMPARE(deferred.count(), 3);
+    for (const auto &command : commands.takeDeferred())
+        command();
+    QCOMPARE(ran, (QStringList{"first", "second"}));
+    QVERIFY(commands.takeDeferred().isEmpty());
+}
+
+QTEST_MAIN(TestGuiWait)
+#include "tst_guiwait.moc"
