@@ -251,6 +251,8 @@ int MainWindow::init(const StartupEnvironment &startup)
         return 1;
 
     UpdateController::removeLeftovers(environment.tempBase);
+    if (updateController->autoCheckUpdate())
+        return 1; // the updater runs and replaces the program
 
     migrateBackupFolder();
 

@@ -6,6 +6,7 @@
 #include "programpackage.h"
 #include "testsigner.h"
 #include "updateconfigdialog.h"
+#include "vekclock.h"
 #include "vekmessagebox.h"
 #include "veksettings.h"
 
@@ -30,8 +31,14 @@ private slots:
     void intervalStored();
     void updateFromTheCheckNowButton_data();
     void updateFromTheCheckNowButton();
+    void checkAtStart_data();
+    void checkAtStart();
 
 private:
+    // Serves an offer of a package whose updater records its arguments in record; a script
+    // when startable, else bytes no system runs.
+    void serveOffer(const QString &record, bool startable, bool signedWell = true);
+
     MainWindow::StartupEnvironment environment(const DriveFixture &drive, const QStringList &switches = {}) const
     {
         MainWindow::StartupEnvironment env = drive.environment(switches);
@@ -182,18 +189,7 @@ void TestUpdateWindow::updateFromTheCheckNowButton()
     DriveFixture drive;
     drive.setUp({{QStringLiteral("CheckUpdate"), 4}});
     const QString record = drive.root() + QStringLiteral("/updater-arguments");
-    const QByteArray updater = startable ? "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + ".part'\nmv '"
-                                               + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n"
-                                         : QByteArray("\x7f" "ELF but not a program", 22);
-    const QByteArray package = ProgramPackage()
-                                   .file(QStringLiteral("vekhollinliteupgrade.exe"), updater)
-                                   .file(QStringLiteral("vekhollinliteupgrade.exe.sig"), signer.sign(updater))
-                                   .bytes();
-    server.route("/files/update.bin", HttpsTestServer::Response::ok(package));
-    server.route("/files/update.bin.sig", HttpsTestServer::Response::ok(signer.sign(package)));
-    server.route("/cfu_hollin.php",
-                 HttpsTestServer::Response::ok("<u><ReleaseNote>New</ReleaseNote><url>" + server.url("/files/update.bin").toEncoded()
-                                               + "</url></u>"));
+    serveOffer(record, startable);
 
     MainWindow window;
     QCOMPARE(window.init(environment(drive)), 0);
@@ -227,6 +223,94 @@ void TestUpdateWindow::updateFromTheCheckNowButton()
         QCOMPARE(asked.size(), 2);
         QVERIFY(asked.at(1).text.startsWith(QStringLiteral("The update could not be started:")));
         QVERIFY(!window.isTerminationRequested());
+    }
+}
+
+void TestUpdateWindow::serveOffer(const QString &record, bool startable, bool signedWell)
+{
+    const QByteArray updater = startable ? "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + ".part'\nmv '"
+                                               + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n"
+                                         : QByteArray("\x7f" "ELF but not a program", 22);
+    const QByteArray package = ProgramPackage()
+                                   .file(QStringLiteral("vekhollinliteupgrade.exe"), updater)
+                                   .file(QStringLiteral("vekhollinliteupgrade.exe.sig"), signer.sign(updater))
+                                   .bytes();
+    server.route("/files/update.bin", HttpsTestServer::Response::ok(package));
+    server.route("/files/update.bin.sig",
+                 HttpsTestServer::Response::ok(signedWell ? signer.sign(package) : signer.sign(package + "x")));
+    server.route("/cfu_hollin.php",
+                 HttpsTestServer::Response::ok("<u><ReleaseNote>New</ReleaseNote><url>" + server.url("/files/update.bin").toEncoded()
+                                               + "</url></u>"));
+}
+
+void TestUpdateWindow::checkAtStart_data()
+{
+    QTest::addColumn<int>("checkUpdate");
+    QTest::addColumn<int>("daysAgo"); // -1: never checked
+    QTest::addColumn<QString>("answer"); // to the offer: "update", "cancel"; "" when none comes
+    QTest::addColumn<bool>("signedWell");
+    QTest::addColumn<int>("initResult");
+
+    QTest::newRow("first start: checked, update accepted") << 0 << -1 << "update" << true << 1;
+    QTest::newRow("weekly, 8 days: offer declined") << 1 << 8 << "cancel" << true << 0;
+    QTest::newRow("weekly, 7 days: no check") << 1 << 7 << "" << true << 0;
+    QTest::newRow("accepted, bad signature: the program goes on") << 3 << 31 << "update" << false << 0;
+}
+
+void TestUpdateWindow::checkAtStart()
+{
+    QFETCH(int, checkUpdate);
+    QFETCH(int, daysAgo);
+    QFETCH(QString, answer);
+    QFETCH(bool, signedWell);
+    QFETCH(int, initResult);
+
+    VEKClock::freeze(QDateTime(QDate(2026, 6, 10), QTime(9, 0)));
+    DriveFixture drive;
+    QMap<QString, QVariant> values{{QStringLiteral("CheckUpdate"), checkUpdate}};
+    if (daysAgo >= 0)
+        values.insert(QStringLiteral("DateCheckUpdate"), QDate(2026, 6, 10).addDays(-daysAgo));
+    drive.setUp(values);
+    const QString record = drive.root() + QStringLiteral("/updater-arguments");
+    serveOffer(record, true, signedWell);
+    server.clearRequests();
+
+    DialogDriver offer(QStringLiteral("UpdateAvailableDialog"), [answer](QWidget *dialog) {
+        DialogDriver::click(dialog, answer == QLatin1String("update") ? QStringLiteral("btnUpdate")
+                                                                      : QStringLiteral("btnCancel"));
+    });
+    if (answer == QLatin1String("update"))
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    MainWindow window;
+    const int result = window.init(environment(drive));
+    window.initAborted = result != 0;
+    VEKClock::unfreeze();
+    QCOMPARE(result, initResult);
+    QCOMPARE(window.exitCode(), 0);
+    QCOMPARE(offer.wasRun(), !answer.isEmpty());
+
+    QStringList paths;
+    for (const HttpsTestServer::Request &request : server.requests())
+        paths << QString::fromLatin1(request.path);
+    if (answer.isEmpty())
+        QVERIFY(paths.isEmpty());
+    else
+        QCOMPARE(paths.first(), QStringLiteral("/cfu_hollin.php"));
+
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    if (answer == QLatin1String("update")) {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().text, signedWell ? QStringLiteral("The application will now apply the update and restart.")
+                                                : QStringLiteral("Download signature failed."));
+        if (signedWell)
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
+        else
+            QVERIFY(!QFileInfo::exists(record));
+    }
+    if (!answer.isEmpty() && checkUpdate == 0) {
+        // Checked today; the interval becomes weekly.
+        QCOMPARE(VEKSettings::getInstance()->value(QStringLiteral("CheckUpdate")).toInt(), 1);
+        QCOMPARE(VEKSettings::getInstance()->value(QStringLiteral("DateCheckUpdate")).toDate(), QDate(2026, 6, 10));
     }
 }
 

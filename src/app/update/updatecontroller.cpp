@@ -1,8 +1,12 @@
 #include "updatecontroller.h"
 
 #include "foldercompressor.h"
+#include "guiwait.h"
+#include "httphelper.h"
 #include "mainwindow.h"
 #include "processvalues.h"
+#include "runningcommand.h"
+#include "runningcommands.h"
 #include "updateavailabledialog.h"
 #include "updatecheck.h"
 #include "updateconfigdialog.h"
@@ -62,6 +66,66 @@ int UpdateController::unpackCommandLinePackage(QWidget *parent, const QString &p
 void UpdateController::removeLeftovers(const QString &tempBase)
 {
     UpdateDownload::removeLeftovers(tempBase);
+}
+
+bool UpdateController::autoCheckUpdate()
+{
+    VEKSettings *settings = VEKSettings::getInstance();
+    const int interval = settings->value(key("CheckUpdate"), 0).toInt();
+    const QDate last = settings->value(key("DateCheckUpdate")).toDate();
+    const QDate today = VEKClock::today();
+    const qint64 days = UpdateCheck::daysSince(last, today);
+    VEKLOG(VEKLogger::Info) << "Update interval" << interval << "Last check for updates was on" << last.toString()
+                            << "Days since last check for updates" << days;
+    if (services.updateServer.isEmpty()) {
+        VEKLOG(VEKLogger::Info) << "no update server configured";
+        return false;
+    }
+    if (!UpdateCheck::isDue(interval, days))
+        return false;
+    settings->setValue(key("DateCheckUpdate"), today);
+    if (interval == UpdateCheck::AtNextStart)
+        settings->setValue(key("CheckUpdate"), 1); // written with the other settings at shut-down
+    else if (settings->write() != 0)
+        VEKLOG(VEKLogger::Error) << "cannot write settings" << settings->fileName();
+    return autoUpdate();
+}
+
+bool UpdateController::autoUpdate()
+{
+    VEKLOG(VEKLogger::Info) << "Checking for updates";
+    UpdateCheck check(services.updateServer);
+    if (timeout > 0)
+        check.setTimeout(timeout);
+    QProgressDialog waiting(tr("Checking for updates... please wait"), QString(), 0, 0, nullptr,
+                            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+    waiting.setObjectName(QStringLiteral("updateCheckProgress"));
+    waiting.setFixedSize(380, 80);
+    waiting.setMinimumDuration(0);
+    waiting.show();
+    check.start(currentLanguage);
+    {
+        RunningCommand command(window->commands(), tr("Checking for updates"), [&check] { check.abort(); });
+        GuiWait wait(tr("Checking for updates"), HttpHelper::DefaultTimeout + 5000);
+        wait.setDialog(&waiting);
+        if (wait.forSignal(&check, &UpdateCheck::finished, [&check] { return !check.isRunning(); })
+            == GuiWait::Result::TimedOut)
+            check.abort();
+    }
+    waiting.close();
+    if (check.result() != UpdateCheck::Offered) {
+        VEKLOG(VEKLogger::Info) << "No update available";
+        return false;
+    }
+    VEKLOG(VEKLogger::Info) << "Yes there is an update available";
+    UpdateAvailableDialog dialog(window);
+    dialog.setWindowTitle(appTitle() + tr(" - New Version Available"));
+    dialog.setReleaseNote(updateReleaseNote);
+    connect(&dialog, &UpdateAvailableDialog::Update, this, &UpdateController::downloadAndInstallUpdate);
+    connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
+    dialog.exec();
+    // Only an updater that really runs ends this start.
+    return started;
 }
 
 void UpdateController::configure()
@@ -129,7 +193,11 @@ void UpdateController::downloadAndInstallUpdate()
     });
     connect(&progress, &QProgressDialog::canceled, &download, &UpdateDownload::cancel);
     connect(window, &MainWindow::appLocked, &progress, &QProgressDialog::cancel);
-    progress.exec();
+    {
+        // The stop path (lock, quit, SIGTERM) cancels the download.
+        RunningCommand command(window->commands(), tr("Downloading the update"), [&download] { download.cancel(); });
+        progress.exec();
+    }
     // Closed some other way (a lock, the window closing): the download ends with it.
     if (outcome < 0) {
         download.cancel();
