@@ -1,3 +1,4 @@
+#include "dialogdriver.h"
 #include "httpstestserver.h"
 #include "problemreporter.h"
 #include "processvalues.h"
@@ -65,6 +66,7 @@ void TestProblemReporter::report_data()
     QTest::newRow("sent") << "ok" << "Report was sent successful!";
     QTest::newRow("server error") << "broken" << "Error sending report!\n*(401)";
     QTest::newRow("unknown host") << "nowhere" << "Error sending report!\n*(3)";
+    QTest::newRow("waiting box closed") << "silent" << "Error sending report!\n*(5)";
 }
 
 void TestProblemReporter::report()
@@ -72,9 +74,16 @@ void TestProblemReporter::report()
     QFETCH(QString, where);
     QFETCH(QString, outcome);
 
-    server.route("/software/reportproblem.php",
-                 where == QLatin1String("broken") ? HttpsTestServer::Response::status_(500)
-                                                  : HttpsTestServer::Response::ok("thanks"));
+    HttpsTestServer::Response answer = where == QLatin1String("broken") ? HttpsTestServer::Response::status_(500)
+                                                                          : HttpsTestServer::Response::ok("thanks");
+    answer.silent = where == QLatin1String("silent");
+    server.route("/software/reportproblem.php", answer);
+    DialogDriver closer(QStringLiteral("reportProgress"), [&](QWidget *dialog) {
+        if (answer.silent) {
+            QTRY_VERIFY(!server.requests().isEmpty());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
     ProblemReporter::install(where == QLatin1String("nowhere") ? QUrl(QStringLiteral("https://no-such-host.invalid/"))
                                                                 : server.origin());
     VEKMessageBox::pushAnswer(QMessageBox::Ok);

@@ -111,6 +111,9 @@ int reportAssertion(const char *file, int line, const std::string &function, con
     http.get(ProblemReporter::reportUrl(ProblemReporter::site(), file, line, function, condition));
     if (http.isRunning())
         sending.exec();
+    // Closed by the user (Escape) before the answer came: the report was not sent.
+    if (http.isRunning())
+        http.abort();
 
     if (http.errorCode == 0)
         VEKMessageBox::show(nullptr, QMessageBox::Information, QStringLiteral("Send Report"),
