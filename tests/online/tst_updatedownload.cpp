@@ -4,6 +4,7 @@
 #include "updatedownload.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +26,7 @@ private slots:
     void addressRefused();
     void cancelRemovesTheFile();
     void leftoversOfAKilledRunAreRemoved();
+    void killedDuringTheDownload();
 
 private:
     // The package with a script updater that writes its arguments to record, and its signatures.
@@ -267,5 +269,64 @@ void TestUpdateDownload::leftoversOfAKilledRunAreRemoved()
     QVERIFY(QFileInfo::exists(base + QStringLiteral("/run-other")));
 }
 
-QTEST_GUILESS_MAIN(TestUpdateDownload)
+void TestUpdateDownload::killedDuringTheDownload()
+{
+    const QByteArray bytes = package(signer);
+    HttpsTestServer::Response slow = HttpsTestServer::Response::ok(bytes);
+    slow.trickleBytes = 16;
+    slow.trickleIntervalMs = 100;
+    server.route("/kill/update.bin", slow);
+    server.route("/kill/update.bin.sig", HttpsTestServer::Response::ok(signer.sign(bytes)));
+    const QString ca = dir->filePath(QStringLiteral("ca.pem"));
+    QFile caFile(ca);
+    QVERIFY(caFile.open(QIODevice::WriteOnly) && caFile.write(server.caCertificate().toPem()) > 0);
+    caFile.close();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LOCKORA_DOWNLOAD_CHILD"), ca);
+    environment.insert(QStringLiteral("LOCKORA_DOWNLOAD_URL"), server.url(QStringLiteral("/kill/update.bin")).toString());
+    environment.insert(QStringLiteral("LOCKORA_DOWNLOAD_BASE"), base);
+    environment.insert(QStringLiteral("LOCKORA_DOWNLOAD_KEY"), QString::fromLatin1(signer.publicKey().toBase64()));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted());
+    // Part of the package has arrived when the process is killed.
+    QTRY_VERIFY_WITH_TIMEOUT(!updateFolders().isEmpty()
+                                 && QDir(base + QLatin1Char('/') + updateFolders().first()).entryInfoList(QDir::Files).value(0).size() > 0,
+                             15000);
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(!QFileInfo::exists(record));
+    QCOMPARE(updateFolders().size(), 1);
+
+    // The next start removes what the killed run left.
+    UpdateDownload::removeLeftovers(base);
+    QVERIFY(updateFolders().isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString ca = qEnvironmentVariable("LOCKORA_DOWNLOAD_CHILD");
+    if (!ca.isEmpty()) {
+        // A run that downloads an update until it is killed.
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.addCaCertificates(QSslCertificate::fromPath(ca));
+        QSslConfiguration::setDefaultConfiguration(config);
+        UpdateDownload download(qEnvironmentVariable("LOCKORA_DOWNLOAD_BASE"),
+                                QByteArray::fromBase64(qgetenv("LOCKORA_DOWNLOAD_KEY")));
+        if (!download.start(QUrl(qEnvironmentVariable("LOCKORA_DOWNLOAD_URL"))))
+            return 2;
+        QObject::connect(&download, &UpdateDownload::finished, &app, [&](int outcome) {
+            if (outcome == UpdateDownload::Ready)
+                download.startUpdater({QStringLiteral("/")});
+            app.exit(outcome);
+        });
+        return app.exec();
+    }
+    TestUpdateDownload test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_updatedownload.moc"

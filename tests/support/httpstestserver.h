@@ -92,6 +92,8 @@ public:
         QSslConfiguration::setDefaultConfiguration(config);
     }
 
+    // The CA, for a child process that must trust it too (QSslCertificate::toPem).
+    QSslCertificate caCertificate() const { return m_caCertificate; }
     // The certificate the server shows (signed by its CA).
     QSslCertificate certificate() const { return m_serverCertificate; }
 

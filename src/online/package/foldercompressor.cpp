@@ -85,6 +85,7 @@ bool FolderCompressor::decompressFolder(const QString &source, const QString &de
     m_error.clear();
     m_writtenFiles.clear();
     m_writtenSet.clear();
+    m_knownFolders.clear();
     m_madeFolders.clear();
     const QFileInfo sourceInfo(source);
     VEKLOG(VEKLogger::Debug) << "Unpacking" << source << "size" << sourceInfo.size();
@@ -209,16 +210,20 @@ bool FolderCompressor::makeFolders(const QString &destination, const QString &pa
     QString folder = destination;
     for (int i = 0; i + 1 < parts.size(); ++i) {
         folder += QLatin1Char('/') + parts.at(i);
+        if (m_knownFolders.contains(folder))
+            continue;
         const QByteArray name = QFile::encodeName(folder);
         struct stat st;
         if (::lstat(name.constData(), &st) == 0) {
             if (!S_ISDIR(st.st_mode))
                 return fail(QStringLiteral("refused record path \"%1\": %2 is not a folder").arg(path, folder));
+            m_knownFolders.insert(folder);
             continue;
         }
         if (::mkdir(name.constData(), 0777) != 0)
             return fail(QStringLiteral("cannot create folder %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
         m_madeFolders << folder;
+        m_knownFolders.insert(folder);
     }
     return true;
 }
@@ -259,8 +264,12 @@ bool FolderCompressor::writeRecord(const QString &destination, const QString &pa
     if (inflateInit(&z) != Z_OK)
         return fail(QStringLiteral("inflate failed"));
     std::unique_ptr<z_stream, int (*)(z_stream *)> zGuard(&z, inflateEnd);
-    QByteArray in(int(ChunkSize), Qt::Uninitialized);
-    QByteArray out(int(ChunkSize), Qt::Uninitialized);
+    if (m_in.isEmpty()) {
+        m_in = QByteArray(int(ChunkSize), Qt::Uninitialized);
+        m_out = QByteArray(int(ChunkSize), Qt::Uninitialized);
+    }
+    QByteArray &in = m_in;
+    QByteArray &out = m_out;
     quint64 produced = 0;
     int status = Z_OK;
     while (status != Z_STREAM_END) {

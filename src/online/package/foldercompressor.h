@@ -48,6 +48,11 @@ private:
     QString m_error;
     QStringList m_writtenFiles;
     QSet<QString> m_writtenSet;
+    // Folders already checked (or made) in this unpack.
+    QSet<QString> m_knownFolders;
+    // One pair of buffers for every record.
+    QByteArray m_in;
+    QByteArray m_out;
     QStringList m_madeFolders;
 };
 
