@@ -1,7 +1,9 @@
 #include "dialogcentring.h"
 #include "fileopener.h"
 #include "mainwindow.h"
+#include "problemreporter.h"
 #include "processvalues.h"
+#include "productlinks.h"
 #include "splashscreen.h"
 #include "terminationsignals.h"
 #include "uiresources.h"
@@ -27,6 +29,7 @@ int main(int argc, char *argv[])
     ensureUiResources();
     DialogCentring::install();
     sessionKey();
+    ProblemReporter::install(QUrl(QString::fromUtf8(ProductLinks::vendorUrl)));
 
     XdgFileOpener opener;
     FileOpener::setInstance(&opener);

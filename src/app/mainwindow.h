@@ -11,6 +11,7 @@
 #include <QModelIndex>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <QUuid>
 
 #include "dirtreeentry.h"
@@ -38,6 +39,7 @@ class QLockFile;
 class QProgressDialog;
 class QTranslator;
 class RunTempFolder;
+class UpdateController;
 class VEKClockTimer;
 class VEKDialog;
 class VEKFile;
@@ -76,6 +78,9 @@ public:
         QString sysfsRoot;
         QString mountInfoPath;
         QString tempBase;
+        // The update service: the server's origin (none: no checks) and the packages' key.
+        QUrl updateServer;
+        QByteArray signingKey;
 
         static StartupEnvironment current();
     };
@@ -285,6 +290,8 @@ private slots:
     void on_actionSelectAll_triggered();
     void onModelSorted();
     void on_actionExit_triggered();
+    // The update configuration (src/app/update/).
+    void on_actionCheckUpdate_triggered();
 
 private:
     friend struct NavigationTestAccess;
@@ -445,6 +452,7 @@ private:
     VEKClockTimer *idleTimer = nullptr;
     VEKFileWatcher *fileWatcher = nullptr;
     std::unique_ptr<RunTempFolder> runTempFolder;
+    UpdateController *updateController = nullptr;
     DeviceMonitor *deviceMonitor = nullptr;
 
     QFileSystemModel *localDirModel = nullptr;

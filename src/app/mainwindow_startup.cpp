@@ -9,7 +9,9 @@
 #include "productlinks.h"
 #include "runningcommands.h"
 #include "runtempfolder.h"
+#include "buildsettings.h"
 #include "systemroots.h"
+#include "updatecontroller.h"
 #include "uiresources.h"
 #include "utils.h"
 #include "localfilesystemmodel.h"
@@ -64,6 +66,8 @@ MainWindow::StartupEnvironment MainWindow::StartupEnvironment::current()
     environment.sysfsRoot = SystemRoots::sysfsRoot();
     environment.mountInfoPath = SystemRoots::mountInfoPath();
     environment.tempBase = RunTempFolder::defaultBase();
+    environment.updateServer = QUrl(QString::fromUtf8(ProductLinks::updateServerUrl));
+    environment.signingKey = BuildSettings::signingPublicKey();
     return environment;
 }
 
@@ -201,11 +205,11 @@ int MainWindow::init(const StartupEnvironment &startup)
 
     QString package;
     if (commandLine.value(QStringLiteral("-unbin"), package)) {
-        // The package unpacker is not part of this program yet.
-        VEKLOG(VEKLogger::Error) << "-unbin is not supported by this version; nothing unpacked from" << package;
-        startupExitCode = 1;
+        startupExitCode = UpdateController::unpackCommandLinePackage(this, package);
         return 1;
     }
+    updateController = new UpdateController(
+        this, {environment.updateServer, environment.tempBase, environment.signingKey});
 
     VEKStickManager::update();
     pellmorDevice = VEKStickManager::isPellmorFlashDrive(environment.programFilePath, environment.arguments);
@@ -253,8 +257,9 @@ int MainWindow::init(const StartupEnvironment &startup)
     if (!takeSingleInstanceLock())
         return 1;
 
-    FileUtils::deleteFile(environment.tempBase + QStringLiteral("/liteUpdater"), false);
-    // The automatic update check joins here once the update service exists.
+    UpdateController::removeLeftovers(environment.tempBase);
+    if (updateController->autoCheckUpdate())
+        return 1; // the updater runs and replaces the program
 
     migrateBackupFolder();
 

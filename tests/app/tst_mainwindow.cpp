@@ -72,7 +72,6 @@ private slots:
     void oldFormatVaultRefused();
 
     void specialDeviceRefused();
-    void unbinRefused();
     void runFolderMadeAndWiped();
     void terminationClosesDialogs();
     void driveRemovalClosesDialogs();
@@ -611,23 +610,6 @@ void TestMainWindow::specialDeviceRefused()
     QCOMPARE(m_exitCode, 1);
     QCOMPARE(asked.first().icon, QMessageBox::Critical);
     QVERIFY(!QFile::exists(drive.settingsFolder() + "/lock"));
-}
-
-void TestMainWindow::unbinRefused()
-{
-    DriveFixture drive;
-    drive.setUp();
-    LogCapture log;
-    MainWindow window;
-    QCOMPARE(window.init(drive.environment({"-unbin", "package.bin"})), 1);
-    window.initAborted = true;
-    QCOMPARE(window.exitCode(), 1);
-    QVERIFY(log.saw("-unbin is not supported"));
-    QVERIFY(!QFileInfo::exists(drive.root() + "/update"));
-
-    // As the last argument the switch is ignored.
-    MainWindow normal;
-    QCOMPARE(normal.init(drive.environment({"-unbin"})), 0);
 }
 
 void TestMainWindow::runFolderMadeAndWiped()

@@ -13,6 +13,8 @@
 #include "veltaro_eula.h"
 #include "veltaro_howto.h"
 #include "veltaroregisterdialog.h"
+#include "updateavailabledialog.h"
+#include "updateconfigdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,6 +195,18 @@ private slots:
         veltaro_howto howTo;
         howTo.setWindowTitle("Lockora\u2122 - How to");
         show(&howTo, "howto");
+    }
+
+    void updateDialogs()
+    {
+        UpdateConfigDialog config(QUrl(QStringLiteral("https://127.0.0.1:1/")), QString());
+        config.setWindowTitle("Lockora\u2122 - Update Configuration");
+        show(&config, "update_configuration");
+
+        UpdateAvailableDialog offer;
+        offer.setWindowTitle("Lockora\u2122 - New Version Available");
+        offer.setReleaseNote("<h3>Lockora 6.4</h3><ul><li>Faster unlocking</li><li>Fixes</li></ul>");
+        show(&offer, "update_available");
     }
 
     void messageBoxes()

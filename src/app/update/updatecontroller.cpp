@@ -1,0 +1,244 @@
+#include "updatecontroller.h"
+
+#include "foldercompressor.h"
+#include "guiwait.h"
+#include "httphelper.h"
+#include "mainwindow.h"
+#include "processvalues.h"
+#include "runningcommand.h"
+#include "runningcommands.h"
+#include "updateavailabledialog.h"
+#include "updatecheck.h"
+#include "updateconfigdialog.h"
+#include "updatedownload.h"
+#include "vekclock.h"
+#include "veklogger.h"
+#include "vekmessagebox.h"
+#include "veksettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProgressDialog>
+
+namespace {
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+QString appTitle()
+{
+    return QStringLiteral("Lockora") + QChar(0x2122);
+}
+
+} // namespace
+
+UpdateController::UpdateController(MainWindow *window, const Services &services)
+    : QObject(window)
+    , window(window)
+    , services(services)
+{
+}
+
+int UpdateController::unpackCommandLinePackage(QWidget *parent, const QString &package)
+{
+    const QString target = QDir::currentPath() + QStringLiteral("/update");
+    // The user's own folder of that name is never emptied to make room.
+    const QDir existing(target);
+    if (existing.exists() && !existing.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        VEKLOG(VEKLogger::Error) << "-unbin: target folder is not empty" << target;
+        VEKMessageBox::show(parent, QMessageBox::Warning, appTitle(),
+                            tr("The folder %1 is not empty. Nothing was unpacked.").arg(target));
+        return 1;
+    }
+    FolderCompressor compressor;
+    if (!compressor.decompressFolder(package, target)) {
+        VEKMessageBox::show(parent, QMessageBox::Critical, appTitle(),
+                            tr("The package %1 could not be unpacked:\n%2").arg(package, compressor.errorString()));
+        return 1;
+    }
+    VEKMessageBox::show(parent, QMessageBox::Information, appTitle(),
+                        tr("Binfile was unpacked to %1").arg(target));
+    return 0;
+}
+
+void UpdateController::removeLeftovers(const QString &tempBase)
+{
+    UpdateDownload::removeLeftovers(tempBase);
+}
+
+bool UpdateController::autoCheckUpdate()
+{
+    VEKSettings *settings = VEKSettings::getInstance();
+    const int interval = settings->value(key("CheckUpdate"), 0).toInt();
+    const QDate last = settings->value(key("DateCheckUpdate")).toDate();
+    const QDate today = VEKClock::today();
+    const qint64 days = UpdateCheck::daysSince(last, today);
+    VEKLOG(VEKLogger::Info) << "Update interval" << interval << "Last check for updates was on" << last.toString()
+                            << "Days since last check for updates" << days;
+    if (services.updateServer.isEmpty()) {
+        VEKLOG(VEKLogger::Info) << "no update server configured";
+        return false;
+    }
+    if (!UpdateCheck::isDue(interval, days))
+        return false;
+    settings->setValue(key("DateCheckUpdate"), today);
+    if (interval == UpdateCheck::AtNextStart)
+        settings->setValue(key("CheckUpdate"), 1); // written with the other settings at shut-down
+    else if (settings->write() != 0)
+        VEKLOG(VEKLogger::Error) << "cannot write settings" << settings->fileName();
+    return autoUpdate();
+}
+
+bool UpdateController::autoUpdate()
+{
+    VEKLOG(VEKLogger::Info) << "Checking for updates";
+    UpdateCheck check(services.updateServer);
+    if (timeout > 0)
+        check.setTimeout(timeout);
+    QProgressDialog waiting(tr("Checking for updates... please wait"), QString(), 0, 0, nullptr,
+                            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+    waiting.setObjectName(QStringLiteral("updateCheckProgress"));
+    waiting.setFixedSize(380, 80);
+    waiting.setMinimumDuration(0);
+    waiting.show();
+    check.start(currentLanguage);
+    {
+        RunningCommand command(window->commands(), tr("Checking for updates"), [&check] { check.abort(); });
+        GuiWait wait(tr("Checking for updates"), HttpHelper::DefaultTimeout + 5000);
+        wait.setDialog(&waiting);
+        if (wait.forSignal(&check, &UpdateCheck::finished, [&check] { return !check.isRunning(); })
+            == GuiWait::Result::TimedOut)
+            check.abort();
+    }
+    waiting.close();
+    if (check.result() != UpdateCheck::Offered) {
+        VEKLOG(VEKLogger::Info) << "No update available";
+        return false;
+    }
+    VEKLOG(VEKLogger::Info) << "Yes there is an update available";
+    UpdateAvailableDialog dialog(window);
+    dialog.setWindowTitle(appTitle() + tr(" - New Version Available"));
+    dialog.setReleaseNote(updateReleaseNote);
+    connect(&dialog, &UpdateAvailableDialog::Update, this, &UpdateController::downloadAndInstallUpdate);
+    connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
+    dialog.exec();
+    // Only an updater that really runs ends this start.
+    return started;
+}
+
+void UpdateController::configure()
+{
+    UpdateConfigDialog dialog(services.updateServer, currentLanguage, window);
+    if (timeout > 0)
+        dialog.setCheckTimeout(timeout);
+    dialog.setWindowTitle(appTitle() + tr(" - Update Configuration"));
+    connect(&dialog, &UpdateConfigDialog::confirmUpdate, this, &UpdateController::downloadAndInstallUpdate);
+    connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    VEKLOG(VEKLogger::Info) << "Update setting set to" << dialog.updateInterval;
+    VEKSettings *settings = VEKSettings::getInstance();
+    settings->setValue(key("CheckUpdate"), uint(dialog.updateInterval));
+    if (!settings->value(key("DateCheckUpdate")).isValid())
+        settings->setValue(key("DateCheckUpdate"), VEKClock::today());
+    if (settings->isChanged() && settings->write() != 0) {
+        VEKLOG(VEKLogger::Error) << "cannot write settings" << settings->fileName();
+        VEKMessageBox::show(window, QMessageBox::Warning, appTitle(),
+                            tr("The update setting could not be saved in %1.").arg(settings->fileName()));
+    }
+}
+
+void UpdateController::downloadAndInstallUpdate()
+{
+    if (downloading)
+        return;
+    downloading = true;
+    UpdateDownload download(services.tempBase, services.signingKey);
+    if (timeout > 0)
+        download.setTransferTimeout(timeout);
+    const QUrl url = QUrl(updateUrl, QUrl::TolerantMode);
+    if (!download.start(url)) {
+        downloading = false;
+        VEKMessageBox::show(window, QMessageBox::Information, appTitle(), download.errorString());
+        return;
+    }
+
+    QProgressDialog progress(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+    progress.setObjectName(QStringLiteral("updateDownloadProgress"));
+    progress.setFixedSize(400, 110);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setWindowTitle(appTitle());
+    progress.setCancelButtonText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+    progress.setLabelText(tr("Downloading the update...              "));
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setRange(0, 0);
+    int outcome = -1;
+    connect(&download, &UpdateDownload::progress, &progress, [&progress](qint64 received, qint64 total) {
+        if (received == 0 && total == 0) {
+            progress.setRange(0, 0);
+            return;
+        }
+        if (total < 0)
+            total = received;
+        // The bar counts in KiB so packages beyond 2 GiB still fit an int.
+        progress.setRange(0, int(qMax<qint64>(total, received) / 1024));
+        progress.setValue(int(received / 1024));
+    });
+    connect(&download, &UpdateDownload::finished, &progress, [&](int result) {
+        outcome = result;
+        progress.done(0);
+    });
+    connect(&progress, &QProgressDialog::canceled, &download, &UpdateDownload::cancel);
+    connect(window, &MainWindow::appLocked, &progress, &QProgressDialog::cancel);
+    {
+        // The stop path (lock, quit, SIGTERM) cancels the download.
+        RunningCommand command(window->commands(), tr("Downloading the update"), [&download] { download.cancel(); });
+        progress.exec();
+    }
+    // Closed some other way (a lock, the window closing): the download ends with it.
+    if (outcome < 0) {
+        download.cancel();
+        outcome = UpdateDownload::Cancelled;
+    }
+    downloading = false;
+
+    const QString title = appTitle();
+    switch (outcome) {
+    case UpdateDownload::Cancelled:
+        return;
+    case UpdateDownload::SaveFailed:
+        VEKMessageBox::show(window, QMessageBox::Information, title, download.errorString());
+        return;
+    case UpdateDownload::DownloadFailed:
+        VEKMessageBox::show(window, QMessageBox::Information, tr("Download failed"),
+                            tr("Failed: %1").arg(download.errorString()));
+        return;
+    case UpdateDownload::UnpackFailed:
+        VEKMessageBox::show(window, QMessageBox::Warning, title, tr("The application failed to update."));
+        return;
+    case UpdateDownload::SignatureFailed:
+        VEKMessageBox::show(window, QMessageBox::Warning, title, tr("Download signature failed."));
+        return;
+    default:
+        break;
+    }
+
+    QStringList arguments;
+    if (VEKLogger::isFileLoggingEnabled())
+        arguments << QStringLiteral("-dd ");
+    arguments << mountPoint;
+    VEKMessageBox::show(window, QMessageBox::Information, title, tr("The application will now apply the update and restart."));
+    if (!download.startUpdater(arguments)) {
+        VEKLOG(VEKLogger::Error) << "updater not started:" << download.errorString();
+        VEKMessageBox::show(window, QMessageBox::Warning, title,
+                            tr("The update could not be started:\n%1").arg(download.errorString()));
+        return;
+    }
+    started = true;
+    // While the window runs, it closes the way a termination request closes it.
+    if (window->isVisible())
+        window->requestTermination();
+}

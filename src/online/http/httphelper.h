@@ -1,0 +1,65 @@
+#ifndef HTTPHELPER_H
+#define HTTPHELPER_H
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QSslError>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+class QNetworkReply;
+class QNetworkRequest;
+
+// One HTTPS GET at a time with a checked certificate (TLS 1.2 or later) and a time limit.
+// The outcome of the last request stays readable until the next get(); finished() says when
+// it is there, so callers wait on the signal instead of polling.
+class HttpHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Every request ends within this many milliseconds unless a shorter limit is set.
+    enum { DefaultTimeout = 30000 };
+
+    explicit HttpHelper(QObject *parent = nullptr);
+    ~HttpHelper() override;
+
+    // For the next request; 0 or more than the default means the default.
+    void setTimeout(qint64 milliseconds);
+    void get(const QUrl &url);
+    // A request with the program's TLS rules: 1.2 or later, the peer verified, no redirects
+    // followed by Qt.
+    static QNetworkRequest secureRequest(const QUrl &url);
+    bool isRunning() const;
+    void abort();
+
+    QString responseText() const { return body; }
+    QString errorString() const { return errorText; }
+
+    // A QNetworkReply::NetworkError value: 0 after success, 4 after the time-out.
+    int errorCode = 0;
+
+signals:
+    void finished();
+
+public slots:
+    void requestFinished(QNetworkReply *reply);
+    void onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+private slots:
+    void on_TimeOut();
+
+private:
+    void endRequest();
+
+    QNetworkAccessManager manager;
+    QNetworkReply *currentReply = nullptr;
+    QString body;
+    QString errorText;
+    qint64 timeout = DefaultTimeout;
+    QTimer timer;
+};
+
+#endif // HTTPHELPER_H

@@ -1,0 +1,274 @@
+#include "updatedownload.h"
+
+#include "fileutils.h"
+#include "foldercompressor.h"
+#include "httphelper.h"
+#include "signaturecheck.h"
+#include "veklogger.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRandomGenerator>
+
+using Hollin::FileUtils;
+
+namespace {
+const QString folderPrefix = QStringLiteral("update-");
+const QString filesFolder = QStringLiteral("files");
+} // namespace
+
+UpdateDownload::UpdateDownload(const QString &tempBase, const QByteArray &publicKey, QObject *parent)
+    : QObject(parent)
+    , m_base(QDir::cleanPath(tempBase))
+    , m_publicKey(publicKey)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(DefaultTransferTimeout);
+    connect(&m_timer, &QTimer::timeout, this, &UpdateDownload::onTimeout);
+}
+
+UpdateDownload::~UpdateDownload()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    // A package that was not checked and handed over is of no use to anyone.
+    if (!m_ready)
+        removeFolder();
+}
+
+void UpdateDownload::removeLeftovers(const QString &tempBase)
+{
+    const QFileInfoList folders = QDir(tempBase).entryInfoList(
+        {folderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    for (const QFileInfo &folder : folders) {
+        VEKLOG(VEKLogger::Info) << "removing an earlier update folder" << folder.absoluteFilePath();
+        // A link is removed as a link; folders are removed without following any.
+        const bool removed = folder.isSymLink() || !folder.isDir()
+                                 ? QFile::remove(folder.absoluteFilePath())
+                                 : FileUtils::removeDir(folder.absoluteFilePath(), false);
+        if (!removed)
+            VEKLOG(VEKLogger::Warning) << "cannot remove" << folder.absoluteFilePath();
+    }
+}
+
+QString UpdateDownload::updaterPath() const
+{
+    return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/') + filesFolder + QLatin1Char('/') + updaterName();
+}
+
+bool UpdateDownload::start(const QUrl &url)
+{
+    m_error.clear();
+    const QString fileName = url.fileName();
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() || fileName.isEmpty()
+        || fileName == QLatin1String(".") || fileName == QLatin1String("..")) {
+        m_error = tr("The update address %1 is not an https address of a file.").arg(url.toString());
+        return false;
+    }
+    if (!FileUtils::makePrivateFolder(m_base)) {
+        m_error = tr("The temporary folder %1 is not private.").arg(m_base);
+        return false;
+    }
+    for (int attempt = 0; attempt < 8 && m_folder.isEmpty(); ++attempt) {
+        const QString folder = m_base + QLatin1Char('/') + folderPrefix
+                               + QString::number(QRandomGenerator::system()->generate64(), 16);
+        if (FileUtils::makePrivateFolder(folder, true))
+            m_folder = folder;
+    }
+    m_packagePath = m_folder + QLatin1Char('/') + fileName;
+    VEKLOG(VEKLogger::Debug) << "Download file name set to" << m_packagePath;
+    m_file = std::make_unique<QFile>(m_packagePath);
+    if (m_folder.isEmpty() || !m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        m_error = tr("Unable to save the file %1: %2.").arg(m_packagePath, m_file->errorString());
+        m_file.reset();
+        removeFolder();
+        return false;
+    }
+    m_packageUrl = url;
+    m_redirects = 0;
+    m_cancelled = false;
+    m_fetchingSignature = false;
+    get(url);
+    return true;
+}
+
+void UpdateDownload::get(const QUrl &url)
+{
+    m_current = url;
+    m_timedOut = false;
+    m_reply = m_manager.get(HttpHelper::secureRequest(url));
+    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownload::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::onFinished);
+    connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
+        for (const QSslError &error : errors)
+            VEKLOG(VEKLogger::Error) << error.errorString();
+    });
+    if (!m_fetchingSignature)
+        connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateDownload::progress);
+    connect(m_reply, &QNetworkReply::downloadProgress, &m_timer, QOverload<>::of(&QTimer::start));
+    m_timer.start();
+}
+
+void UpdateDownload::onReadyRead()
+{
+    m_timer.start();
+    // A redirect's body is no part of the package.
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300 && status < 400) {
+        m_reply->readAll();
+        return;
+    }
+    const QByteArray data = m_reply->readAll();
+    if (m_file && m_file->write(data) != data.size()) {
+        m_error = tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString());
+        m_reply->abort();
+    }
+}
+
+void UpdateDownload::cancel()
+{
+    if (!m_reply)
+        return;
+    VEKLOG(VEKLogger::Debug) << "download was cancelled";
+    m_cancelled = true;
+    m_reply->abort();
+}
+
+void UpdateDownload::onTimeout()
+{
+    if (!m_reply)
+        return;
+    m_timedOut = true;
+    m_reply->abort();
+}
+
+void UpdateDownload::onFinished()
+{
+    m_timer.stop();
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+    if (m_cancelled) {
+        finish(Cancelled);
+        return;
+    }
+    if (reply->error() == QNetworkReply::NoError) {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray rest = reply->readAll();
+        if (!(status >= 300 && status < 400) && m_file && m_file->write(rest) != rest.size())
+            m_error = tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString());
+    }
+    if (!m_error.isEmpty()) {
+        finish(SaveFailed, m_error);
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        const QString text = m_timedOut ? HttpHelper::tr("The connection to the remote server is timed out")
+                                        : reply->errorString();
+        VEKLOG(VEKLogger::Error) << QStringLiteral("Download failed: %1.").arg(text);
+        // Without its signature the package counts as unsigned.
+        finish(m_fetchingSignature ? SignatureFailed : DownloadFailed, text);
+        return;
+    }
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isValid()) {
+        const QUrl next = m_current.resolved(target);
+        if (next.scheme() != QLatin1String("https") || ++m_redirects > MaxRedirects) {
+            const QString text = tr("The download was redirected to %1, which is refused.").arg(next.toString());
+            VEKLOG(VEKLogger::Error) << QStringLiteral("Download failed: %1.").arg(text);
+            finish(DownloadFailed, text);
+            return;
+        }
+        get(next);
+        return;
+    }
+    const bool flushed = m_file->flush();
+    m_file->close();
+    if (!flushed || m_file->error() != QFileDevice::NoError) {
+        finish(SaveFailed, tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString()));
+        return;
+    }
+    if (!m_fetchingSignature) {
+        // The package is complete; its detached signature lies beside it on the server.
+        m_fetchingSignature = true;
+        m_redirects = 0;
+        m_file = std::make_unique<QFile>(SignatureCheck::signaturePathFor(m_packagePath));
+        if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            finish(SaveFailed, tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString()));
+            return;
+        }
+        QUrl signatureUrl = m_packageUrl;
+        signatureUrl.setPath(m_packageUrl.path() + QStringLiteral(".sig"));
+        get(signatureUrl);
+        return;
+    }
+    m_file.reset();
+    verifyAndUnpack();
+}
+
+void UpdateDownload::verifyAndUnpack()
+{
+    const SignatureCheck::Result package = SignatureCheck::verifyFile(m_packagePath, m_publicKey);
+    if (package != SignatureCheck::Valid) {
+        VEKLOG(VEKLogger::Error) << "update package signature check failed:" << int(package);
+        finish(SignatureFailed);
+        return;
+    }
+    FolderCompressor compressor;
+    const QString files = m_folder + QLatin1Char('/') + filesFolder;
+    if (!compressor.decompressFolder(m_packagePath, files)) {
+        VEKLOG(VEKLogger::Error) << "decompressFolder failed";
+        finish(UnpackFailed, compressor.errorString());
+        return;
+    }
+    const SignatureCheck::Result updater = SignatureCheck::verifyFile(updaterPath(), m_publicKey);
+    if (updater != SignatureCheck::Valid) {
+        VEKLOG(VEKLogger::Error) << "updater signature check failed:" << int(updater);
+        finish(SignatureFailed);
+        return;
+    }
+    // The package is no longer needed; the checked files stay for the updater.
+    if (!QFile::remove(m_packagePath))
+        VEKLOG(VEKLogger::Warning) << "cannot remove" << m_packagePath;
+    m_ready = true;
+    finish(Ready);
+}
+
+void UpdateDownload::finish(Outcome outcome, const QString &error)
+{
+    m_error = error;
+    if (outcome != Ready) {
+        m_file.reset();
+        removeFolder();
+    }
+    emit finished(outcome);
+}
+
+void UpdateDownload::removeFolder()
+{
+    if (m_folder.isEmpty())
+        return;
+    if (!FileUtils::removeDir(m_folder, false))
+        VEKLOG(VEKLogger::Warning) << "cannot remove" << m_folder;
+    m_folder.clear();
+}
+
+bool UpdateDownload::startUpdater(const QStringList &arguments)
+{
+    if (!m_ready)
+        return false;
+    const QString program = updaterPath();
+    if (!QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        m_error = tr("Cannot make %1 executable.").arg(program);
+        return false;
+    }
+    if (!QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath())) {
+        m_error = tr("Cannot start %1.").arg(program);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,318 @@
+#include "dialogdriver.h"
+#include "drivefixture.h"
+#include "httpstestserver.h"
+#include "mainwindow.h"
+#include "processvalues.h"
+#include "programpackage.h"
+#include "testsigner.h"
+#include "updateconfigdialog.h"
+#include "vekclock.h"
+#include "vekmessagebox.h"
+#include "veksettings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+class TestUpdateWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void unbin_data();
+    void unbin();
+    void unbinAsLastArgumentIsIgnored();
+    void leftoversRemovedAtStart();
+    void intervalStored();
+    void updateFromTheCheckNowButton_data();
+    void updateFromTheCheckNowButton();
+    void checkAtStart_data();
+    void checkAtStart();
+
+private:
+    // Serves an offer of a package whose updater records its arguments in record; a script
+    // when startable, else bytes no system runs.
+    void serveOffer(const QString &record, bool startable, bool signedWell = true);
+
+    MainWindow::StartupEnvironment environment(const DriveFixture &drive, const QStringList &switches = {}) const
+    {
+        MainWindow::StartupEnvironment env = drive.environment(switches);
+        env.updateServer = server.origin();
+        env.signingKey = signer.publicKey();
+        return env;
+    }
+    static QAction *checkUpdateAction(MainWindow &window)
+    {
+        return window.findChild<QAction *>(QStringLiteral("actionCheckUpdate"));
+    }
+
+    HttpsTestServer server;
+    TestSigner signer;
+};
+
+void TestUpdateWindow::initTestCase()
+{
+    server.trustCa();
+    QVERIFY(server.start());
+    QVERIFY(signer.isValid());
+}
+
+void TestUpdateWindow::init()
+{
+    currentLanguage.clear();
+    VEKMessageBox::takeAsked();
+    VEKMessageBox::setAnswersRequired(true);
+}
+
+void TestUpdateWindow::cleanup()
+{
+    VEKMessageBox::setAnswersRequired(false);
+    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
+}
+
+void TestUpdateWindow::unbin_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("package") << "good" << 0 << "Binfile was unpacked to %1";
+    QTest::newRow("missing package") << "missing" << 1 << "The package package.bin could not be unpacked:";
+    QTest::newRow("hostile package") << "hostile" << 1 << "The package package.bin could not be unpacked:";
+    QTest::newRow("update folder not empty") << "occupied" << 1 << "The folder %1 is not empty.";
+}
+
+void TestUpdateWindow::unbin()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    QFETCH(QString, box);
+
+    DriveFixture drive;
+    drive.setUp();
+    const QString target = QDir::currentPath() + QStringLiteral("/update");
+    if (kind != QLatin1String("missing")) {
+        ProgramPackage package;
+        package.file(QStringLiteral("Lockora_win.exe"), "program").file(QStringLiteral("res/a.qm"), "qm");
+        if (kind == QLatin1String("hostile"))
+            package.file(QStringLiteral("../escaped"), "out");
+        QFile file(drive.root() + QStringLiteral("/package.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(package.bytes()) == package.bytes().size());
+    }
+    if (kind == QLatin1String("occupied")) {
+        QVERIFY(QDir().mkpath(target));
+        QFile mine(target + QStringLiteral("/mine.txt"));
+        QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("mine") == 4);
+    }
+
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    MainWindow window;
+    QCOMPARE(window.init(environment(drive, {"-unbin", "package.bin"})), 1);
+    window.initAborted = true;
+    QCOMPARE(window.exitCode(), exitCode);
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().text.startsWith(box.arg(target)), qPrintable(asked.first().text));
+
+    QStringList entries;
+    QDirIterator it(target, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(target).relativeFilePath(it.next());
+    entries.sort();
+    if (kind == QLatin1String("good"))
+        QCOMPARE(entries, QStringList({"Lockora_win.exe", "res", "res/a.qm"}));
+    else if (kind == QLatin1String("occupied"))
+        QCOMPARE(entries, QStringList{"mine.txt"});
+    else
+        QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo::exists(drive.root() + QStringLiteral("/escaped")));
+}
+
+void TestUpdateWindow::unbinAsLastArgumentIsIgnored()
+{
+    DriveFixture drive;
+    drive.setUp({{QStringLiteral("CheckUpdate"), 4}});
+    MainWindow window;
+    QCOMPARE(window.init(environment(drive, {"-unbin"})), 0);
+}
+
+void TestUpdateWindow::leftoversRemovedAtStart()
+{
+    DriveFixture drive;
+    drive.setUp({{QStringLiteral("CheckUpdate"), 4}});
+    const MainWindow::StartupEnvironment env = environment(drive);
+    QVERIFY(QDir().mkpath(env.tempBase + QStringLiteral("/update-5f/files")));
+    MainWindow window;
+    QCOMPARE(window.init(env), 0);
+    QVERIFY(!QFileInfo::exists(env.tempBase + QStringLiteral("/update-5f")));
+}
+
+void TestUpdateWindow::intervalStored()
+{
+    DriveFixture drive;
+    drive.setUp({{QStringLiteral("CheckUpdate"), 4}});
+    MainWindow window;
+    QCOMPARE(window.init(environment(drive)), 0);
+    QAction *action = checkUpdateAction(window);
+    QVERIFY(action && action->isEnabled());
+
+    DialogDriver driver(QStringLiteral("UpdateConfigDialog"), [](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Lockora\u2122 - Update Configuration"));
+        QVERIFY(dialog->findChild<QRadioButton *>(QStringLiteral("radNeverNot"))->isChecked());
+        dialog->findChild<QRadioButton *>(QStringLiteral("radOneaMonth"))->setChecked(true);
+        DialogDriver::click(dialog, QStringLiteral("btnApply"));
+    });
+    action->trigger();
+    QVERIFY(driver.wasRun());
+    VEKSettings stored;
+    stored.setFileName(drive.configPath());
+    QCOMPARE(stored.read(), 0);
+    QCOMPARE(stored.value(QStringLiteral("CheckUpdate")).toInt(), 3);
+    QVERIFY(stored.value(QStringLiteral("DateCheckUpdate")).toDate().isValid());
+}
+
+void TestUpdateWindow::updateFromTheCheckNowButton_data()
+{
+    QTest::addColumn<bool>("startable");
+    QTest::newRow("updater starts") << true;
+    QTest::newRow("updater cannot start") << false;
+}
+
+void TestUpdateWindow::updateFromTheCheckNowButton()
+{
+    QFETCH(bool, startable);
+    DriveFixture drive;
+    drive.setUp({{QStringLiteral("CheckUpdate"), 4}});
+    const QString record = drive.root() + QStringLiteral("/updater-arguments");
+    serveOffer(record, startable);
+
+    MainWindow window;
+    QCOMPARE(window.init(environment(drive)), 0);
+    window.show();
+    DialogDriver config(QStringLiteral("UpdateConfigDialog"), [](QWidget *dialog) {
+        // The dialog stays open after its check; the test closes it then.
+        QObject::connect(qobject_cast<UpdateConfigDialog *>(dialog), &UpdateConfigDialog::checkDone, dialog,
+                         [dialog] { DialogDriver::click(dialog, QStringLiteral("btnClose")); });
+        DialogDriver::click(dialog, QStringLiteral("btnCheckUpdateNow"));
+    });
+    DialogDriver offer(QStringLiteral("UpdateAvailableDialog"), [](QWidget *dialog) {
+        DialogDriver::click(dialog, QStringLiteral("btnUpdate"));
+    });
+    VEKMessageBox::pushAnswer(QMessageBox::Ok); // "will now apply the update"
+    if (!startable)
+        VEKMessageBox::pushAnswer(QMessageBox::Ok); // the failed start
+    checkUpdateAction(window)->trigger();
+
+    QVERIFY(offer.wasRun());
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QVERIFY(!asked.isEmpty());
+    QCOMPARE(asked.first().text, QStringLiteral("The application will now apply the update and restart."));
+    if (startable) {
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(window.isTerminationRequested());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), mountPoint.toUtf8() + '\n');
+    } else {
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked.at(1).text.startsWith(QStringLiteral("The update could not be started:")));
+        QVERIFY(!window.isTerminationRequested());
+    }
+}
+
+void TestUpdateWindow::serveOffer(const QString &record, bool startable, bool signedWell)
+{
+    const QByteArray updater = startable ? "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + ".part'\nmv '"
+                                               + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n"
+                                         : QByteArray("\x7f" "ELF but not a program", 22);
+    const QByteArray package = ProgramPackage()
+                                   .file(QStringLiteral("vekhollinliteupgrade.exe"), updater)
+                                   .file(QStringLiteral("vekhollinliteupgrade.exe.sig"), signer.sign(updater))
+                                   .bytes();
+    server.route("/files/update.bin", HttpsTestServer::Response::ok(package));
+    server.route("/files/update.bin.sig",
+                 HttpsTestServer::Response::ok(signedWell ? signer.sign(package) : signer.sign(package + "x")));
+    server.route("/cfu_hollin.php",
+                 HttpsTestServer::Response::ok("<u><ReleaseNote>New</ReleaseNote><url>" + server.url("/files/update.bin").toEncoded()
+                                               + "</url></u>"));
+}
+
+void TestUpdateWindow::checkAtStart_data()
+{
+    QTest::addColumn<int>("checkUpdate");
+    QTest::addColumn<int>("daysAgo"); // -1: never checked
+    QTest::addColumn<QString>("answer"); // to the offer: "update", "cancel"; "" when none comes
+    QTest::addColumn<bool>("signedWell");
+    QTest::addColumn<int>("initResult");
+
+    QTest::newRow("first start: checked, update accepted") << 0 << -1 << "update" << true << 1;
+    QTest::newRow("weekly, 8 days: offer declined") << 1 << 8 << "cancel" << true << 0;
+    QTest::newRow("weekly, 7 days: no check") << 1 << 7 << "" << true << 0;
+    QTest::newRow("accepted, bad signature: the program goes on") << 3 << 31 << "update" << false << 0;
+}
+
+void TestUpdateWindow::checkAtStart()
+{
+    QFETCH(int, checkUpdate);
+    QFETCH(int, daysAgo);
+    QFETCH(QString, answer);
+    QFETCH(bool, signedWell);
+    QFETCH(int, initResult);
+
+    VEKClock::freeze(QDateTime(QDate(2026, 6, 10), QTime(9, 0)));
+    DriveFixture drive;
+    QMap<QString, QVariant> values{{QStringLiteral("CheckUpdate"), checkUpdate}};
+    if (daysAgo >= 0)
+        values.insert(QStringLiteral("DateCheckUpdate"), QDate(2026, 6, 10).addDays(-daysAgo));
+    drive.setUp(values);
+    const QString record = drive.root() + QStringLiteral("/updater-arguments");
+    serveOffer(record, true, signedWell);
+    server.clearRequests();
+
+    DialogDriver offer(QStringLiteral("UpdateAvailableDialog"), [answer](QWidget *dialog) {
+        DialogDriver::click(dialog, answer == QLatin1String("update") ? QStringLiteral("btnUpdate")
+                                                                      : QStringLiteral("btnCancel"));
+    });
+    if (answer == QLatin1String("update"))
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    MainWindow window;
+    const int result = window.init(environment(drive));
+    window.initAborted = result != 0;
+    VEKClock::unfreeze();
+    QCOMPARE(result, initResult);
+    QCOMPARE(window.exitCode(), 0);
+    QCOMPARE(offer.wasRun(), !answer.isEmpty());
+
+    QStringList paths;
+    for (const HttpsTestServer::Request &request : server.requests())
+        paths << QString::fromLatin1(request.path);
+    if (answer.isEmpty())
+        QVERIFY(paths.isEmpty());
+    else
+        QCOMPARE(paths.first(), QStringLiteral("/cfu_hollin.php"));
+
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    if (answer == QLatin1String("update")) {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().text, signedWell ? QStringLiteral("The application will now apply the update and restart.")
+                                                : QStringLiteral("Download signature failed."));
+        if (signedWell)
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
+        else
+            QVERIFY(!QFileInfo::exists(record));
+    }
+    if (!answer.isEmpty() && checkUpdate == 0) {
+        // Checked today; the interval becomes weekly.
+        QCOMPARE(VEKSettings::getInstance()->value(QStringLiteral("CheckUpdate")).toInt(), 1);
+        QCOMPARE(VEKSettings::getInstance()->value(QStringLiteral("DateCheckUpdate")).toDate(), QDate(2026, 6, 10));
+    }
+}
+
+QTEST_MAIN(TestUpdateWindow)
+#include "tst_updatewindow.moc"

@@ -1,0 +1,202 @@
+#include "dialogdriver.h"
+#include "httpstestserver.h"
+#include "updateavailabledialog.h"
+#include "updatecheck.h"
+#include "updateconfigdialog.h"
+#include "vekclock.h"
+#include "vekmessagebox.h"
+#include "veksettings.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+class TestUpdateDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void interval_data();
+    void interval();
+    void checkNow_data();
+    void checkNow();
+    void releaseNote_data();
+    void releaseNote();
+    void availableCancelChangesNothing();
+
+private:
+    VEKSettings *settings() { return VEKSettings::getInstance(); }
+
+    HttpsTestServer server;
+    QTemporaryDir dir;
+};
+
+void TestUpdateDialogs::initTestCase()
+{
+    server.trustCa();
+    QVERIFY(server.start());
+    VEKMessageBox::setAnswersRequired(true);
+    VEKClock::freeze(QDateTime(QDate(2026, 5, 20), QTime(10, 0)));
+}
+
+void TestUpdateDialogs::cleanupTestCase()
+{
+    VEKClock::unfreeze();
+}
+
+void TestUpdateDialogs::init()
+{
+    const QString path = dir.filePath(QStringLiteral("config.dat"));
+    QFile::remove(path);
+    settings()->setFileName(path);
+    QCOMPARE(settings()->read(), 0);
+    VEKMessageBox::takeAsked();
+}
+
+void TestUpdateDialogs::interval_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("choose");
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("missing") << QVariant() << "radOneWeek" << "" << 1;
+    QTest::newRow("0") << QVariant(0) << "radNeverNot" << "" << 4;
+    QTest::newRow("out of range") << QVariant(9) << "radNeverNot" << "" << 4;
+    QTest::newRow("2") << QVariant(2) << "radEveryTwoWeek" << "radOneaMonth" << 3;
+    QTest::newRow("3") << QVariant(3) << "radOneaMonth" << "radOneWeek" << 1;
+}
+
+void TestUpdateDialogs::interval()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, checked);
+    QFETCH(QString, choose);
+    QFETCH(int, interval);
+
+    if (stored.isValid())
+        settings()->setValue(QStringLiteral("CheckUpdate"), stored);
+    UpdateConfigDialog dialog(server.origin(), QString());
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QVERIFY(dialog.findChild<QRadioButton *>(checked)->isChecked());
+    if (!choose.isEmpty())
+        dialog.findChild<QRadioButton *>(choose)->setChecked(true);
+    QTimer::singleShot(0, dialog.findChild<QPushButton *>("btnApply"), &QPushButton::click);
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.updateInterval, interval);
+    // The dialog stores nothing itself.
+    QCOMPARE(settings()->value(QStringLiteral("CheckUpdate")), stored);
+}
+
+void TestUpdateDialogs::checkNow_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("box"); // the start of the box shown, empty for none
+
+    const QString noUpdate = QStringLiteral("Thank you for using Lockora\u2122\nYou are using Lockora\u2122 6.3.6W. "
+                                            "There are currently no updates available.\nPlease try again later.");
+    QTest::newRow("offer") << "offer" << int(UpdateCheck::Offered) << "";
+    QTest::newRow("404") << "404" << int(UpdateCheck::NoUpdate) << noUpdate;
+    QTest::newRow("not XML") << "text" << int(UpdateCheck::NotXml) << noUpdate;
+    QTest::newRow("silence") << "silent" << int(UpdateCheck::Failed) << "The check for updates failed:\n";
+}
+
+void TestUpdateDialogs::checkNow()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, result);
+    QFETCH(QString, box);
+
+    using R = HttpsTestServer::Response;
+    R response;
+    if (answer == QLatin1String("offer"))
+        response = R::ok("<u><ReleaseNote>Fixes</ReleaseNote><url>https://x/u.bin</url></u>");
+    else if (answer == QLatin1String("404"))
+        response = R::status_(404);
+    else if (answer == QLatin1String("text"))
+        response = R::ok("nothing");
+    else
+        response.silent = true;
+    server.route("/cfu_hollin.php", response);
+    settings()->setValue(QStringLiteral("CheckUpdate"), 2);
+
+    UpdateConfigDialog dialog(server.origin(), QStringLiteral("de_DE"));
+    dialog.setCheckTimeout(300);
+    QSignalSpy confirmed(&dialog, &UpdateConfigDialog::confirmUpdate);
+    QSignalSpy done(&dialog, &UpdateConfigDialog::checkDone);
+    dialog.show();
+    QString note;
+    DialogDriver offer(QStringLiteral("UpdateAvailableDialog"), [&](QWidget *w) {
+        note = w->findChild<QTextEdit *>("txtReleaseNotes")->toPlainText();
+        // Update starts the download while the configuration dialog is still open.
+        QVERIFY(dialog.isVisible());
+        DialogDriver::click(w, QStringLiteral("btnUpdate"));
+    });
+    if (answer == QLatin1String("silent"))
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    else if (!box.isEmpty())
+        VEKMessageBox::pushAnswer(QStringLiteral("Close"));
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnCheckUpdateNow"), Qt::LeftButton);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.first().first().toInt(), result);
+
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    if (box.isEmpty()) {
+        QVERIFY(asked.isEmpty());
+        QVERIFY(offer.wasRun());
+        QCOMPARE(note, QStringLiteral("Fixes"));
+        QCOMPARE(confirmed.count(), 1);
+    } else {
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().text.startsWith(box), qPrintable(asked.first().text));
+        QCOMPARE(confirmed.count(), 0);
+    }
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(server.requests().last().rawQuery, QByteArray("ver=6.3.6&os=win&lang=de_DE&rel=veltaro"));
+
+    // Cancel keeps the interval; the check's date is stored and written already.
+    dialog.findChild<QPushButton *>("btnClose")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    VEKSettings reread;
+    reread.setFileName(settings()->fileName());
+    QCOMPARE(reread.read(), 0);
+    QCOMPARE(reread.value(QStringLiteral("DateCheckUpdate")).toDate(), QDate(2026, 5, 20));
+    QCOMPARE(reread.value(QStringLiteral("CheckUpdate")).toInt(), 2);
+}
+
+void TestUpdateDialogs::releaseNote_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain with line breaks") << "one\ntwo < three" << "one\ntwo < three";
+    QTest::newRow("rich text") << "<p>New <b>version</b></p>" << "New version";
+}
+
+void TestUpdateDialogs::releaseNote()
+{
+    QFETCH(QString, note);
+    QFETCH(QString, shown);
+    UpdateAvailableDialog dialog;
+    QCOMPARE(dialog.size(), QSize(519, 319));
+    dialog.setReleaseNote(note);
+    QCOMPARE(dialog.findChild<QTextEdit *>("txtReleaseNotes")->toPlainText(), shown);
+}
+
+void TestUpdateDialogs::availableCancelChangesNothing()
+{
+    UpdateAvailableDialog dialog;
+    QSignalSpy update(&dialog, &UpdateAvailableDialog::Update);
+    QTimer::singleShot(0, dialog.findChild<QPushButton *>("btnCancel"), &QPushButton::click);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(update.count(), 0);
+}
+
+QTEST_MAIN(TestUpdateDialogs)
+#include "tst_updatedialogs.moc"
