@@ -1,15 +1,16 @@
 #include "fileopener.h"
+#include "guiwait.h"
 #include "mainwindow.h"
 #include "processvalues.h"
 #include "terminationsignals.h"
 #include "uiresources.h"
-#include "utils.h"
 #include "xdgfileopener.h"
 #include "vekkey.h"
 #include "veklogger.h"
 
 #include <QApplication>
 #include <QSplashScreen>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -41,7 +42,11 @@ int main(int argc, char *argv[])
 
     auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/res/vltr_splash.png")));
     splash->show();
-    Utils::waitFor(1000);
+    // The splash shows for a second; a logout meanwhile ends the program at once.
+    QTimer splashTime;
+    splashTime.setSingleShot(true);
+    splashTime.start(1000);
+    GuiWait(QObject::tr("Starting...")).until([&] { return terminated || !splashTime.isActive(); });
     if (terminated) {
         delete splash;
         return 0;
