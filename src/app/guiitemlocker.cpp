@@ -1,33 +1,40 @@
 #include "guiitemlocker.h"
 
+#include "guiwait.h"
 #include "vekexception.h"
 #include "vekitem.h"
 #include "vekitemtrylocker.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
-
-namespace {
-const int sliceMs = 50;
-}
 
 GuiItemLocker::GuiItemLocker(VEKItem *item, bool write)
 {
     const QPointer<VEKItem> guarded(item);
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        if (!guarded)
-            throw VEKException(VEKException::InvalidPointer);
-        try {
-            m_locker = std::make_unique<VEKItemTryLocker>(item, write, sliceMs);
-            return;
-        } catch (const VEKException &e) {
-            if (e.code() != VEKException::ItemLocked || clock.elapsed() >= VEKItem::LockTimeout)
-                throw;
+    int failure = VEKException::NoError;
+    // One attempt each time: the window goes on between them.
+    const auto attempt = [&] {
+        // An item that left the tree meanwhile is freed after the wait; it counts as gone now.
+        if (!guarded || (!guarded->isRoot() && !guarded->getParent())) {
+            failure = VEKException::InvalidPointer;
+            return true;
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, sliceMs);
+        try {
+            m_locker = std::make_unique<VEKItemTryLocker>(item, write, 0);
+            return true;
+        } catch (const VEKException &e) {
+            if (e.code() == VEKException::ItemLocked)
+                return false;
+            failure = e.code();
+            return true;
+        }
+    };
+    GuiWait wait(QCoreApplication::translate("GuiWait", "Waiting for an item that is in use..."), VEKItem::LockTimeout);
+    if (wait.until(attempt) == GuiWait::Result::TimedOut)
+        throw VEKException(VEKException::ItemLocked);
+    if (failure != VEKException::NoError) {
+        m_locker.reset();
+        throw VEKException(failure);
     }
 }
 

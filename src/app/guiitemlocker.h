@@ -7,10 +7,9 @@ class VEKItem;
 class VEKItemTryLocker;
 
 // An item lock taken on the GUI thread. The engine's locker polls without letting the window
-// work; this one tries in short slices and lets the window repaint and run its timers between
-// them (user input waits), so a worker holding the item never freezes the window. After the
-// engine's time-out it throws code 13 like the engine's locker; an item freed meanwhile gives
-// code 10.
+// work; this one tries once and then through GuiWait, so a worker holding the item never
+// freezes the window. After the engine's time-out it throws code 13 like the engine's locker;
+// an item freed or taken out of the tree meanwhile gives code 10.
 class GuiItemLocker
 {
 public:

@@ -1,5 +1,6 @@
 #include "dialogcentring.h"
 #include "fileopener.h"
+#include "guiwait.h"
 #include "mainwindow.h"
 #include "problemreporter.h"
 #include "processvalues.h"
@@ -7,12 +8,13 @@
 #include "splashscreen.h"
 #include "terminationsignals.h"
 #include "uiresources.h"
-#include "utils.h"
 #include "xdgfileopener.h"
 #include "vekkey.h"
 #include "veklogger.h"
 
 #include <QApplication>
+#include <QSplashScreen>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -46,7 +48,11 @@ int main(int argc, char *argv[])
 
     auto *splash = new SplashScreen(QPixmap(QStringLiteral(":/res/vltr_splash.png")));
     splash->show();
-    Utils::waitFor(1000);
+    // The splash shows for a second; a logout meanwhile ends the program at once.
+    QTimer splashTime;
+    splashTime.setSingleShot(true);
+    splashTime.start(1000);
+    GuiWait(QObject::tr("Starting...")).until([&] { return terminated || !splashTime.isActive(); });
     if (terminated) {
         delete splash;
         return 0;

@@ -655,19 +655,6 @@ public:
         std::unique_ptr<RunningCommand> m_command;
     };
 
-    // The GUI thread waits (processing events) for a worker or the clock: drive events are
-    // held and a lock is put off until the outermost wait ends.
-    class BusyWait
-    {
-    public:
-        explicit BusyWait(MainWindow *window);
-        ~BusyWait();
-        Q_DISABLE_COPY_MOVE(BusyWait)
-
-    private:
-        MainWindow *m_window;
-    };
-
 public slots:
     void on_actionLock_triggered();
     void timeout_timer();
@@ -724,7 +711,6 @@ private:
     bool ownDriveGone = false;
     QList<QAction *> toolMenuSeparators;
     int runningBatches = 0;
-    int busyWaits = 0;
     bool unlockRunning = false;
     // Vaults whose load failed and was told since the last showAddFileScreen: it does not try
     // them again.

@@ -48,20 +48,6 @@ MainWindow::RunningBatch::~RunningBatch()
     m_window->holdDriveEvents(false);
 }
 
-MainWindow::BusyWait::BusyWait(MainWindow *window)
-    : m_window(window)
-{
-    ++m_window->busyWaits;
-    m_window->holdDriveEvents(true);
-}
-
-MainWindow::BusyWait::~BusyWait()
-{
-    m_window->holdDriveEvents(false);
-    if (--m_window->busyWaits == 0)
-        m_window->scheduleSettle();
-}
-
 void MainWindow::watchWaits()
 {
     // Drive events wait while the window waits; what was asked meanwhile follows its end.
@@ -79,7 +65,7 @@ void MainWindow::watchWaits()
 
 bool MainWindow::putOffWhileBusy(StopRequest request)
 {
-    if (!runningCommands->busy() && busyWaits == 0)
+    if (!runningCommands->busy())
         return false;
     VEKLOG(VEKLogger::Info) << "stop put off until the running work has ended";
     pendingStop = std::max(pendingStop, request);
@@ -102,7 +88,7 @@ void MainWindow::scheduleSettle()
 void MainWindow::settle()
 {
     // The end of that wait or command comes back here.
-    if (runningCommands->busy() || busyWaits > 0)
+    if (runningCommands->busy())
         return;
     const StopRequest request = std::exchange(pendingStop, StopRequest::None);
     if (request == StopRequest::Quit)

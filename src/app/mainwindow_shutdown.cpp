@@ -23,7 +23,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     VEKLOG(VEKLogger::Debug) << "Copy in progress: " << (copyInProgress ? "true" : "false");
     // A SIGTERM meanwhile has put the quit off until the work has ended.
-    if (copyInProgress || runningCommands->busy() || busyWaits > 0) {
+    if (copyInProgress || runningCommands->busy()) {
         event->ignore();
         return;
     }

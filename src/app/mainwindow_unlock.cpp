@@ -140,7 +140,9 @@ void MainWindow::rebuildToolsMenu()
 
 void MainWindow::runLoginBlock()
 {
-    BusyWait wait(this);
+    holdDriveEvents(true);
+    const auto release = qScopeGuard([this] { holdDriveEvents(false); });
+    const RunningCommand running(*runningCommands, tr("Blocking the login"), [] {});
     QProgressDialog block(this, Qt::FramelessWindowHint);
     block.setObjectName(QStringLiteral("loginBlockDialog"));
     block.setWindowModality(Qt::WindowModal);
@@ -353,7 +355,10 @@ int MainWindow::doUnlock(const QString &password)
 {
     unlockRunning = true;
     failedVaultLoads.clear();
-    BusyWait wait(this);
+    // Drive events and a lock wait for the whole unlock, not only for its waits.
+    holdDriveEvents(true);
+    const auto release = qScopeGuard([this] { holdDriveEvents(false); });
+    const RunningCommand running(*runningCommands, tr("Unlocking"), [] {});
     setEnabled(false);
     const auto done = qScopeGuard([this] {
         setEnabled(true);
@@ -456,11 +461,7 @@ bool MainWindow::openVault(VEKVault *vault)
     const QString name = vault->getName();
     vault->readVaultVersion();
     const QUuid id = vault->getId();
-    int result = 0;
-    {
-        BusyWait wait(this);
-        result = loadVaultOnPool(vault);
-    }
+    const int result = loadVaultOnPool(vault);
     vault = vaultWithId(id);
     if (!vault)
         return false;

@@ -1,8 +1,8 @@
 #include "systemroots.h"
 #include "utils.h"
-#include "vekclock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,7 +24,7 @@ private slots:
     void isNetworkPath();
     void networkPathThroughLink();
     void diskSpace();
-    void waitForProcessesEvents();
+    void waitForRunsNoEvents();
 
 private:
     static void writeFile(const QString &path, const QByteArray &bytes);
@@ -205,33 +205,17 @@ void TestUtils::diskSpace()
     }
 }
 
-void TestUtils::waitForProcessesEvents()
+// The engine never runs the caller's events, also not while it waits.
+void TestUtils::waitForRunsNoEvents()
 {
     bool fired = false;
     QTimer::singleShot(0, this, [&fired] { fired = true; });
-    Utils::waitFor(0);
-    QVERIFY(fired);
-
-    // On a frozen clock the wait lasts until the clock has moved its whole time: events run
-    // meanwhile, and half the time does not end it.
-    VEKClock::freeze();
-    const auto unfreeze = qScopeGuard([] { VEKClock::unfreeze(); });
-    const int hour = 3600 * 1000;
-    bool returned = false;
-    bool wholeInside = false;
-    QTimer::singleShot(0, this, [&] {
-        VEKClock::advance(hour / 2);
-        QTimer::singleShot(0, this, [&] {
-            wholeInside = !returned;
-            VEKClock::advance(hour / 2);
-        });
-    });
-    Utils::waitFor(hour);
-    returned = true;
-    QVERIFY(wholeInside);
-
-    // Nobody moves the clock: the wait still ends.
-    Utils::waitFor(1);
+    QElapsedTimer clock;
+    clock.start();
+    Utils::waitFor(5);
+    QVERIFY(clock.elapsed() >= 5);
+    QVERIFY(!fired);
+    QTRY_VERIFY(fired);
 }
 
 QTEST_GUILESS_MAIN(TestUtils)

@@ -1,17 +1,13 @@
 #include "utils.h"
 
 #include "fileutils.h"
-#include "vekitemreaper.h"
 #include "mounttable.h"
 #include "systeminfo.h"
-#include "vekclock.h"
 #include "veklogger.h"
 #include "volumeinfo.h"
 #include "windowsutils.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -143,21 +139,9 @@ bool Utils::isNetworkPath(const QString &path)
 
 void Utils::waitFor(int milliseconds)
 {
-    // The caller keeps the item pointers it had before the wait.
-    const VEKItemReaper::Hold hold;
-    // Monotonic counts: the wait ends across midnight and clock changes. Moving the program's
-    // clock ends it as well; a frozen clock that nobody moves still lets real time end it.
-    QElapsedTimer timer;
-    timer.start();
-    const qint64 clockStart = VEKClock::elapsed();
-    const auto passed = [&] { return qMax(timer.elapsed(), VEKClock::elapsed() - clockStart); };
-    for (;;) {
-        const qint64 left = qMax<qint64>(milliseconds - passed(), 0);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(left));
-        if (passed() >= milliseconds)
-            return;
-        QThread::msleep(1);
-    }
+    // The engine never runs the caller's events: the GUI thread waits through its own wait.
+    if (milliseconds > 0)
+        QThread::msleep(ulong(milliseconds));
 }
 
 void Utils::setVaultFolderIcon(const QString &folder)

@@ -33,10 +33,7 @@ public:
     // "//host/share/..." paths, and paths on a network file system of the mount table.
     static bool isNetworkPath(const QString &path);
 
-    // Returns after the time has passed (on the program's clock, or in real time when that is
-    // frozen and not moved), processing every kind of event meanwhile, so the caller's own
-    // slots may run again before it returns. Vault items are not freed meanwhile
-    // (VEKItemReaper::Hold): item pointers the caller had stay valid.
+    // Blocks the calling thread for the time; runs none of its events.
     static void waitFor(int milliseconds);
 
     static void setVaultFolderIcon(const QString &folder);

@@ -526,10 +526,11 @@ bool VEKFileWatcher::storesPending(const QString &copyPath) const
         if ((copyPath.isEmpty() || it.key() == copyPath) && (it->storing || it->again || it->retry))
             return true;
     }
+    // A run counts until the watcher has taken its outcome.
     QMutexLocker guard(&m_shared->mutex);
     if (copyPath.isEmpty())
-        return m_shared->running > 0;
-    return m_shared->wipeAfter.contains(copyPath);
+        return m_shared->running > 0 || !m_shared->outcomes.isEmpty() || !m_shared->wipeAfter.isEmpty();
+    return m_shared->wipeAfter.contains(copyPath) || m_shared->outcomes.contains(copyPath);
 }
 
 QStringList VEKFileWatcher::unstoredCopies() const

@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QThread>
 
 #include <openssl/rand.h>
 
@@ -542,7 +541,7 @@ bool VEKFileSystem::copyItem(const QString &sourcePath, const QString &targetPat
 {
     if (sourcePath == targetPath)
         return false;
-    // The copy lets the window breathe between files and keeps the items it found meanwhile.
+    // The items found stay until the copy has ended.
     const VEKItemReaper::Hold hold;
     VEKItem *source = findContainer(sourcePath);
     VEKItem *target = findContainer(targetPath);
@@ -561,9 +560,6 @@ bool VEKFileSystem::copyItem(const QString &sourcePath, const QString &targetPat
 
 bool VEKFileSystem::copyItem_imp(VEKItem *item, VEKItemContainer *target)
 {
-    if (QThread::currentThread() == QCoreApplication::instance()->thread())
-        QCoreApplication::processEvents();
-
     if (item->className() == FileClass)
         return copyFile_imp(static_cast<VEKFile *>(item), target);
     if (item->className() != FolderClass || !target->canAddFolder())
