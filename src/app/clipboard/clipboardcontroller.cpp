@@ -608,7 +608,24 @@ void ClipboardController::showAfterDrop()
 
 VEKItemContainer *ClipboardController::removeOne(const VaultItemRef &ref)
 {
-    LockedItemRef locked(ref, true);
+    // A worker reading the folder (the search index) holds it a while: the window waits for
+    // it through GuiWait instead of in the engine's locker, and no error crosses the loop.
+    std::unique_ptr<LockedItemRef> held;
+    int error = 0;
+    GuiWait wait(QCoreApplication::translate("MainWindow", "Waiting for a folder in use"), VEKItem::LockTimeout);
+    wait.until([&] {
+        try {
+            held = std::make_unique<LockedItemRef>(ref, true, 0);
+        } catch (const VEKException &e) {
+            if (e.code() == VEKException::ItemLocked)
+                return false;
+            error = e.result();
+        }
+        return true;
+    });
+    if (!held)
+        throw VEKException(error != 0 ? error : int(VEKException::ItemLocked));
+    const LockedItemRef &locked = *held;
     if (!locked.item() || !locked.parent()) {
         VEKLOG(VEKLogger::Info) << "an item to remove is gone or is a vault; left alone";
         return nullptr;

@@ -15,17 +15,18 @@ VaultItemRef VaultItemRef::of(VEKItem *item)
     return ref;
 }
 
-LockedItemRef::LockedItemRef(const VaultItemRef &ref, bool writeParent)
+LockedItemRef::LockedItemRef(const VaultItemRef &ref, bool writeParent, int timeoutMs)
 {
+    const int timeout = timeoutMs < 0 ? int(VEKItem::LockTimeout) : timeoutMs;
     VEKFileSystem *root = VEKFileSystem::getInstance();
     const int slash = ref.path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) {
-        m_locker = root->lockItem(ref.path, false, VEKItem::LockTimeout);
+        m_locker = root->lockItem(ref.path, false, timeout);
         if (m_locker && m_locker->getItem()->getId() == ref.id)
             m_item = m_locker->getItem();
         return;
     }
-    m_locker = root->lockItem(ref.path.left(slash), writeParent, VEKItem::LockTimeout);
+    m_locker = root->lockItem(ref.path.left(slash), writeParent, timeout);
     if (!m_locker)
         return;
     VEKItem *parent = m_locker->getItem();

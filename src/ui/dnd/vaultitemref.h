@@ -28,11 +28,11 @@ class VEKItemTryLocker;
 // The item of a reference with its parent container locked (for writing when asked), so the
 // item stays while the lock is held. Empty when the path leads nowhere or another item took
 // it. A vault has no parent to lock: it is locked itself, for reading. May throw VEKException
-// (code 13 when a lock does not come free).
+// (code 13 when a lock does not come free within timeoutMs).
 class LockedItemRef
 {
 public:
-    LockedItemRef(const VaultItemRef &ref, bool writeParent);
+    LockedItemRef(const VaultItemRef &ref, bool writeParent, int timeoutMs = -1);
     ~LockedItemRef();
 
     VEKItem *item() const { return m_item; }
