@@ -258,8 +258,9 @@ int Backup::copyPlan(const QString &source, const QString &target, const Plan &p
             if (index >= plan.files.size())
                 return;
             const Plan::File &file = plan.files.at(index);
-            const VEKStoredFile::Folder &from = sourceFolders[file.folder];
-            const VEKStoredFile::Folder &to = targetFolders[file.folder];
+            // Read-only lookups: the workers share the two tables.
+            const VEKStoredFile::Folder &from = sourceFolders.constFind(file.folder).value();
+            const VEKStoredFile::Folder &to = targetFolders.constFind(file.folder).value();
             VEKStoredFile in(from, file.name);
             if (!from.isOpen() || !in.open(QIODevice::ReadOnly)) {
                 VEKLOG(VEKLogger::Error).noquote() << "cannot open file for read" << in.path() << in.errorString();

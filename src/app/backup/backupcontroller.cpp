@@ -91,7 +91,12 @@ void BackupController::backupVault()
         const QString target = perVault + QLatin1Char('/') + Backup::datedName(VEKClock::now());
         const QString name = vault->getName();
         const VEKKey key = vault->getKey();
-        m_total = qint64(FileUtils::getDirSize(folder));
+        // Measured on the pool: a walk over thousands of files would stop the window.
+        const auto measured = GuiWait::onPool(tr("Measuring the vault “%1”").arg(name),
+                                              [folder] { return qint64(FileUtils::getDirSize(folder)); });
+        if (!measured)
+            return;
+        m_total = *measured;
         const qint64 size = m_total;
 
         auto *engine = new Backup(this);

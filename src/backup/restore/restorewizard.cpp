@@ -344,7 +344,8 @@ void RestoreWizard::on_btnRestore_clicked()
     backup->deleteLater();
     backup = new Backup(this);
     connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
-    totalBytes = qint64(FileUtils::getDirSize(backupFolder));
+    // Unknown until the worker has measured the backup.
+    totalBytes = -1;
     ui->progressBar->setRange(0, 100);
     ui->progressBar->setValue(0);
     showPage(ProgressPage);
@@ -360,6 +361,9 @@ void RestoreWizard::on_btnRestore_clicked()
     const int iterations = keyIterations;
     QString *out = &staging;
     stagingWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [=]() {
+        // Posted before the first progress of the copy, so it arrives first.
+        const qint64 total = qint64(FileUtils::getDirSize(from));
+        QMetaObject::invokeMethod(this, [this, total]() { totalBytes = total; }, Qt::QueuedConnection);
         return engine->stageRestore(from, to, key, wrapping, salt, iterations, *out);
     }));
 }
@@ -432,9 +436,18 @@ void RestoreWizard::swapIn()
     if (!QFileInfo::exists(vaultFolder + QStringLiteral("/vault.ico")))
         Utils::setVaultFolderIcon(vaultFolder);
     VEKVault *vault = restoredVault;
-    loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [vault]() {
+    const QString name = vaultName;
+    const auto saved = restoredSave;
+    *saved = 0;
+    loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [vault, name, saved]() {
         try {
-            return vault->load();
+            const int loaded = vault->load();
+            if (loaded == 0) {
+                // The vault's name as the drive lists it, in its index too.
+                vault->setName(name);
+                *saved = vault->save();
+            }
+            return loaded;
         } catch (const VEKException &e) {
             return qMax(e.code(), 1);
         }
@@ -454,7 +467,6 @@ void RestoreWizard::loadFinished()
         return;
     }
     VEKFileSystem *root = VEKFileSystem::getInstance();
-    restoredVault->setName(vaultName);
     root->addVaultItem(restoredVault);
     VEKFileSystemEntryList &list = root->getVaultList();
     if (replaced.position >= 0 && replaced.position < list.size())
@@ -464,7 +476,7 @@ void RestoreWizard::loadFinished()
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                             tr("The list of vaults cannot be written. The restored vault may be missing after a "
                                "restart."));
-    if (restoredVault->save() > 0)
+    if (*restoredSave > 0)
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                             tr("Unable to write vault structure. This program cannot continue."));
     // The replaced content (hard links to the restored files among it) goes in the background.
@@ -566,8 +578,10 @@ void RestoreWizard::stop()
 
 int RestoreWizard::percent() const
 {
+    if (totalBytes < 0)
+        return 0;
     // An empty backup folder counts as done.
-    if (totalBytes <= 0)
+    if (totalBytes == 0)
         return 100;
     return int(qMin<qint64>(doneBytes * 100 / totalBytes, 100));
 }

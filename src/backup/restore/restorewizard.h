@@ -8,6 +8,8 @@
 #include <QFutureWatcher>
 #include <QUuid>
 
+#include <memory>
+
 class Backup;
 class QTreeWidgetItem;
 class VEKItemContainer;
@@ -97,7 +99,7 @@ private:
     void endRestore();
     int percent() const;
 
-    qint64 totalBytes = 1;
+    qint64 totalBytes = 1; // -1 while the running restore has not measured the backup yet
     qint64 doneBytes = 0;
     VEKKey vaultKey;
     QUuid vaultId;
@@ -120,6 +122,8 @@ private:
     QFutureWatcher<int> stagingWatcher;
     QFutureWatcher<int> loadWatcher;
     VEKVault *restoredVault = nullptr;
+    // The result of the restored vault's save after its load.
+    std::shared_ptr<int> restoredSave = std::make_shared<int>(0);
     // What the swap replaced, to bring it back.
     struct Replaced
     {
