@@ -7,7 +7,9 @@
 #include "fileutils.h"
 #include "processvalues.h"
 #include "productlinks.h"
+#include "propertiescontroller.h"
 #include "runningcommands.h"
+#include "synccontroller.h"
 #include "runtempfolder.h"
 #include "systemroots.h"
 #include "uiresources.h"
@@ -76,6 +78,8 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindowClass)
     , runningCommands(new RunningCommands(this))
 {
+    syncController = new SyncController(this);
+    propertiesController = new PropertiesController(this);
     initResources();
     ui->setupUi(this);
     // Before any event can reach them, the views learn whose commands they call.
