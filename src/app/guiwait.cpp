@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -122,8 +123,9 @@ public:
         s.dialogs << dialog;
         if (s.depth++ > 0)
             return;
+        // A dialog made earlier but shown only during the wait is one of its boxes.
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->isVisible())
+            if (window->isVisible() || !qobject_cast<QDialog *>(window))
                 s.blocked << window;
         }
         qApp->installEventFilter(&s.gate);

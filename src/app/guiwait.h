@@ -20,7 +20,7 @@ class QWidget;
 // program) with the window going on painting.
 //
 // While any wait runs, user input reaches only the wait's own dialog (setDialog) and the boxes
-// and dialogs shown during the wait; the rest of the program's windows take none. The window
+// and dialogs shown during the wait; the program's other windows take none. The window
 // learns of the outermost wait's start and end through an observer (addObserver): it holds
 // drive events meanwhile and acts on what was asked of it during the wait (a lock, SIGTERM, a
 // second command) once the wait is over. Item pointers kept across the wait stay valid: items

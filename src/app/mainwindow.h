@@ -50,6 +50,7 @@ class VEKInputDialog;
 class VEKKey;
 class VEKMessageBox;
 class VEKVault;
+class RunningCommand;
 class RunningCommands;
 struct VaultItemRef;
 
@@ -124,12 +125,38 @@ public:
     // Set by the add and extract commands while they copy: the window refuses to close.
     bool copyInProgress = false;
 
-    // ---- Running commands and waits (guiwait.h, runningcommands.h) ----
+    // ---- Running commands, waits and the stop path (guiwait.h, runningcommands.h,
+    // mainwindow_lock.cpp) ----
     // The commands running in the window: every long command registers itself here
     // (RunningCommand) for as long as it runs, so the lock, quit and SIGTERM can cancel it and
     // wait for it before its vaults are unloaded.
     RunningCommands &commands() { return *runningCommands; }
-    // ---- end of running commands and waits ----
+    // The one way the window stops its work, for the lock, the idle lock, quit and SIGTERM, in
+    // this order: cancel the running commands, wait for them (bounded, shown), store the
+    // changes of opened files, end the transfers to other programs, save and unload the
+    // vaults. False when work did not stop in time or an opened file's change could not be
+    // stored: the user was told (unless terminating) and the vaults stay loaded.
+    bool stopWork(bool terminating);
+    // How long the stop path waits for work to stop.
+    static constexpr int StopBound = 60000;
+
+private:
+    enum class StopRequest { None, Lock, Quit };
+    // A lock or quit while a wait runs or a command is on the stack: the running commands are
+    // cancelled, their boxes closed, and the request acted on once the window has settled.
+    bool putOffWhileBusy(StopRequest request);
+    void scheduleSettle();
+    // Nothing waits and no command runs: first a quit, else a lock, then the commands put
+    // off meanwhile (dropped after a lock or quit).
+    void settle();
+    void watchWaits();
+    bool storeOpenedFiles(bool terminating);
+
+    StopRequest pendingStop = StopRequest::None;
+    bool settleScheduled = false;
+
+public:
+    // ---- end of running commands, waits and the stop path ----
 
     // ---- Synchronisation and properties (sync/, properties/, mainwindow_sync.cpp) ----
 public slots:
@@ -465,12 +492,12 @@ public:
     // Decrypts a vault file into the private folder and opens it in its program; saving it there
     // puts the change back into the vault.
     void openFileInEditor(VEKFile *file);
+    // Before an opened copy is written over: its change stored in the vault, waited for. False,
+    // and the user told, when it is not stored.
+    bool storeOpenedCopy(const QString &path, const QString &name);
     // Where the copy of an opened item lies below base: base/{vault id}/vault/folders/name.
     static QString tempPathForItem(const QString &base, VEKItem *item);
-    // Cancels every running add, extract, copy and open and waits until their workers stopped;
-    // the batches then end as cancelled. The lock calls it before it unloads the vaults.
-    void cancelBatchesAndWait();
-    bool fileBatchRunning() const { return !runningBatches.isEmpty(); }
+    bool fileBatchRunning() const { return runningBatches > 0; }
 
 public slots:
     // The crypto worker's error texts.
@@ -628,10 +655,10 @@ public:
     // How the program ends when its drive is removed; tests record it instead.
     void setExitHandler(std::function<void(int)> handler) { exitHandler = std::move(handler); }
 
-    // A running batch (add, extract, copy, open) tells the window how to cancel it and when its
-    // worker has ended: a lock cancels it and waits for the worker before the vaults are
-    // unloaded. Drive events wait until it ends, and the window refuses to close meanwhile.
-    // When the last one ends on a locked window, what its command looked up again is unloaded.
+    // A running batch (add, extract, copy, open): one of the running commands while it lives,
+    // on the stack. A lock cancels it and follows once it has ended; drive events wait until
+    // then, and the window refuses to close meanwhile. The batch's worker has ended before it
+    // goes (finished tells when).
     class RunningBatch
     {
     public:
@@ -640,10 +667,8 @@ public:
         Q_DISABLE_COPY_MOVE(RunningBatch)
 
     private:
-        friend class MainWindow;
         MainWindow *m_window;
-        std::function<void()> m_cancel;
-        std::function<bool()> m_finished;
+        std::unique_ptr<RunningCommand> m_command;
     };
 
     // The GUI thread waits (processing events) for a worker or the clock: drive events are
@@ -714,13 +739,12 @@ private:
     // The program's drive went: the program is ending.
     bool ownDriveGone = false;
     QList<QAction *> toolMenuSeparators;
-    QList<RunningBatch *> runningBatches;
+    int runningBatches = 0;
     int busyWaits = 0;
     bool unlockRunning = false;
     // Vaults whose load failed and was told since the last showAddFileScreen: it does not try
     // them again.
     QList<QUuid> failedVaultLoads;
-    bool lockPending = false;
     QStringList heldArrivals;
     QStringList heldRemovals;
     int driveEventHolds = 0;

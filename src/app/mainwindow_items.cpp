@@ -377,12 +377,8 @@ void MainWindow::on_actionDeleteItem_triggered()
                 VEKFileSystemTreeModel::getInstance()->refresh();
                 vault->unload();
                 root->removeVaultItem(name);
-                bool removed = false;
-                {
-                    // A large vault has many files: they go on the pool, the lock waits.
-                    BusyWait wait(this);
-                    removed = runOnPoolAndWait([folder] { return removeVaultFolder(folder); });
-                }
+                // A large vault has many files: they go on the pool, the lock waits.
+                const bool removed = runOnPoolAndWait([folder] { return removeVaultFolder(folder); });
                 if (!removed)
                     okMessage(QMessageBox::Warning,
                               tr("Some files of the vault %1 could not be removed from %2.")

@@ -3,6 +3,9 @@
 #include "ui_mainwindow.h"
 
 #include "coledata.h"
+#include "guiwait.h"
+#include "runningcommand.h"
+#include "runningcommands.h"
 #include "utils.h"
 #include "vekclocktimer.h"
 #include "vekexception.h"
@@ -16,6 +19,7 @@
 #include "vekvault.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTimer>
@@ -24,23 +28,24 @@
 MainWindow::RunningBatch::RunningBatch(MainWindow *window, std::function<void()> cancel,
                                        std::function<bool()> finished)
     : m_window(window)
-    , m_cancel(std::move(cancel))
-    , m_finished(std::move(finished))
 {
-    m_window->runningBatches.append(this);
+    // The batch waits for its worker before it goes, so it counts as a command on the stack.
+    Q_UNUSED(finished)
+    m_command = std::make_unique<RunningCommand>(window->commands(), MainWindow::tr("The file command"), std::move(cancel));
+    ++m_window->runningBatches;
     m_window->copyInProgress = true;
     m_window->holdDriveEvents(true);
 }
 
 MainWindow::RunningBatch::~RunningBatch()
 {
-    m_window->runningBatches.removeOne(this);
-    const bool last = m_window->runningBatches.isEmpty();
+    const bool last = --m_window->runningBatches == 0;
     if (last)
         m_window->copyInProgress = false;
     // A command that went on after a lock may have looked a vault up, and so loaded it, again.
     if (last)
         m_window->unloadVaultsIfLocked();
+    m_command.reset();
     m_window->holdDriveEvents(false);
 }
 
@@ -54,10 +59,62 @@ MainWindow::BusyWait::BusyWait(MainWindow *window)
 MainWindow::BusyWait::~BusyWait()
 {
     m_window->holdDriveEvents(false);
-    if (--m_window->busyWaits == 0 && m_window->lockPending) {
-        m_window->lockPending = false;
-        QTimer::singleShot(0, m_window, &MainWindow::on_actionLock_triggered);
-    }
+    if (--m_window->busyWaits == 0)
+        m_window->scheduleSettle();
+}
+
+void MainWindow::watchWaits()
+{
+    // Drive events wait while the window waits; what was asked meanwhile follows its end.
+    GuiWait::addObserver(this, [this](bool waiting) {
+        if (waiting) {
+            holdDriveEvents(true);
+            return;
+        }
+        scheduleSettle();
+        holdDriveEvents(false);
+    });
+    connect(runningCommands, &RunningCommands::commandEnded, this, &MainWindow::scheduleSettle);
+    connect(runningCommands, &RunningCommands::commandDeferred, this, &MainWindow::scheduleSettle);
+}
+
+bool MainWindow::putOffWhileBusy(StopRequest request)
+{
+    if (!runningCommands->busy() && busyWaits == 0)
+        return false;
+    VEKLOG(VEKLogger::Info) << "stop put off until the running work has ended";
+    pendingStop = std::max(pendingStop, request);
+    runningCommands->cancelAll();
+    rejectOpenDialogs();
+    return true;
+}
+
+void MainWindow::scheduleSettle()
+{
+    if (settleScheduled)
+        return;
+    settleScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        settleScheduled = false;
+        settle();
+    });
+}
+
+void MainWindow::settle()
+{
+    // The end of that wait or command comes back here.
+    if (runningCommands->busy() || busyWaits > 0)
+        return;
+    const StopRequest request = std::exchange(pendingStop, StopRequest::None);
+    if (request == StopRequest::Quit)
+        close();
+    else if (request == StopRequest::Lock)
+        on_actionLock_triggered();
+    const QList<std::function<void()>> deferred = runningCommands->takeDeferred();
+    if (request != StopRequest::None || isLocked() || windowClosing || terminationRequested)
+        return;
+    for (const std::function<void()> &command : deferred)
+        command();
 }
 
 void MainWindow::timeout_timer()
@@ -68,32 +125,25 @@ void MainWindow::timeout_timer()
 
 void MainWindow::on_actionLock_triggered()
 {
-    // A lock while the window waits for a vault to load follows once the wait is over.
-    if (busyWaits > 0) {
-        lockPending = true;
+    // A lock while the window waits or a command runs: the command is cancelled and the lock
+    // follows once it has ended.
+    if (putOffWhileBusy(StopRequest::Lock))
         return;
-    }
     VEKLOG(VEKLogger::Info) << "locking";
-    vaultsOpen = false;
-    vaultOpenedFromTree = false;
-    ui->qSearchLed->setText(QString());
     emit appLocked();
     for (QDialog *dialog : findChildren<QDialog *>())
         dialog->reject();
+    if (!stopWork(false))
+        return;
+    vaultsOpen = false;
+    vaultOpenedFromTree = false;
+    ui->qSearchLed->setText(QString());
     ui->centralStackedWidget->setCurrentIndex(0);
     statusBar()->clearMessage();
     ui->qSearchLed->setEnabled(false);
-    fileWatcher->removeAllWatchedFiles();
     ui->actionDetails->setEnabled(false);
     ui->actionList->setEnabled(false);
     ui->actionThumbnail->setEnabled(false);
-
-    // Nothing decrypted for another program outlives the lock, and no item is named from the
-    // clipboard afterwards.
-    COLEData::endTransfers();
-    cancelBatchesAndWait();
-    cancelSearchBuildAndWait();
-    unloadOpenVaults();
     clearHistory();
 
     setLockVisible(false);
@@ -106,29 +156,60 @@ void MainWindow::on_actionLock_triggered()
                       &VEKSearchIndex::truncateSearchIndex);
 }
 
-void MainWindow::cancelBatchesAndWait()
+bool MainWindow::stopWork(bool terminating)
 {
-    if (runningBatches.isEmpty())
-        return;
-    // The login page already shows: nothing typed there may unlock before the lock is over.
-    holdDriveEvents(true);
-    const bool enabled = isEnabled();
-    setEnabled(false);
-    const auto release = qScopeGuard([this, enabled] {
-        setEnabled(enabled);
-        holdDriveEvents(false);
-    });
-    for (RunningBatch *batch : qAsConst(runningBatches))
-        batch->m_cancel();
-    const auto running = [this] {
-        for (RunningBatch *batch : qAsConst(runningBatches)) {
-            if (!batch->m_finished())
-                return true;
-        }
+    runningCommands->cancelAll();
+    const auto stopped = [this, terminating](const QString &text) {
+        VEKLOG(VEKLogger::Warning) << "the running work did not stop";
+        if (!terminating)
+            showMessage(QMessageBox::Warning, windowTitle(), text, {okText()});
         return false;
     };
-    while (running())
-        Utils::waitFor(10);
+    const QStringList running = runningCommands->running();
+    if (runningCommands->waitForBackground(tr("Stopping the running commands..."), StopBound)
+        == GuiWait::Result::TimedOut) {
+        return stopped(tr("%1 did not stop in time. The vaults stay open; lock again once it has ended.")
+                           .arg(running.join(QStringLiteral(", "))));
+    }
+    if (!storeOpenedFiles(terminating) && !terminating)
+        return false;
+    fileWatcher->removeAllWatchedFiles();
+    // Nothing decrypted for another program outlives the stop, and no item is named from the
+    // clipboard afterwards.
+    COLEData::endTransfers();
+    cancelSearchBuildAndWait();
+    unloadOpenVaults();
+    return true;
+}
+
+bool MainWindow::storeOpenedFiles(bool terminating)
+{
+    fileWatcher->storeChanges();
+    GuiWait wait(tr("Storing the opened files in their vaults..."), StopBound);
+    if (wait.until([this] { return !fileWatcher->storesPending(); }) == GuiWait::Result::TimedOut) {
+        VEKLOG(VEKLogger::Warning) << "storing the opened files did not end in time";
+        if (!terminating)
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The opened files are still being stored in their vaults. The vaults stay open; lock "
+                           "again once it has ended."),
+                        {okText()});
+        return false;
+    }
+    const QStringList unstored = fileWatcher->unstoredCopies();
+    if (unstored.isEmpty())
+        return true;
+    VEKLOG(VEKLogger::Warning) << "opened files with changes not stored:" << unstored.size();
+    if (!terminating) {
+        QStringList names;
+        for (const QString &path : unstored)
+            names << QFileInfo(path).fileName();
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The changes to %1 could not be stored in the vault. The vaults stay open so that they "
+                       "are not lost: save the file again, or keep a copy of it elsewhere.")
+                        .arg(names.join(QStringLiteral(", "))),
+                    {okText()});
+    }
+    return false;
 }
 
 void MainWindow::unloadOpenVaults()
@@ -165,11 +246,7 @@ void MainWindow::unloadVault(VEKVault *vault)
         // Changes not yet saved are saved first; a vault whose save fails stays loaded, so
         // nothing of it is lost, and the failure is shown.
         if (vault->isSaveNeeded()) {
-            int saved = 0;
-            {
-                BusyWait wait(this);
-                saved = saveVaultOnPool(vault);
-            }
+            const int saved = saveVaultOnPool(vault);
             vault = vaultWithId(id);
             if (!vault || !reportSave(name, saved))
                 return;

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "cryptobatch.h"
+#include "guiwait.h"
 #include "fileutils.h"
 #include "guiitemlocker.h"
 #include "poolwait.h"
@@ -88,6 +89,20 @@ void MainWindow::fileWatcherError(const QString &message)
     okMessage(QMessageBox::Warning, message, QStringLiteral("FileWatcher error"));
 }
 
+bool MainWindow::storeOpenedCopy(const QString &path, const QString &name)
+{
+    fileWatcher->storeChanges(path);
+    GuiWait wait(tr("Storing %1 in its vault...").arg(name), StopBound);
+    const bool ended = wait.until([this, path] { return !fileWatcher->storesPending(path); })
+        == GuiWait::Result::Finished;
+    if (ended && !fileWatcher->unstoredCopies().contains(path))
+        return true;
+    okMessage(QMessageBox::Warning, tr("The changes to %1 are not in the vault yet, so the file is not opened again: "
+                                       "the copy that is open keeps them.")
+                                        .arg(name));
+    return false;
+}
+
 void MainWindow::openFileInEditor(VEKFile *file)
 {
     if (!file)
@@ -129,8 +144,21 @@ void MainWindow::openFileInEditor(VEKFile *file)
     // Ids only: names would reach the log in the clear.
     VEKLOG(VEKLogger::Debug) << "opening vault file" << vaultId << itemId;
 
-    if (fileWatcher->isWatched(path))
+    if (fileWatcher->isWatched(path)) {
+        if (!storeOpenedCopy(path, name))
+            return;
         fileWatcher->removeFile(path);
+        // The store may have changed the item.
+        try {
+            if (!guard)
+                return;
+            GuiItemLocker lock(guard, false);
+            size = guard->getSize_imp();
+        } catch (const VEKException &e) {
+            showEngineError(e);
+            return;
+        }
+    }
     const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
     int code = VEKException::WriteError;
     bool errorShown = false;

@@ -163,12 +163,9 @@ void MainWindow::commitContainerChange(VEKItemContainer *container)
         if (container && container->className() == VEKItem::RootClass) {
             if (sessionKeySet()) {
                 const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
-                int written = 0;
-                {
-                    // Flushed to the drive, which can take long on a stick; drive events wait.
-                    BusyWait wait(this);
-                    written = runOnPoolAndWait([root, listPath] { return root->saveToFile(listPath, sessionKey()); });
-                }
+                // Flushed to the drive, which can take long on a stick; drive events wait.
+                const int written =
+                    runOnPoolAndWait([root, listPath] { return root->saveToFile(listPath, sessionKey()); });
                 if (written != 0)
                     okMessage(QMessageBox::Warning,
                                 tr("The list of vaults could not be saved to %1.")

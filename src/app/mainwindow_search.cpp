@@ -126,13 +126,10 @@ void MainWindow::cancelSearchBuildAndWait()
         searchIndexBuilt = false;
     }
     VEKSearchIndex::getInstance()->cancel();
-    {
-        BusyWait wait(this);
-        if (building)
-            waitForTask(searchFuture);
-        if (rebuilding)
-            waitForTask(searchRebuild->future());
-    }
+    if (building)
+        waitForTask(searchFuture);
+    if (rebuilding)
+        waitForTask(searchRebuild->future());
     if (searchWaitBox)
         searchWaitBox->reject();
 }
@@ -140,7 +137,6 @@ void MainWindow::cancelSearchBuildAndWait()
 void MainWindow::rebuildSearchIndexNow()
 {
     VEKSearchIndex::getInstance()->clear();
-    BusyWait wait(this);
     runOnPoolAndWait(rebuildIndex);
 }
 

@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "coledata.h"
+#include "runningcommands.h"
 #include "runtempfolder.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
@@ -22,7 +23,13 @@
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     VEKLOG(VEKLogger::Debug) << "Copy in progress: " << (copyInProgress ? "true" : "false");
-    if (copyInProgress) {
+    // A SIGTERM meanwhile has put the quit off until the work has ended.
+    if (copyInProgress || runningCommands->busy() || busyWaits > 0) {
+        event->ignore();
+        return;
+    }
+    // Quit stops as the lock does; only a SIGTERM closes when that failed.
+    if (!windowClosing && !stopWork(terminationRequested) && !terminationRequested) {
         event->ignore();
         return;
     }
@@ -74,8 +81,11 @@ void MainWindow::requestTermination()
 {
     VEKLOG(VEKLogger::Info) << "termination requested";
     terminationRequested = true;
-    // Every nested event loop ends first, so the close below is the last word.
+    // Every nested event loop ends first, so the close below is the last word. A command
+    // running is cancelled and the close follows once it has ended.
     rejectOpenDialogs();
+    if (putOffWhileBusy(StopRequest::Quit))
+        return;
     close();
 }
 

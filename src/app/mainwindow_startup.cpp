@@ -89,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->fsDirView->setMainWindow(this);
     ui->fsTreeView->setMainWindow(this);
     setUpForm();
+    watchWaits();
     setWindowTitle(appTitle());
     VEKStickManager::update();
 }

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "runningcommand.h"
 #include "ui_mainwindow.h"
 
 #include "fileutils.h"
@@ -72,8 +73,11 @@ void MainWindow::on_btnLogin_clicked()
 
 void MainWindow::on_ledPassword_returnPressed()
 {
-    if (unlockRunning)
+    // The field keeps its keys while the vault page shows; only the login page unlocks.
+    if (unlockRunning || !isLocked())
         return;
+    // A lock asked for meanwhile follows the unlock, never lands in its middle.
+    const RunningCommand running(*runningCommands, tr("Unlocking"), [] {});
     const QString password = ui->ledPassword->text();
     setCursor(Qt::WaitCursor);
     const int result = doUnlock(password);

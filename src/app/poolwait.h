@@ -1,28 +1,19 @@
 #ifndef POOLWAIT_H
 #define POOLWAIT_H
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QFutureWatcher>
-#include <QtConcurrent>
+#include "guiwait.h"
 
-#include <type_traits>
+#include <QCoreApplication>
 
-// Waits for a pool task while the window goes on painting and running its timers; the user's
-// clicks and keys wait until the task is done.
+// Waits through GuiWait for a pool task whose result the caller cannot do without (it reaches
+// into the caller's frame or holds the caller's items): past the bound the wait goes on, the
+// notice still naming the work.
 template<class T>
 T waitForTask(const QFuture<T> &future)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    while (!future.isFinished()) {
-        QFutureWatcher<T> watcher;
-        QEventLoop loop;
-        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-        watcher.setFuture(future);
-        if (!future.isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    GuiWait wait(QCoreApplication::translate("GuiWait", "Working..."));
+    while (wait.forFuture(future) == GuiWait::Result::TimedOut) {
     }
-    QApplication::restoreOverrideCursor();
     if constexpr (!std::is_void_v<T>)
         return future.result();
 }

@@ -3,6 +3,7 @@
 #include "fileopener.h"
 #include "filesizelimit.h"
 #include "processvalues.h"
+#include "runningcommands.h"
 #include "treefiles.h"
 #include "vaultwindow.h"
 #include "vekfilesystemmodel.h"
@@ -579,8 +580,8 @@ void TestFileCommands::lockDuringAdd()
         files.insert(QStringLiteral("f%1.txt").arg(i, 2, 10, QLatin1Char('0')), randomBytes(3000 + i));
     QVERIFY(writeTree(local("many"), files));
 
-    // The lock comes while the question is open: it closes the box, cancels the batch, waits
-    // for its worker and unloads the vaults.
+    // The lock comes while the question is open: it closes the box and cancels the batch, and
+    // unloads the vaults once the add has ended.
     VEKMessageBox::setAnswersRequired(false);
     bool locked = false;
     QTimer lock;
@@ -591,7 +592,7 @@ void TestFileCommands::lockDuringAdd()
                 locked = true;
                 QVERIFY(window().fileBatchRunning());
                 window().on_actionLock_triggered();
-                QVERIFY(!m_fixture->home->isLoaded());
+                QVERIFY(!window().isLocked());
             }
         }
     });
@@ -605,8 +606,7 @@ void TestFileCommands::lockDuringAdd()
     QVERIFY(added.isEmpty());
     QVERIFY(!window().fileBatchRunning());
     QVERIFY(!window().copyInProgress);
-    // Whatever the add looked at after the lock is unloaded again when it ends.
-    QVERIFY(window().isLocked());
+    QTRY_VERIFY(window().isLocked());
     QVERIFY(!m_fixture->home->isLoaded());
     QVERIFY(!m_fixture->work->isLoaded());
 
@@ -648,9 +648,8 @@ void TestFileCommands::lockWhileTheWorkerRuns()
     QVERIFY(!window().encryptItems(QStringLiteral("Home"), {local("many")}));
     lock.stop();
     QVERIFY(locked);
-    QVERIFY(window().isLocked());
     QVERIFY(!window().fileBatchRunning());
-    // Nothing the add looked up after the lock stays loaded.
+    QTRY_VERIFY(window().isLocked());
     QVERIFY(!m_fixture->home->isLoaded());
 
     // The small files, written before the cancel, are in and whole; the large one never went in.
@@ -676,7 +675,7 @@ void TestFileCommands::cancelDuringLargeFile()
         auto *dialog = window().findChild<VEKProgressDialog *>();
         if (!cancelled && dialog && dialog->findChild<QProgressBar *>("progBarMain")->value() > 0) {
             cancelled = true;
-            window().cancelBatchesAndWait();
+            window().commands().cancelAll();
             QVERIFY(!window().findChild<VEKProgressDialog *>()->isHidden());
         }
     });

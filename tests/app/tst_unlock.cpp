@@ -3,6 +3,8 @@
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "processvalues.h"
+#include "runningcommand.h"
+#include "runningcommands.h"
 #include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekcrypto.h"
@@ -18,10 +20,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
-#include <atomic>
-#include <thread>
 
 // The login page over drives made by the engine: each kind of drive opens, a wrong password
 // changes nothing, the block after ten, the lock and the idle lock.
@@ -517,30 +518,23 @@ void TestUnlock::lockCancelsBatchAndWaits()
     QCOMPARE(window.init(drive.environment()), 0);
     QVERIFY(submitPassword(window, "pw"));
 
-    // A worker that runs until it is cancelled and notes whether its vault was still there.
-    std::atomic<bool> cancelled{false};
-    std::atomic<bool> finished{false};
-    std::atomic<bool> loadedAtEnd{false};
+    // A batch on the stack: the lock cancels it and follows once it has ended, so its worker
+    // always found its vault loaded.
+    bool cancelled = false;
     VEKVault *vault = VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive");
-    std::thread worker([&] {
-        while (!cancelled)
-            std::this_thread::yield();
-        loadedAtEnd = vault->isLoaded();
-        finished = true;
-    });
     {
-        MainWindow::RunningBatch batch(&window, [&] { cancelled = true; }, [&] { return bool(finished); });
+        MainWindow::RunningBatch batch(&window, [&] { cancelled = true; }, [] { return true; });
         window.on_actionLock_triggered();
-        QVERIFY(finished);
+        QVERIFY(cancelled);
+        QVERIFY(!window.isLocked());
+        QVERIFY(vault->isLoaded());
     }
-    worker.join();
-    QVERIFY(loadedAtEnd);
+    QTRY_VERIFY(window.isLocked());
     QVERIFY(!vault->isLoaded());
-    QVERIFY(window.isLocked());
 }
 
-// The login page shows while the lock still waits for a command to stop: a password entered
-// meanwhile opens nothing the lock then unloads under the vault page.
+// Keys typed while the lock still waits for work to stop reach nothing: a password entered
+// meanwhile opens nothing that the lock then unloads under the vault page.
 void TestUnlock::loginWaitsForTheLock()
 {
     UsbDriveFixture drive;
@@ -553,15 +547,16 @@ void TestUnlock::loginWaitsForTheLock()
     bool typed = false;
     bool waited = false;
     {
-        MainWindow::RunningBatch batch(
-            &window,
+        RunningCommand work(
+            window.commands(), "Storing",
             [&] {
                 field->setText("pw");
                 QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
                 typed = true;
+                // Done once the lock's wait has handled the key.
+                QTimer::singleShot(0, [&waited] { waited = true; });
             },
-            // Done once the lock has waited for it at least once.
-            [&] { return std::exchange(waited, true); });
+            [&] { return waited; });
         window.on_actionLock_triggered();
     }
     QVERIFY(typed);

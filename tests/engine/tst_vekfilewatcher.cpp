@@ -41,6 +41,8 @@ private slots:
     void aStoreWaitingForItsItem();
     void watchBookkeeping();
     void lockWipesCopiesAndEmptiedFolders();
+    void unnoticedChangesStoredOnRequest();
+    void watcherGoneWhileARunWaits();
     void logNamesNoItems();
 
 private:
@@ -241,6 +243,8 @@ void TestVEKFileWatcher::failureKeepsBothCopies()
         QFile copyFile(copy);
         QVERIFY(copyFile.open(QIODevice::ReadOnly));
         QCOMPARE(copyFile.readAll(), edited);
+        // Still to be stored: the lock must not wipe it unasked.
+        QCOMPARE(m_watcher->unstoredCopies(), QStringList{copy});
     };
     if (itemRemoved) {
         m_vault->detachChild_imp(file);
@@ -293,12 +297,17 @@ void TestVEKFileWatcher::aStoreWaitingForItsItem()
     QCOMPARE(m_watcher->storesRunning(), 1);
     QVERIFY(m_watcher->isWatched(copy));
     if (lockedMeanwhile) {
-        // The copy is wiped while the run waits: it never reaches the vault.
+        // The lock comes while the run waits: the edit it is storing reaches the vault, and
+        // the copy goes once the run has ended.
         m_watcher->removeAllWatchedFiles();
+        QVERIFY(!m_watcher->isWatched(copy));
+        QVERIFY(m_watcher->storesPending());
+        QVERIFY(QFileInfo::exists(copy));
         held.reset();
-        QTRY_COMPARE(m_watcher->storesRunning(), 0);
-        QCOMPARE(stored.count(), 0);
-        QCOMPARE(vaultContent(file), QByteArray("original"));
+        QTRY_VERIFY(!m_watcher->storesPending());
+        QCOMPARE(stored.count(), 1);
+        QCOMPARE(vaultContent(file), QByteArray("first edit"));
+        QVERIFY(!QFileInfo::exists(copy));
         return;
     }
     QVERIFY(writeFile(copy, "second edit", file->getModified().addSecs(20)));
@@ -375,6 +384,53 @@ void TestVEKFileWatcher::lockWipesCopiesAndEmptiedFolders()
     QVERIFY(!QFileInfo::exists(copyC));
     QVERIFY(!QFileInfo::exists(vaultFolder));
     QVERIFY(QFileInfo(m_temp).isDir());
+}
+
+// Before the lock or a second opening wipes or overwrites a copy, the window asks for every
+// change to be stored, noticed or not; an unchanged copy costs no run, and one that the vault
+// changed behind its back is not written over the vault's newer file.
+void TestVEKFileWatcher::unnoticedChangesStoredOnRequest()
+{
+    VEKFile *edited = storeFile(m_vault, QStringLiteral("edited.txt"), "original");
+    VEKFile *untouched = storeFile(m_vault, QStringLiteral("untouched.txt"), "same");
+    QVERIFY(edited && untouched);
+    const QString editedCopy = open(edited);
+    const QString untouchedCopy = open(untouched);
+    QVERIFY(m_watcher->unstoredCopies().isEmpty());
+
+    // No change notice comes (the watcher's events are not processed before the request).
+    QVERIFY(writeFile(editedCopy, "an edit nobody noticed", edited->getModified().addSecs(10)));
+    QCOMPARE(m_watcher->unstoredCopies(), QStringList{editedCopy});
+    m_watcher->storeChanges();
+    QCOMPARE(m_watcher->storesRunning(), 1);
+    QVERIFY(m_watcher->storesPending(editedCopy));
+    QVERIFY(!m_watcher->storesPending(untouchedCopy));
+    QTRY_VERIFY(!m_watcher->storesPending());
+    QCOMPARE(vaultContent(edited), QByteArray("an edit nobody noticed"));
+    QVERIFY(m_watcher->unstoredCopies().isEmpty());
+
+    // An unchanged copy costs no run.
+    m_watcher->storeChanges(untouchedCopy);
+    QCOMPARE(m_watcher->storesRunning(), 0);
+
+}
+
+// The program ends while a run waits for its item: the run still stores the edit and wipes
+// the copy itself.
+void TestVEKFileWatcher::watcherGoneWhileARunWaits()
+{
+    VEKFile *file = storeFile(m_vault, QStringLiteral("late.txt"), "original");
+    QVERIFY(file);
+    const QString copy = open(file);
+    auto held = std::make_unique<VEKItemTryLocker>(file, false, 1000);
+    QVERIFY(writeFile(copy, "the last edit", file->getModified().addSecs(10)));
+    m_watcher->on_fileChanged(copy);
+    QCOMPARE(m_watcher->storesRunning(), 1);
+    m_watcher = std::make_unique<VEKFileWatcher>();
+    QVERIFY(QFileInfo::exists(copy));
+    held.reset();
+    QTRY_VERIFY(!QFileInfo::exists(copy));
+    QCOMPARE(vaultContent(file), QByteArray("the last edit"));
 }
 
 // With -d the log goes to the drive in the clear: it must not name what the vault holds.

@@ -93,6 +93,7 @@ struct VEKFileWatcher::Shared
     mutable QMutex mutex;
     VEKFileWatcher *owner = nullptr; // null once the watcher is gone
     QSet<QString> open;              // copies that may still be put into the vault
+    QSet<QString> wipeAfter;         // copies the lock wiped while their run was going
     int running = 0;
     QHash<QString, Outcome> outcomes; // of runs that ended, until the watcher takes them
 };
@@ -110,8 +111,21 @@ VEKFileWatcher::VEKFileWatcher(QObject *parent)
 VEKFileWatcher::~VEKFileWatcher()
 {
     removeAllWatchedFiles();
-    QMutexLocker guard(&m_shared->mutex);
-    m_shared->owner = nullptr;
+    QStringList ended;
+    {
+        // Runs that end from now on wipe their copies themselves; those that ended already
+        // left it to storeFinished, which will not come.
+        QMutexLocker guard(&m_shared->mutex);
+        m_shared->owner = nullptr;
+        for (const QString &path : qAsConst(m_shared->wipeAfter)) {
+            if (m_shared->outcomes.contains(path))
+                ended << path;
+        }
+        for (const QString &path : qAsConst(ended))
+            m_shared->wipeAfter.remove(path);
+    }
+    for (const QString &path : qAsConst(ended))
+        wipe(path);
 }
 
 void VEKFileWatcher::setTempFolder(const QString &folder)
@@ -130,6 +144,9 @@ void VEKFileWatcher::addFile(const QString &copyPath, VEKFile *item)
     Watch watch;
     watch.id = item->getId();
     watch.itemPath = item->getPath();
+    struct stat copy = {};
+    if (::stat(QFile::encodeName(copyPath).constData(), &copy) == 0)
+        setBaseline(watch, copy);
     m_watches.insert(copyPath, watch);
     {
         QMutexLocker guard(&m_shared->mutex);
@@ -155,11 +172,13 @@ int VEKFileWatcher::storesRunning() const
 
 void VEKFileWatcher::forget(const QString &path)
 {
-    {
-        QMutexLocker guard(&m_shared->mutex);
-        m_shared->open.remove(path);
-    }
     auto it = m_watches.find(path);
+    {
+        // A run that has started ends as it would have: the edit it read is not dropped.
+        QMutexLocker guard(&m_shared->mutex);
+        if (it == m_watches.end() || !it->storing)
+            m_shared->open.remove(path);
+    }
     if (it == m_watches.end())
         return;
     if (it->retry)
@@ -266,10 +285,13 @@ void VEKFileWatcher::startStore(const QString &path, Watch &watch)
         const Outcome outcome = storeCopy(shared, path, id, itemPath);
         QMutexLocker guard(&shared->mutex);
         --shared->running;
-        shared->outcomes.insert(path, outcome);
         // The outcome goes through the mutex; the call only names the copy.
-        if (VEKFileWatcher *owner = shared->owner)
+        if (VEKFileWatcher *owner = shared->owner) {
+            shared->outcomes.insert(path, outcome);
             QMetaObject::invokeMethod(owner, "storeFinished", Qt::QueuedConnection, Q_ARG(QString, path));
+        } else if (shared->wipeAfter.remove(path) && !FileUtils::deleteFile(path, true)) {
+            VEKLOG(VEKLogger::Error) << "cannot remove an opened copy";
+        }
     });
 }
 
@@ -286,6 +308,17 @@ void VEKFileWatcher::storeFinished(const QString &path)
     if (it != m_watches.end()) {
         it->storing = false;
         it->itemPath = outcome.itemPath;
+        if (outcome.seen && outcome.error.isEmpty())
+            setBaseline(it.value(), outcome.read);
+    } else {
+        bool wipeNow = false;
+        {
+            QMutexLocker guard(&m_shared->mutex);
+            m_shared->open.remove(path);
+            wipeNow = m_shared->wipeAfter.remove(path);
+        }
+        if (wipeNow)
+            wipe(path);
     }
     if (outcome.stored) {
         emit fileStored(path);
@@ -411,31 +444,101 @@ void VEKFileWatcher::removeEmptyFoldersAbove(const QString &path)
 
 void VEKFileWatcher::removeAllWatchedFiles()
 {
-    // A run that is still reading a copy never puts it into the vault from here on.
-    {
-        QMutexLocker guard(&m_shared->mutex);
-        m_shared->open.clear();
-    }
     // The map, not the file-system watcher: a copy that its program is just replacing is
     // not in the watcher for a moment, but it must go all the same.
     QStringList paths = m_watches.keys();
     if (paths.isEmpty())
         return;
+    QStringList later;
+    {
+        // A run that has started stores what it read; its copy goes when it has ended.
+        QMutexLocker guard(&m_shared->mutex);
+        for (auto it = m_watches.cbegin(); it != m_watches.cend(); ++it) {
+            if (it->storing) {
+                m_shared->wipeAfter.insert(it.key());
+                later << it.key();
+            } else {
+                m_shared->open.remove(it.key());
+            }
+        }
+    }
     for (Watch &watch : m_watches) {
         if (watch.retry)
             watch.retry->deleteLater();
     }
     std::sort(paths.begin(), paths.end());
     for (auto it = paths.crbegin(); it != paths.crend(); ++it) {
-        const QString &path = *it;
-        m_watcher->removePath(path);
-        if (!FileUtils::deleteFile(path, true) && QFileInfo(path).exists())
-            VEKLOG(VEKLogger::Error) << "cannot remove an opened copy";
-        removeEmptyFoldersAbove(path);
+        m_watcher->removePath(*it);
+        if (!later.contains(*it))
+            wipe(*it);
     }
     const QStringList folders = m_folderUse.keys();
     if (!folders.isEmpty())
         m_watcher->removePaths(folders);
     m_folderUse.clear();
     m_watches.clear();
+}
+
+void VEKFileWatcher::wipe(const QString &path)
+{
+    if (!FileUtils::deleteFile(path, true) && QFileInfo(path).exists())
+        VEKLOG(VEKLogger::Error) << "cannot remove an opened copy";
+    removeEmptyFoldersAbove(path);
+}
+
+void VEKFileWatcher::setBaseline(Watch &watch, const struct stat &copy)
+{
+    watch.baselineKnown = true;
+    watch.baselineSize = copy.st_size;
+    watch.baselineTime = qint64(copy.st_mtim.tv_sec) * 1000000000 + copy.st_mtim.tv_nsec;
+    watch.baselineInode = qint64(copy.st_ino);
+}
+
+bool VEKFileWatcher::copyChanged(const QString &path, const Watch &watch) const
+{
+    struct stat now = {};
+    if (::stat(QFile::encodeName(path).constData(), &now) != 0)
+        return false; // gone, or being replaced: its program's rename brings it back
+    return !watch.baselineKnown || now.st_size != watch.baselineSize
+        || qint64(now.st_mtim.tv_sec) * 1000000000 + now.st_mtim.tv_nsec != watch.baselineTime
+        || qint64(now.st_ino) != watch.baselineInode;
+}
+
+void VEKFileWatcher::storeChanges(const QString &copyPath)
+{
+    const QStringList paths = copyPath.isEmpty() ? m_watches.keys() : QStringList{copyPath};
+    for (const QString &path : paths) {
+        auto it = m_watches.find(path);
+        if (it == m_watches.end() || it->retry)
+            continue;
+        if (it->storing) {
+            it->again = true;
+            continue;
+        }
+        if (copyChanged(path, it.value()))
+            startStore(path, it.value());
+    }
+}
+
+bool VEKFileWatcher::storesPending(const QString &copyPath) const
+{
+    for (auto it = m_watches.cbegin(); it != m_watches.cend(); ++it) {
+        if ((copyPath.isEmpty() || it.key() == copyPath) && (it->storing || it->again || it->retry))
+            return true;
+    }
+    QMutexLocker guard(&m_shared->mutex);
+    if (copyPath.isEmpty())
+        return m_shared->running > 0;
+    return m_shared->wipeAfter.contains(copyPath);
+}
+
+QStringList VEKFileWatcher::unstoredCopies() const
+{
+    QStringList paths;
+    for (auto it = m_watches.cbegin(); it != m_watches.cend(); ++it) {
+        if (copyChanged(it.key(), it.value()))
+            paths << it.key();
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QFileSystemWatcher;
+struct stat;
 class VEKClockTimer;
 class VEKFile;
 
@@ -23,8 +24,8 @@ class VEKFile;
 // over the copy is followed: the copy's folder is watched too, and a copy that is gone is
 // waited for (ten rounds of 100 ms on the program's clock). Re-encryption goes through a
 // temporary data file, so a failure leaves both the vault's copy and the user's edited copy as
-// they were; a copy that stops being watched (removeFile, lock) is never put into the vault
-// after that, even by a run that had started. Lives on the GUI thread.
+// they were. A run that has started always ends: a copy wiped by the lock meanwhile is wiped
+// once its run has stored it. Lives on the GUI thread.
 class VEKFileWatcher : public QObject
 {
     Q_OBJECT
@@ -45,13 +46,24 @@ public:
     // The caller holds the item (its lock, or on the GUI thread between events).
     void addFile(const QString &copyPath, VEKFile *item);
     bool isWatched(const QString &copyPath) const;
-    // Stops watching; the copy stays on disk.
+    // Stops watching; the copy stays on disk. A run going for it still ends.
     void removeFile(const QString &copyPath);
     // Wipes and deletes every copy and the folders that held only copies. Called on lock
-    // and shut-down.
+    // and shut-down. A copy whose run is going is wiped when the run has ended.
     void removeAllWatchedFiles();
     // Re-encryptions running or waiting for a second run.
     int storesRunning() const;
+
+    // Before a copy is wiped or overwritten: starts a run for every watched copy (or the one
+    // given) that changed since it was decrypted or last stored, whether or not its change
+    // was noticed yet.
+    void storeChanges(const QString &copyPath = QString());
+    // A run is going or due for the copies (or the one given): a change noticed, a second run
+    // waiting, a copy that its program is replacing.
+    bool storesPending(const QString &copyPath = QString()) const;
+    // Watched copies that differ from what was last decrypted or stored: their change is not
+    // in the vault (a failed run, or none yet).
+    QStringList unstoredCopies() const;
 
 signals:
     // A change could not be put into the vault; the window shows it in a warning titled
@@ -77,6 +89,10 @@ private:
         VEKClockTimer *retry = nullptr; // the wait for a copy that is gone
         bool storing = false;           // a run is on the pool
         bool again = false;             // a change came while it ran
+        bool baselineKnown = false;
+        qint64 baselineSize = 0;        // the copy as decrypted or last stored
+        qint64 baselineTime = 0;        // its modification time, in nanoseconds
+        qint64 baselineInode = 0;
     };
     struct Shared;
     struct Outcome;
@@ -89,6 +105,9 @@ private:
     void unwatchFolderOf(const QString &path);
     void removeEmptyFoldersAbove(const QString &path);
     void forget(const QString &path);
+    bool copyChanged(const QString &path, const Watch &watch) const;
+    static void setBaseline(Watch &watch, const struct stat &copy);
+    void wipe(const QString &path);
 
     QFileSystemWatcher *m_watcher;
     QHash<QString, Watch> m_watches;

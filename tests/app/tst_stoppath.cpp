@@ -1,0 +1,281 @@
+#include "askedboxes.h"
+#include "fileopener.h"
+#include "guiwait.h"
+#include "runningcommand.h"
+#include "runningcommands.h"
+#include "testfiles.h"
+#include "vaultwindow.h"
+#include "vekclock.h"
+#include "vekfilesystem.h"
+#include "vekfilewatcher.h"
+#include "vekmessagebox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// Stands in for the desktop: opens nothing, says it did.
+class SilentOpener final : public FileOpener
+{
+public:
+    bool open(const QString &) override { return true; }
+};
+
+// Holds the pool's only thread, so work queued behind it (a store of an opened file) waits
+// until the test lets it go: a slow disk without a sleep.
+class PausedPool
+{
+public:
+    PausedPool()
+        : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] {
+            m_started.release();
+            m_go.acquire();
+        });
+        m_started.acquire();
+    }
+    ~PausedPool()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+    }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_go.release();
+    }
+
+private:
+    int m_threads;
+    QSemaphore m_started;
+    QSemaphore m_go;
+    std::atomic<bool> m_released{false};
+};
+
+} // namespace
+
+// The one stop path of the window (lock, quit, SIGTERM) over a real window: what is being
+// stored goes into the vault first, running work is cancelled and waited for, and work that
+// does not stop keeps the vault loaded.
+class TestStopPath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void stopStoresEditedCopies_data();
+    void stopStoresEditedCopies();
+    void openingAgainStoresTheEditFirst();
+    void terminationDuringAddCancelsAndCloses();
+    void workThatDoesNotStopKeepsTheVault();
+    void lockDuringACommandFollowsIt();
+
+private:
+    MainWindow &window() { return *m_fixture->window; }
+    VEKFile *addFile(const QString &name, const QByteArray &content);
+    QString openCopy(VEKFile *file);
+    QByteArray vaultContent(VEKVault *vault, const QString &itemPath);
+
+    std::unique_ptr<VaultWindow> m_fixture;
+    SilentOpener m_opener;
+};
+
+void TestStopPath::init()
+{
+    VEKMessageBox::takeAsked();
+    m_fixture = std::make_unique<VaultWindow>();
+    QVERIFY(m_fixture->start());
+    FileOpener::setInstance(&m_opener);
+}
+
+void TestStopPath::cleanup()
+{
+    VEKClock::unfreeze();
+    FileOpener::setInstance(nullptr);
+    m_fixture.reset();
+    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
+}
+
+VEKFile *TestStopPath::addFile(const QString &name, const QByteArray &content)
+{
+    const QString local = m_fixture->drive.root() + QStringLiteral("/local/") + name;
+    if (!QDir().mkpath(QFileInfo(local).absolutePath()) || !writeAll(local, content))
+        return nullptr;
+    if (!window().encryptItems(QStringLiteral("Home"), {local}))
+        return nullptr;
+    return qobject_cast<VEKFile *>(VEKFileSystem::getInstance()->findContainer(QStringLiteral("Home/") + name));
+}
+
+QString TestStopPath::openCopy(VEKFile *file)
+{
+    window().openFileInEditor(file);
+    const QString copy = tempCopiesPath + "/" + m_fixture->home->getId().toString() + "/Home/" + file->getName();
+    return window().findChild<VEKFileWatcher *>()->isWatched(copy) ? copy : QString();
+}
+
+QByteArray TestStopPath::vaultContent(VEKVault *vault, const QString &itemPath)
+{
+    if (!vault->isLoaded() && vault->load() != 0)
+        return "(not loaded)";
+    auto *file = qobject_cast<VEKFile *>(VEKFileSystem::getInstance()->findContainer(itemPath));
+    if (!file)
+        return "(no item)";
+    const QString out = m_fixture->drive.root() + QStringLiteral("/check.out");
+    file->decrypt(out);
+    return readAll(out);
+}
+
+void TestStopPath::stopStoresEditedCopies_data()
+{
+    QTest::addColumn<bool>("noticed");
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("lock, a store under way") << true << false;
+    QTest::newRow("lock, a change not noticed yet") << false << false;
+    QTest::newRow("quit, a store under way") << true << true;
+}
+
+// An edit being stored, or not yet noticed, when the lock or quit comes reaches the vault
+// before the copy is wiped.
+void TestStopPath::stopStoresEditedCopies()
+{
+    QFETCH(bool, noticed);
+    QFETCH(bool, quit);
+    VEKFile *file = addFile("doc.txt", "before");
+    QVERIFY(file);
+    const QString copy = openCopy(file);
+    QVERIFY(!copy.isEmpty());
+    const QByteArray edit(3 * 1024 * 1024, 'e');
+    QVERIFY(writeAll(copy, edit));
+
+    auto *watcher = window().findChild<VEKFileWatcher *>();
+    {
+        PausedPool pool;
+        if (noticed) {
+            watcher->on_fileChanged(copy);
+            QCOMPARE(watcher->storesRunning(), 1);
+        }
+        // The disk gets going once the stop has begun to wait.
+        QTimer::singleShot(0, [&pool] { pool.release(); });
+        if (quit)
+            window().close();
+        else
+            window().on_actionLock_triggered();
+    }
+    QCOMPARE(askedTexts(), QStringList());
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(!m_fixture->home->isLoaded());
+    if (!quit)
+        QVERIFY(window().isLocked());
+    QCOMPARE(vaultContent(m_fixture->home, "Home/doc.txt"), edit);
+}
+
+// Opening a file again while its edit is being stored: the edit goes into the vault and the
+// new copy shows it.
+void TestStopPath::openingAgainStoresTheEditFirst()
+{
+    VEKFile *file = addFile("doc.txt", "before");
+    QVERIFY(file);
+    const QString copy = openCopy(file);
+    QVERIFY(!copy.isEmpty());
+    const QByteArray edit(2 * 1024 * 1024, 'x');
+    QVERIFY(writeAll(copy, edit));
+    auto *watcher = window().findChild<VEKFileWatcher *>();
+    {
+        PausedPool pool;
+        watcher->on_fileChanged(copy);
+        QTimer::singleShot(0, [&pool] { pool.release(); });
+        QCOMPARE(openCopy(file), copy);
+    }
+    QCOMPARE(readAll(copy), edit);
+    QTRY_VERIFY(!watcher->storesPending());
+    QCOMPARE(vaultContent(m_fixture->home, "Home/doc.txt"), edit);
+}
+
+// SIGTERM while an add runs: the add is cancelled and waited for, then the window closes and
+// the vaults are saved and unloaded.
+void TestStopPath::terminationDuringAddCancelsAndCloses()
+{
+    window().show();
+    const QString local = m_fixture->drive.root() + QStringLiteral("/local/big.bin");
+    QVERIFY(QDir().mkpath(QFileInfo(local).absolutePath()));
+    QVERIFY(writeAll(local, QByteArray(64 * 1024 * 1024, 'b')));
+    QTimer poll;
+    poll.setInterval(1);
+    bool requested = false;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (window().commands().hasCommandOnStack() && !requested) {
+            requested = true;
+            window().requestTermination();
+        }
+    });
+    poll.start();
+    const bool added = window().encryptItems(QStringLiteral("Home"), {local});
+    poll.stop();
+    QVERIFY(requested);
+    QVERIFY(!added);
+    QTRY_VERIFY(!window().isVisible());
+    QVERIFY(!m_fixture->home->isLoaded());
+    QVERIFY(!m_fixture->work->isLoaded());
+    // Nothing half-added is left in the vault.
+    QCOMPARE(m_fixture->home->load(), 0);
+    QVERIFY(!VEKFileSystem::getInstance()->findContainer(QStringLiteral("Home/big.bin")));
+    VEKMessageBox::takeAsked();
+}
+
+// Work that does not stop (a worker on a device that stopped answering): the lock waits up to
+// its bound, tells the user and leaves the vault loaded; once the work has ended, it locks.
+void TestStopPath::workThatDoesNotStopKeepsTheVault()
+{
+    VEKClock::freeze();
+    std::atomic<bool> finished{false};
+    int cancels = 0;
+    auto work = std::make_unique<RunningCommand>(window().commands(), "Writing to the drive", [&cancels] { ++cancels; },
+                                                 [&finished] { return bool(finished); });
+    VEKMessageBox::pushAnswer(MainWindow::okText());
+    QTimer::singleShot(0, [] { VEKClock::advance(MainWindow::StopBound); });
+    window().on_actionLock_triggered();
+    QCOMPARE(cancels, 1);
+    QVERIFY(!window().isLocked());
+    QVERIFY(m_fixture->work->isLoaded());
+    const QStringList texts = askedTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(texts.first().contains("Writing to the drive"));
+
+    finished = true;
+    window().on_actionLock_triggered();
+    QVERIFY(window().isLocked());
+    QVERIFY(!m_fixture->work->isLoaded());
+    work.reset();
+}
+
+// A lock while a command is on the stack (here between its waits, showing a box): the
+// command is cancelled, its box closed, and the lock follows once it has ended.
+void TestStopPath::lockDuringACommandFollowsIt()
+{
+    bool cancelled = false;
+    {
+        RunningCommand command(window().commands(), "Adding", [&cancelled] { cancelled = true; });
+        window().on_actionLock_triggered();
+        QVERIFY(cancelled);
+        QVERIFY(!window().isLocked());
+        QVERIFY(m_fixture->work->isLoaded());
+    }
+    QTRY_VERIFY(window().isLocked());
+    QVERIFY(!m_fixture->work->isLoaded());
+}
+
+QTEST_MAIN(TestStopPath)
+#include "tst_stoppath.moc"
