@@ -52,6 +52,9 @@ void SyncController::scanVault(VEKVault *vault)
 {
     if (!vault || !vault->isLoaded())
         return;
+    // The stop path cancelled the engine; once its scans have ended a fresh one counts again.
+    if (engine->isCancelled() && scans.isEmpty())
+        engine = std::make_unique<VEKSync>();
     const QUuid id = vault->getId();
     if (Scan *running = scans.value(id)) {
         running->queued = true;
