@@ -23,6 +23,8 @@
 #include <memory>
 
 class ChangePasswordDialog;
+class PropertiesController;
+class SyncController;
 class DeviceMonitor;
 class QAbstractItemModel;
 class QAbstractItemView;
@@ -182,6 +184,29 @@ private:
 
 public:
     // ---- end of backup and restore ----
+    // ---- Synchronisation and properties (sync/, properties/, mainwindow_sync.cpp) ----
+public slots:
+    // Synchronises the listed vaults under the synchronisation dialog.
+    void syncVaults(QList<VEKVault *> &vaultList);
+    // The pending changes of the selected vaults (or the shown one) on the sync icon.
+    void updateSyncIcon();
+
+private slots:
+    void on_actionVaultProperty_triggered();
+
+public:
+    // Counts the vault's pending changes on the pool (one running and one queued per vault).
+    void scanVault(VEKVault *vault);
+
+private:
+    friend class SyncController;
+    friend class PropertiesController;
+    void showSyncCount(int pending);
+    SyncController *syncController = nullptr;
+    PropertiesController *propertiesController = nullptr;
+
+public:
+    // ---- end of synchronisation and properties ----
 
     // The idle protocol of every command: the idle timer stops while the command runs and
     // restarts (as startTimeOut does) on every way out.

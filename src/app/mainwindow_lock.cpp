@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "synccontroller.h"
 #include "ui_mainwindow.h"
 
 #include "coledata.h"
@@ -222,6 +223,9 @@ void MainWindow::unloadVaultsIfLocked()
 
 void MainWindow::unloadVault(VEKVault *vault)
 {
+    // Scans hold the vault's items; they end first.
+    if (syncController)
+        syncController->stopScans();
     const QString name = vault->getName();
     const QUuid id = vault->getId();
     try {

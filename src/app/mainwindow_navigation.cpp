@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "propertiescontroller.h"
 #include "ui_mainwindow.h"
 
 #include "fileutils.h"
@@ -77,6 +78,8 @@ void MainWindow::showContainer(VEKItemContainer *container)
         ui->actionBackupVault->setVisible(vaultsOpen);
         ui->actionBackupAllVault->setVisible(vaultsOpen || pellmorDevice);
         ui->actionRestore_Vault->setVisible(vaultsOpen || pellmorDevice);
+        ui->actionVaultProperty->setEnabled(acceptsFolders);
+        ui->actionAddSyncPeer->setEnabled(false);
         ui->actionSelectAll->setEnabled(vaultsOpen);
         ui->actionOptions->setEnabled(vaultsOpen);
         if (pellmorDevice)
@@ -99,6 +102,7 @@ void MainWindow::showContainer(VEKItemContainer *container)
         if (ui->actionDetails->isChecked())
             applyTextMode(true);
         ui->treeView->setFocus();
+        updateSyncIcon();
     } catch (const VEKException &e) {
         showEngineError(e);
     }
@@ -335,6 +339,8 @@ void MainWindow::updateVaultSelectionActions()
             ui->actionBackupVault->setEnabled(shown && shown->canAddFolder());
             ui->actionBackupAllVault->setEnabled(shown && shown->canAddFolder());
             ui->actionAdd_Files->setEnabled(acceptsFiles);
+            ui->actionVaultProperty->setEnabled(acceptsFiles);
+            ui->actionAddSyncPeer->setEnabled(false);
             vaultIconLabel->setVisible(acceptsFiles);
             vaultStatisticsLabel->setVisible(acceptsFiles);
         } else if (selected.size() == 1) {
@@ -347,12 +353,14 @@ void MainWindow::updateVaultSelectionActions()
             ui->actionAdd_Files->setEnabled(item->canAddFile());
             ui->actionBackupVault->setEnabled(true);
             ui->actionBackupAllVault->setEnabled(true);
+            ui->actionVaultProperty->setEnabled(item->canAddFile());
             if (pellmorDevice)
                 ui->actionChange_Password->setEnabled(itemClass == VEKItem::VaultClass);
             if (shown && !shown->getFullPath().isEmpty()) {
                 // Inside a vault new items go into the shown container.
                 ui->actionNew_Folder->setEnabled(shown->canAddFolder());
                 ui->actionAdd_Files->setEnabled(shown->canAddFile());
+                ui->actionVaultProperty->setEnabled(shown->canAddFile());
                 if (pellmorDevice)
                     ui->actionChange_Password->setEnabled(false);
             }
@@ -361,6 +369,8 @@ void MainWindow::updateVaultSelectionActions()
                 currentVaultId = vault->getId();
                 vaultKey = vault->getKey();
                 ui->actionRenameItem->setEnabled(vault->isLoaded());
+                ui->actionVaultProperty->setEnabled(true);
+                ui->actionAddSyncPeer->setEnabled(false);
                 vaultIconLabel->setVisible(true);
                 vaultStatisticsLabel->setVisible(true);
                 lock.release();
@@ -374,6 +384,7 @@ void MainWindow::updateVaultSelectionActions()
             ui->actionBackupVault->setEnabled(false);
             ui->actionBackupAllVault->setEnabled(false);
             ui->actionAdd_Files->setEnabled(false);
+            ui->actionVaultProperty->setEnabled(false);
             ui->actionDeleteItem->setEnabled(allItemsOpen(selected));
             const bool searchShown = activeVaultView()->model() != vaultModel;
             ui->actionDecrypt_File->setEnabled(searchShown ? canCopyItems(selected)
@@ -384,6 +395,7 @@ void MainWindow::updateVaultSelectionActions()
     }
     activeModelPointer = vaultModel;
     updateClipboardActions();
+    updateSyncIcon();
 }
 
 void MainWindow::clearVaultSelection()
@@ -448,7 +460,10 @@ bool MainWindow::enterContainer(VEKItemContainer *container)
                            "vault file has been manually removed."));
             return false;
         }
-        // The offer to repair a vault without index.dat joins here with the repair.
+        auto *shownVault = static_cast<VEKVault *>(container);
+        if (!pellmorDevice && !shownVault->isLoaded() && !QFileInfo::exists(shownVault->indexFilePath())
+            && !propertiesController->offerRepair(shownVault))
+            return false;
     }
 
     pushHistory(container);

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "poolwait.h"
+#include "synccontroller.h"
 #include "ui_mainwindow.h"
 
 #include "fileutils.h"
@@ -148,6 +149,9 @@ void MainWindow::followLoadedVault(VEKVault *vault)
 {
     followVaultReloads(vault);
     connectVaultSignals(vault);
+    if (syncController)
+        syncController->followVault(vault);
+    scanVault(vault);
 }
 
 // ---- Commit ----
@@ -200,8 +204,10 @@ void MainWindow::commitContainerChange(VEKItemContainer *container)
         VEKItem *vaultItem = nullptr;
         if (container && getVault(container, vaultItem) == 0 && vaultItem) {
             auto *vault = static_cast<VEKVault *>(vaultItem);
-            if (QFileInfo::exists(vault->getPhysicalPath()))
+            if (QFileInfo::exists(vault->getPhysicalPath())) {
                 reportSave(vault->getName(), saveVaultOnPool(vault));
+                scanVault(vault);
+            }
         }
         VEKFileSystemTreeModel::getInstance()->refresh();
         if (icons)

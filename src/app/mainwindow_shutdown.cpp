@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "synccontroller.h"
 #include "ui_mainwindow.h"
 
 #include "coledata.h"
@@ -40,6 +41,10 @@ MainWindow::~MainWindow()
 {
     VEKLOG(VEKLogger::Debug) << "Application shutdown";
     emit on_Cancel();
+    // The scans hold vault items and registered commands: they end before either goes.
+    syncController->stopScans();
+    delete syncController;
+    syncController = nullptr;
     // Before the vaults and the run's temporary folder go.
     COLEData::endTransfers();
     waitForNavigationTasks();

@@ -7,7 +7,9 @@
 #include "fileutils.h"
 #include "processvalues.h"
 #include "productlinks.h"
+#include "propertiescontroller.h"
 #include "runningcommands.h"
+#include "synccontroller.h"
 #include "runtempfolder.h"
 #include "buildsettings.h"
 #include "systemroots.h"
@@ -81,6 +83,8 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindowClass)
     , runningCommands(new RunningCommands(this))
 {
+    syncController = new SyncController(this);
+    propertiesController = new PropertiesController(this);
     initResources();
     ui->setupUi(this);
     // Before any event can reach them, the views learn whose commands they call.

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "propertiescontroller.h"
 #include "ui_mainwindow.h"
 
 #include "utils.h"
@@ -171,11 +172,7 @@ void MainWindow::vault_refresh(QString folderPath)
 
 void MainWindow::vault_damaged(VEKVault *v)
 {
-    if (!v)
-        return;
-    // Recovery comes with the repair; until then the report is kept in the log.
-    VEKLOG(VEKLogger::Error) << "vault damage detected in vault" << v->getId().toString() << "damaged indexes"
-                             << v->damagedIndexes().size();
+    propertiesController->vaultDamaged(v);
 }
 
 void MainWindow::showAfterDriveChange(const QString &shownPath)

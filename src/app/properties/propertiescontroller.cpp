@@ -1,0 +1,160 @@
+#include "propertiescontroller.h"
+
+#include "guiwait.h"
+#include "mainwindow.h"
+#include "processvalues.h"
+#include "runningcommand.h"
+#include "runningcommands.h"
+#include "synccontroller.h"
+#include "vekcheck.h"
+#include "vekexception.h"
+#include "vekfolderproperty.h"
+#include "vekitemcontainer.h"
+#include "veklogger.h"
+#include "vekmessagebox.h"
+#include "vekvault.h"
+#include "vekvaultproperty.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QtConcurrent>
+
+namespace {
+
+QString productTitle()
+{
+    return QStringLiteral("Lockora") + QChar(0x2122);
+}
+
+QString padded(const char *text)
+{
+    return QStringLiteral(" %1 ").arg(QCoreApplication::translate("MainWindowClass", text));
+}
+
+} // namespace
+
+PropertiesController::PropertiesController(MainWindow *window) : QObject(window), window(window) {}
+
+int PropertiesController::runOnPool(const QString &what, const std::function<int()> &work)
+{
+    const QFuture<int> future = QtConcurrent::run(QThreadPool::globalInstance(), work);
+    // The work reaches into the caller's frame: the caller goes on only once it has ended.
+    while (!future.isFinished()) {
+        GuiWait wait(what);
+        if (wait.forFuture(future) == GuiWait::Result::Finished)
+            break;
+    }
+    return future.result();
+}
+
+void PropertiesController::prepare(VekVaultProperty &dialog)
+{
+    dialog.setWindowTitle(productTitle() + tr(" - Vault Property"));
+    dialog.setSettingsFile(window->settingFilePath);
+    dialog.setKeyDerivation(keyIterations, keySalt);
+    dialog.setRunner([this](const std::function<int()> &work) {
+        return runOnPool(tr("Working on the vault"), work);
+    });
+    connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
+    connect(&dialog, &VekVaultProperty::userAction, window, &MainWindow::startTimeOut);
+}
+
+void PropertiesController::showProperties()
+{
+    MainWindow::IdleGuard idle(window);
+    try {
+        const QList<VEKItem *> items = window->selectedItems();
+        if (items.size() == 1 && items.first()->className() == VEKItem::FolderClass) {
+            VekFolderProperty dialog(window);
+            dialog.setWindowTitle(productTitle() + tr(" - Folder Property"));
+            connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
+            connect(&dialog, &VekFolderProperty::userAction, window, &MainWindow::startTimeOut);
+            dialog.setFolder(static_cast<VEKItemContainer *>(items.first()));
+            dialog.exec();
+            return;
+        }
+        VEKItemContainer *container = window->currentContainer();
+        VEK_CHECK(container);
+        VEKItem *vault = nullptr;
+        if (getVault(container, vault) != 0 || !vault) {
+            VEKLOG(VEKLogger::Error) << "getVault failed";
+            return;
+        }
+        VekVaultProperty dialog(window);
+        prepare(dialog);
+        connect(&dialog, &VekVaultProperty::syncNow, window->syncController, &SyncController::syncVaults);
+        dialog.setVault(static_cast<VEKVault *>(vault));
+        dialog.exec();
+    } catch (const VEKException &e) {
+        VEKMessageBox::show(window, QMessageBox::Warning, productTitle(), e.message());
+    }
+}
+
+bool PropertiesController::repair(VEKVault *vault)
+{
+    VekVaultProperty dialog(window);
+    prepare(dialog);
+    dialog.setVault(vault);
+    bool cancelled = false;
+    RunningCommand command(window->commands(), tr("Repairing the vault"), [&dialog, &cancelled] {
+        cancelled = true;
+        QMetaObject::invokeMethod(&dialog, "cancel_repair");
+    });
+    dialog.on_btnRepair_clicked();
+    return !cancelled;
+}
+
+bool PropertiesController::offerRepair(VEKVault *vault)
+{
+    VEKMessageBox box(QMessageBox::Question, QStringLiteral("%1 - %2").arg(productTitle(), tr("Load Vault")),
+                      tr("The vault's location is accessible but the vault could not be loaded. Do you want to try "
+                         "to repair the vault?"),
+                      QMessageBox::Yes | QMessageBox::Cancel, window);
+    box.button(QMessageBox::Yes)->setText(padded("Yes"));
+    box.button(QMessageBox::Cancel)->setText(padded("No"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    connect(window, &MainWindow::appLocked, &box, &QMessageBox::reject);
+    if (box.exec() != QMessageBox::Yes)
+        return false;
+    repair(vault);
+    return true;
+}
+
+void PropertiesController::vaultDamaged(VEKVault *vault)
+{
+    VEK_CHECK(vault);
+    // One question at a time; reports that come meanwhile are dropped.
+    if (damageQuestionOpen)
+        return;
+    damageQuestionOpen = true;
+    try {
+        VEKMessageBox box(QMessageBox::Warning, QStringLiteral("%1 - %2").arg(productTitle(), tr("Vault Damaged!")),
+                          QStringLiteral("%1 %2").arg(vault->getName(),
+                                                      tr("vault damage detected. Do you want to try repairing the vault now?")),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard, window);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral(" %1 ").arg(tr("Recover now")));
+        box.button(QMessageBox::No)->setText(QStringLiteral(" %1 ").arg(tr("Recover later")));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral(" %1 ").arg(tr("Remove orphaned files")));
+        connect(window, &MainWindow::appLocked, &box, &QMessageBox::reject);
+        const QPointer<VEKVault> guarded(vault);
+        box.exec();
+        const QMessageBox::StandardButton answer = box.clickedButton() ? box.standardButton(box.clickedButton())
+                                                                       : QMessageBox::NoButton;
+        if (guarded) {
+            if (answer == QMessageBox::Yes) {
+                vault->clearDamagedIndexes();
+                repair(vault);
+            } else if (answer == QMessageBox::Discard) {
+                vault->removeDamagedContainers();
+            } else {
+                vault->dropDamagedIndexes();
+            }
+        }
+    } catch (const VEKException &e) {
+        VEKLOG(VEKLogger::Error) << e.message();
+        VEKMessageBox::show(window, QMessageBox::Warning, window->windowTitle(), e.message());
+    }
+    damageQuestionOpen = false;
+}

@@ -1,0 +1,217 @@
+#include "dialogdriver.h"
+#include "propertiescontroller.h"
+#include "systeminfo.h"
+#include "testfiles.h"
+#include "vaultwindow.h"
+#include "vekcryptothread.h"
+#include "vekmessagebox.h"
+#include "veksync.h"
+#include "vekvaultproperty.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTreeView>
+#include <QtTest>
+
+class TestSyncWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void propertiesOfFolderAndVault();
+    void syncFromTheVaultDialog();
+    void damagedVaultRecoverNow();
+    void missingIndexOffersTheRepair_data();
+    void missingIndexOffersTheRepair();
+    void syncIconCountsVaults();
+
+private:
+    std::unique_ptr<VaultWindow> fixture;
+    QAction *action(const char *name) { return fixture->window->findChild<QAction *>(QLatin1String(name)); }
+    // Selects the named items of the shown container in the vault view in use; that view.
+    QAbstractItemView *select(VEKItemContainer *shown, const QStringList &names);
+};
+
+void TestSyncWindow::init()
+{
+    SystemInfo::setHostName(QStringLiteral("alpha"));
+    VEKMessageBox::setAnswersRequired(true);
+    VEKMessageBox::takeAsked();
+    fixture = std::make_unique<VaultWindow>();
+    QVERIFY(fixture->start());
+}
+
+void TestSyncWindow::cleanup()
+{
+    fixture.reset();
+    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
+    VEKMessageBox::setAnswersRequired(false);
+    SystemInfo::setHostName(QString());
+}
+
+QAbstractItemView *TestSyncWindow::select(VEKItemContainer *shown, const QStringList &names)
+{
+    fixture->window->showContainer(shown);
+    auto *view = fixture->window->findChild<QListView *>(QStringLiteral("listView"));
+    if (!view->isVisible())
+        view = nullptr;
+    QAbstractItemView *used = view ? static_cast<QAbstractItemView *>(view)
+                                   : fixture->window->findChild<QTreeView *>(QStringLiteral("treeView"));
+    used->clearSelection();
+    QAbstractItemModel *model = used->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (names.contains(index.data().toString()))
+            used->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    return used;
+}
+
+void TestSyncWindow::propertiesOfFolderAndVault()
+{
+    select(fixture->work, {QStringLiteral("Letters")});
+    QString title;
+    DialogDriver folder(QStringLiteral("VekFolderProperty"), [&title](QWidget *w) {
+        title = w->windowTitle();
+        static_cast<QDialog *>(w)->reject();
+    });
+    action("actionVaultProperty")->trigger();
+    QVERIFY(folder.wasRun());
+    QVERIFY(title.endsWith(QStringLiteral(" - Folder Property")));
+
+    // Two folders: the vault's dialog.
+    select(fixture->work, {QStringLiteral("Letters"), QStringLiteral("Taxes")});
+    QString path;
+    DialogDriver vault(QStringLiteral("VekVaultProperty"), [&path](QWidget *w) {
+        path = w->findChild<QLabel *>(QStringLiteral("lbFullPhysicalPath"))->toolTip();
+        static_cast<QDialog *>(w)->reject();
+    });
+    action("actionVaultProperty")->trigger();
+    QVERIFY(vault.wasRun());
+    QCOMPARE(path, fixture->work->getPhysicalPath());
+}
+
+void TestSyncWindow::syncFromTheVaultDialog()
+{
+    const QString pc = fixture->drive.root() + QStringLiteral("/pc");
+    QVERIFY(QDir().mkpath(pc));
+    QVERIFY(writeAll(pc + QStringLiteral("/from-pc.txt"), "from the computer"));
+    QCOMPARE(VEKSync::addSyncPeer(fixture->home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
+    fixture->window->showContainer(fixture->home);
+
+    bool synced = false;
+    DialogDriver properties(QStringLiteral("VekVaultProperty"), [&synced](QWidget *w) {
+        VEKMessageBox::pushAnswer(QMessageBox::Ok); // the completion box
+        w->findChild<QPushButton *>(QStringLiteral("btnSyncNow"))->click();
+        synced = true;
+        static_cast<QDialog *>(w)->reject();
+    });
+    action("actionVaultProperty")->trigger();
+    QVERIFY(properties.wasRun() && synced);
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).text, QStringLiteral("Synchronization completed successfully."));
+    QVERIFY(fixture->home->childByName(QStringLiteral("from-pc.txt")));
+    // The vault's rescan after the run finds nothing pending.
+    QTRY_COMPARE(fixture->home->getSyncScanCount(), 0u);
+}
+
+void TestSyncWindow::damagedVaultRecoverNow()
+{
+    // An orphan the repair brings back.
+    const QString local = fixture->drive.root() + QStringLiteral("/lost.txt");
+    QVERIFY(writeAll(local, "lost"));
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Home"));
+    worker.setJob({local, QString(), false, 4});
+    worker.start();
+    QVERIFY(worker.wait());
+    QCOMPARE(worker.result(), 0);
+    fixture->home->detachChild_imp(QStringLiteral("lost.txt"));
+    QCOMPARE(fixture->home->save(), 0);
+
+    VEKMessageBox::pushAnswer(QStringLiteral("Recover now"));
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QMetaObject::invokeMethod(fixture->window.get(), "vault_damaged", Q_ARG(VEKVault *, fixture->home));
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.at(0).text, QStringLiteral("Home vault damage detected. Do you want to try repairing the vault now?"));
+    QStringList buttons = asked.at(0).buttons;
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Recover later", "Recover now", "Remove orphaned files"}));
+    QCOMPARE(asked.at(1).text, QStringLiteral("Repair completed successfully."));
+    QVERIFY(fixture->home->childByName(QStringLiteral("lost.txt")));
+
+    // Recover later with nothing reported damaged changes nothing.
+    VEKMessageBox::pushAnswer(QStringLiteral("Recover later"));
+    QMetaObject::invokeMethod(fixture->window.get(), "vault_damaged", Q_ARG(VEKVault *, fixture->home));
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 1);
+    QVERIFY(fixture->home->childByName(QStringLiteral("lost.txt")));
+}
+
+void TestSyncWindow::missingIndexOffersTheRepair_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestSyncWindow::missingIndexOffersTheRepair()
+{
+    QFETCH(bool, yes);
+    // Work's index goes; the vault is listed but cannot be loaded. Its one stored file comes
+    // back with the repair.
+    VEKVault *work = fixture->work;
+    const QString local = fixture->drive.root() + QStringLiteral("/kept.txt");
+    QVERIFY(writeAll(local, "kept"));
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Work"));
+    worker.setJob({local, QString(), false, 4});
+    worker.start();
+    QVERIFY(worker.wait());
+    QCOMPARE(worker.result(), 0);
+    work->unload();
+    QVERIFY(QFile::remove(work->indexFilePath()));
+    fixture->window->showContainer(VEKFileSystem::getInstance());
+    VEKMessageBox::pushAnswer(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+    if (yes)
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QAbstractItemView *view = select(VEKFileSystem::getInstance(), {QStringLiteral("Work")});
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    QVERIFY(!selected.isEmpty());
+    QMetaObject::invokeMethod(fixture->window.get(), "on_treeView_doubleClicked", Q_ARG(QModelIndex, selected.first()));
+    const auto asked = VEKMessageBox::takeAsked();
+    QVERIFY(!asked.isEmpty());
+    QCOMPARE(asked.at(0).text, QStringLiteral("The vault's location is accessible but the vault could not be loaded. "
+                                              "Do you want to try to repair the vault?"));
+    if (yes) {
+        QCOMPARE(asked.at(1).text, QStringLiteral("Repair completed successfully."));
+        QVERIFY(QFileInfo::exists(work->indexFilePath()));
+        QVERIFY(work->isLoaded());
+        QVERIFY(work->childByName(QStringLiteral("kept.txt")));
+    } else {
+        QVERIFY(!QFileInfo::exists(work->indexFilePath()));
+    }
+}
+
+void TestSyncWindow::syncIconCountsVaults()
+{
+    QAction *sync = action("actionSynchronize");
+    fixture->work->setSyncScanResult(2, {}, {}, {}, {});
+    fixture->home->setSyncScanResult(3, {}, {}, {}, {});
+    fixture->window->showContainer(VEKFileSystem::getInstance());
+    QCOMPARE(sync->toolTip(), QStringLiteral("There are 5 file(s) to be synchronized."));
+    select(fixture->work, {QStringLiteral("a.txt"), QStringLiteral("Taxes")});
+    QMetaObject::invokeMethod(fixture->window.get(), "updateSyncIcon");
+    QCOMPARE(sync->toolTip(), QStringLiteral("There are 2 file(s) to be synchronized."));
+    QVERIFY(!sync->isEnabled());
+}
+
+QTEST_MAIN(TestSyncWindow)
+#include "tst_syncwindow.moc"
