@@ -33,8 +33,8 @@ void TestHttpHelper::initTestCase()
     QVERIFY(untrusted.start());
     QVERIFY(oldTls.start());
     trusted.route("/nul", HttpsTestServer::Response::ok(QByteArray("before\0after", 12)));
-    trusted.route("/missing", HttpsTestServer::Response::status_(404, "gone"));
-    trusted.route("/broken", HttpsTestServer::Response::status_(500, "oops"));
+    trusted.route("/missing", HttpsTestServer::Response::withStatus(404, "gone"));
+    trusted.route("/broken", HttpsTestServer::Response::withStatus(500, "oops"));
     HttpsTestServer::Response silent;
     silent.silent = true;
     trusted.route("/silent", silent);

@@ -74,7 +74,7 @@ void TestProblemReporter::report()
     QFETCH(QString, where);
     QFETCH(QString, outcome);
 
-    HttpsTestServer::Response answer = where == QLatin1String("broken") ? HttpsTestServer::Response::status_(500)
+    HttpsTestServer::Response answer = where == QLatin1String("broken") ? HttpsTestServer::Response::withStatus(500)
                                                                           : HttpsTestServer::Response::ok("thanks");
     answer.silent = where == QLatin1String("silent");
     server.route("/software/reportproblem.php", answer);

@@ -119,9 +119,9 @@ void TestUpdateCheck::results()
     else if (answer == QLatin1String("bare"))
         response = R::ok("<update/>");
     else if (answer == QLatin1String("404"))
-        response = R::status_(404, "<no/>");
+        response = R::withStatus(404, "<no/>");
     else if (answer == QLatin1String("500"))
-        response = R::status_(500);
+        response = R::withStatus(500);
     else if (answer == QLatin1String("text"))
         response = R::ok("no update today");
     else if (answer == QLatin1String("silent"))

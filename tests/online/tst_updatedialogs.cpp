@@ -119,7 +119,7 @@ void TestUpdateDialogs::checkNow()
     if (answer == QLatin1String("offer"))
         response = R::ok("<u><ReleaseNote>Fixes</ReleaseNote><url>https://x/u.bin</url></u>");
     else if (answer == QLatin1String("404"))
-        response = R::status_(404);
+        response = R::withStatus(404);
     else if (answer == QLatin1String("text"))
         response = R::ok("nothing");
     else

@@ -72,7 +72,7 @@ void TestUpdateDownload::serve(const QByteArray &path, const QByteArray &package
 {
     server.route(path, HttpsTestServer::Response::ok(package));
     if (signature.isNull())
-        server.route(path + ".sig", HttpsTestServer::Response::status_(404));
+        server.route(path + ".sig", HttpsTestServer::Response::withStatus(404));
     else
         server.route(path + ".sig", HttpsTestServer::Response::ok(signature));
 }
@@ -183,7 +183,7 @@ void TestUpdateDownload::refused()
     serve("/pkg/update.bin", bytes, signature);
     HttpsTestServer::Response response;
     if (change == QLatin1String("404"))
-        server.route("/pkg/update.bin", HttpsTestServer::Response::status_(404));
+        server.route("/pkg/update.bin", HttpsTestServer::Response::withStatus(404));
     if (change == QLatin1String("drop")) {
         response = HttpsTestServer::Response::ok(bytes);
         response.dropAfter = 20;

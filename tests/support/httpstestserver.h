@@ -47,7 +47,7 @@ public:
         int dropAfter = -1;       // announces the whole body, sends this many bytes, hangs up
 
         static Response ok(const QByteArray &body) { Response r; r.body = body; return r; }
-        static Response status_(int status, const QByteArray &body = QByteArray())
+        static Response withStatus(int status, const QByteArray &body = QByteArray())
         {
             Response r;
             r.status = status;
@@ -167,7 +167,7 @@ private:
         if (onRequest)
             onRequest(request);
 
-        const Response response = m_routes.value(request.path, Response::status_(404, "not found"));
+        const Response response = m_routes.value(request.path, Response::withStatus(404, "not found"));
         if (response.silent)
             return;
         QPointer<QSslSocket> guard(socket);
