@@ -577,6 +577,9 @@ private:
     bool removeChildItem(VEKItemContainer *container, const QString &name);
     // The same for many children of one container, in one pass; the number removed.
     int removeChildItems(VEKItemContainer *container, const QStringList &names);
+    // Writes the vault list before a vault's files are removed; false, told to the user, when it
+    // could not be written (the vault then stays).
+    bool writeVaultListFirst();
 
     QList<VEKProgressDialog *> openProgressDialogs;
     qint64 lastLocalRefresh = -1;

@@ -5,6 +5,8 @@
 #include "fileutils.h"
 #include "guiitemlocker.h"
 #include "localfilesystemmodel.h"
+#include "poolwait.h"
+#include "processvalues.h"
 #include "vekcheck.h"
 #include "vekclock.h"
 #include "vekexception.h"
@@ -72,6 +74,10 @@ bool removeVaultFolder(const QString &folder)
     if (!info.isDir() || info.isSymLink())
         return true;
     bool ok = true;
+    // What makes the folder a vault goes first: a removal cut short leaves no half vault that
+    // loads, or that a vault search lists again.
+    for (const QString &name : {QStringLiteral("version.dat"), QStringLiteral("index.dat")})
+        ok = removeRegularFile(QFileInfo(folder + QLatin1Char('/') + name)) && ok;
     const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     const QFileInfoList entries = QDir(folder).entryInfoList(all);
     for (const QFileInfo &entry : entries) {
@@ -347,6 +353,21 @@ void MainWindow::on_actionRenameItem_triggered()
 
 // ---- Delete ----
 
+bool MainWindow::writeVaultListFirst()
+{
+    // Before the unlock there is no list of this session on the drive to follow.
+    if (!sessionKeySet())
+        return true;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
+    const int written = runOnPoolAndWait([root, listPath] { return root->saveToFile(listPath, sessionKey()); });
+    if (written == 0)
+        return true;
+    okMessage(QMessageBox::Warning,
+              tr("The list of vaults could not be saved to %1.").arg(QDir::toNativeSeparators(listPath)));
+    return false;
+}
+
 void MainWindow::on_actionDeleteItem_triggered()
 {
     IdleGuard idle(this);
@@ -386,11 +407,20 @@ void MainWindow::on_actionDeleteItem_triggered()
                     continue;
                 if (!item)
                     continue;
+                // The list without the vault reaches the drive before any file of it goes: cut
+                // short or on a full disk, the vault is listed and whole, or not listed at all.
+                const VEKFileSystemEntryList listed = root->getVaultList();
+                root->removeVaultItem(name);
+                if (!writeVaultListFirst()) {
+                    root->getVaultList() = listed;
+                    continue;
+                }
+                if (!item)
+                    continue;
                 // The unload frees the vault's items: nothing may show them any more.
                 letGoOf(vault);
                 VEKFileSystemTreeModel::getInstance()->refresh();
                 vault->unload();
-                root->removeVaultItem(name);
                 // A large vault has many files: they go on the pool, the lock waits.
                 const bool removed = GuiWait::onPool(tr("Removing the vault's files"), [folder] {
                                          return removeVaultFolder(folder);

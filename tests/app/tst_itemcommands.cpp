@@ -1,5 +1,6 @@
 #include "askedboxes.h"
 #include "dialogdriver.h"
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "testfiles.h"
 #include "vaultviews.h"
@@ -7,6 +8,7 @@
 #include "vekfilesystemtreemodel.h"
 #include "vekmessagebox.h"
 
+#include <QDirIterator>
 #include <QFileSystemModel>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ private slots:
     void deleteItems();
     void deleteVaults_data();
     void deleteVaults();
+    void deleteVaultWritesTheListFirst();
     void localRename_data();
     void localRename();
     void localDelete();
@@ -336,6 +339,50 @@ void TestItemCommands::deleteVaults()
     for (const VEKFileSystemEntry &entry : qAsConst(list))
         listed << entry.name;
     QCOMPARE(listed, vaults);
+}
+
+void TestItemCommands::deleteVaultWritesTheListFirst()
+{
+    // The drive is full when the list without Work is written: Work stays listed and whole.
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const QString workFolder = m_fixture->work->getPhysicalPath();
+    const QString listPath = m_fixture->drive.settingsFolder() + "/filesystem.dat";
+    QCOMPARE(root->saveToFile(listPath, sessionKey()), 0);
+    const QByteArray listBefore = readAll(listPath);
+    QHash<QString, QByteArray> filesBefore;
+    QDirIterator it(workFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        filesBefore.insert(path, readAll(path));
+    }
+    QVERIFY(filesBefore.contains(workFolder + "/index.dat"));
+
+    QVERIFY(selectVaultItems(window(), root, {"Work"}));
+    VEKMessageBox::pushAnswer(QMessageBox::Yes);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    {
+        FileSizeLimit full{64};
+        QVERIFY(full.isActive());
+        run("on_actionDeleteItem_triggered");
+    }
+    const QStringList texts = askedTexts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts.last().startsWith("The list of vaults could not be saved"), qPrintable(texts.last()));
+
+    QVERIFY(root->getVaultByName("Work"));
+    QStringList listed;
+    for (const VEKFileSystemEntry &entry : qAsConst(root->getVaultList()))
+        listed << entry.name;
+    QCOMPARE(listed, (QStringList{"Work", "Home"}));
+    QCOMPARE(readAll(listPath), listBefore);
+    QHash<QString, QByteArray> filesAfter;
+    QDirIterator again(workFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (again.hasNext()) {
+        const QString path = again.next();
+        filesAfter.insert(path, readAll(path));
+    }
+    QVERIFY(filesAfter == filesBefore);
+    QCOMPARE(savedWorkNames(), (QStringList{"a.txt", "Letters", "Taxes"}));
 }
 
 // ---- The computer side ----
