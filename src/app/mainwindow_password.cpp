@@ -42,10 +42,10 @@ QString failureText(const VEKPasswordChange::Outcome &outcome)
                               "password still opens the drive.")
             .arg(file)
             .arg(outcome.code);
-    case VEKPasswordChange::KeyChainNotRestored:
-        return MainWindow::tr("The password was not changed: %1 cannot be written, and the vault's key chain "
-                              "could not be put back. Your current password still opens the drive; change the "
-                              "password again once the drive can be written.")
+    case VEKPasswordChange::RestorePending:
+        return MainWindow::tr("The password was not changed: %1 cannot be written, and the old key files could "
+                              "not all be put back yet. Your current password still opens the drive; the old "
+                              "files are put back the next time the drive is unlocked.")
             .arg(file);
     default:
         return QString();

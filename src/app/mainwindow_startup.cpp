@@ -241,6 +241,18 @@ int MainWindow::init(const StartupEnvironment &startup)
 
     // The earlier edition's settings are read in this run, and the lock lives in the renamed folder.
     migrateSettingsFolder();
+    // The settings, the vault list and the keys are reached from the drive's root, through no
+    // link: one in their place would lead every write somewhere else.
+    VEKStoredFile::addWalkedFolder(settingsPath, mountPoint.isEmpty() ? QStringLiteral(".") : mountPoint);
+    if (QFileInfo(settingsPath).isSymLink()) {
+        VEKLOG(VEKLogger::Error) << "the settings folder is a link:" << settingsPath;
+        VEKMessageBox::show(this, QMessageBox::Critical, appTitle(),
+                            tr("The settings folder %1 is damaged: it is a link to another place. Nothing was "
+                               "written to it.")
+                                .arg(QDir::toNativeSeparators(settingsPath)));
+        startupExitCode = 1;
+        return 1;
+    }
     const bool settingsFolderExisted = QFileInfo(settingsPath).isDir();
     if (!FileUtils::mkpath(settingsPath))
         VEKLOG(VEKLogger::Warning) << "cannot create the settings folder" << settingsPath;

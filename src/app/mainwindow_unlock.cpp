@@ -12,9 +12,11 @@
 #include "vekexception.h"
 #include "vekfilesystem.h"
 #include "vekkey.h"
+#include "vekkeyfilechange.h"
 #include "vekkeychain.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
+#include "vekpasswordchange.h"
 #include "veksettings.h"
 #include "vekstickmanager.h"
 #include "vekstoredfile.h"
@@ -251,42 +253,28 @@ bool MainWindow::readPasswordVekKeyMetaData(const QString &folder, const QString
         return loadMetaData(tr("The key file %1 cannot be written."));
     }
 
-    // A vault list of the older derivation: it is converted with the password that opens it.
-    VEKFileSystem *root = VEKFileSystem::getInstance();
-    const VEKKey olderKey(password, 0, QByteArray(), false);
-    const int opened = root->readVaultFile(listPath, olderKey);
-    if (opened == 4) {
+    // A vault list of the older derivation: converted with the password that opens it, the
+    // list and the new vekkey.dat together.
+    QByteArray salt;
+    int iterations = 0;
+    const VEKPasswordChange::Outcome outcome =
+        runOnPoolAndWait([&] { return VEKPasswordChange::upgradeDriveList(folder, password, salt, iterations); });
+    switch (outcome.result) {
+    case VEKPasswordChange::Changed:
+        keySalt = salt;
+        keyIterations = iterations;
+        return true;
+    case VEKPasswordChange::WrongPassword:
         VEKLOG(VEKLogger::Warning) << "inserted password is wrong";
         return false;
-    }
-    if (opened != 0)
-        return fail(tr("Failure reading the filesystems file (err=%1)").arg(opened));
-
-    const QByteArray salt = VEKKey::generateSalt();
-    const int iterations = VEKKey::DefaultIterations;
-    const VEKKey newKey = runOnPoolAndWait([&] { return VEKKey(password, iterations, salt, true); });
-
-    // The new vekkey.dat is ready beside its place before the list changes: the list goes
-    // first, then vekkey.dat, and a failure of that last step puts the older list back.
-    VEKStoredFile meta(filePath(folder, "vekkey.dat"));
-    const QString metaFailure = tr("The key file %1 cannot be written.").arg(QDir::toNativeSeparators(meta.path()));
-    if (!meta.open(QIODevice::WriteOnly) || !VEKKey::writeVEKKeyMetaData(&meta, 1, salt, iterations)
-        || meta.finish() != VEKStoredFile::Ok) {
+    case VEKPasswordChange::Unreadable:
+        return fail(tr("Failure reading the filesystems file (err=%1)").arg(outcome.code));
+    default:
         VEKLOG(VEKLogger::Warning) << "Update filesystem.dat cannot open";
-        return fail(metaFailure);
+        return fail((outcome.file.endsWith(QLatin1String("vekkey.dat")) ? tr("The key file %1 cannot be written.")
+                                                                         : tr("The vault list %1 cannot be written."))
+                        .arg(QDir::toNativeSeparators(outcome.file)));
     }
-    if (root->saveToFile(listPath, newKey) != 0) {
-        VEKLOG(VEKLogger::Warning) << "Update filesystem.dat cannot open";
-        return fail(tr("The vault list %1 cannot be written.").arg(QDir::toNativeSeparators(listPath)));
-    }
-    if (meta.replace() != VEKStoredFile::Ok || !VEKStoredFile::syncFolder(folder)) {
-        if (root->saveToFile(listPath, olderKey) != 0)
-            VEKLOG(VEKLogger::Fatal) << "the older vault list could not be put back" << listPath;
-        return fail(metaFailure);
-    }
-    keySalt = salt;
-    keyIterations = iterations;
-    return true;
 }
 
 int MainWindow::upgradeDriveVault(const QString &password)
@@ -366,6 +354,17 @@ int MainWindow::doUnlock(const QString &password)
     });
 
     try {
+        // A password change or key upgrade cut short is finished or undone before a key is read.
+        for (const QString &folder : {settingsPath, vaultPath}) {
+            QString pending;
+            if (VEKKeyFileChange::recover(folder, &pending) == VEKKeyFileChange::Failed) {
+                VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+                                    tr("An interrupted change of the key files cannot be completed: %1 cannot be "
+                                       "written or read. Nothing else was changed.")
+                                        .arg(QDir::toNativeSeparators(pending)));
+                return 2;
+            }
+        }
         if (!backUpKeyFiles(vaultPath, true))
             return 2;
         QString failure;

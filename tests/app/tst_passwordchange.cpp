@@ -148,10 +148,11 @@ void TestPasswordChange::changeThroughDialog_data()
     QTest::newRow("wrong password, then the right one") << QStringList{wrong, oldPassword} << 0
                                                         << QStringList{invalidText} << true;
     QTest::newRow("right password") << QStringList{oldPassword} << 0 << QStringList() << true;
-    // The key chain is 144 bytes, the vault list far more.
-    QTest::newRow("key chain cannot be written")
+    // The change's own record of what it replaces is written first (about 110 bytes), the
+    // vault list far larger.
+    QTest::newRow("nothing can be written")
         << QStringList{oldPassword} << 100
-        << QStringList{"The password was not changed: Lockora Vault/keychain.dat cannot be written (err=14). "
+        << QStringList{"The password was not changed: Lockora Settings/keychange.dat cannot be written (err=14). "
                        "Your current password still opens the drive."}
         << false;
     QTest::newRow("vault list cannot be written")

@@ -11,7 +11,12 @@
 #include "vekfilesystem.h"
 #include "vekfolder.h"
 #include "vekindexfile.h"
+#include "vekfilesystementrylist.h"
 #include "vekkey.h"
+#include "vekkeychain.h"
+#include "vekpasswordchange.h"
+#include "veksettings.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 
 #include <QDataStream>
@@ -97,6 +102,8 @@ private slots:
     void plantedEntriesStayInside();
     void refusedAndDeepFoldersEndEveryOperation_data();
     void refusedAndDeepFoldersEndEveryOperation();
+    void linkedSettingsFolderIsNotWritten_data();
+    void linkedSettingsFolderIsNotWritten();
 
 private:
     QString vaultPath() const { return dir->filePath(QStringLiteral("vault")); }
@@ -130,6 +137,7 @@ void TestHostileVault::init()
 
 void TestHostileVault::cleanup()
 {
+    VEKStoredFile::clearWalkedFolders();
     dir.reset();
 }
 
@@ -402,6 +410,59 @@ void TestHostileVault::refusedAndDeepFoldersEndEveryOperation()
     removed = false;
     QVERIFY(finishes([&] { removed = root->removeItem(QStringLiteral("Work")); }));
     QVERIFY(removed);
+void TestHostileVault::linkedSettingsFolderIsNotWritten_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("linkAbove"); // a folder above the settings folder is the link
+    for (const char *writer : {"settings", "vault list", "key metadata", "key chain", "password change"})
+        QTest::newRow(writer) << QString::fromLatin1(writer) << false;
+    QTest::newRow("settings, link above") << QStringLiteral("settings") << true;
+    QTest::newRow("vault list, link above") << QStringLiteral("vault list") << true;
+}
+
+void TestHostileVault::linkedSettingsFolderIsNotWritten()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, linkAbove);
+    // The drive's settings live outside; the drive holds a link to them.
+    const QString drive = dir->filePath(QStringLiteral("drive"));
+    const QString target = outside() + QStringLiteral("/settings");
+    QVERIFY(QDir().mkpath(drive));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/Lockora Settings")));
+    const QString linked = linkAbove ? target : target + QStringLiteral("/Lockora Settings");
+    const QString link = linkAbove ? drive + QStringLiteral("/sub") : drive + QStringLiteral("/Lockora Settings");
+    QVERIFY(QFile::link(linked, link));
+    const QString settings =
+        linkAbove ? drive + QStringLiteral("/sub/Lockora Settings") : drive + QStringLiteral("/Lockora Settings");
+    const QString real = target + QStringLiteral("/Lockora Settings");
+    const QByteArray salt = VEKKey::generateSalt();
+    QVERIFY(VEKKey::saveVEKKeyMetaData(real, 1, salt, 1000));
+    QVERIFY(VEKFileSystemEntryList().writeToFile(real + QStringLiteral("/filesystem.dat"), VEKKey(QStringLiteral("pw"), 1000, salt, true)) == 0);
+    QVERIFY(writeAll(real + QStringLiteral("/config.dat"), "planted"));
+    const auto before = snapshot(outside());
+
+    VEKStoredFile::addWalkedFolder(settings, drive);
+    bool written = true;
+    if (writer == QLatin1String("settings")) {
+        VEKSettings store;
+        store.setFileName(settings + QStringLiteral("/config.dat"));
+        QCOMPARE(store.read(), 1);
+        store.setValue(QStringLiteral("Language"), QStringLiteral("de_DE"));
+        written = store.write() == 0;
+    } else if (writer == QLatin1String("vault list")) {
+        written = VEKFileSystemEntryList().writeToFile(settings + QStringLiteral("/filesystem.dat"), testKey()) == 0;
+    } else if (writer == QLatin1String("key metadata")) {
+        written = VEKKey::saveVEKKeyMetaData(settings, 1, VEKKey::generateSalt(), 1000);
+    } else if (writer == QLatin1String("key chain")) {
+        written = VEKKeyChain(settings + QStringLiteral("/keychain.dat")).setKey(QString(), testKey()) == 0;
+    } else {
+        written = VEKPasswordChange::changeDrivePassword(settings, vaultPath(), QStringLiteral("pw"),
+                                                         QStringLiteral("new"), salt, 1000)
+                      .result
+            == VEKPasswordChange::Changed;
+    }
+    QVERIFY(!written);
+    QCOMPARE(snapshot(outside()), before);
 }
 
 QTEST_GUILESS_MAIN(TestHostileVault)

@@ -92,9 +92,9 @@ void TestVEKPasswordChange::driveWriteFault_data()
 {
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("result");
-    // The key chain is 144 bytes, the vault list of two vaults far more.
-    QTest::newRow("key chain") << 100 << int(VEKPasswordChange::KeyChainNotWritten);
-    QTest::newRow("vault list, key chain put back") << 150 << int(VEKPasswordChange::ListNotWritten);
+    // The key chain is 144 bytes, the vault list of two vaults far more; the list is prepared
+    // first, so a full disk stops the change there.
+    QTest::newRow("vault list") << 150 << int(VEKPasswordChange::ListNotWritten);
 }
 
 void TestVEKPasswordChange::driveWriteFault()

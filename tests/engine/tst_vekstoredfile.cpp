@@ -7,17 +7,75 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <sys/stat.h>
+
+namespace {
+
+// Fails the n-th step of the stored-file seam with EIO.
+int failingStep = 0;
+int stepsSeen = 0;
+
+int failNthStep(VEKStoredFile::Step)
+{
+    return ++stepsSeen == failingStep ? EIO : 0;
+}
+
+} // namespace
 
 class TestVEKStoredFile : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void commitTellsWhetherReplaced_data();
+    void commitTellsWhetherReplaced();
     void removeIfRegular_data();
     void removeIfRegular();
     void privateFilesAreTheOwnersAlone();
 };
+
+void TestVEKStoredFile::commitTellsWhetherReplaced_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("replaced");
+    // A commit is: the file synced, renamed over the stored one, the folder synced.
+    QTest::newRow("no failure") << 0 << int(VEKStoredFile::Ok) << true;
+    QTest::newRow("file sync fails") << 1 << int(VEKStoredFile::WriteFailed) << false;
+    QTest::newRow("rename fails") << 2 << int(VEKStoredFile::RenameFailed) << false;
+    QTest::newRow("folder sync fails after the rename") << 3 << int(VEKStoredFile::NotDurable) << true;
+}
+
+void TestVEKStoredFile::commitTellsWhetherReplaced()
+{
+    QFETCH(int, step);
+    QFETCH(int, result);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stored"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("old"), qint64(3));
+    }
+    VEKStoredFile file(path, dir.path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("new"), qint64(3));
+    failingStep = step;
+    stepsSeen = 0;
+    VEKStoredFile::setStepHook(failNthStep);
+    const VEKStoredFile::Result committed = file.commit();
+    VEKStoredFile::setStepHook(nullptr);
+    QCOMPARE(int(committed), result);
+    QCOMPARE(stepsSeen, step == 0 ? 3 : step);
+    QCOMPARE(VEKStoredFile::replaced(committed), replaced);
+    QFile check(path);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), QByteArray(replaced ? "new" : "old"));
+    // No temporary is left either way.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("stored")});
+}
 
 void TestVEKStoredFile::removeIfRegular_data()
 {

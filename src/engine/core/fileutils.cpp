@@ -251,7 +251,7 @@ bool FileUtils::copyFile(const QString &source, const QString &target)
             return false;
     }
     out.setPermissions(in.permissions());
-    return out.commit() == VEKStoredFile::Ok;
+    return VEKStoredFile::replaced(out.commit());
 }
 
 bool FileUtils::renameFile(const QString &source, const QString &target)

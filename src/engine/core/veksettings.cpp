@@ -120,7 +120,7 @@ int VEKSettings::write()
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_9);
     out << m_values;
-    if (out.status() != QDataStream::Ok || file.commit() != VEKStoredFile::Ok) {
+    if (out.status() != QDataStream::Ok || !VEKStoredFile::replaced(file.commit())) {
         VEKLOG(VEKLogger::Error) << "error writing settings" << file.errorString();
         file.discard();
         return 1;

@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -95,19 +98,68 @@ QString logName(const QString &path, const QString &boundary)
     return boundary.isEmpty() ? QStringLiteral("a file outside the vaults") : path;
 }
 
+std::atomic<VEKStoredFile::StepHook> stepHook{nullptr};
+
+QMutex walkedMutex;
+QList<QPair<QString, QString>> walkedFolders; // folder, root; cleaned paths
+
+bool atOrBelow(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder == QLatin1String("/") ? folder : folder + QLatin1Char('/'));
+}
+
+// The boundary a path is walked from: a walked folder's root, unless the writer's own boundary
+// is stricter already (lies above the walked folder).
+QString effectiveBoundary(const QString &path, const QString &boundary)
+{
+    const QMutexLocker lock(&walkedMutex);
+    if (walkedFolders.isEmpty())
+        return boundary;
+    const QString clean = QDir::cleanPath(path);
+    for (const auto &walked : qAsConst(walkedFolders)) {
+        if (atOrBelow(clean, walked.first) && (boundary.isEmpty() || atOrBelow(QDir::cleanPath(boundary), walked.first)))
+            return walked.second;
+    }
+    return boundary;
+}
+
+// false with errno set when the test seam fails the step.
+bool stepAllowed(VEKStoredFile::Step step)
+{
+    const VEKStoredFile::StepHook hook = stepHook.load();
+    const int error = hook ? hook(step) : 0;
+    errno = error;
+    return error == 0;
+}
+
+int renameStep(int folder, const char *from, const char *to)
+{
+    return stepAllowed(VEKStoredFile::RenameStep) ? ::renameat(folder, from, folder, to) : -1;
+}
+
+int unlinkStep(int folder, const char *name)
+{
+    return stepAllowed(VEKStoredFile::RemoveStep) ? ::unlinkat(folder, name, 0) : -1;
+}
+
+int fsyncStep(int fd)
+{
+    return stepAllowed(VEKStoredFile::SyncStep) ? ::fsync(fd) : -1;
+}
+
 bool syncDescriptor(int fd)
 {
     // Some file systems cannot flush a folder by itself; their renames are as safe as they get.
-    return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+    return fsyncStep(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
 } // namespace
 
 VEKStoredFile::Folder::Folder(const QString &path, const QString &boundary)
-    : m_path(path), m_boundary(boundary)
+    : m_path(path), m_boundary(effectiveBoundary(path + QStringLiteral("/entry"), boundary))
 {
     QByteArray leaf;
-    const int fd = openFolderOf(path + QStringLiteral("/entry"), boundary, leaf);
+    const int fd = openFolderOf(path + QStringLiteral("/entry"), m_boundary, leaf);
     m_fd = std::shared_ptr<int>(new int(fd), [](int *owned) {
         if (*owned >= 0)
             ::close(*owned);
@@ -137,7 +189,7 @@ bool VEKStoredFile::isPrivate() const
 }
 
 VEKStoredFile::VEKStoredFile(const QString &path, const QString &boundary)
-    : QFile(path), m_path(path), m_boundary(boundary)
+    : QFile(path), m_path(path), m_boundary(effectiveBoundary(path, boundary))
 {
 }
 
@@ -276,7 +328,7 @@ VEKStoredFile::Result VEKStoredFile::finish(bool sync)
         return WriteFailed;
     }
     bool ok = flush() && error() == QFileDevice::NoError;
-    if (ok && sync && ::fsync(handle()) != 0) {
+    if (ok && sync && fsyncStep(handle()) != 0) {
         VEKLOG(VEKLogger::Error) << "cannot flush" << logName(m_path, m_boundary) << "to disk:" << errnoText();
         ok = false;
     }
@@ -305,7 +357,7 @@ VEKStoredFile::Result VEKStoredFile::replace()
     const int folderDescriptor = folderFd(leaf, ownedFolder);
     const Descriptor folderGuard(ownedFolder);
     if (folderDescriptor < 0
-        || ::renameat(folderDescriptor, m_temporaryName.constData(), folderDescriptor, leaf.constData()) != 0) {
+        || renameStep(folderDescriptor, m_temporaryName.constData(), leaf.constData()) != 0) {
         VEKLOG(VEKLogger::Error) << "cannot put" << logName(m_path, m_boundary) << "in place:" << errnoText();
         discard();
         return RenameFailed;
@@ -322,7 +374,7 @@ VEKStoredFile::Result VEKStoredFile::commit()
         result = replace();
     if (result == Ok && !syncFolder(QFileInfo(m_path).path(), m_boundary)) {
         VEKLOG(VEKLogger::Error) << "cannot flush the folder of" << logName(m_path, m_boundary) << "to disk";
-        result = RenameFailed;
+        result = NotDurable;
     }
     return result;
 }
@@ -348,7 +400,8 @@ bool VEKStoredFile::syncFolder(const QString &folder, const QString &boundary)
 {
     // The walk opens the folder that would hold an entry of it.
     QByteArray leaf;
-    Descriptor parent(openFolderOf(folder + QStringLiteral("/entry"), boundary, leaf));
+    const QString entry = folder + QStringLiteral("/entry");
+    Descriptor parent(openFolderOf(entry, effectiveBoundary(entry, boundary), leaf));
     if (parent.get() < 0 || !syncDescriptor(parent.get())) {
         VEKLOG(VEKLogger::Error) << "cannot flush the folder" << logName(folder, boundary) << "to disk:" << errnoText();
         return false;
@@ -359,8 +412,38 @@ bool VEKStoredFile::syncFolder(const QString &folder, const QString &boundary)
 bool VEKStoredFile::syncFileSystem(const QString &path)
 {
     Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0 || ::syncfs(fd.get()) != 0) {
+    if (fd.get() < 0 || !stepAllowed(SyncStep) || ::syncfs(fd.get()) != 0) {
         VEKLOG(VEKLogger::Error) << "cannot flush a file system to disk:" << errnoText();
+        return false;
+    }
+    return true;
+}
+
+void VEKStoredFile::addWalkedFolder(const QString &folder, const QString &root)
+{
+    const QMutexLocker lock(&walkedMutex);
+    walkedFolders.append(qMakePair(QDir::cleanPath(folder), QDir::cleanPath(root)));
+}
+
+void VEKStoredFile::clearWalkedFolders()
+{
+    const QMutexLocker lock(&walkedMutex);
+    walkedFolders.clear();
+}
+
+void VEKStoredFile::setStepHook(StepHook hook)
+{
+    stepHook = hook;
+}
+
+bool VEKStoredFile::renameInFolder(const QString &path, const QString &newName, const QString &boundary)
+{
+    QByteArray leaf;
+    Descriptor folder(openFolderOf(path, effectiveBoundary(path, boundary), leaf));
+    const QByteArray target = QFile::encodeName(newName);
+    if (folder.get() < 0 || target.isEmpty() || target.contains('/') || target == ".." || target == "."
+        || renameStep(folder.get(), leaf.constData(), target.constData()) != 0) {
+        VEKLOG(VEKLogger::Error) << "cannot rename" << logName(path, boundary) << ":" << errnoText();
         return false;
     }
     return true;
@@ -369,8 +452,8 @@ bool VEKStoredFile::syncFileSystem(const QString &path)
 bool VEKStoredFile::remove(const QString &path, const QString &boundary)
 {
     QByteArray leaf;
-    Descriptor folder(openFolderOf(path, boundary, leaf));
-    if (folder.get() < 0 || ::unlinkat(folder.get(), leaf.constData(), 0) != 0) {
+    Descriptor folder(openFolderOf(path, effectiveBoundary(path, boundary), leaf));
+    if (folder.get() < 0 || unlinkStep(folder.get(), leaf.constData()) != 0) {
         VEKLOG(VEKLogger::Error) << "cannot remove" << logName(path, boundary) << ":" << errnoText();
         return false;
     }
@@ -380,7 +463,7 @@ bool VEKStoredFile::remove(const QString &path, const QString &boundary)
 bool VEKStoredFile::isRegularFile(const QString &path, const QString &boundary)
 {
     QByteArray leaf;
-    Descriptor folder(openFolderOf(path, boundary, leaf));
+    Descriptor folder(openFolderOf(path, effectiveBoundary(path, boundary), leaf));
     struct stat info = {};
     return folder.get() >= 0 && ::fstatat(folder.get(), leaf.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(info.st_mode);
@@ -389,12 +472,12 @@ bool VEKStoredFile::isRegularFile(const QString &path, const QString &boundary)
 bool VEKStoredFile::removeIfRegular(const QString &path, const QString &boundary)
 {
     QByteArray leaf;
-    Descriptor folder(openFolderOf(path, boundary, leaf));
+    Descriptor folder(openFolderOf(path, effectiveBoundary(path, boundary), leaf));
     struct stat info = {};
     if (folder.get() < 0 || ::fstatat(folder.get(), leaf.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
         || !S_ISREG(info.st_mode))
         return true;
-    if (::unlinkat(folder.get(), leaf.constData(), 0) != 0) {
+    if (unlinkStep(folder.get(), leaf.constData()) != 0) {
         VEKLOG(VEKLogger::Error) << "cannot remove" << logName(path, boundary) << ":" << errnoText();
         return false;
     }

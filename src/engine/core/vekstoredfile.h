@@ -23,6 +23,9 @@
 // checked. Inside a vault a link or special file where a stored file belongs is damage and
 // is never replaced; elsewhere the rename replaces such an entry itself.
 //
+// A walked folder (the drive's settings folder) is held to the same rule from the folder it
+// lies in: it and every folder below it must be real folders, whatever boundary a writer gives.
+//
 // Batches (a vault save) use the steps of commit() apart: finish() each file, then replace()
 // each in the order they must reach the disk, then sync each folder once. Batches of many files
 // in few folders open each folder once (Folder) and name the files in it.
@@ -52,8 +55,13 @@ public:
         Ok = 0,
         OpenFailed = 1,   // the file (or its temporary) cannot be opened, or is not a regular file
         WriteFailed = 2,  // a write, the flush or the sync to disk failed
-        RenameFailed = 3, // the temporary could not replace the file, or the folder not be synced
+        RenameFailed = 3, // the temporary could not replace the file
+        // The new file is in place, but its folder could not be synced: every reader sees it,
+        // only a power cut might still bring the old one back.
+        NotDurable = 4,
     };
+    // Whether commit() put the new file in place: the stored file is the new one.
+    static bool replaced(Result result) { return result == Ok || result == NotDurable; }
 
     explicit VEKStoredFile(const QString &path, const QString &boundary = QString());
     // A file of that name in an open folder.
@@ -65,7 +73,8 @@ public:
     using QFile::open;
     void close() override;
 
-    // finish(true) and replace(), then the folder synced.
+    // finish(true) and replace(), then the folder synced. Ok and NotDurable: replaced; any
+    // other result: the stored file is as it was.
     Result commit();
     // Flushes the temporary (or the new file), checks every error, syncs it to disk (unless the
     // caller syncs the whole file system once) and closes it. On failure it is removed.
@@ -85,6 +94,8 @@ public:
     static bool syncFolder(const QString &folder, const QString &boundary = QString());
     // Flushes everything written to the file system that holds the path.
     static bool syncFileSystem(const QString &path);
+    // Renames a stored file within its folder, over newName when that exists.
+    static bool renameInFolder(const QString &path, const QString &newName, const QString &boundary);
     // Removes a stored file (a link as a link) without following links on its way.
     static bool remove(const QString &path, const QString &boundary);
     // Whether the path names a regular file reached without links below the boundary.
@@ -95,6 +106,17 @@ public:
     // Files stored below this folder (the drive's settings), like those inside a vault (a
     // boundary), are made readable by their owner alone (0600) where the file system keeps it.
     static void addPrivateFolder(const QString &folder);
+
+    // Files at or below folder are reached from root by the checked walk (see above).
+    static void addWalkedFolder(const QString &folder, const QString &root);
+    static void clearWalkedFolders();
+
+    // Test seam: every rename, removal and sync to disk made here is a step. The hook sees each
+    // before it happens and returns 0 to let it happen or an errno to fail it with; it may also
+    // end the process there.
+    enum Step { RenameStep, RemoveStep, SyncStep };
+    using StepHook = int (*)(Step step);
+    static void setStepHook(StepHook hook);
 
 private:
     // The folder that holds the file, open (owned by the caller's descriptor unless the file

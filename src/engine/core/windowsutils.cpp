@@ -30,7 +30,7 @@ void writeFromResource(const QString &resource, const QString &target)
     }
     const QByteArray bytes = in.readAll();
     VEKStoredFile out(target, QFileInfo(target).path());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || out.commit() != VEKStoredFile::Ok)
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !VEKStoredFile::replaced(out.commit()))
         VEKLOG(VEKLogger::Error).noquote() << "cannot write" << target;
 }
 

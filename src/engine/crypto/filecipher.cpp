@@ -58,7 +58,7 @@ int copyBody(QIODevice &source, QIODevice &target, qint64 offset, const char *no
 
 int commit(VEKStoredFile &target)
 {
-    if (target.commit() != VEKStoredFile::Ok) {
+    if (!VEKStoredFile::replaced(target.commit())) {
         VEKLOG(VEKLogger::Error) << "cannot put the written file in place:" << target.errorString();
         return FileCipher::WriteFailed;
     }

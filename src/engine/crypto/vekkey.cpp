@@ -3,9 +3,11 @@
 #include "vekaesschedule.h"
 #include "vekcrypto.h"
 #include "vekkeychain.h"
+#include "vekkeyfilechange.h"
 #include "veklogger.h"
 #include "vekstoredfile.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
@@ -331,7 +333,7 @@ bool VEKKey::saveVEKKeyMetaData(const QString &folder, int version, const QByteA
         VEKLOG(VEKLogger::Error) << "Cannot write vekkey file" << path << "error" << file.errorString();
         return false;
     }
-    if (!writeVEKKeyMetaData(&file, version, salt, iterations) || file.commit() != VEKStoredFile::Ok) {
+    if (!writeVEKKeyMetaData(&file, version, salt, iterations) || !VEKStoredFile::replaced(file.commit())) {
         VEKLOG(VEKLogger::Error) << "Cannot write vekkey file" << path << "error" << file.errorString();
         file.discard();
         return false;
@@ -371,6 +373,12 @@ int VEKKey::upgradeKeyChain(const QString &folder, const QString &password, bool
 {
     if (updated)
         *updated = false;
+    // Whether vekkey.dat is there tells the derivation only once an upgrade cut short is
+    // finished or undone.
+    if (VEKKeyFileChange::recover(folder) == VEKKeyFileChange::Failed) {
+        VEKLOG(VEKLogger::Error) << "unable to set key";
+        return UpgradeNotWritten;
+    }
     const bool hadMetaData = hasVEKKeyMetaData(folder);
     if (!force && hadMetaData) {
         VEKLOG(VEKLogger::Info) << "encryption type is already updated";
@@ -390,11 +398,11 @@ int VEKKey::upgradeKeyChain(const QString &folder, const QString &password, bool
         return check == 4 ? UpgradeWrongPassword : UpgradeNoIndex;
     }
 
-    // Both files are prepared beside their targets and put in place only when both are
-    // complete, so a failure leaves the folder as it was.
+    // The new vekkey.dat and the re-wrapped key chain are put in place together: with one
+    // of them alone neither derivation would open the vault.
+    VEKKeyFileChange change(folder);
     QByteArray salt;
     int iterations = 0;
-    VEKStoredFile metaFile(filePath(folder, metaDataFileName), folder);
     if (hadMetaData) {
         if (!getVEKKeyMetaData(folder, salt, iterations)) {
             VEKLOG(VEKLogger::Error) << "unable to get key meta data";
@@ -404,10 +412,12 @@ int VEKKey::upgradeKeyChain(const QString &folder, const QString &password, bool
         const bool given = !driveSalt.isEmpty();
         salt = given ? driveSalt : generateSalt();
         iterations = given ? driveIterations : int(DefaultIterations);
-        if (!metaDataValid(1, salt, iterations) || !metaFile.open(QIODevice::WriteOnly)
-            || !writeVEKKeyMetaData(&metaFile, 1, salt, iterations)) {
-            VEKLOG(VEKLogger::Error) << "Cannot write vekkey file" << metaFile.fileName() << "error"
-                                     << metaFile.errorString();
+        QByteArray meta;
+        QBuffer buffer(&meta);
+        if (!metaDataValid(1, salt, iterations) || !buffer.open(QIODevice::WriteOnly)
+            || !writeVEKKeyMetaData(&buffer, 1, salt, iterations)
+            || !change.stageBytes(filePath(folder, metaDataFileName), meta)) {
+            VEKLOG(VEKLogger::Error) << "Cannot write vekkey file" << filePath(folder, metaDataFileName);
             VEKLOG(VEKLogger::Error) << "unable to get key meta data";
             return UpgradeNoMetaData;
         }
@@ -415,24 +425,13 @@ int VEKKey::upgradeKeyChain(const QString &folder, const QString &password, bool
 
     vaultKey.encryptKey(VEKKey(password, iterations, salt, true));
     chain.putKey(QString(), vaultKey);
-    VEKStoredFile chainFile(chain.getPath(), folder);
-    if (!chainFile.open(QIODevice::WriteOnly) || !chain.writeTo(&chainFile) || chainFile.finish() != VEKStoredFile::Ok) {
-        VEKLOG(VEKLogger::Error) << "error writing keychain" << chainFile.errorString();
-        VEKLOG(VEKLogger::Error) << "unable to set key";
-        return UpgradeNotWritten;
-    }
-    if (!hadMetaData && metaFile.commit() != VEKStoredFile::Ok) {
-        VEKLOG(VEKLogger::Error) << "Cannot write vekkey file" << metaFile.fileName() << "error"
-                                 << metaFile.errorString();
-        VEKLOG(VEKLogger::Error) << "unable to get key meta data";
-        return UpgradeNotWritten;
-    }
-    if (chainFile.replace() != VEKStoredFile::Ok || !VEKStoredFile::syncFolder(folder, folder)) {
-        VEKLOG(VEKLogger::Error) << "error writing keychain" << chainFile.errorString();
-        // Without the new key chain the new vekkey.dat would make the next unlock use the
-        // wrong derivation.
-        if (!hadMetaData)
-            QFile::remove(filePath(folder, metaDataFileName));
+    QByteArray chainBytes;
+    QBuffer chainBuffer(&chainBytes);
+    const bool staged = chainBuffer.open(QIODevice::WriteOnly) && chain.writeTo(&chainBuffer)
+        && change.stageBytes(chain.getPath(), chainBytes);
+    wipe(chainBytes);
+    if (!staged || change.apply() != VEKKeyFileChange::Done) {
+        VEKLOG(VEKLogger::Error) << "error writing keychain" << change.failedFile();
         VEKLOG(VEKLogger::Error) << "unable to set key";
         return UpgradeNotWritten;
     }

@@ -72,11 +72,12 @@ public:
     static bool getVEKKeyMetaData(const QString &folder, QByteArray &salt, int &iterations);
     // Moves a folder's key chain from the older derivation to PBKDF2. True when the key chain is
     // (now) protected by the PBKDF2 password key; *updated tells whether this call re-wrapped it.
-    // On failure nothing on disk has changed.
+    // On failure the older derivation still opens it (see VEKKeyFileChange).
     static bool updateVEKKeyEncryption(const QString &folder, const QString &password, bool *updated, bool force);
     // The same with the reason of a failure. A folder without vekkey.dat gets driveSalt and
     // driveIterations when a salt is given (the drive's own derivation, so the drive's vault
-    // and its settings share one vekkey.dat), written in the same commit as the key chain.
+    // and its settings share one vekkey.dat), put in place together with the key chain. An
+    // upgrade cut short in the folder is finished or undone first.
     enum UpgradeResult {
         UpgradeOk = 0,
         UpgradeWrongPassword = 1, // the older key does not open index.dat

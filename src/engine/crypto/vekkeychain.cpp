@@ -100,7 +100,7 @@ int VEKKeyChain::write()
         VEKLOG(VEKLogger::Error) << "error writing keychain" << file.errorString();
         return 1;
     }
-    if (!writeTo(&file) || file.commit() != VEKStoredFile::Ok) {
+    if (!writeTo(&file) || !VEKStoredFile::replaced(file.commit())) {
         VEKLOG(VEKLogger::Error) << "error writing keychain" << file.errorString();
         file.discard();
         return 14;

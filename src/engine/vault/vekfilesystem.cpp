@@ -110,7 +110,7 @@ bool recryptDataFile(const QString &source, const QString &sourceVault, int sour
         position += read;
     }
     // The copy holds exactly as many bytes as the source, else it is not put in place.
-    if (position != expected || out.size() != expected || out.commit() != VEKStoredFile::Ok) {
+    if (position != expected || out.size() != expected || !VEKStoredFile::replaced(out.commit())) {
         VEKLOG(VEKLogger::Error) << "copy of the data file is incomplete" << target;
         return false;
     }

@@ -71,7 +71,7 @@ int VEKFileSystemEntryList::writeToFile(const QString &path, const VEKKey &key) 
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_9);
     out << *this;
-    if (out.status() != QDataStream::Ok || file.commit() != VEKStoredFile::Ok) {
+    if (out.status() != QDataStream::Ok || !VEKStoredFile::replaced(file.commit())) {
         VEKLOG(VEKLogger::Error) << "can not write vault list" << file.errorString();
         file.discard();
         return 1;

@@ -6,7 +6,10 @@
 #include "vekfilesystementrylist.h"
 #include "vekkeychain.h"
 #include "veklogger.h"
+#include "vekkeyfilechange.h"
 #include "vekstoredfile.h"
+
+#include <QBuffer>
 
 namespace {
 
@@ -38,25 +41,17 @@ int unwrapVaultKey(const VEKKeyChain &chain, const QString &folder, const VEKKey
     return VEKCrypto::checkFileKey(inFolder(folder, "index.dat"), vaultKey);
 }
 
-bool readBytes(const QString &path, QByteArray &bytes)
+// The key chain's bytes as it would write them.
+bool chainBytes(const VEKKeyChain &chain, QByteArray &bytes)
 {
-    VEKStoredFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && chain.writeTo(&buffer);
 }
 
-bool replaceBytes(const QString &path, const QByteArray &bytes)
+// An earlier change that was cut short is finished or undone before anything is read.
+bool recovered(const QString &folder, QString &failedFile)
 {
-    VEKStoredFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.discard();
-        return false;
-    }
-    return file.commit() == VEKStoredFile::Ok;
+    return VEKKeyFileChange::recover(folder, &failedFile) != VEKKeyFileChange::Failed;
 }
 
 } // namespace
@@ -73,6 +68,10 @@ VEKPasswordChange::Outcome VEKPasswordChange::changeDrivePassword(const QString 
     const VEKKey currentKey(currentPassword, iterations, salt, true);
     const VEKKey newKey(newPassword, iterations, salt, true);
 
+    QString pending;
+    if (!recovered(settingsFolder, pending) || !recovered(vaultFolder, pending))
+        return failure(Unreadable, pending);
+
     const QString listPath = inFolder(settingsFolder, "filesystem.dat");
     VEKFileSystemEntryList list;
     const int read = list.readFromFile(listPath, currentKey);
@@ -86,31 +85,36 @@ VEKPasswordChange::Outcome VEKPasswordChange::changeDrivePassword(const QString 
     VEKKey vaultKey = VEKKey::fromMaterial(QByteArray());
     const int check = unwrapVaultKey(chain, vaultFolder, currentKey, vaultKey);
     const bool rewrap = check == 0;
-    QByteArray oldChain;
-    if (rewrap && !readBytes(chainPath, oldChain))
-        return failure(Unreadable, chainPath);
     if (!rewrap)
         VEKLOG(VEKLogger::Warning) << "key chain" << chainPath << "does not open its vault with the current "
                                    << "password (" << check << "); it is left as it is";
 
+    // The vault list and the key chain change together or not at all.
+    VEKKeyFileChange change(settingsFolder);
+    if (!change.stage(listPath, [&](const QString &path) { return list.writeToFile(path, newKey) == 0; }))
+        return failure(ListNotWritten, listPath, VEKException::WriteError);
     if (rewrap) {
         VEKKey wrapped = vaultKey;
-        if (wrapped.encryptKey(newKey) != 0)
-            return failure(KeyChainNotWritten, chainPath);
-        chain.putKey(QString(), wrapped);
-        const int written = chain.write();
-        if (written != 0) {
+        QByteArray bytes;
+        bool staged = wrapped.encryptKey(newKey) == 0;
+        if (staged) {
+            chain.putKey(QString(), wrapped);
+            staged = chainBytes(chain, bytes) && change.stageBytes(chainPath, bytes);
+        }
+        VEKKey::wipe(bytes);
+        if (!staged) {
             VEKLOG(VEKLogger::Error) << "unable to set key";
-            return failure(KeyChainNotWritten, chainPath, written);
+            return failure(KeyChainNotWritten, chainPath, VEKException::WriteError);
         }
     }
-    if (list.writeToFile(listPath, newKey) != 0) {
-        // The old vault list stands: the key chain must match it again.
-        if (rewrap && !replaceBytes(chainPath, oldChain)) {
-            VEKLOG(VEKLogger::Error) << "the old key chain" << chainPath << "cannot be put back";
-            return failure(KeyChainNotRestored, listPath, VEKException::WriteError);
-        }
-        return failure(ListNotWritten, listPath, VEKException::WriteError);
+    switch (change.apply()) {
+    case VEKKeyFileChange::Done:
+        break;
+    case VEKKeyFileChange::NotDone:
+        return failure(change.failedFile() == chainPath ? KeyChainNotWritten : ListNotWritten, change.failedFile(),
+                       VEKException::WriteError);
+    case VEKKeyFileChange::UndoPending:
+        return failure(RestorePending, change.failedFile(), VEKException::WriteError);
     }
 
     Outcome outcome;
@@ -120,10 +124,59 @@ VEKPasswordChange::Outcome VEKPasswordChange::changeDrivePassword(const QString 
     return outcome;
 }
 
+VEKPasswordChange::Outcome VEKPasswordChange::upgradeDriveList(const QString &settingsFolder,
+                                                              const QString &password, QByteArray &salt,
+                                                              int &iterations)
+{
+    QString pending;
+    if (!recovered(settingsFolder, pending))
+        return failure(Unreadable, pending);
+    const QString metaPath = inFolder(settingsFolder, "vekkey.dat");
+    if (VEKKey::hasVEKKeyMetaData(settingsFolder))
+        return failure(Unreadable, metaPath);
+
+    const QString listPath = inFolder(settingsFolder, "filesystem.dat");
+    VEKFileSystemEntryList list;
+    const int read = list.readFromFile(listPath, VEKKey(password, 0, QByteArray(), false));
+    if (read == VEKCryptoFile::BadHeaderOrKey)
+        return failure(WrongPassword, listPath, read);
+    if (read != 0)
+        return failure(Unreadable, listPath, read);
+
+    const QByteArray newSalt = VEKKey::generateSalt();
+    const int newIterations = VEKKey::DefaultIterations;
+    const VEKKey newKey(password, newIterations, newSalt, true);
+    QByteArray meta;
+    QBuffer buffer(&meta);
+    // A list under a key whose salt is not stored would be lost: both go in place together.
+    VEKKeyFileChange change(settingsFolder);
+    if (!buffer.open(QIODevice::WriteOnly) || !VEKKey::writeVEKKeyMetaData(&buffer, 1, newSalt, newIterations)
+        || !change.stage(listPath, [&](const QString &path) { return list.writeToFile(path, newKey) == 0; })
+        || !change.stageBytes(metaPath, meta))
+        return failure(ListNotWritten, change.failedFile(), VEKException::WriteError);
+    switch (change.apply()) {
+    case VEKKeyFileChange::Done:
+        break;
+    case VEKKeyFileChange::NotDone:
+        return failure(ListNotWritten, change.failedFile(), VEKException::WriteError);
+    case VEKKeyFileChange::UndoPending:
+        return failure(RestorePending, change.failedFile(), VEKException::WriteError);
+    }
+    salt = newSalt;
+    iterations = newIterations;
+    Outcome outcome;
+    outcome.result = Changed;
+    outcome.newKey = newKey;
+    return outcome;
+}
+
 VEKPasswordChange::Outcome VEKPasswordChange::changeVaultPassword(const QString &vaultFolder,
                                                                  const QString &currentPassword,
                                                                  const QString &newPassword)
 {
+    QString pending;
+    if (!recovered(vaultFolder, pending))
+        return failure(Unreadable, pending);
     // A folder without vekkey.dat still uses the older derivation: making one here would
     // lock its key chain away from the next unlock.
     const QString metaPath = inFolder(vaultFolder, "vekkey.dat");

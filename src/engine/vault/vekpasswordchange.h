@@ -12,8 +12,9 @@
 // (vekkey.dat) stay, so the new key is derived as the old one was; data files, indexes and
 // other vaults' key chains are never touched.
 //
-// All or nothing: every check runs before the first write, each file is replaced
-// atomically, and a drive whose vault list cannot be written gets its old key chain back.
+// All or nothing: every check runs before the first write, and the vault list and the key
+// chain are replaced together (VEKKeyFileChange), so after any failure or kill exactly one of
+// the two passwords opens the drive: the result says which.
 // Nothing here touches sessionKey, the hint or the settings; the caller does that after
 // Changed. Safe to run on a worker thread.
 class VEKPasswordChange
@@ -24,8 +25,9 @@ public:
         WrongPassword,       // the current password does not open the vault list (the vault); nothing written
         Unreadable,          // a file the change needs cannot be read; nothing written
         KeyChainNotWritten,  // the new key chain could not be written; nothing changed
-        ListNotWritten,      // the new vault list could not be written; the old key chain is back
-        KeyChainNotRestored, // the vault list could not be written, nor the old key chain be put back
+        ListNotWritten,      // the new vault list could not be written; nothing changed
+        RestorePending,      // a write failed and so did putting the old files back: the current
+                             // password holds, and the next unlock puts the old files back
     };
 
     struct Outcome
@@ -48,6 +50,13 @@ public:
     static Outcome changeDrivePassword(const QString &settingsFolder, const QString &vaultFolder,
                                        const QString &currentPassword, const QString &newPassword,
                                        const QByteArray &salt, int iterations);
+
+    // A drive whose vault list still uses the older derivation (its settings folder has no
+    // vekkey.dat): the list is encrypted again with the PBKDF2 key of a new salt, and
+    // vekkey.dat is made, together. After Changed, salt and iterations are the drive's new key
+    // data. Wrong password: the older key does not open the vault list.
+    static Outcome upgradeDriveList(const QString &settingsFolder, const QString &password, QByteArray &salt,
+                                    int &iterations);
 
     // One vault folder on its own (the special device): its key chain only, with the salt and
     // iteration count of the folder's own vekkey.dat. Wrong password: the unwrapped key does

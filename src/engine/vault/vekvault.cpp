@@ -205,7 +205,7 @@ int VEKVault::saveVaultVersion()
         QDataStream stream(&file);
         stream.setVersion(QDataStream::Qt_5_9);
         stream << formatVersion << id << locationType << qint32(cipherId) << name;
-        ok = stream.status() == QDataStream::Ok && file.commit() == VEKStoredFile::Ok;
+        ok = stream.status() == QDataStream::Ok && VEKStoredFile::replaced(file.commit());
     }
     if (!ok) {
         VEKLOG(VEKLogger::Error) << "Cannot write version file" << path << "error" << file.errorString();
