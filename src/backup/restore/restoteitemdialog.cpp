@@ -75,7 +75,7 @@ QPair<int, QString> copyRevision(QObject *dialog, const std::function<void(int)>
             }
             copied += read;
         }
-        if (out.commit() != VEKStoredFile::Ok) {
+        if (!VEKStoredFile::replaced(out.commit())) {
             VEKLOG(VEKLogger::Error).noquote() << "error writing" << dataFile << out.errorString();
             return { VEKException::WriteError, tr("The vault's file cannot be written.") };
         }
