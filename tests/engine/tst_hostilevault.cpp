@@ -410,6 +410,8 @@ void TestHostileVault::refusedAndDeepFoldersEndEveryOperation()
     removed = false;
     QVERIFY(finishes([&] { removed = root->removeItem(QStringLiteral("Work")); }));
     QVERIFY(removed);
+}
+
 void TestHostileVault::linkedSettingsFolderIsNotWritten_data()
 {
     QTest::addColumn<QString>("writer");
