@@ -5,6 +5,7 @@
 // SIGKILL at a random moment of its copy; the first round of each kind runs to its end and
 // tells how long one takes.
 #include "backup.h"
+#include "childkill.h"
 #include "backupvault.h"
 #include "processvalues.h"
 
@@ -106,24 +107,9 @@ void TestBackupCrash::killRounds(const char *argument, const std::function<QStri
     qint64 runTime = -1;
     for (int round = 0; round < 12; ++round) {
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), QStringList(QString::fromLatin1(argument)) << arguments(round));
-        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-        QElapsedTimer clock;
-        while (!clock.isValid()) {
-            QVERIFY2(child.canReadLine() || child.waitForReadyRead(20000), "the child did not start");
-            if (child.readLine().startsWith("ready"))
-                clock.start();
-        }
-        if (runTime < 0) {
-            QVERIFY(child.waitForFinished(60000));
-            QCOMPARE(child.exitCode(), 0);
-            runTime = clock.nsecsElapsed() / 1000;
-        } else {
-            QThread::usleep(random.bounded(quint32(runTime + runTime / 4 + 1)));
-            ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished(20000));
-        }
+        runOrKillChild(child, QStringList(QString::fromLatin1(argument)) << arguments(round), runTime, random);
+        if (QTest::currentTestFailed())
+            return;
         check(round);
         if (QTest::currentTestFailed())
             return;

@@ -4,6 +4,7 @@
 // The test runs this executable again as a child ("--sync") that synchronises a vault with a
 // computer folder (new files both ways) and kills it with SIGKILL at a random moment; the parent
 // then reopens the vault and synchronises it itself: nothing may be offered for deletion.
+#include "childkill.h"
 #include "systeminfo.h"
 #include "testfiles.h"
 #include "vekcryptothread.h"
@@ -115,24 +116,9 @@ void TestSyncKill::killedRunsOfferNoDeletion()
         }
 
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(syncArgument), vaultFolder});
-        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-        QElapsedTimer clock;
-        while (!clock.isValid()) {
-            QVERIFY2(child.canReadLine() || child.waitForReadyRead(20000), "the child did not start its run");
-            if (child.readLine().startsWith("ready"))
-                clock.start();
-        }
-        if (runTime < 0) {
-            QVERIFY(child.waitForFinished(60000));
-            QCOMPARE(child.exitCode(), 0);
-            runTime = clock.nsecsElapsed() / 1000;
-        } else {
-            QThread::usleep(random.bounded(quint32(runTime + runTime / 4 + 1)));
-            ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished(20000));
-        }
+        runOrKillChild(child, {QString::fromLatin1(syncArgument), vaultFolder}, runTime, random);
+        if (QTest::currentTestFailed())
+            return;
 
         VEKVault *vault = openInRoot(vaultFolder);
         QVERIFY2(vault, qPrintable(QStringLiteral("round %1: the vault does not load").arg(round)));

@@ -5,6 +5,7 @@
 // at a random moment; the parent then reopens the vault: every item stored before the batch is
 // there with its old or its new content, every item an index names decrypts to its content,
 // and what may be left over is a data file that no index names.
+#include "childkill.h"
 #include "testfiles.h"
 #include "vekcryptothread.h"
 #include "vekexception.h"
@@ -155,27 +156,13 @@ void TestBatchCrashSafety::killDuringABatchLosesNothing()
     qint64 batchTime = -1;
     int completed = 0;
     for (int round = 1; round <= 25; ++round) {
+        // The first batch runs to its end: it tells how long one takes.
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    { QString::fromLatin1(batchArgument), vaultFolder(), localFolder(), QString::number(round) });
-        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-        QElapsedTimer clock;
-        while (!clock.isValid()) {
-            QVERIFY2(child.canReadLine() || child.waitForReadyRead(20000), "the child did not start its batch");
-            if (child.readLine().startsWith("ready"))
-                clock.start();
-        }
-        if (batchTime < 0) {
-            // The first batch runs to its end: it tells how long one takes.
-            QVERIFY(child.waitForFinished(60000));
-            QCOMPARE(child.exitCode(), 0);
-            batchTime = clock.nsecsElapsed() / 1000;
-        } else {
-            QThread::usleep(random.bounded(quint32(batchTime + batchTime / 4 + 1)));
-            ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished(20000));
-        }
+        const QStringList arguments{QString::fromLatin1(batchArgument), vaultFolder(), localFolder(),
+                                    QString::number(round)};
+        runOrKillChild(child, arguments, batchTime, random);
+        if (QTest::currentTestFailed())
+            return;
         if (child.readAllStandardOutput().contains("done 0"))
             ++completed;
 

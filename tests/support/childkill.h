@@ -1,0 +1,40 @@
+#ifndef CHILDKILL_H
+#define CHILDKILL_H
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+// Runs this test program again as a child with the arguments and waits for its "ready" line.
+// The first run (runTime below 0) goes to its end and sets runTime in microseconds; every later
+// run is killed with SIGKILL at a random moment within 1.25 times that. Callers check
+// QTest::currentTestFailed() afterwards; the child's standard output is left to them.
+inline void runOrKillChild(QProcess &child, const QStringList &arguments, qint64 &runTime, QRandomGenerator &random)
+{
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    QElapsedTimer clock;
+    while (!clock.isValid()) {
+        QVERIFY2(child.canReadLine() || child.waitForReadyRead(20000), "the child did not start its work");
+        if (child.readLine().startsWith("ready"))
+            clock.start();
+    }
+    if (runTime < 0) {
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        runTime = clock.nsecsElapsed() / 1000;
+    } else {
+        QThread::usleep(random.bounded(quint32(runTime + runTime / 4 + 1)));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(20000));
+    }
+}
+
+#endif // CHILDKILL_H
