@@ -84,16 +84,4 @@ inline QMap<QString, QByteArray> vaultItems(const QString &folder, const VEKKey 
     return items;
 }
 
-// Every file below a folder with its bytes, hidden ones included.
-inline QMap<QString, QByteArray> filesBelow(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(folder.size()), readAll(path));
-    }
-    return files;
-}
-
 #endif // BACKUPVAULT_H

@@ -118,7 +118,7 @@ void TestBackupCrash::killRounds(const char *argument, const std::function<QStri
 
 void TestBackupCrash::killedBackupLeavesWholeBackupsOnly()
 {
-    const QMap<QString, QByteArray> vaultFiles = filesBelow(vaultFolder());
+    const QMap<QString, QByteArray> vaultFiles = folderBytes(vaultFolder());
     killRounds(
         backupArgument,
         [this](int round) {
@@ -130,7 +130,7 @@ void TestBackupCrash::killedBackupLeavesWholeBackupsOnly()
             for (const QString &name : dated) {
                 if (!name.startsWith(QLatin1String("2026-02")))
                     continue;
-                QMap<QString, QByteArray> copy = filesBelow(perVault() + QLatin1Char('/') + name);
+                QMap<QString, QByteArray> copy = folderBytes(perVault() + QLatin1Char('/') + name);
                 QString vaultName;
                 QVERIFY2(Backup::getVaultNameFromFile(perVault() + QLatin1Char('/') + name, vaultName) == 0,
                          qPrintable(QStringLiteral("round %1: %2 has no header").arg(round).arg(name)));
@@ -152,7 +152,7 @@ void TestBackupCrash::killedRestoreLeavesTheVaultWhole()
                                   perVault() + QStringLiteral("/2026-01-02_00-00-00") };
     QList<QMap<QString, QByteArray>> backupBytes;
     for (const QString &folder : backups)
-        backupBytes.append(filesBelow(folder));
+        backupBytes.append(folderBytes(folder));
     killRounds(
         restoreArgument, [&](int round) { return QStringList({ backups[round % 2], vaultFolder() }); },
         [&](int round) {
@@ -166,7 +166,7 @@ void TestBackupCrash::killedRestoreLeavesTheVaultWhole()
         });
     // The backups were only read.
     for (int i = 0; i < backups.size(); ++i)
-        QCOMPARE(filesBelow(backups[i]), backupBytes[i]);
+        QCOMPARE(folderBytes(backups[i]), backupBytes[i]);
     // A later restore takes away what a killed one left beside the vault.
     Backup backup;
     QString staging;

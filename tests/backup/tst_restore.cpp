@@ -49,19 +49,19 @@ void TestRestore::init()
 
 void TestRestore::roundTripAndUndo()
 {
-    const QMap<QString, QByteArray> backupBytes = filesBelow(backupFolder());
-    const QMap<QString, QByteArray> before = filesBelow(vaultFolder());
+    const QMap<QString, QByteArray> backupBytes = folderBytes(backupFolder());
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     const QByteArray salt = VEKKey::generateSalt();
 
     Backup backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), salt, 1000, staging), 0);
     QVERIFY(!staging.isEmpty());
-    QCOMPARE(filesBelow(vaultFolder()), before); // nothing of the vault changed yet
+    QCOMPARE(folderBytes(vaultFolder()), before); // nothing of the vault changed yet
     QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
 
     QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
-    const QMap<QString, QByteArray> after = filesBelow(vaultFolder());
+    const QMap<QString, QByteArray> after = folderBytes(vaultFolder());
     QVERIFY(after.contains(QStringLiteral("/desktop.ini")));
     QVERIFY(!after.contains(QStringLiteral("/0123456789abcdef0123456789abcdef.sync")));
     QVERIFY(!after.contains(QStringLiteral("/vaultinfo.dat")));
@@ -85,13 +85,13 @@ void TestRestore::roundTripAndUndo()
 
     // Undone, the old folder is back byte for byte.
     QCOMPARE(backup.undoRestore(vaultFolder(), staging), 0);
-    QCOMPARE(filesBelow(vaultFolder()), before);
+    QCOMPARE(folderBytes(vaultFolder()), before);
     // Done again and the old content dropped: the carried files stay whole.
     QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
     Backup::dropStaging(staging);
     QVERIFY(!QFileInfo::exists(staging));
-    QCOMPARE(filesBelow(vaultFolder()), after);
-    QCOMPARE(filesBelow(backupFolder()), backupBytes);
+    QCOMPARE(folderBytes(vaultFolder()), after);
+    QCOMPARE(folderBytes(backupFolder()), backupBytes);
 }
 
 void TestRestore::failedStagingChangesNothing_data()
@@ -115,8 +115,8 @@ void TestRestore::failedStagingChangesNothing()
     const QString source = m_dir.filePath(QStringLiteral("backup/{id}/2026-01-03_00-00-00"));
     QCOMPARE(earlier.folderToFolder(vaultFolder(), source, QStringLiteral("Vault"), 1, m_key), 0);
 
-    const QMap<QString, QByteArray> before = filesBelow(vaultFolder());
-    const QMap<QString, QByteArray> backupBytes = filesBelow(source);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    const QMap<QString, QByteArray> backupBytes = folderBytes(source);
     Backup backup;
     QString staging = QStringLiteral("unset");
     int result = 0;
@@ -138,8 +138,8 @@ void TestRestore::failedStagingChangesNothing()
     }
     QVERIFY(staging.isEmpty());
     QVERIFY(!backup.errorText().isEmpty());
-    QCOMPARE(filesBelow(vaultFolder()), before);
-    QCOMPARE(filesBelow(source), backupBytes);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(folderBytes(source), backupBytes);
     QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
 }

@@ -235,7 +235,7 @@ void TestRestoreItem::writeFaultKeepsTheFile()
     const QString revision = makeRevision(archiveFolder() + QLatin1Char('/') + m_id + QStringLiteral(".1"),
                                           randomBytes(100000), seededKey(1));
     const QByteArray before = readAll(m_dataFile);
-    const QMap<QString, QByteArray> vaultBefore = filesBelow(m_vault->getPhysicalPath());
+    const QMap<QString, QByteArray> vaultBefore = folderBytes(m_vault->getPhysicalPath());
     const qint64 size = m_file->getSize();
     openDialog();
     QVERIFY(selectRevision(revision) >= 0);
@@ -252,7 +252,7 @@ void TestRestoreItem::writeFaultKeepsTheFile()
     QVERIFY(asked.first().text.contains(QStringLiteral("the file is as it was")));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(readAll(m_dataFile), before);
-    QCOMPARE(filesBelow(m_vault->getPhysicalPath()), vaultBefore);
+    QCOMPARE(folderBytes(m_vault->getPhysicalPath()), vaultBefore);
     QCOMPARE(m_file->getSize(), size);
 }
 

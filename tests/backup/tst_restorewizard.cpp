@@ -191,7 +191,7 @@ void TestRestoreWizard::failingLoadRollsBack()
     const QByteArray index = readAll(backupIndex);
     QVERIFY(QFile::remove(backupIndex));
     QVERIFY(writeAll(backupIndex, index.left(index.size() - 40)));
-    const QMap<QString, QByteArray> before = filesBelow(vaultFolder());
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     QMap<QString, QByteArray> itemsBefore;
     collectItems(m_vault, QString(), itemsBefore);
     const VEKFileSystemEntryList listBefore = VEKFileSystem::getInstance()->getVaultList();
@@ -206,7 +206,7 @@ void TestRestoreWizard::failingLoadRollsBack()
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().text.contains(QStringLiteral("could not be restored")), qPrintable(asked.first().text));
 
-    QCOMPARE(filesBelow(vaultFolder()), before);
+    QCOMPARE(folderBytes(vaultFolder()), before);
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
     QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);
@@ -228,7 +228,7 @@ void TestRestoreWizard::unlistedBackupBecomesANewVault()
     QCOMPARE(backup.folderToFolder(otherFolder, backupOf(otherId, QStringLiteral("2026-01-02_00-00-00")),
                                    QStringLiteral("Other"), 1, otherKey),
              0);
-    const QMap<QString, QByteArray> firstVault = filesBelow(vaultFolder());
+    const QMap<QString, QByteArray> firstVault = folderBytes(vaultFolder());
 
     openWizard();
     chooseVault(2); // "Other unlisted vault"
@@ -239,7 +239,7 @@ void TestRestoreWizard::unlistedBackupBecomesANewVault()
     QVERIFY(restoreAndWait());
     QCOMPARE(page(), int(RestoreWizard::DonePage));
 
-    QCOMPARE(filesBelow(vaultFolder()), firstVault);
+    QCOMPARE(folderBytes(vaultFolder()), firstVault);
     QCOMPARE(vaultItems(driveFolder() + QStringLiteral("/Other"), otherKey), vaultItems(otherFolder, otherKey));
     VEKFileSystem *root = VEKFileSystem::getInstance();
     QCOMPARE(root->getItemCount(), 2);
@@ -261,7 +261,7 @@ void TestRestoreWizard::passwordOfTheBackupsTime()
         sessionKey() = seededKey(9);
     }
     VEKFileSystem::getInstance()->getVaultList().first().key = seededKey(4);
-    const QMap<QString, QByteArray> backupBytes = filesBelow(folder);
+    const QMap<QString, QByteArray> backupBytes = folderBytes(folder);
 
     openWizard();
     chooseVault(1);
@@ -284,7 +284,7 @@ void TestRestoreWizard::passwordOfTheBackupsTime()
     click("btnPasswordNext");
     QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
     // Checking the password wrote nothing into the backup.
-    QCOMPARE(filesBelow(folder), backupBytes);
+    QCOMPARE(folderBytes(folder), backupBytes);
 
     QVERIFY(restoreAndWait());
     QCOMPARE(page(), int(RestoreWizard::DonePage));
@@ -362,7 +362,7 @@ void TestRestoreWizard::ageColumn()
 
 void TestRestoreWizard::copyInProgressRefuses()
 {
-    const QMap<QString, QByteArray> before = filesBelow(vaultFolder());
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     openWizard();
     m_wizard->setCopyInProgress(true);
     chooseVault(1);
@@ -374,7 +374,7 @@ void TestRestoreWizard::copyInProgressRefuses()
     QVERIFY(asked.first().text.startsWith(QStringLiteral("Copy action in progress.")));
     QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
     QVERIFY(!m_wizard->isRestoring());
-    QCOMPARE(filesBelow(vaultFolder()), before);
+    QCOMPARE(folderBytes(vaultFolder()), before);
 }
 
 void TestRestoreWizard::screens()

@@ -210,16 +210,4 @@ inline bool submitPassword(MainWindow &window, const QString &password)
     return !window.isLocked();
 }
 
-// Every file below a folder with its bytes: a drive compared before and after.
-inline QMap<QString, QByteArray> folderBytes(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(folder.size()), readAll(path));
-    }
-    return files;
-}
-
 #endif // LOCKORADRIVE_H

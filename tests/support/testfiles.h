@@ -2,7 +2,10 @@
 #define TESTFILES_H
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QString>
 
@@ -28,6 +31,18 @@ inline QByteArray randomBytes(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char(rng.bounded(256));
     return bytes;
+}
+
+// Every file below a folder with its bytes, hidden ones included: a drive compared before and after.
+inline QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(folder.size()), readAll(path));
+    }
+    return files;
 }
 
 #endif // TESTFILES_H
