@@ -131,7 +131,7 @@ int VEKVaultRepair::run()
         QList<VEKItemContainer *> unreadable;
         collectFiles(vault, indexed, unreadable);
         for (VEKItemContainer *folder : qAsConst(unreadable)) {
-            VEKLOG(VEKLogger::Error) << "repair drops the unreadable folder" << folder->getPath_imp();
+            VEKLOG(VEKLogger::Error) << "repair drops an unreadable folder" << folder->getId().toString();
             folder->clearHash();
             folder->getParent()->detachChild_imp(folder);
             changed = true;

@@ -241,7 +241,7 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
             newDiskFolders << it.key();
     }
     for (const QString &key : shortestFirst(newDiskFolders)) {
-        VEKLOG(VEKLogger::Debug) << "need to make path on disk" << df + key;
+        VEKLOG(VEKLogger::Debug) << "need to make a folder on disk";
         if (safeOnDisk(key) && !existsOnDisk(df + key) && QDir().mkdir(df + key)) {
             diskFolders.insert(key);
         } else {
@@ -261,7 +261,7 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
     for (const QString &key : shortestFirst(newVaultFolders)) {
         if (cancelled)
             return halt();
-        VEKLOG(VEKLogger::Debug) << "need to make path in vault" << vf + key;
+        VEKLOG(VEKLogger::Debug) << "need to make a folder in the vault";
         int made = 1;
         try {
             made = createVaultFolder(vault, vf + key);
@@ -291,7 +291,7 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
             both.remove(key);
             continue;
         }
-        VEKLOG(VEKLogger::Debug) << "need to copy" << vf + key << "to disk" << df + key;
+        VEKLOG(VEKLogger::Debug) << "need to copy a file to disk";
         vault->emitItemSyncProgress(tr("Copy %1 from vault to disk %2").arg(vf + key, df + key));
         jobs.append({df + key, vaultRoot + vf + key, false, entry.size});
         jobKeys.append(key);
@@ -335,7 +335,7 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
             continue;
         if (cancelled)
             return halt();
-        VEKLOG(VEKLogger::Debug) << "need to copy" << df + key << "to vault" << vf + key;
+        VEKLOG(VEKLogger::Debug) << "need to copy a file to the vault";
         vault->emitItemSyncProgress(tr("Copy %1 from disk to vault %2").arg(df + key, vf + key));
         const QString parent = parentOf(key);
         jobs.append({df + key, QString(), false, entry.size});
@@ -377,9 +377,9 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
     }
     fromDisk = longestFirst(fromDisk);
     for (const QString &path : qAsConst(fromVault))
-        VEKLOG(VEKLogger::Debug) << "delete from vault" << path;
+        VEKLOG(VEKLogger::Debug) << "delete from vault";
     for (const QString &path : qAsConst(fromDisk))
-        VEKLOG(VEKLogger::Debug) << "delete from disk" << path;
+        VEKLOG(VEKLogger::Debug) << "delete from disk";
 
     // The state goes last, once what it records is on disk on both sides: the copies are, and
     // the index that lists the vault's side is saved here. A kill before leaves the old state,

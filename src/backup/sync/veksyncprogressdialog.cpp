@@ -160,7 +160,7 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
     }
     if (nonEmptyFolder) {
         // Something below it stays, so the folder stays too.
-        VEKLOG(VEKLogger::Info) << "folder kept, not empty:" << path;
+        VEKLOG(VEKLogger::Info) << "a folder was kept: it is not empty";
         vault->emitItemSyncProgress(tr("Kept folder %1 in the vault: it is not empty").arg(path));
         advance(size, totalSize);
         return;
@@ -170,7 +170,7 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
         try {
             removed = vaultRemover ? vaultRemover(vault, path) : vault->removeItemByPath(path);
         } catch (const VEKException &e) {
-            VEKLOG(VEKLogger::Error) << "removing" << path << "failed:" << e.result();
+            VEKLOG(VEKLogger::Error) << "removing a synchronised item failed:" << e.result();
         }
         if (removed)
             vault->emitItemSyncProgress(QStringLiteral("Delete from vault %1").arg(path));
@@ -197,7 +197,7 @@ void VEKSyncProgressDialog::removeFromDisk(VEKVault *vault, const QString &path,
     const qint64 size = info.isFile() ? info.size() : 0;
     if (info.isDir()
         && !QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty()) {
-        VEKLOG(VEKLogger::Info) << "folder kept, not empty:" << path;
+        VEKLOG(VEKLogger::Info) << "a folder was kept: it is not empty";
         vault->emitItemSyncProgress(tr("Kept folder %1 on the computer: it is not empty").arg(path));
         advance(size, totalSize);
         return;
