@@ -376,10 +376,7 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
         fromDisk << df + it.key();
     }
     fromDisk = longestFirst(fromDisk);
-    for (const QString &path : qAsConst(fromVault))
-        VEKLOG(VEKLogger::Debug) << "delete from vault";
-    for (const QString &path : qAsConst(fromDisk))
-        VEKLOG(VEKLogger::Debug) << "delete from disk";
+    VEKLOG(VEKLogger::Debug) << "to delete from vault:" << fromVault.size() << "from disk:" << fromDisk.size();
 
     // The state goes last, once what it records is on disk on both sides: the copies are, and
     // the index that lists the vault's side is saved here. A kill before leaves the old state,
