@@ -20,7 +20,7 @@ done
 packages=(
     build-essential cmake pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools
-    libssl-dev
+    libssl-dev zlib1g-dev
     # The window's tests: a virtual X server for the screens, the smoke test (xdotool
     # answers the program's first box there) and the clipboard test with another program,
     # the desktop opener (xdg-mime tells a file's type with file(1) on a plain desktop), and
