@@ -20,16 +20,6 @@
 
 using Hollin::FileUtils;
 
-namespace {
-
-VEKVault *vaultOf(VEKItem *item)
-{
-    VEKItem *vault = nullptr;
-    return getVault(item, vault) == 0 ? static_cast<VEKVault *>(vault) : nullptr;
-}
-
-} // namespace
-
 VEKFile::VEKFile(VEKItemContainer *container)
     : VEKItem(QStringLiteral("file"))
 {

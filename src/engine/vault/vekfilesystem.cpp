@@ -32,12 +32,6 @@ namespace {
 
 const QString rootName = QStringLiteral("Vaults");
 
-VEKVault *vaultOf(VEKItem *item)
-{
-    VEKItem *vault = nullptr;
-    return getVault(item, vault) == 0 ? static_cast<VEKVault *>(vault) : nullptr;
-}
-
 bool isContainer(VEKItem *item)
 {
     return item && item->className() != VEKItem::FileClass;

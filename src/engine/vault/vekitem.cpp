@@ -3,6 +3,7 @@
 #include "vekexception.h"
 #include "vekitemcontainer.h"
 #include "vekitemtrylocker.h"
+#include "vekvault.h"
 #include "rwtrylocker.h"
 
 #include <QDataStream>
@@ -281,6 +282,12 @@ int getVault(VEKItem *item, VEKItem *&vault)
         }
     }
     return 1;
+}
+
+VEKVault *vaultOf(VEKItem *item)
+{
+    VEKItem *vault = nullptr;
+    return getVault(item, vault) == 0 ? static_cast<VEKVault *>(vault) : nullptr;
 }
 
 bool isFileItem(VEKItem *item)

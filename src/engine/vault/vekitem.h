@@ -14,6 +14,7 @@
 
 class QDataStream;
 class VEKItemContainer;
+class VEKVault;
 
 // A node of the vault tree: the root, a vault, a folder or a file. It has a name, an id,
 // plain and stored sizes, dates, its parent container, its own lock and a cached hash.
@@ -142,6 +143,8 @@ private:
 
 // Climbs from the item through its parents to the first vault. 0 and the vault, or 1.
 int getVault(VEKItem *item, VEKItem *&vault);
+// The item's vault, or nullptr.
+VEKVault *vaultOf(VEKItem *item);
 bool isFileItem(VEKItem *item);
 
 #endif // VEKITEM_H

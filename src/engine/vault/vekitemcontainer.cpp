@@ -24,12 +24,6 @@ using Hollin::FileUtils;
 
 namespace {
 
-VEKVault *vaultOf(VEKItem *item)
-{
-    VEKItem *vault = nullptr;
-    return getVault(item, vault) == 0 ? static_cast<VEKVault *>(vault) : nullptr;
-}
-
 bool isContainerClass(int className)
 {
     return className == VEKItem::FolderClass || className == VEKItem::VaultClass

@@ -25,16 +25,6 @@
 
 using Hollin::FileUtils;
 
-namespace {
-
-VEKVault *vaultOf(VEKItem *item)
-{
-    VEKItem *vault = nullptr;
-    return getVault(item, vault) == 0 ? static_cast<VEKVault *>(vault) : nullptr;
-}
-
-} // namespace
-
 void VEKItemContainer::write(QDataStream &stream, quint32 version)
 {
     VEKItemTryLocker locker(this, false, LockTimeout);
