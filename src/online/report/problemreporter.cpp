@@ -1,5 +1,7 @@
 #include "problemreporter.h"
 
+#include <QCoreApplication>
+
 #include "httphelper.h"
 #include "processvalues.h"
 #include "productlinks.h"
@@ -116,10 +118,10 @@ int reportAssertion(const char *file, int line, const std::string &function, con
         http.abort();
 
     if (http.errorCode == 0)
-        VEKMessageBox::show(nullptr, QMessageBox::Information, QStringLiteral("Send Report"),
-                            QStringLiteral("Report was sent successful!"));
+        VEKMessageBox::show(nullptr, QMessageBox::Information, QCoreApplication::translate("ProblemReporter", "Send Report"),
+                            QCoreApplication::translate("ProblemReporter", "Report was sent successful!"));
     else
-        VEKMessageBox::show(nullptr, QMessageBox::Information, QStringLiteral("Send Report"),
-                            QStringLiteral("Error sending report!\n%2 (%1)").arg(http.errorCode).arg(http.errorString()));
+        VEKMessageBox::show(nullptr, QMessageBox::Information, QCoreApplication::translate("ProblemReporter", "Send Report"),
+                            QCoreApplication::translate("ProblemReporter", "Error sending report!\n%2 (%1)").arg(http.errorCode).arg(http.errorString()));
     return 0;
 }
