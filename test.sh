@@ -45,8 +45,8 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 if [ "$sanitize" = 1 ]; then
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLOCKORA_SANITIZE=ON
-    cmake --build build-asan -j"$jobs"
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLOCKORA_SANITIZE=ON -DLOCKORA_BENCH=OFF
+    cmake --build build-asan -j"$jobs" --target sanitize_tests
     cd build-asan
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --output-on-failure -j"$jobs" -L '^(engine|asan)$'

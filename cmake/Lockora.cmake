@@ -36,24 +36,65 @@ function(lockora_library name)
     target_link_libraries(${name} PUBLIC ${libs})
 endfunction()
 
-# lockora_add_test(NAME SOURCES ... LIBS ... [LABELS ...]): a QtTest executable registered with CTest.
+# The sanitizer build makes only what its tests (labels engine and asan) run: once a directory
+# is read, the targets of its tests with those labels join the target sanitize_tests.
+function(lockora_note_sanitize_tests)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test ${tests})
+        get_test_property(${test} LABELS labels)
+        if(NOT labels MATCHES "(^|;)(engine|asan)(;|$)")
+            continue()
+        endif()
+        get_test_property(${test} LOCKORA_TARGET target)
+        if(NOT target)
+            set(target ${test})
+        endif()
+        set_property(GLOBAL APPEND PROPERTY LOCKORA_SANITIZE_TARGETS ${target})
+    endforeach()
+endfunction()
+
+# Notes the calling directory's sanitizer tests at its end (once, however many tests it has).
+macro(lockora_defer_sanitize_note)
+    get_property(_lockora_noted DIRECTORY PROPERTY LOCKORA_SANITIZE_NOTED)
+    if(NOT _lockora_noted)
+        set_property(DIRECTORY PROPERTY LOCKORA_SANITIZE_NOTED TRUE)
+        cmake_language(DEFER CALL lockora_note_sanitize_tests)
+    endif()
+endmacro()
+
+# lockora_add_test(NAME SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [SHARDS n]): a QtTest
+# executable registered with CTest. With SHARDS the test runs as n tests side by side, NAME_1 to
+# NAME_n, each told its part in LOCKORA_TEST_SHARD (tests/support/testshard.h).
 function(lockora_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     target_compile_definitions(${name} PRIVATE
         LOCKORA_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-    add_test(NAME ${name} COMMAND ${name})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
     # QtTest ends a test function after 300 s of its own; a test given longer gets it there too.
     math(EXPR function_timeout_ms "${ARG_TIMEOUT} * 1000")
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}"
-        TIMEOUT ${ARG_TIMEOUT}
-        LABELS "${ARG_LABELS}")
+    set(environment "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
+    if(ARG_SHARDS)
+        foreach(part RANGE 1 ${ARG_SHARDS})
+            add_test(NAME ${name}_${part} COMMAND ${name})
+            set_tests_properties(${name}_${part} PROPERTIES
+                ENVIRONMENT "${environment};LOCKORA_TEST_SHARD=${part}/${ARG_SHARDS}"
+                TIMEOUT ${ARG_TIMEOUT}
+                LABELS "${ARG_LABELS}"
+                LOCKORA_TARGET ${name})
+        endforeach()
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "${environment}"
+            TIMEOUT ${ARG_TIMEOUT}
+            LABELS "${ARG_LABELS}")
+    endif()
+    lockora_defer_sanitize_note()
 endfunction()
 
 # Every tests/<area>/tst_<name>.cpp becomes one test linked with the area's library,
@@ -101,4 +142,5 @@ function(lockora_add_xvfb_test name)
         COMMAND ${XVFB_RUN} -a -n ${display} -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 300 LABELS "${ARG_LABELS}")
+    lockora_defer_sanitize_note()
 endfunction()

@@ -6,6 +6,7 @@
 // vault, and that it is the one the operation's result named.
 #include "filesizelimit.h"
 #include "passworddrive.h"
+#include "testshard.h"
 #include "vekcryptofile.h"
 #include "vekfilesystementrylist.h"
 #include "vekkeyfilechange.h"
@@ -227,6 +228,7 @@ class TestKeyFileCrashSafety : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
 
     void cutAtEveryStep_data();
@@ -236,6 +238,12 @@ private slots:
     void damagedIntentTouchesNothing_data();
     void damagedIntentTouchesNothing();
 };
+
+void TestKeyFileCrashSafety::init()
+{
+    if (qstrcmp(QTest::currentTestFunction(), "cutAtEveryStep") != 0 && !TestShard::runsTheRest())
+        QSKIP("runs in the first part");
+}
 
 void TestKeyFileCrashSafety::cleanup()
 {
@@ -249,6 +257,7 @@ void TestKeyFileCrashSafety::cutAtEveryStep_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("error");
 
+    int row = 0;
     for (const QString &operation : {QStringLiteral("drive"), QStringLiteral("upgrade"), QStringLiteral("list")}) {
         // The steps of the operation, counted on a drive of its own.
         QTemporaryDir dir;
@@ -268,10 +277,13 @@ void TestKeyFileCrashSafety::cutAtEveryStep_data()
         const QList<VEKStoredFile::Step> kinds = stepKinds;
         for (int step = 1; step <= kinds.size(); ++step) {
             const char *kind = stepName(kinds.at(step - 1));
-            QTest::addRow("%s: kill at step %d (%s)", qPrintable(operation), step, kind) << operation << step << 0;
-            QTest::addRow("%s: EIO at step %d (%s)", qPrintable(operation), step, kind) << operation << step << EIO;
-            QTest::addRow("%s: full disk at step %d (%s)", qPrintable(operation), step, kind)
-                << operation << step << ENOSPC;
+            if (TestShard::takesRow(row++))
+                QTest::addRow("%s: kill at step %d (%s)", qPrintable(operation), step, kind) << operation << step << 0;
+            if (TestShard::takesRow(row++))
+                QTest::addRow("%s: EIO at step %d (%s)", qPrintable(operation), step, kind) << operation << step << EIO;
+            if (TestShard::takesRow(row++))
+                QTest::addRow("%s: full disk at step %d (%s)", qPrintable(operation), step, kind)
+                    << operation << step << ENOSPC;
         }
     }
 }
