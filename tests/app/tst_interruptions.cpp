@@ -5,6 +5,7 @@
 #include "fileopener.h"
 #include "fileutils.h"
 #include "guiwait.h"
+#include "lockoradrive.h"
 #include "passworddrive.h"
 #include "runningcommands.h"
 #include "transferfolder.h"
@@ -127,7 +128,8 @@ void clickAsTheUser(QWidget *widget)
 // waits, over one small fixture: Home holds keep.txt and tree (a.txt, b/c.txt). After each
 // pair: no box left open, every vault file and every local file either as before or as the
 // command leaves it when it completes, the vault unloaded only once no work of the command
-// runs, and after a lock no plaintext left.
+// runs, and after a lock no plaintext left. The drive that goes in the table is the program's
+// own; vaultDriveRemoved takes away the stick of the vault a command works in.
 //
 // Pairs left out:
 // - another program taking the clipboard during an add, an extract, a write-back, the search
@@ -144,11 +146,14 @@ public:
     Q_ENUM(Interruption)
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void interruption_data();
     void interruption();
+    void vaultDriveRemoved_data();
+    void vaultDriveRemoved();
 
 private:
     MainWindow &window() { return *m_fixture->window; }
@@ -167,6 +172,7 @@ private:
     int m_exits = 0;
     std::unique_ptr<DialogDriver> m_nameDriver;
     PasswordDrive m_keys;
+    QTemporaryDir m_data;
 };
 
 namespace {
@@ -186,8 +192,18 @@ void answerPasswordDialog(QWidget *dialog)
 
 } // namespace
 
+void TestInterruptions::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+}
+
 void TestInterruptions::init()
 {
+    if (QTest::currentTestFunction() != QLatin1String("interruption")) {
+        beginDriveTest();
+        VEKClock::freeze();
+        return;
+    }
     VEKMessageBox::takeAsked();
     VEKClock::freeze();
     m_exits = 0;
@@ -210,6 +226,12 @@ void TestInterruptions::init()
 
 void TestInterruptions::cleanup()
 {
+    if (QTest::currentTestFunction() != QLatin1String("interruption")) {
+        QThreadPool::globalInstance()->waitForDone();
+        FileOpener::setInstance(nullptr);
+        endDriveTest();
+        return;
+    }
     VEKMessageBox::setAnswersRequired(false);
     COLEData::endTransfers();
     QGuiApplication::clipboard()->clear();
@@ -532,6 +554,121 @@ void TestInterruptions::interruption()
         for (auto it = out.cbegin(); it != out.cend(); ++it)
             QCOMPARE(it.value(), homeBefore.value("tree/" + it.key()));
     }
+}
+
+void TestInterruptions::vaultDriveRemoved_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("add") << int(Add);
+    QTest::newRow("extract") << int(Extract);
+    QTest::newRow("write-back") << int(WriteBack);
+}
+
+// The stick of the vault a command works in goes half-way: the vault follows its drive only
+// once the command's work has stopped, and what the command wrote is whole when it comes back.
+void TestInterruptions::vaultDriveRemoved()
+{
+    QFETCH(int, command);
+    UsbDriveFixture drive;
+    drive.attachSecond();
+    DriveLayout layout;
+    layout.secondStickVault = true;
+    makeDrive(drive, layout);
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    int exits = 0;
+    window.setExitHandler([&exits](int) { ++exits; });
+    auto *monitor = window.findChild<DeviceMonitor *>();
+    monitor->setDebounce(0);
+    window.show();
+    QVERIFY(submitPassword(window, "pw"));
+    FileOpener::setInstance(&m_opener);
+    const QString note = QStringLiteral("Work Vault/note-Work Vault.txt");
+    VEKVault *vault = VEKFileSystem::getInstance()->getVaultByName("Work Vault");
+    QVERIFY(vault && vault->isLoaded());
+    QTemporaryDir localDir;
+    const QString local = localDir.path();
+
+    QString copy;
+    if (command == Add)
+        QVERIFY(writeTree(local + "/new", {{"n1.txt", "one"}, {"n2.txt", "two"}}));
+    if (command == WriteBack) {
+        window.openFileInEditor(qobject_cast<VEKFile *>(item(note)));
+        copy = MainWindow::tempPathForItem(tempCopiesPath, item(note));
+        QVERIFY(window.findChild<VEKFileWatcher *>()->isWatched(copy));
+        QVERIFY(writeAll(copy, editText));
+    }
+    VEKFileWatcher *fileWatcher = window.findChild<VEKFileWatcher *>();
+
+    bool unloadedBusy = false;
+    int unloads = 0;
+    connect(vault, &VEKVault::containerReloading, this,
+            [&](VEKItemContainer *container) {
+                if (container != vault)
+                    return;
+                ++unloads;
+                unloadedBusy |= !window.commands().isEmpty() || fileWatcher->storesPending();
+            },
+            Qt::DirectConnection);
+
+    bool fired = false;
+    {
+        Hold hold(command == WriteBack ? Hold::Pool : Hold::Worker);
+        QTimer poll;
+        poll.setInterval(1);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (fired || !hold.reached() || (command == WriteBack && fileWatcher->storesRunning() == 0))
+                return;
+            fired = true;
+            QTimer::singleShot(0, this, [&hold] { hold.release(); });
+            drive.detachSecond();
+            monitor->tableChanged();
+        });
+        poll.start();
+        switch (command) {
+        case Add:
+            window.encryptItems(QStringLiteral("Work Vault"), {local + "/new"});
+            break;
+        case Extract:
+            window.decryptItems({item(note)}, local + "/out");
+            break;
+        case WriteBack:
+            fileWatcher->on_fileChanged(copy);
+            break;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(fired && window.commands().isEmpty() && !GuiWait::active()
+                                     && !fileWatcher->storesPending(),
+                                 30000);
+        QTRY_VERIFY(!vault->isLoaded());
+        poll.stop();
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(visibleDialogs(), QStringList());
+    QStringList asked = askedTexts();
+    if (command == Extract && QFileInfo::exists(local + "/out/note-Work Vault.txt")) {
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.takeFirst().contains(local + "/out"));
+        QCOMPARE(readAll(local + "/out/note-Work Vault.txt"), QByteArray("a note"));
+    }
+    QCOMPARE(asked, QStringList());
+    QCOMPARE(exits, 0);
+    QVERIFY(!window.isLocked());
+    QVERIFY(!unloadedBusy);
+    QCOMPARE(unloads, 1);
+
+    // Back again: what the command wrote is whole, the edit is in.
+    drive.attachSecond();
+    monitor->tableChanged();
+    QTRY_VERIFY(vault->isLoaded());
+    QCOMPARE(vaultFileContent(note), command == WriteBack ? editText : QByteArray("a note"));
+    if (command == Add) {
+        for (const QString &name : {"n1.txt", "n2.txt"}) {
+            const QByteArray content = vaultFileContent("Work Vault/new/" + name);
+            QVERIFY(content.isNull() || content == (name == QLatin1String("n1.txt") ? "one" : "two"));
+        }
+    }
+    window.close();
+    VEKMessageBox::takeAsked();
 }
 
 QTEST_MAIN(TestInterruptions)
