@@ -2,8 +2,10 @@
 #include "propertiescontroller.h"
 #include "ui_mainwindow.h"
 
+#include "guiwait.h"
 #include "utils.h"
 #include "vekexception.h"
+#include "vekfilewatcher.h"
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
 #include "veklogger.h"
@@ -82,6 +84,24 @@ int MainWindow::refresh_vaults()
         const VEKFileSystemEntryList entries = root->getVaultList();
         // The views come back to what they showed, by path, when it is still there.
         const QString shownPath = vaultModel->container() ? vaultModel->container()->getFullPath() : QString();
+        // A store of an opened file holds its vault's items: a vault that lost its drive goes
+        // once the store has ended (bounded, shown); the vault again by id, or null.
+        const auto afterStores = [this](VEKVault *gone) -> VEKVault * {
+            if (!fileWatcher->storesPending())
+                return gone;
+            const QString name = gone->getName();
+            const QUuid id = gone->getId();
+            GuiWait wait(tr("Storing the opened files in their vaults..."), StopBound);
+            if (wait.until([this] { return !fileWatcher->storesPending(); }) == GuiWait::Result::TimedOut) {
+                VEKLOG(VEKLogger::Warning) << "a store did not end in time; the vault stays loaded";
+                VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+                                    tr("The vault “%1” stays open: an opened file is still being stored in it.")
+                                        .arg(name));
+                return nullptr;
+            }
+            VEKVault *again = vaultWithId(id);
+            return again && again->isLoaded() ? again : nullptr;
+        };
         bool changedTree = false;
         for (int i = 0; i < entries.size(); ++i) {
             const VEKFileSystemEntry &entry = entries.at(i);
@@ -112,8 +132,10 @@ int MainWindow::refresh_vaults()
                     changedTree = true;
                 } else if (vault->isLoaded() && !attached) {
                     VEKLOG(VEKLogger::Debug) << "unload the vault on this flash drive";
-                    unloadVault(vault);
-                    changedTree = true;
+                    if (VEKVault *gone = afterStores(vault)) {
+                        unloadVault(gone);
+                        changedTree = true;
+                    }
                 }
                 break;
             }
@@ -124,8 +146,10 @@ int MainWindow::refresh_vaults()
                     changedTree = true;
                 } else if (vault->isLoaded() && !vault->exists()) {
                     VEKLOG(VEKLogger::Debug) << "unload the vault on this network drive";
-                    unloadVault(vault);
-                    changedTree = true;
+                    if (VEKVault *gone = afterStores(vault)) {
+                        unloadVault(gone);
+                        changedTree = true;
+                    }
                 }
                 break;
             default:
