@@ -484,42 +484,57 @@ int Backup::getVaultNameFromFile(const QString &folder, QString &name)
     return result;
 }
 
-int Backup::checkKey(const QString &folder, VEKKey passwordKey, VEKKey &out)
+namespace {
+
+// The check value, IV and the still wrapped key of a backup's header; false when unreadable.
+bool readKeyCheck(const QString &folder, QByteArray &iv, quint32 &check, VEKKey &stored)
 {
     quint32 version = 0;
-    QByteArray iv;
-    quint32 check = 0;
-    VEKKey stored = VEKKey::fromMaterial(QByteArray(VEKKey::KeySize, '\0'));
     QString name;
+    stored = VEKKey::fromMaterial(QByteArray(VEKKey::KeySize, '\0'));
     if (readHeader(folder, version, iv, check, stored, name) != 0) {
         VEKLOG(VEKLogger::Error) << "readHeader failed";
-        return 1;
+        return false;
     }
+    return true;
+}
+
+bool unwrapsWith(VEKKey &stored, const VEKKey &passwordKey, quint32 check, const QByteArray &iv)
+{
     if (stored.decryptKey(passwordKey) != 0 || verifyCheckValue(check, iv, stored))
-        return 3;
+        return false;
     VEKLOG(VEKLogger::Debug) << "the password is correct";
+    return true;
+}
+
+} // namespace
+
+int Backup::checkKey(const QString &folder, VEKKey passwordKey, VEKKey &out)
+{
+    QByteArray iv;
+    quint32 check = 0;
+    VEKKey stored;
+    if (!readKeyCheck(folder, iv, check, stored))
+        return 1;
+    if (!unwrapsWith(stored, passwordKey, check, iv))
+        return 3;
     out = stored;
     return 0;
 }
 
 int Backup::checkKey(const QString &folder, VEKKey passwordKey, VEKKey vaultKey, VEKKey &out)
 {
-    quint32 version = 0;
     QByteArray iv;
     quint32 check = 0;
-    VEKKey stored = VEKKey::fromMaterial(QByteArray(VEKKey::KeySize, '\0'));
-    QString name;
-    if (readHeader(folder, version, iv, check, stored, name) != 0) {
-        VEKLOG(VEKLogger::Error) << "readHeader failed";
+    VEKKey stored;
+    if (!readKeyCheck(folder, iv, check, stored))
         return 1;
-    }
     if (!verifyCheckValue(check, iv, vaultKey)) {
         VEKLOG(VEKLogger::Debug) << "the key is correct";
         out = vaultKey;
         return 0;
     }
-    if (stored.decryptKey(passwordKey) == 0 && !verifyCheckValue(check, iv, stored)) {
-        VEKLOG(VEKLogger::Debug) << "the password is correct";
+    if (unwrapsWith(stored, passwordKey, check, iv)) {
         out = stored;
         return 0;
     }

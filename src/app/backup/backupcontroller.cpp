@@ -176,6 +176,18 @@ void BackupController::backupVault()
     }
 }
 
+int BackupController::runOnPool(const QString &what, const std::function<int()> &work)
+{
+    const QFuture<int> future = QtConcurrent::run(QThreadPool::globalInstance(), work);
+    // The work reaches into the caller's frame: the caller goes on only once it has ended.
+    while (!future.isFinished()) {
+        GuiWait wait(what);
+        if (wait.forFuture(future) == GuiWait::Result::Finished)
+            break;
+    }
+    return future.result();
+}
+
 void BackupController::backupVaultProgress(qint64 value)
 {
     m_done += value;
@@ -198,6 +210,7 @@ void BackupController::restoreVault()
     QPointer<RestoreWizard> wizard = new RestoreWizard(m_window, m_window->isPellmorDevice());
     wizard->setCopyInProgress(m_window->copyInProgress);
     wizard->setVaultListPath(m_window->settingsPath + QStringLiteral("/filesystem.dat"));
+    wizard->setRunner(&BackupController::runOnPool);
     wizard->fillVaultList();
     connect(wizard, &RestoreWizard::fileSystemChanged, m_window, &MainWindow::fileSystemChanged);
     connect(wizard, &RestoreWizard::updateRestore, m_window, &MainWindow::updateRestore);
