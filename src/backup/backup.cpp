@@ -586,10 +586,54 @@ QString besideName(const QString &vaultFolder, const char *suffix)
 
 } // namespace
 
+namespace {
+
+// Staging folders being removed on the pool, by path.
+struct PendingDrops
+{
+    QMutex lock;
+    QHash<QString, QFuture<void>> running;
+};
+
+PendingDrops &pendingDrops()
+{
+    static PendingDrops drops;
+    return drops;
+}
+
+void waitForDrop(const QString &staging)
+{
+    PendingDrops &drops = pendingDrops();
+    QFuture<void> running;
+    {
+        QMutexLocker locker(&drops.lock);
+        running = drops.running.take(staging);
+    }
+    running.waitForFinished();
+}
+
+} // namespace
+
+void Backup::dropStagingLater(const QString &staging)
+{
+    if (staging.isEmpty())
+        return;
+    PendingDrops &drops = pendingDrops();
+    QMutexLocker locker(&drops.lock);
+    // One removal of a name at a time: an earlier one is waited for first.
+    QFuture<void> earlier = drops.running.take(staging);
+    drops.running.insert(staging, QtConcurrent::run(QThreadPool::globalInstance(), [staging, earlier]() mutable {
+        earlier.waitForFinished();
+        dropStaging(staging);
+    }));
+}
+
 QString Backup::stagingFolder(const QString &vaultFolder)
 {
     const QString staging = besideName(vaultFolder, ".restore");
     const QString replaced = besideName(vaultFolder, ".replaced");
+    // A removal of this name still running would take the new staging's files with it.
+    waitForDrop(staging);
     // A restore that ended between the two renames of a file system without an exchange
     // left the old folder aside: it goes back in place.
     if (!exists(vaultFolder) && isRealFolder(replaced)) {

@@ -394,7 +394,7 @@ void RestoreWizard::stagingFinished()
         return;
     }
     if (stopRequested) {
-        dropStaging(staging);
+        Backup::dropStagingLater(staging);
         finishWithError(QString());
         return;
     }
@@ -407,7 +407,7 @@ void RestoreWizard::swapIn()
     if (!unlistedVault) {
         VEKVault *vault = listedVault();
         if (!vault) {
-            dropStaging(staging);
+            Backup::dropStagingLater(staging);
             finishWithError(tr("The vault %1 is no longer on this drive.").arg(vaultName));
             return;
         }
@@ -424,7 +424,7 @@ void RestoreWizard::swapIn()
         try {
             vault->unload();
         } catch (const VEKException &e) {
-            dropStaging(staging);
+            Backup::dropStagingLater(staging);
             finishWithError(e.message());
             return;
         }
@@ -441,7 +441,7 @@ void RestoreWizard::swapIn()
         != Backup::Ok) {
         // Nothing was swapped: the old vault comes back as it was.
         const QString reason = backup->errorText();
-        dropStaging(staging);
+        Backup::dropStagingLater(staging);
         staging.clear();
         rollback(reason);
         return;
@@ -516,9 +516,8 @@ void RestoreWizard::loadFinished()
     if (*restoredSave > 0)
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                             tr("Unable to write vault structure. This program cannot continue."));
-    // The replaced content (hard links to the restored files among it) goes before the restore
-    // counts as ended: a later restore stages into the same name.
-    dropStaging(staging);
+    // The replaced content goes in the background; a later restore waits for it.
+    Backup::dropStagingLater(staging);
     staging.clear();
     restoring = false;
     ui->progressBar->setValue(100);
@@ -546,7 +545,7 @@ void RestoreWizard::rollback(const QString &message)
         const QString staged = staging;
         if (runWork(tr("Putting the vault back"), [engine, target, staged]() { return engine->undoRestore(target, staged); })
             == Backup::Ok) {
-            dropStaging(staging);
+            Backup::dropStagingLater(staging);
         } else {
             // The old content stays where it is; nothing is removed that could be the only copy.
             failure += QLatin1Char('\n') + backup->errorText();
@@ -620,16 +619,6 @@ void RestoreWizard::stop()
 int RestoreWizard::runWork(const QString &what, const std::function<int()> &work)
 {
     return runner ? runner(what, work) : work();
-}
-
-void RestoreWizard::dropStaging(const QString &folder)
-{
-    if (folder.isEmpty())
-        return;
-    runWork(tr("Removing the staging folder"), [folder]() {
-        Backup::dropStaging(folder);
-        return 0;
-    });
 }
 
 int RestoreWizard::percent() const

@@ -107,7 +107,6 @@ private:
     void endRestore();
     int percent() const;
     int runWork(const QString &what, const std::function<int()> &work);
-    void dropStaging(const QString &folder);
 
     qint64 totalBytes = 1; // -1 while the running restore has not measured the backup yet
     qint64 doneBytes = 0;
