@@ -193,7 +193,8 @@ void RestoreWizard::on_btnRestoreSelectedItem_clicked()
     Backup *engine = backup;
     const bool unlisted = unlistedVault;
     const int result = runWork(tr("Checking the key of the backup"), [&]() {
-        return unlisted ? engine->checkKey(folder, passwordKey, found) : engine->checkKey(folder, passwordKey, listedKey, found);
+        return unlisted ? engine->checkKey(folder, passwordKey, found)
+                        : engine->checkKey(folder, passwordKey, listedKey, found);
     });
     if (result == 0)
         restoreKey = found;
@@ -508,7 +509,8 @@ void RestoreWizard::loadFinished()
     const QString listPath = vaultListPath;
     const VEKKey listKey = sessionKey();
     if (!listPath.isEmpty()
-        && runWork(tr("Writing the list of vaults"), [root, listPath, listKey]() { return root->saveToFile(listPath, listKey); })
+        && runWork(tr("Writing the list of vaults"),
+                   [root, listPath, listKey]() { return root->saveToFile(listPath, listKey); })
                != 0)
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                             tr("The list of vaults cannot be written. The restored vault may be missing after a "
@@ -543,7 +545,8 @@ void RestoreWizard::rollback(const QString &message)
         Backup *engine = backup;
         const QString target = vaultFolder;
         const QString staged = staging;
-        if (runWork(tr("Putting the vault back"), [engine, target, staged]() { return engine->undoRestore(target, staged); })
+        if (runWork(tr("Putting the vault back"),
+                    [engine, target, staged]() { return engine->undoRestore(target, staged); })
             == Backup::Ok) {
             Backup::dropStagingLater(staging);
         } else {
