@@ -1,10 +1,12 @@
 // Backup and restore of a whole vault against a plain copy of its folder, measured in one run:
 // - one 512 MiB file and 10,000 files of 50 KiB: a backup at most 1.2 times and a restore at
 //   most 1.3 times a plain 64 KiB-chunk copy of the folder with the same flush (one syncfs);
-// - the GUI thread during the window's backup command and during the restore wizard's
-//   restore: the largest gap of a 10 ms timer on it (target: at most 100 ms).
+// - the GUI thread during the window's backup command and during the restore wizard's key
+//   checks (the password of the backup's time included) and restore: the largest gap of a
+//   10 ms timer on it (target: at most 100 ms).
 // "--small" takes a sixteenth of the data, for a quick look.
 #include "backup.h"
+#include "backupcontroller.h"
 #include "benchsupport.h"
 #include "processvalues.h"
 #include "restorewizard.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDirIterator>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -40,7 +43,7 @@ bool writeRandom(const QString &path, qint64 size, QRandomGenerator &rng)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QByteArray block(1 << 20, Qt::Uninitialized);
+    QByteArray block(int(qMin<qint64>(size, 1 << 20)), Qt::Uninitialized);
     for (char &byte : block)
         byte = char(rng.bounded(256));
     for (qint64 left = size; left > 0; left -= block.size()) {
@@ -93,6 +96,11 @@ int main(int argc, char **argv)
 
     VaultWindow fixture;
     require(fixture.start(), "window");
+    // A password key as an unlock derives it: the wizard's password check derives it again.
+    const QString password = QStringLiteral("correct horse");
+    keySalt = VEKKey::generateSalt();
+    keyIterations = VEKKey::DefaultIterations;
+    sessionKey() = VEKKey(password, keyIterations, keySalt, true);
     QTemporaryDir scratch(fixture.drive.root() + QStringLiteral("/scratch-XXXXXX"));
     require(scratch.isValid(), "scratch folder");
     backupPath = scratch.filePath(QStringLiteral("Backup"));
@@ -106,25 +114,43 @@ int main(int argc, char **argv)
     require(plainFolderCopy(vaultFolder, scratch.filePath(QStringLiteral("warm"))), "warm-up copy");
     QDir(scratch.filePath(QStringLiteral("warm"))).removeRecursively();
 
-    const double reference =
-        millisecondsOf([&] { require(plainFolderCopy(vaultFolder, scratch.filePath(QStringLiteral("ref"))), "plain copy"); });
-    QDir(scratch.filePath(QStringLiteral("ref"))).removeRecursively();
+    // Rounds of the three in turn, the fastest of each counting: other work on the machine
+    // slows single runs, never speeds them up. The restore counts until the restored folder is
+    // in place, as the wizard's does; the replaced content goes in the background after it.
+    const int rounds = 3;
+    double reference = 0;
+    double backupMs = 0;
+    double restoreMs = 0;
+    const QString perVault = backupPath + QLatin1Char('/') + work->getId().toString();
+    QString dated;
+    for (int round = 0; round < rounds; ++round) {
+        const QString ref = scratch.filePath(QStringLiteral("ref"));
+        const double plain = millisecondsOf([&] { require(plainFolderCopy(vaultFolder, ref), "plain copy"); });
+        QDir(ref).removeRecursively();
 
-    const QString dated = backupPath + QLatin1Char('/') + work->getId().toString() + QStringLiteral("/2026-01-01_00-00-00");
-    Backup backup;
-    const double backupMs = millisecondsOf([&] {
-        require(backup.folderToFolder(vaultFolder, dated, work->getName(), 0, work->getKey()) == 0, "backup");
-    });
+        if (!dated.isEmpty())
+            QDir(dated).removeRecursively();
+        dated = perVault + QStringLiteral("/2026-01-01_00-00-0%1").arg(round);
+        Backup backup;
+        const double backedUp = millisecondsOf([&] {
+            require(backup.folderToFolder(vaultFolder, dated, work->getName(), 0, work->getKey()) == 0, "backup");
+        });
 
-    Backup restore;
-    QString staging;
-    const double restoreMs = millisecondsOf([&] {
-        require(restore.stageRestore(dated, vaultFolder, work->getKey(), sessionKey(), QByteArray(), 0, staging) == 0,
-                "restore staging");
-        require(restore.commitRestore(vaultFolder, staging) == 0, "restore swap");
-    });
-    Backup::dropStaging(staging);
+        Backup restore;
+        QString staging;
+        const double restored = millisecondsOf([&] {
+            require(restore.stageRestore(dated, vaultFolder, work->getKey(), sessionKey(), QByteArray(), 0, staging)
+                        == 0,
+                    "restore staging");
+            require(restore.commitRestore(vaultFolder, staging) == 0, "restore swap");
+        });
+        Backup::dropStaging(staging);
+        reference = round == 0 ? plain : qMin(reference, plain);
+        backupMs = round == 0 ? backedUp : qMin(backupMs, backedUp);
+        restoreMs = round == 0 ? restored : qMin(restoreMs, restored);
+    }
 
+    std::printf("fastest of %d rounds each\n", rounds);
     std::printf("plain copy of the folder: %.0f ms\n", reference);
     std::printf("backup:  %.0f ms, %.2f times the plain copy (target at most 1.2)\n", backupMs, backupMs / reference);
     std::printf("restore: %.0f ms, %.2f times the plain copy (target at most 1.3)\n", restoreMs, restoreMs / reference);
@@ -138,20 +164,51 @@ int main(int argc, char **argv)
     std::printf("GUI thread during the backup command (%.0f ms): largest gap %.1f ms (target at most 100)\n",
                 backupGaps.duration, backupGaps.largest);
 
-    // The restore wizard over the same backup.
+    // The restore wizard over the same backup, its short steps behind the window's wait as the
+    // window's restore command hands it. Neither the vault's key nor the password key of now
+    // fits, so the password of the backup's time is asked and derived.
     VEKFileSystem::getInstance()->addVaultItem(work);
     QPointer<RestoreWizard> wizard = new RestoreWizard(nullptr, false);
+    wizard->setRunner(&BackupController::runOnPool);
+    wizard->setVaultListPath(scratch.filePath(QStringLiteral("filesystem.dat")));
+    VEKFileSystemEntryList &list = VEKFileSystem::getInstance()->getVaultList();
+    require(!list.isEmpty() && list.last().id == work->getId(), "vault listed");
+    const VEKKey listedKey = list.last().key;
+    const VEKKey passwordKey = sessionKey();
+    list.last().key = VEKKey::fromMaterial(QByteArray(VEKKey::KeySize, '\x5a'));
     wizard->fillVaultList();
+    list.last().key = listedKey;
     wizard->show();
-    wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"))->setCurrentIndex(1);
+    auto *vaults = wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"));
+    vaults->setCurrentIndex(vaults->count() - 2);
     wizard->findChild<QPushButton *>(QStringLiteral("btnIntroNext"))->click();
     auto *tree = wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
     require(tree->topLevelItemCount() > 0, "backup listed");
     tree->setCurrentItem(tree->topLevelItem(0));
     wizard->findChild<QPushButton *>(QStringLiteral("btnRestoreSelectedItem"))->setEnabled(true);
-    wizard->findChild<QPushButton *>(QStringLiteral("btnRestoreSelectedItem"))->click();
+    auto *pages = wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    sessionKey() = VEKKey::fromMaterial(QByteArray(VEKKey::KeySize, '\x33'));
+    const GuiGaps keyGaps = measureGuiGaps(
+        [&] { wizard->findChild<QPushButton *>(QStringLiteral("btnRestoreSelectedItem"))->click(); });
+    sessionKey() = passwordKey;
+    require(pages->currentIndex() == RestoreWizard::PasswordPage, "password asked");
+    wizard->findChild<QLineEdit *>(QStringLiteral("ledPassword"))->setText(password);
+    wizard->findChild<QPushButton *>(QStringLiteral("btnPasswordNext"))->setEnabled(true);
+    const GuiGaps passwordGaps = measureGuiGaps(
+        [&] { wizard->findChild<QPushButton *>(QStringLiteral("btnPasswordNext"))->click(); });
+    require(pages->currentIndex() == RestoreWizard::ConfirmPage, "password of the backup's time");
+    std::printf("GUI thread during the wizard's key check: largest gap %.1f ms (target at most 100)\n",
+                keyGaps.largest);
+    std::printf("GUI thread during the wizard's password check (%.0f ms): largest gap %.1f ms (target at most 100)\n",
+                passwordGaps.duration, passwordGaps.largest);
     bool ended = false;
-    QObject::connect(wizard.data(), &RestoreWizard::restoreEnded, [&ended] { ended = true; });
+    double wizardMs = 0;
+    QElapsedTimer restoreClock;
+    QObject::connect(wizard.data(), &RestoreWizard::restoreEnded, [&] {
+        ended = true;
+        wizardMs = restoreClock.nsecsElapsed() / 1e6;
+    });
+    restoreClock.start();
     const GuiGaps restoreGaps = measureGuiGaps(
         [&] { wizard->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click(); },
         [&] { return ended; });
@@ -161,7 +218,7 @@ int main(int argc, char **argv)
                 == RestoreWizard::DonePage,
             "restore through the wizard");
     std::printf("GUI thread during the wizard's restore (%.0f ms): largest gap %.1f ms (target at most 100)\n",
-                restoreGaps.duration, restoreGaps.largest);
+                wizardMs, restoreGaps.largest);
     delete wizard;
     return 0;
 }

@@ -484,42 +484,57 @@ int Backup::getVaultNameFromFile(const QString &folder, QString &name)
     return result;
 }
 
-int Backup::checkKey(const QString &folder, VEKKey passwordKey, VEKKey &out)
+namespace {
+
+// The check value, IV and the still wrapped key of a backup's header; false when unreadable.
+bool readKeyCheck(const QString &folder, QByteArray &iv, quint32 &check, VEKKey &stored)
 {
     quint32 version = 0;
-    QByteArray iv;
-    quint32 check = 0;
-    VEKKey stored = VEKKey::fromMaterial(QByteArray(VEKKey::KeySize, '\0'));
     QString name;
+    stored = VEKKey::fromMaterial(QByteArray(VEKKey::KeySize, '\0'));
     if (readHeader(folder, version, iv, check, stored, name) != 0) {
         VEKLOG(VEKLogger::Error) << "readHeader failed";
-        return 1;
+        return false;
     }
+    return true;
+}
+
+bool unwrapsWith(VEKKey &stored, const VEKKey &passwordKey, quint32 check, const QByteArray &iv)
+{
     if (stored.decryptKey(passwordKey) != 0 || verifyCheckValue(check, iv, stored))
-        return 3;
+        return false;
     VEKLOG(VEKLogger::Debug) << "the password is correct";
+    return true;
+}
+
+} // namespace
+
+int Backup::checkKey(const QString &folder, VEKKey passwordKey, VEKKey &out)
+{
+    QByteArray iv;
+    quint32 check = 0;
+    VEKKey stored;
+    if (!readKeyCheck(folder, iv, check, stored))
+        return 1;
+    if (!unwrapsWith(stored, passwordKey, check, iv))
+        return 3;
     out = stored;
     return 0;
 }
 
 int Backup::checkKey(const QString &folder, VEKKey passwordKey, VEKKey vaultKey, VEKKey &out)
 {
-    quint32 version = 0;
     QByteArray iv;
     quint32 check = 0;
-    VEKKey stored = VEKKey::fromMaterial(QByteArray(VEKKey::KeySize, '\0'));
-    QString name;
-    if (readHeader(folder, version, iv, check, stored, name) != 0) {
-        VEKLOG(VEKLogger::Error) << "readHeader failed";
+    VEKKey stored;
+    if (!readKeyCheck(folder, iv, check, stored))
         return 1;
-    }
     if (!verifyCheckValue(check, iv, vaultKey)) {
         VEKLOG(VEKLogger::Debug) << "the key is correct";
         out = vaultKey;
         return 0;
     }
-    if (stored.decryptKey(passwordKey) == 0 && !verifyCheckValue(check, iv, stored)) {
-        VEKLOG(VEKLogger::Debug) << "the password is correct";
+    if (unwrapsWith(stored, passwordKey, check, iv)) {
         out = stored;
         return 0;
     }
@@ -571,10 +586,54 @@ QString besideName(const QString &vaultFolder, const char *suffix)
 
 } // namespace
 
+namespace {
+
+// Staging folders being removed on the pool, by path.
+struct PendingDrops
+{
+    QMutex lock;
+    QHash<QString, QFuture<void>> running;
+};
+
+PendingDrops &pendingDrops()
+{
+    static PendingDrops drops;
+    return drops;
+}
+
+void waitForDrop(const QString &staging)
+{
+    PendingDrops &drops = pendingDrops();
+    QFuture<void> running;
+    {
+        QMutexLocker locker(&drops.lock);
+        running = drops.running.take(staging);
+    }
+    running.waitForFinished();
+}
+
+} // namespace
+
+void Backup::dropStagingLater(const QString &staging)
+{
+    if (staging.isEmpty())
+        return;
+    PendingDrops &drops = pendingDrops();
+    QMutexLocker locker(&drops.lock);
+    // One removal of a name at a time: an earlier one is waited for first.
+    QFuture<void> earlier = drops.running.take(staging);
+    drops.running.insert(staging, QtConcurrent::run(QThreadPool::globalInstance(), [staging, earlier]() mutable {
+        earlier.waitForFinished();
+        dropStaging(staging);
+    }));
+}
+
 QString Backup::stagingFolder(const QString &vaultFolder)
 {
     const QString staging = besideName(vaultFolder, ".restore");
     const QString replaced = besideName(vaultFolder, ".replaced");
+    // A removal of this name still running would take the new staging's files with it.
+    waitForDrop(staging);
     // A restore that ended between the two renames of a file system without an exchange
     // left the old folder aside: it goes back in place.
     if (!exists(vaultFolder) && isRealFolder(replaced)) {

@@ -78,6 +78,9 @@ public:
     int commitRestore(const QString &vaultFolder, const QString &staging);
     int undoRestore(const QString &vaultFolder, const QString &staging);
     static void dropStaging(const QString &staging);
+    // dropStaging on the pool: removing thousands of files takes seconds on some disks. The
+    // next staging folder of the same vault waits for it.
+    static void dropStagingLater(const QString &staging);
     // The staging folder name of a vault folder; earlier ones left by an ended program go.
     static QString stagingFolder(const QString &vaultFolder);
 

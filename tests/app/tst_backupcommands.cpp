@@ -1,6 +1,10 @@
 // The window's backup and restore commands over a fixture drive: a backup of the current vault
-// with its retention, the refusals, and the restore command without backups.
+// with its retention, the refusals, the restore command without backups, and the lock during a
+// running restore.
 #include "backup.h"
+#include "dialogdriver.h"
+#include "guiwait.h"
+#include "restorewizard.h"
 #include "processvalues.h"
 #include "testfiles.h"
 #include "vaultwindow.h"
@@ -8,6 +12,10 @@
 #include "vekmessagebox.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +29,7 @@ private slots:
     void backupOfTheCurrentVault();
     void retentionKeepsTheNewest();
     void refusals();
+    void lockDuringRestoreRollsBack();
 
 private:
     QAction *action(const char *name) const { return m_fixture->window->findChild<QAction *>(QLatin1String(name)); }
@@ -126,6 +135,77 @@ void TestBackupCommands::refusals()
     m_fixture->window->showContainer(m_fixture->work);
     action("actionRestoreItem")->trigger();
     QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+}
+
+void TestBackupCommands::lockDuringRestoreRollsBack()
+{
+    MainWindow &window = *m_fixture->window;
+    VEKVault *work = m_fixture->work;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    QCOMPARE(work->saveVaultVersion(), 0);
+    root->addVaultItem(m_fixture->home);
+    root->addVaultItem(work);
+    const QString folder = work->getPhysicalPath();
+    const QUuid id = work->getId();
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(folder, backupPath + QLatin1Char('/') + id.toString() + QStringLiteral("/2026-04-01_00-00-00"),
+                                   work->getName(), 1, work->getKey()),
+             0);
+    // Work after the backup, which the restore would replace.
+    work->addFile()->setName(QStringLiteral("later.txt"));
+    QCOMPARE(work->save(), 0);
+    const QMap<QString, QByteArray> before = folderBytes(folder);
+    const VEKFileSystemEntryList list = root->getVaultList();
+
+    // The lock comes while the restore puts its folder in place, the vault already unloaded.
+    QObject armed;
+    bool restoring = false;
+    DialogDriver driver(QStringLiteral("RestoreWizard"), [&](QWidget *dialog) {
+        auto *wizard = static_cast<RestoreWizard *>(dialog);
+        auto *vaults = wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"));
+        vaults->setCurrentIndex(vaults->findData(id));
+        DialogDriver::click(wizard, QStringLiteral("btnIntroNext"));
+        auto *tree = wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        emit tree->itemClicked(tree->topLevelItem(0), 0);
+        DialogDriver::click(wizard, QStringLiteral("btnRestoreSelectedItem"));
+        QCOMPARE(wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(),
+                 int(RestoreWizard::ConfirmPage));
+        const QPointer<RestoreWizard> running = wizard;
+        GuiWait::addObserver(&armed, [&, running](bool waiting) {
+            if (waiting && !restoring && running && running->isRestoring()) {
+                restoring = true;
+                QTimer::singleShot(0, &window, [this] { action("actionLock")->trigger(); });
+            }
+        });
+        DialogDriver::click(wizard, QStringLiteral("btnRestore"));
+    });
+    action("actionRestore_Vault")->trigger();
+    QVERIFY(driver.wasRun());
+    QVERIFY(restoring);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isLocked(), 20000);
+    // The wizard closed once the restore had rolled back; no box asked anything.
+    QVERIFY(!window.findChild<RestoreWizard *>());
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+    // The old folder, vault item and list entry are back, the vault locked.
+    QCOMPARE(folderBytes(folder), before);
+    QVERIFY(!QFileInfo::exists(QFileInfo(folder).absolutePath() + QStringLiteral("/.Work.restore")));
+    VEKVault *vault = nullptr;
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        auto *child = qobject_cast<VEKVault *>(root->getItemAt(i));
+        if (child && child->getId() == id)
+            vault = child;
+    }
+    QVERIFY(vault);
+    QCOMPARE(vault->getPhysicalPath(), folder);
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(root->getVaultList().size(), list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        QCOMPARE(root->getVaultList().at(i).id, list.at(i).id);
+        QCOMPARE(root->getVaultList().at(i).name, list.at(i).name);
+        QVERIFY(root->getVaultList().at(i).key == list.at(i).key);
+    }
 }
 
 QTEST_MAIN(TestBackupCommands)

@@ -1,3 +1,4 @@
+#include "backup.h"
 #include "dialogdriver.h"
 #include "drivefixture.h"
 #include "localfilesystemmodel.h"
@@ -6,6 +7,9 @@
 #include "vekclock.h"
 #include "mainwindow.h"
 #include "processvalues.h"
+#include "restorewizard.h"
+#include "restoteitemdialog.h"
+#include "fileutils.h"
 #include "vekinputdialog.h"
 #include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
@@ -29,6 +33,7 @@
 #include <QToolBar>
 #include <QStackedWidget>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QtTest>
 
 // Pictures of every page and box of the start-up, for a person to look at: clipped texts,
@@ -381,6 +386,60 @@ private slots:
         poll.start();
         window.encryptItems("Home", {file, fixture.drive.root() + "/lockora"});
         QVERIFY(shot);
+    }
+
+    // Every page of the restore wizard over a vault with one backup, and the restore-item
+    // dialog with two earlier versions of a file.
+    void restoreDialogs()
+    {
+        VaultWindow fixture;
+        QVERIFY(fixture.start());
+        QTemporaryDir backups;
+        QVERIFY(backups.isValid());
+        backupPath = backups.path();
+        VEKVault *work = fixture.work;
+        QVERIFY(work->saveVaultVersion() == 0);
+        VEKFileSystem::getInstance()->addVaultItem(work);
+        Backup backup;
+        QCOMPARE(backup.folderToFolder(work->getPhysicalPath(),
+                                       backupPath + "/" + work->getId().toString() + "/2026-03-14_09-26-53",
+                                       work->getName(), 1, work->getKey()),
+                 0);
+
+        auto *wizard = new RestoreWizard(fixture.window.get(), false);
+        wizard->setWindowModality(Qt::NonModal);
+        wizard->fillVaultList();
+        auto *vaults = wizard->findChild<QComboBox *>("cboListVault");
+        vaults->setCurrentIndex(vaults->findData(work->getId()));
+        wizard->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+        save(wizard, "restore_wizard_page0");
+        DialogDriver::click(wizard, "btnIntroNext");
+        auto *tree = wizard->findChild<QTreeWidget *>("restoreTreeWidget");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        auto *pages = wizard->findChild<QStackedWidget *>("stackedWidget");
+        for (int page = RestoreWizard::SelectBackupPage; page <= RestoreWizard::DonePage; ++page) {
+            pages->setCurrentIndex(page);
+            save(wizard, QStringLiteral("restore_wizard_page%1").arg(page));
+        }
+        DialogDriver::click(wizard, "btnClose");
+
+        VEKFile *file = work->addFile();
+        file->setName("Quarterly report final version.pdf");
+        const QString id = Hollin::FileUtils::fileNameFromUuid(file->getId());
+        const QString archive = backupPath + "/" + work->getId().toString() + "/archive/" + id.left(2) + "/" + id;
+        QVERIFY(QDir().mkpath(QFileInfo(archive).absolutePath()));
+        for (const char *suffix : {".1", ".2"}) {
+            QFile revision(archive + suffix);
+            QVERIFY(revision.open(QIODevice::WriteOnly) && revision.resize(1536000));
+        }
+        auto *revisions = new RestoteItemDialog(fixture.window.get());
+        revisions->fillRevisions(work, file);
+        revisions->show();
+        QVERIFY(QTest::qWaitForWindowExposed(revisions));
+        save(revisions, "restore_item");
+        revisions->close();
     }
 
 private:

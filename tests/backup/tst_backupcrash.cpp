@@ -1,13 +1,20 @@
-// A backup or a restore killed at any moment: every dated backup folder is a whole backup, and
-// the vault folder is there, as it was or as restored, with every file decrypting.
+// A backup, a restore or the restore of an earlier revision killed at any moment: every dated
+// backup folder is a whole backup, and the vault folder is there, as it was or as restored,
+// with every file decrypting.
 //
-// The test runs this executable again as a child ("--backup" or "--restore") and kills it with
-// SIGKILL at a random moment of its copy; the first round of each kind runs to its end and
-// tells how long one takes.
+// The test runs this executable again as a child ("--backup", "--restore" or "--revision")
+// and kills it with SIGKILL at a random moment of its copy; the first round of each kind runs
+// to its end and tells how long one takes.
 #include "backup.h"
 #include "childkill.h"
 #include "backupvault.h"
+#include "fileutils.h"
 #include "processvalues.h"
+#include "restoteitemdialog.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -23,6 +30,7 @@ namespace {
 
 const char backupArgument[] = "--backup";
 const char restoreArgument[] = "--restore";
+const char revisionArgument[] = "--revision";
 
 void announce()
 {
@@ -52,6 +60,33 @@ int runRestore(const QString &backupFolder, const QString &vaultFolder)
     return 0;
 }
 
+// The child: the restore-item dialog puts the revision in place of the data file of "big".
+int runRevision(const QString &vaultFolder, const QString &backups, const QString &revision)
+{
+    backupPath = backups;
+    VEKVault *vault = VEKFileSystem::getInstance()->addVault(QStringLiteral("Vault"), vaultFolder, 1, seededKey(1));
+    if (vault->readVaultVersion() != 0 || vault->load() != 0)
+        return 2;
+    auto *file = qobject_cast<VEKFile *>(VEKFileSystem::getInstance()->findContainer(QStringLiteral("Vault/big")));
+    if (!file)
+        return 3;
+    auto *dialog = new RestoteItemDialog(nullptr);
+    dialog->fillRevisions(vault, file);
+    auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treeItemList"));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->data(0, Qt::UserRole).toString() == revision)
+            tree->setCurrentItem(tree->topLevelItem(i));
+    }
+    if (!tree->currentItem() || tree->currentItem()->data(0, Qt::UserRole).toString() != revision)
+        return 4;
+    QObject::connect(dialog, &RestoteItemDialog::restoreEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    dialog->show();
+    announce();
+    dialog->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click();
+    QApplication::exec();
+    return readAll(file->getFullPhysicalFileName()) == readAll(revision) ? 0 : 5;
+}
+
 } // namespace
 
 class TestBackupCrash : public QObject
@@ -62,6 +97,7 @@ private slots:
     void initTestCase();
     void killedBackupLeavesWholeBackupsOnly();
     void killedRestoreLeavesTheVaultWhole();
+    void killedRevisionCopyLeavesOldOrNew();
 
 private:
     QString vaultFolder() const { return m_dir.filePath(QStringLiteral("drive/Vault")); }
@@ -178,8 +214,79 @@ void TestBackupCrash::killedRestoreLeavesTheVaultWhole()
     QCOMPARE(vaultItems(vaultFolder(), seededKey(1)), m_stateB);
 }
 
+void TestBackupCrash::killedRevisionCopyLeavesOldOrNew()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("drive/Revisions"));
+    const QString backups = m_dir.filePath(QStringLiteral("revision-backups"));
+    QVERIFY(makeVaultFolder(folder, QStringLiteral("Vault"), seededKey(1), sessionKey()));
+    QString dataFile;
+    QString archive;
+    const QByteArray original = randomBytes(3000000);
+    {
+        VEKVault vault(nullptr, QStringLiteral("Vault"), folder, 1, seededKey(1));
+        QVERIFY(vault.readVaultVersion() == 0 && vault.load() == 0);
+        VEKFile *big = addVaultFile(&vault, QStringLiteral("big"), original);
+        QVERIFY(big);
+        QCOMPARE(vault.save(), 0);
+        dataFile = big->getFullPhysicalFileName();
+        const QString id = Hollin::FileUtils::fileNameFromUuid(big->getId());
+        archive = backups + QLatin1Char('/') + vault.getId().toString() + QStringLiteral("/archive/") + id.left(2)
+                  + QLatin1Char('/') + id;
+    }
+    // Two revisions of other lengths, made under the vault's key, restored in turn.
+    QStringList revisions;
+    const QList<QByteArray> contents = { randomBytes(8000000), randomBytes(5000000) };
+    QVERIFY(QDir().mkpath(QFileInfo(archive).absolutePath()));
+    for (int i = 0; i < contents.size(); ++i) {
+        QTemporaryDir scratch;
+        VEKVault maker(nullptr, QStringLiteral("Maker"), scratch.path(), 1, seededKey(1));
+        maker.setLoaded(true);
+        VEKFile *made = addVaultFile(&maker, QStringLiteral("big"), contents.at(i));
+        QVERIFY(made);
+        revisions << archive + QStringLiteral(".%1").arg(i + 1);
+        QVERIFY(QFile::copy(made->getFullPhysicalFileName(), revisions.last()));
+    }
+    const QMap<QString, QByteArray> others = [&] {
+        QMap<QString, QByteArray> items = vaultItems(folder, seededKey(1));
+        items.remove(QStringLiteral("big"));
+        return items;
+    }();
+    QList<QByteArray> revisionBytes;
+    for (const QString &revision : qAsConst(revisions))
+        revisionBytes << readAll(revision);
+    QByteArray before = readAll(dataFile);
+    QByteArray beforePlain = original;
+    killRounds(
+        revisionArgument, [&](int round) { return QStringList({ folder, backups, revisions.at(round % 2) }); },
+        [&](int round) {
+            const QByteArray now = readAll(dataFile);
+            const bool replaced = now != before;
+            QVERIFY2(!replaced || now == revisionBytes.at(round % 2),
+                     qPrintable(QStringLiteral("round %1: the data file is neither old nor new").arg(round)));
+            bool loaded = false;
+            QMap<QString, QByteArray> items = vaultItems(folder, seededKey(1), &loaded);
+            QVERIFY2(loaded, qPrintable(QStringLiteral("round %1: the vault does not load").arg(round)));
+            // The file decrypts to the content of what lies on disk, whatever the index said.
+            const QByteArray plain = replaced ? contents.at(round % 2) : beforePlain;
+            QVERIFY2(items.take(QStringLiteral("big")) == plain,
+                     qPrintable(QStringLiteral("round %1: the file does not decrypt").arg(round)));
+            QVERIFY2(items == others, qPrintable(QStringLiteral("round %1: another file changed").arg(round)));
+            before = now;
+            beforePlain = plain;
+        });
+    for (int i = 0; i < revisions.size(); ++i)
+        QCOMPARE(readAll(revisions.at(i)), revisionBytes.at(i));
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 5 && qstrcmp(argv[1], revisionArgument) == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return runRevision(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                           QString::fromLocal8Bit(argv[4]));
+    }
     QCoreApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], backupArgument) == 0)
         return runBackup(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));

@@ -17,6 +17,7 @@ private slots:
     void failedStagingChangesNothing_data();
     void failedStagingChangesNothing();
     void newVaultFolder();
+    void restoreWhileTheLastOneIsRemoved();
 
 private:
     QString vaultFolder() const { return m_dir.filePath(QStringLiteral("drive/Vault")); }
@@ -156,6 +157,38 @@ void TestRestore::newVaultFolder()
     QCOMPARE(backup.undoRestore(target, staging), 0);
     Backup::dropStaging(staging);
     QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
+}
+
+void TestRestore::restoreWhileTheLastOneIsRemoved()
+{
+    // Enough files that removing the replaced content is still running when the next restore
+    // of the vault stages into the same name.
+    QVERIFY(QDir().mkpath(vaultFolder() + QStringLiteral("/ff")));
+    for (int i = 0; i < 200; ++i)
+        QVERIFY(writeAll(vaultFolder() + QStringLiteral("/ff/ff%1").arg(i, 30, 10, QLatin1Char('0')), randomBytes(2048)));
+    const QString second = m_dir.filePath(QStringLiteral("backup/{id}/2026-01-03_00-00-00"));
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(vaultFolder(), second, QStringLiteral("Vault"), 1, m_key), 0);
+    const QMap<QString, QByteArray> expected = vaultItems(vaultFolder(), m_key);
+    QMap<QString, QByteArray> files = folderBytes(second);
+    files.remove(QStringLiteral("/vaultinfo.dat"));
+
+    for (int round = 0; round < 2; ++round) {
+        QString staging;
+        QCOMPARE(backup.stageRestore(second, vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging), 0);
+        QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
+        Backup::dropStagingLater(staging);
+        const QMap<QString, QByteArray> now = folderBytes(vaultFolder());
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            if (it.key() != QLatin1String("/keychain.dat"))
+                QVERIFY2(now.value(it.key()) == it.value(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(it.key())));
+        }
+        QCOMPARE(vaultItems(vaultFolder(), m_key), expected);
+    }
+    // The next staging name waits for the last removal: nothing is left beside the vault.
+    Backup::stagingFolder(vaultFolder());
     QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
 }

@@ -207,6 +207,8 @@ void TestRestoreWizard::failingLoadRollsBack()
     QVERIFY2(asked.first().text.contains(QStringLiteral("could not be restored")), qPrintable(asked.first().text));
 
     QCOMPARE(folderBytes(vaultFolder()), before);
+    // The restored content goes in the background; the next staging name waits for it.
+    Backup::stagingFolder(vaultFolder());
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
     QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);

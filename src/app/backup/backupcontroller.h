@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class Backup;
 class MainWindow;
 class QProgressDialog;
@@ -26,6 +28,10 @@ public:
     void restoreItem();
     // After the wizard restored a vault and was closed with Close.
     void updateRestore();
+
+    // Runs work on the pool and waits for its end through the window's one wait; the work may
+    // reach into the caller's frame. The restore wizard's short steps go through it.
+    static int runOnPool(const QString &what, const std::function<int()> &work);
 
 public slots:
     void backupVaultProgress(qint64 value);

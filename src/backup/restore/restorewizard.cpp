@@ -184,13 +184,20 @@ void RestoreWizard::on_btnRestoreSelectedItem_clicked()
     if (!row)
         return;
     backupFolder = row->data(0, Qt::UserRole).toString();
-    int result = 0;
-    if (unlistedVault) {
+    if (unlistedVault)
         vaultName = row->text(0);
-        result = backup->checkKey(backupFolder, sessionKey(), restoreKey);
-    } else {
-        result = backup->checkKey(backupFolder, sessionKey(), vaultKey, restoreKey);
-    }
+    const QString folder = backupFolder;
+    const VEKKey passwordKey = sessionKey();
+    const VEKKey listedKey = vaultKey;
+    VEKKey found;
+    Backup *engine = backup;
+    const bool unlisted = unlistedVault;
+    const int result = runWork(tr("Checking the key of the backup"), [&]() {
+        return unlisted ? engine->checkKey(folder, passwordKey, found)
+                        : engine->checkKey(folder, passwordKey, listedKey, found);
+    });
+    if (result == 0)
+        restoreKey = found;
     if (!readOnlyDevice && result == 0) {
         VEKLOG(VEKLogger::Debug) << "the key is correct";
         showPage(ConfirmPage);
@@ -213,25 +220,37 @@ void RestoreWizard::on_ledPassword_textEdited(const QString &text)
 void RestoreWizard::on_btnPasswordNext_clicked()
 {
     const QString password = ui->ledPassword->text();
-    // The password key of the backup's time, derived in memory: the backup folder is never
-    // written. Its own key file first, then the drive's derivation, then the older one.
-    QList<VEKKey> candidates;
-    int version = 0;
-    QByteArray salt;
-    int iterations = 0;
-    if (!VEKKey::readVEKKeyMetaData(backupFolder, version, salt, iterations) && version == 1
-        && salt.size() == VEKKey::SaltSize && iterations > 0 && iterations <= VEKKey::MaxIterations)
-        candidates.append(VEKKey(password, iterations, salt, true));
-    else if (VEKKey::hasVEKKeyMetaData(backupFolder))
-        VEKLOG(VEKLogger::Error) << "unable to get key meta data";
-    if (!keySalt.isEmpty() && (keySalt != salt || keyIterations != iterations))
-        candidates.append(VEKKey(password, keyIterations, keySalt, true));
-    candidates.append(VEKKey(password, 0, QByteArray(), false));
-    for (const VEKKey &key : qAsConst(candidates)) {
-        if (backup->checkKey(backupFolder, key, restoreKey) == 0) {
-            showPage(ConfirmPage);
-            return;
+    const QString folder = backupFolder;
+    const QByteArray driveSalt = keySalt;
+    const int driveIterations = keyIterations;
+    Backup *engine = backup;
+    VEKKey found;
+    // The password key of the backup's time, derived in memory (the backup folder is never
+    // written) and off the GUI thread: each derivation takes a good part of a second. The
+    // backup's own key file first, then the drive's derivation, then the older one.
+    const int result = runWork(tr("Checking the password"), [&]() {
+        int version = 0;
+        QByteArray salt;
+        int iterations = 0;
+        QList<VEKKey> candidates;
+        if (!VEKKey::readVEKKeyMetaData(folder, version, salt, iterations) && version == 1
+            && salt.size() == VEKKey::SaltSize && iterations > 0 && iterations <= VEKKey::MaxIterations)
+            candidates.append(VEKKey(password, iterations, salt, true));
+        else if (VEKKey::hasVEKKeyMetaData(folder))
+            VEKLOG(VEKLogger::Error) << "unable to get key meta data";
+        if (!driveSalt.isEmpty() && (driveSalt != salt || driveIterations != iterations))
+            candidates.append(VEKKey(password, driveIterations, driveSalt, true));
+        candidates.append(VEKKey(password, 0, QByteArray(), false));
+        for (const VEKKey &key : qAsConst(candidates)) {
+            if (engine->checkKey(folder, key, found) == 0)
+                return 0;
         }
+        return 1;
+    });
+    if (result == 0) {
+        restoreKey = found;
+        showPage(ConfirmPage);
+        return;
     }
     showPage(WrongPasswordPage);
 }
@@ -376,7 +395,7 @@ void RestoreWizard::stagingFinished()
         return;
     }
     if (stopRequested) {
-        Backup::dropStaging(staging);
+        Backup::dropStagingLater(staging);
         finishWithError(QString());
         return;
     }
@@ -389,7 +408,7 @@ void RestoreWizard::swapIn()
     if (!unlistedVault) {
         VEKVault *vault = listedVault();
         if (!vault) {
-            Backup::dropStaging(staging);
+            Backup::dropStagingLater(staging);
             finishWithError(tr("The vault %1 is no longer on this drive.").arg(vaultName));
             return;
         }
@@ -406,7 +425,7 @@ void RestoreWizard::swapIn()
         try {
             vault->unload();
         } catch (const VEKException &e) {
-            Backup::dropStaging(staging);
+            Backup::dropStagingLater(staging);
             finishWithError(e.message());
             return;
         }
@@ -414,12 +433,23 @@ void RestoreWizard::swapIn()
         root->removeVaultItem(replaced.name);
         replaced.present = true;
     }
-    if (backup->commitRestore(vaultFolder, staging) != Backup::Ok) {
+    Backup *engine = backup;
+    const QString target = vaultFolder;
+    const QString staged = staging;
+    // Renames and the folder's flush: on the pool, the window painting meanwhile.
+    if (runWork(tr("Putting the restored vault in place"),
+                [engine, target, staged]() { return engine->commitRestore(target, staged); })
+        != Backup::Ok) {
         // Nothing was swapped: the old vault comes back as it was.
         const QString reason = backup->errorText();
-        Backup::dropStaging(staging);
+        Backup::dropStagingLater(staging);
         staging.clear();
         rollback(reason);
+        return;
+    }
+    // A stop (the lock) during the swap: the restore has not ended, so the old vault comes back.
+    if (stopRequested) {
+        rollback(tr("The restore was stopped."));
         return;
     }
     try {
@@ -466,22 +496,30 @@ void RestoreWizard::loadFinished()
         rollback(tr("The restored vault cannot be opened: %1").arg(VEKException::messageFor(result)));
         return;
     }
+    if (stopRequested) {
+        rollback(tr("The restore was stopped."));
+        return;
+    }
     VEKFileSystem *root = VEKFileSystem::getInstance();
     root->addVaultItem(restoredVault);
     VEKFileSystemEntryList &list = root->getVaultList();
     if (replaced.position >= 0 && replaced.position < list.size())
         list.move(list.size() - 1, replaced.position);
     // The new key reaches the drive's list now: closing the wizard any other way loses nothing.
-    if (!vaultListPath.isEmpty() && root->saveToFile(vaultListPath, sessionKey()) != 0)
+    const QString listPath = vaultListPath;
+    const VEKKey listKey = sessionKey();
+    if (!listPath.isEmpty()
+        && runWork(tr("Writing the list of vaults"),
+                   [root, listPath, listKey]() { return root->saveToFile(listPath, listKey); })
+               != 0)
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                             tr("The list of vaults cannot be written. The restored vault may be missing after a "
                                "restart."));
     if (*restoredSave > 0)
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                             tr("Unable to write vault structure. This program cannot continue."));
-    // The replaced content (hard links to the restored files among it) goes in the background.
-    const QString old = staging;
-    QtConcurrent::run(QThreadPool::globalInstance(), [old]() { Backup::dropStaging(old); });
+    // The replaced content goes in the background; a later restore waits for it.
+    Backup::dropStagingLater(staging);
     staging.clear();
     restoring = false;
     ui->progressBar->setValue(100);
@@ -504,8 +542,13 @@ void RestoreWizard::rollback(const QString &message)
         restoredVault = nullptr;
     }
     if (!staging.isEmpty()) {
-        if (backup->undoRestore(vaultFolder, staging) == Backup::Ok) {
-            Backup::dropStaging(staging);
+        Backup *engine = backup;
+        const QString target = vaultFolder;
+        const QString staged = staging;
+        if (runWork(tr("Putting the vault back"),
+                    [engine, target, staged]() { return engine->undoRestore(target, staged); })
+            == Backup::Ok) {
+            Backup::dropStagingLater(staging);
         } else {
             // The old content stays where it is; nothing is removed that could be the only copy.
             failure += QLatin1Char('\n') + backup->errorText();
@@ -574,6 +617,11 @@ void RestoreWizard::stop()
     }
     stopRequested = true;
     backup->cancel();
+}
+
+int RestoreWizard::runWork(const QString &what, const std::function<int()> &work)
+{
+    return runner ? runner(what, work) : work();
 }
 
 int RestoreWizard::percent() const

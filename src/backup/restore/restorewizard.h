@@ -8,6 +8,8 @@
 #include <QFutureWatcher>
 #include <QUuid>
 
+#include <functional>
+
 #include <memory>
 
 class Backup;
@@ -41,8 +43,14 @@ public:
         DonePage = 7,
     };
 
+    // Runs work off the GUI thread and returns its result once it has ended (what names it
+    // for the user); the window hands in its one wait. Without one the work runs in place.
+    using Runner = std::function<int(const QString &what, const std::function<int()> &work)>;
+
     RestoreWizard(QWidget *parent, bool readOnlyDevice);
     ~RestoreWizard() override;
+
+    void setRunner(const Runner &value) { runner = value; }
 
     void setCopyInProgress(bool value) { copyInProgress = value; }
     void fillVaultList();
@@ -98,6 +106,7 @@ private:
     void finishWithError(const QString &message);
     void endRestore();
     int percent() const;
+    int runWork(const QString &what, const std::function<int()> &work);
 
     qint64 totalBytes = 1; // -1 while the running restore has not measured the backup yet
     qint64 doneBytes = 0;
@@ -114,6 +123,7 @@ private:
     bool readOnlyDevice;
     bool copyInProgress = false;
     QString vaultListPath;
+    Runner runner;
 
     // The running restore.
     bool restoring = false;
