@@ -63,6 +63,7 @@ ProgramCopy::Result ProgramCopy::run()
 {
     m_error.clear();
     m_changedFolders.clear();
+    m_folder = VEKStoredFile::Folder();
     for (const Entry &entry : qAsConst(m_entries)) {
         if (m_cancelled.load())
             return Cancelled;
@@ -81,6 +82,7 @@ ProgramCopy::Result ProgramCopy::run()
         if (!copyOne(entry))
             return Failed;
     }
+    m_folder = VEKStoredFile::Folder();
     // The renames reach the disk once per folder.
     for (const QString &folder : qAsConst(m_changedFolders)) {
         if (!VEKStoredFile::syncFolder(folder)) {
@@ -99,8 +101,12 @@ bool ProgramCopy::copyOne(const Entry &entry)
         fail(tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(entry.source), source.errorString()));
         return false;
     }
-    const bool existed = QFileInfo::exists(entry.target) || QFileInfo(entry.target).isSymLink();
-    VEKStoredFile target(entry.target);
+    const QFileInfo targetInfo(entry.target);
+    const bool existed = targetInfo.exists() || targetInfo.isSymLink();
+    const QString folderPath = targetInfo.absolutePath();
+    if (m_folder.path() != folderPath || !m_folder.isOpen())
+        m_folder = VEKStoredFile::Folder(folderPath);
+    VEKStoredFile target(m_folder, targetInfo.fileName());
     if (!target.open(QIODevice::WriteOnly)) {
         VEKLOG(VEKLogger::Error) << "error opening" << entry.target << target.errorString();
         fail(tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(entry.target), target.errorString()));
@@ -131,7 +137,7 @@ bool ProgramCopy::copyOne(const Entry &entry)
     }
     if (!existed)
         m_created.append(entry.target);
-    m_changedFolders.insert(QFileInfo(entry.target).absolutePath());
+    m_changedFolders.insert(folderPath);
     if (entry.executable) {
         const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;

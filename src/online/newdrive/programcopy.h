@@ -1,6 +1,8 @@
 #ifndef PROGRAMCOPY_H
 #define PROGRAMCOPY_H
 
+#include "vekstoredfile.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -64,6 +66,8 @@ private:
     QString m_error;
     QStringList m_created;
     QSet<QString> m_changedFolders;
+    // The target folder in use, walked and opened once for its files in a row.
+    VEKStoredFile::Folder m_folder;
 };
 
 #endif // PROGRAMCOPY_H
