@@ -1,10 +1,12 @@
 #include "dialogdriver.h"
 #include "httpstestserver.h"
 #include "lockoradrive.h"
+#include "newdevicewizard.h"
 #include "newdrivecontroller.h"
 #include "programpackage.h"
 #include "testsigner.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -48,12 +50,15 @@ class TestNewDriveWindow : public QObject
 
 private slots:
     void initTestCase();
-    void init() { beginDriveTest(); }
+    void init();
     void cleanup() { endDriveTest(); }
     void newStickOpensWithTheDrivePassword();
     void refusedWhileLocked();
+    void lockDuringTheCopyTakesItBack();
 
 private:
+    void serve(const QByteArray &package);
+
     HttpsTestServer server;
     TestSigner signer;
 };
@@ -63,11 +68,15 @@ void TestNewDriveWindow::initTestCase()
     server.trustCa();
     QVERIFY(server.start());
     QVERIFY(signer.isValid());
+}
+
+void TestNewDriveWindow::init()
+{
+    beginDriveTest();
     ProgramPackage package;
     package.file(QStringLiteral("Lockora_win.exe"), "windows program")
         .file(QStringLiteral("Lockora_mac.app/Contents/MacOS/Lockora"), "mac program");
-    server.route(packagePath, HttpsTestServer::Response::ok(package.bytes()));
-    server.route(packagePath + ".sig", HttpsTestServer::Response::ok(signer.sign(package.bytes())));
+    serve(package.bytes());
 }
 
 void TestNewDriveWindow::newStickOpensWithTheDrivePassword()
@@ -132,6 +141,53 @@ void TestNewDriveWindow::refusedWhileLocked()
     NewDriveController controller(&window, {server.origin(), signer.publicKey(), QString()});
     QVERIFY(!controller.run());
     QVERIFY(QDir(drive.secondRoot()).isEmpty());
+}
+
+// The lock is the stop path: it waits until the copy stopped and the stick was cleared, then
+// locks; the drive's own list is as it was.
+void TestNewDriveWindow::lockDuringTheCopyTakesItBack()
+{
+    UsbDriveFixture drive;
+    makeDrive(drive);
+    drive.attachSecond();
+    const QString stick = drive.secondRoot() + QLatin1Char('/');
+    const QByteArray list = readAll(drive.listPath());
+    ProgramPackage package;
+    // Big enough that the copy is still running when the lock comes.
+    package.file(QStringLiteral("Lockora_win.exe"), QByteArray(48 << 20, 'w'));
+    serve(package.bytes());
+
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    QVERIFY(submitPassword(window, QStringLiteral("pw")));
+    NewDriveController controller(&window, {server.origin(), signer.publicKey(), QString()});
+    bool lockedWhileCopying = false;
+    DialogDriver driver(QStringLiteral("NewDeviceWizard"), [&](QWidget *widget) {
+        auto *wizard = static_cast<NewDeviceWizard *>(widget);
+        QString failure;
+        driveWizard(wizard, stick, &failure);
+        auto *watch = new QTimer(wizard);
+        watch->setInterval(0);
+        QObject::connect(watch, &QTimer::timeout, wizard, [&window, wizard, watch, &lockedWhileCopying] {
+            if (!wizard->isWorking())
+                return;
+            watch->stop();
+            lockedWhileCopying = true;
+            window.findChild<QAction *>(QStringLiteral("actionLock"))->trigger();
+        });
+        watch->start();
+    });
+    QVERIFY(!controller.run());
+    QVERIFY(lockedWhileCopying);
+    QTRY_VERIFY(window.isLocked());
+    QCOMPARE(QDir(stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(readAll(drive.listPath()), list);
+}
+
+void TestNewDriveWindow::serve(const QByteArray &package)
+{
+    server.route(packagePath, HttpsTestServer::Response::ok(package));
+    server.route(packagePath + ".sig", HttpsTestServer::Response::ok(signer.sign(package)));
 }
 
 QTEST_MAIN(TestNewDriveWindow)

@@ -124,6 +124,9 @@ void NewDeviceWizard::addDeviceItems()
     ui->treeWidget->setCurrentItem(rows.first());
     ui->treeWidget->setColumnWidth(0, 50);
     ui->treeWidget->setColumnWidth(1, 140);
+    // Mount points are longer than drive letters: the user must see which stick is which.
+    ui->treeWidget->resizeColumnToContents(0);
+    ui->treeWidget->setColumnWidth(0, qMax(50, ui->treeWidget->columnWidth(0)));
     ui->treeWidget->setCurrentItem(rows.at(last));
 }
 
@@ -380,12 +383,16 @@ void NewDeviceWizard::takeBack()
     VEKFileSystem *root = VEKFileSystem::getInstance();
     if (m_vaultInTree) {
         m_vaultInTree = false;
-        root->removeVaultItem(m_vaultName);
-        if (root->getVaultByName(m_vaultName))
-            root->removeItem(m_vaultName);
-        // The running list may hold the vault already.
-        if (m_services.saveRunningList && !m_services.saveRunningList())
-            VEKLOG(VEKLogger::Error) << "error saving vault list";
+        try {
+            root->removeVaultItem(m_vaultName);
+            if (root->getVaultByName(m_vaultName))
+                root->removeItem(m_vaultName);
+            // The running list may hold the vault already.
+            if (m_services.saveRunningList && !m_services.saveRunningList())
+                VEKLOG(VEKLogger::Error) << "error saving vault list";
+        } catch (const VEKException &e) {
+            VEKLOG(VEKLogger::Error) << "the new vault could not be taken back:" << e.message();
+        }
     }
     m_newDriveList.clear();
     if (m_madeVaultFolder && !FileUtils::removeDir(m_vaultFolder, false))
