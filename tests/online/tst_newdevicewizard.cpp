@@ -120,6 +120,14 @@ public:
         QVERIFY(saveRunningList());
     }
 
+    // The fresh stick is pulled: its mount goes, its empty mount folder stays.
+    void detachFresh()
+    {
+        m_sysfs.removeMount(QDir::cleanPath(fresh()));
+        m_sysfs.writeMountTable();
+        VEKStickManager::update();
+    }
+
     bool saveRunningList() const { return VEKFileSystem::getInstance()->saveToFile(ownList(), sessionKey()) == 0; }
 
     NewDeviceWizard::Services services(bool listSaves = true) const
@@ -256,6 +264,7 @@ private slots:
     void leavesTheStickUntouched_data();
     void leavesTheStickUntouched();
     void cancelDuringTheCopy();
+    void stickGoneDuringTheDownload();
     void killDuringCopyOrSetUp();
 
 private:
@@ -530,6 +539,25 @@ void TestNewDeviceWizard::cancelDuringTheCopy()
     QCOMPARE(tree(sticks.fresh()), QStringList());
     QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 1);
     QCOMPARE(readAll(sticks.ownList()), runningList);
+}
+
+void TestNewDeviceWizard::stickGoneDuringTheDownload()
+{
+    Sticks sticks;
+    sticks.install();
+    sticks.makeRunningDrive();
+    makePackageFolder(sticks.path(QStringLiteral("package")));
+
+    NewDeviceWizard wizard(sticks.services());
+    QVERIFY(selectDrive(wizard, sticks.fresh()));
+    wizard.open();
+    child<QPushButton>(wizard, "btnUSBSelectionNext")->click();
+    sticks.detachFresh();
+    wizard.copyAppToFlash(sticks.path(QStringLiteral("package")));
+    QVERIFY(!wizard.isWorking());
+    QCOMPARE(currentPage(wizard), child<QWidget>(wizard, "page"));
+    QCOMPARE(tree(sticks.fresh()), QStringList());
+    QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 1);
 }
 
 void TestNewDeviceWizard::killDuringCopyOrSetUp()

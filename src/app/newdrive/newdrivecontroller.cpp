@@ -51,16 +51,17 @@ bool NewDriveController::run()
     connect(window, &MainWindow::appLocked, wizard.get(), &QDialog::reject);
     connect(wizard.get(), &NewDeviceWizard::finished, window, &MainWindow::startTimeOut);
 
-    int result = QDialog::Rejected;
     {
         // The wizard closes only once its copy or set-up stopped and was taken back.
         NewDeviceWizard *shown = wizard.get();
         RunningCommand command(window->commands(), tr("Setting up a new flash drive"), [shown] { shown->reject(); });
-        result = wizard->exec();
+        wizard->exec();
     }
+    // Closed on its done page by any means, the new vault is in the tree.
+    const bool setUp = wizard->isSetUp();
     wizard.reset();
     running = false;
-    if (result != QDialog::Accepted)
+    if (!setUp)
         return false;
     window->showContainer(VEKFileSystem::getInstance());
     return true;

@@ -214,7 +214,12 @@ void NewDeviceWizard::copyAppToFlash(const QString &packageFolder)
         return;
     }
     stopSpinner(ui->downloadSpin, true);
-    if (holdsVault(m_driveRoot) || !QDir(m_driveRoot).exists()) {
+    // The stick may have gone during the download: its empty mount folder is no stick.
+    bool mounted = false;
+    const QHash<QString, UsbDriveInfo> drives = Utils::getUsbDrives();
+    for (const UsbDriveInfo &drive : drives)
+        mounted = mounted || (withSlash(drive.driveRoot) == m_driveRoot && drive.serialNumber == m_hardwareId);
+    if (!mounted || holdsVault(m_driveRoot)) {
         showFailure(tr("The drive %1 is no longer there or holds a vault now. Nothing was written to it.")
                         .arg(QDir::toNativeSeparators(m_driveRoot)));
         return;
@@ -290,6 +295,7 @@ void NewDeviceWizard::copyFileDone()
     stopSpinner(ui->copySpin, true);
     m_copy.reset();
     m_state = State::Done;
+    m_setUp = true;
     showPage(DonePage);
 }
 

@@ -53,6 +53,8 @@ public:
     void reject() override;
     // The copy or set-up runs: the stop path waits for it.
     bool isWorking() const { return m_state == State::Copying || m_state == State::SettingUp; }
+    // The stick was set up, however the wizard was closed afterwards.
+    bool isSetUp() const { return m_setUp; }
 
 signals:
     void vekDownload(const QUrl &thelink);
@@ -95,6 +97,7 @@ private:
     QUrl m_server;
     State m_state = State::Choosing;
     bool m_closeRequested = false;
+    bool m_setUp = false;
 
     QString m_hardwareId;
     QString m_settingsFolder;
