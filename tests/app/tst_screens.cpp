@@ -6,6 +6,7 @@
 #include "lockoradrive.h"
 #include "vekclock.h"
 #include "mainwindow.h"
+#include "newdevicewizard.h"
 #include "processvalues.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
@@ -212,6 +213,32 @@ private slots:
         offer.setWindowTitle("Lockora\u2122 - New Version Available");
         offer.setReleaseNote("<h3>Lockora 6.4</h3><ul><li>Faster unlocking</li><li>Fixes</li></ul>");
         show(&offer, "update_available");
+    }
+
+    // The new-drive wizard's pages, over a second stick to choose.
+    void newDriveWizard()
+    {
+        UsbDriveFixture drive;
+        drive.attachSecond();
+        NewDeviceWizard::Services services;
+        services.ownDriveRoot = drive.root() + QLatin1Char('/');
+        NewDeviceWizard wizard(services);
+        QCOMPARE(wizard.findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(), 1);
+        show(&wizard, "newdrive_choose");
+        auto *pages = wizard.findChild<QStackedWidget *>("stackedWidget");
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        pages->setCurrentWidget(wizard.findChild<QWidget *>("page_6"));
+        wizard.findChild<QProgressBar *>("progressBar")->setValue(40);
+        save(&wizard, "newdrive_download");
+        pages->setCurrentWidget(wizard.findChild<QWidget *>("page_7"));
+        save(&wizard, "newdrive_done");
+        wizard.findChild<QLabel *>("lbWarning")->setText(
+            NewDeviceWizard::tr("The drive %1 holds a vault already. It is not set up again, so that nothing on it is lost.")
+                .arg(drive.secondRoot() + "/"));
+        pages->setCurrentWidget(wizard.findChild<QWidget *>("page"));
+        save(&wizard, "newdrive_message");
+        wizard.hide();
     }
 
     void messageBoxes()

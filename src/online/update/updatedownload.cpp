@@ -57,7 +57,12 @@ void UpdateDownload::removeLeftovers(const QString &tempBase)
 
 QString UpdateDownload::updaterPath() const
 {
-    return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/') + filesFolder + QLatin1Char('/') + updaterName();
+    return m_folder.isEmpty() ? QString() : filesPath() + QLatin1Char('/') + updaterName();
+}
+
+QString UpdateDownload::filesPath() const
+{
+    return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/') + filesFolder;
 }
 
 bool UpdateDownload::start(const QUrl &url)
@@ -225,11 +230,13 @@ void UpdateDownload::verifyAndUnpack()
         finish(UnpackFailed, compressor.errorString());
         return;
     }
-    const SignatureCheck::Result updater = SignatureCheck::verifyFile(updaterPath(), m_publicKey);
-    if (updater != SignatureCheck::Valid) {
-        VEKLOG(VEKLogger::Error) << "updater signature check failed:" << int(updater);
-        finish(SignatureFailed);
-        return;
+    for (const QString &name : qAsConst(m_checkedFiles)) {
+        const SignatureCheck::Result checked = SignatureCheck::verifyFile(files + QLatin1Char('/') + name, m_publicKey);
+        if (checked != SignatureCheck::Valid) {
+            VEKLOG(VEKLogger::Error) << "signature check failed:" << name << int(checked);
+            finish(SignatureFailed);
+            return;
+        }
     }
     // The package is no longer needed; the checked files stay for the updater.
     if (!QFile::remove(m_packagePath))

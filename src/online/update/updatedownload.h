@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
@@ -46,6 +47,11 @@ public:
     QString packagePath() const { return m_packagePath; }
     QString folder() const { return m_folder; }
     QString updaterPath() const;
+    // The folder the package was unpacked into.
+    QString filesPath() const;
+    // The unpacked files that must carry a signature of their own besides the package's (by
+    // default the updater, which is started).
+    void setCheckedFiles(const QStringList &files) { m_checkedFiles = files; }
 
     // Makes the checked updater executable and starts it detached in its folder.
     bool startUpdater(const QStringList &arguments);
@@ -79,6 +85,7 @@ private:
     QString m_folder;
     QString m_packagePath;
     QString m_error;
+    QStringList m_checkedFiles{updaterName()};
 };
 
 #endif // UPDATEDOWNLOAD_H
