@@ -14,6 +14,8 @@
 #include "vekmessagebox.h"
 #include "vekvault.h"
 
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QEvent>
 #include <QHash>
@@ -203,6 +205,25 @@ void RestoreWizard::on_btnRestoreSelectedItem_clicked()
     ui->ledPassword->show();
     ui->ledPassword->setFocus();
     ui->btnPasswordNext->setEnabled(false);
+    phoneBackup = false;
+    if (readOnlyDevice && cloudSecret)
+        askPhoneBackup();
+}
+
+void RestoreWizard::askPhoneBackup()
+{
+    VEKMessageBox box(QMessageBox::Question, QStringLiteral("Lockora") + QChar(0x2122),
+                      tr("Is the vault you want to restore a backup of your phone?"),
+                      QMessageBox::Ok | QMessageBox::Cancel);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral(" %1 ").arg(QCoreApplication::translate("MainWindowClass", "Yes")));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral(" %1 ").arg(QCoreApplication::translate("MainWindowClass", "No")));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    phoneBackup = box.exec() == QMessageBox::Ok;
+    ui->label_10->setVisible(!phoneBackup);
+    ui->ledPassword->setVisible(!phoneBackup);
+    if (phoneBackup)
+        on_btnPasswordNext_clicked();
 }
 
 void RestoreWizard::on_ledPassword_textEdited(const QString &text)
@@ -212,7 +233,7 @@ void RestoreWizard::on_ledPassword_textEdited(const QString &text)
 
 void RestoreWizard::on_btnPasswordNext_clicked()
 {
-    const QString password = ui->ledPassword->text();
+    const QString password = phoneBackup && cloudSecret ? cloudSecret(this) : ui->ledPassword->text();
     // The password key of the backup's time, derived in memory: the backup folder is never
     // written. Its own key file first, then the drive's derivation, then the older one.
     QList<VEKKey> candidates;
@@ -241,6 +262,11 @@ void RestoreWizard::on_btnIncorrectPassword_clicked()
     showPage(PasswordPage);
     ui->ledPassword->clear();
     ui->btnPasswordNext->setEnabled(false);
+    if (phoneBackup) {
+        // A new log-in.
+        on_btnPasswordNext_clicked();
+        return;
+    }
     ui->label_10->show();
     ui->ledPassword->show();
     ui->ledPassword->setFocus();

@@ -8,6 +8,7 @@
 #include <QFutureWatcher>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 class Backup;
@@ -48,6 +49,9 @@ public:
     void fillVaultList();
     // Where the drive's vault list is written once a vault was restored.
     void setVaultListPath(const QString &path) { vaultListPath = path; }
+    // A backup of the user's phone opens with the cloud account's secret: the window hands the
+    // log-in (empty when none was read). Without it the wizard never asks about the phone.
+    void setCloudSecret(std::function<QString(QWidget *)> source) { cloudSecret = std::move(source); }
 
     // A restore is running (copy, swap or load).
     bool isRestoring() const { return restoring; }
@@ -90,6 +94,7 @@ private:
     void getListBackup(const QString &name);
     void listUnlistedBackups();
     void showPage(int page);
+    void askPhoneBackup();
     VEKVault *listedVault() const;
     // The folder a new vault made from an unlisted backup goes into.
     QString newVaultFolder(const QString &name) const;
@@ -114,6 +119,8 @@ private:
     bool readOnlyDevice;
     bool copyInProgress = false;
     QString vaultListPath;
+    std::function<QString(QWidget *)> cloudSecret;
+    bool phoneBackup = false;
 
     // The running restore.
     bool restoring = false;
