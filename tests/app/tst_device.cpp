@@ -6,11 +6,17 @@
 #include "logcapture.h"
 #include "vaultviews.h"
 
+#include "backup.h"
+#include "restorewizard.h"
 #include "vekcrypto.h"
 #include "vekfilesystemmodel.h"
 #include "veltarologinmanager.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTreeWidget>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QPushButton>
@@ -35,6 +41,8 @@ private slots:
     void wrongSecretAsksAgain();
     void unreachableServiceOpensNothing();
     void propertiesAfterCloudUnlock();
+    void phoneBackupRestores();
+    void firstStartShowsOnlyTheLicence();
 
 private:
     void makeDevice(UsbDriveFixture &drive);
@@ -276,6 +284,96 @@ void TestDevice::propertiesAfterCloudUnlock()
     QVERIFY(properties.wasRun());
     VEKVault *vault = root->getVaultByName(QStringLiteral("USB Flash Drive"));
     QCOMPARE(VEKCrypto::checkFileKey(vault->indexFilePath(), vault->getKey()), 0);
+}
+
+void TestDevice::phoneBackupRestores()
+{
+    UsbDriveFixture drive;
+    makeDevice(drive);
+    QTemporaryDir backups;
+    const VEKKey secretKey(cloudSecret, 1000, salt, true);
+    VEKKey master;
+    VEKKeyChain chain(drive.vaultFolder() + QStringLiteral("/keychain.dat"));
+    QVERIFY(chain.read() == 0 && chain.getKey(QString(), &master) == 0);
+    master.decryptKey(secretKey);
+    QUuid id;
+    QCOMPARE(VEKVault::readVaultID(drive.vaultFolder(), id), 0);
+    // The phone's backup: its key stored under the secret's key.
+    const QString backupFolder =
+        backups.path() + QLatin1Char('/') + id.toString() + QStringLiteral("/2026-01-02_03-04-05");
+    sessionKey() = secretKey;
+    QCOMPARE(Backup().folderToFolder(drive.vaultFolder(), backupFolder, QStringLiteral("USB Flash Drive"), 1, master),
+             0);
+    sessionKey() = VEKKey();
+    // Lost on the stick since.
+    QVERIFY(QFile::remove(drive.vaultFolder() + QStringLiteral("/index.dat")));
+
+    MainWindow window;
+    QVERIFY(start(window, drive));
+    backupPath = backups.path();
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    // The vault list of the device holds what was found on it.
+    QVERIFY(root->getVaultByName(QStringLiteral("USB Flash Drive")));
+
+    DialogDriver login(QStringLiteral("VeltaroLoginDialog"), &TestDevice::signIn);
+    VEKMessageBox::pushAnswer(QStringLiteral("Yes")); // a backup of the phone
+    int page = -1;
+    DialogDriver wizard(QStringLiteral("RestoreWizard"), [&page](QWidget *dialog) {
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("cboListVault"));
+        combo->setCurrentIndex(combo->findText(QStringLiteral("USB Flash Drive")));
+        DialogDriver::click(dialog, QStringLiteral("btnIntroNext"));
+        auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+        if (tree->topLevelItemCount() != 1)
+            return;
+        tree->setCurrentItem(tree->topLevelItem(0));
+        emit tree->itemClicked(tree->topLevelItem(0), 0);
+        DialogDriver::click(dialog, QStringLiteral("btnRestoreSelectedItem"));
+        auto *stack = dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        page = stack->currentIndex();
+        if (page != RestoreWizard::ConfirmPage)
+            return;
+        QSignalSpy ended(dialog, SIGNAL(restoreEnded()));
+        DialogDriver::click(dialog, QStringLiteral("btnRestore"));
+        if (ended.isEmpty() && !ended.wait(30000))
+            return;
+        page = stack->currentIndex();
+        DialogDriver::click(dialog, QStringLiteral("btnClose"));
+    });
+    window.findChild<QAction *>("actionRestore_Vault")->trigger();
+    QVERIFY(wizard.wasRun());
+    QVERIFY(login.wasRun());
+    QCOMPARE(page, int(RestoreWizard::DonePage));
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("Is the vault you want to restore a backup of your phone?"));
+
+    // The index is back, and the vault opens with the backup's key.
+    QVERIFY(QFileInfo::exists(drive.vaultFolder() + QStringLiteral("/index.dat")));
+    QCOMPARE(VEKCrypto::checkFileKey(drive.vaultFolder() + QStringLiteral("/index.dat"), master), 0);
+}
+
+void TestDevice::firstStartShowsOnlyTheLicence()
+{
+    UsbDriveFixture drive;
+    makeDevice(drive);
+    QVERIFY(QFile::remove(drive.configPath()));
+    QVERIFY(QFile::remove(drive.listPath()));
+    DialogDriver welcome(
+        QStringLiteral("VeltaroRegisterDialog"), [](QWidget *page) { static_cast<QDialog *>(page)->reject(); }, 1000);
+    QString title;
+    DialogDriver licence(QStringLiteral("veltaro_eula"), [&title](QWidget *page) {
+        title = page->windowTitle();
+        static_cast<QDialog *>(page)->reject();
+    });
+    MainWindow window;
+    MainWindow::StartupEnvironment environment = drive.environment({QStringLiteral("-pellmor")});
+    QCOMPARE(window.init(environment), 1);
+    QVERIFY(licence.wasRun());
+    QVERIFY(!welcome.wasRun());
+    QCOMPARE(title, QStringLiteral("Lockora") + QChar(0x2122) + QStringLiteral(" - End User License Agreement"));
+    // Only what the start added goes; the vaults stay.
+    QVERIFY(QFileInfo::exists(drive.vaultFolder() + QStringLiteral("/index.dat")));
+    QVERIFY(!QFileInfo::exists(drive.configPath()));
 }
 
 QTEST_MAIN(TestDevice)

@@ -205,6 +205,8 @@ std::optional<QString> DeviceController::signInForSecret(QWidget *parent)
     RunningCommand command(window->commands(), tr("Signing in to the cloud account"), [&] {
         cancelled = true;
         dialog.reject();
+        // Ends the wait for the connection test too.
+        emit dialog.connectionStatus(false);
     });
     dialog.startConnectionTest();
     // The request ends within the network limit; the wait's bound is only a last guard.
