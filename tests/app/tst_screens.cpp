@@ -11,6 +11,7 @@
 #include "vekmessagebox.h"
 #include "vekprogressdialog.h"
 #include "veltaro_eula.h"
+#include "veltarologindialog.h"
 #include "veltaro_howto.h"
 #include "veltaroregisterdialog.h"
 #include "updateavailabledialog.h"
@@ -207,6 +208,17 @@ private slots:
         offer.setWindowTitle("Lockora\u2122 - New Version Available");
         offer.setReleaseNote("<h3>Lockora 6.4</h3><ul><li>Faster unlocking</li><li>Fixes</li></ul>");
         show(&offer, "update_available");
+    }
+
+    // The cloud account's log-in of the special device, empty and filled in.
+    void cloudLoginDialog()
+    {
+        VeltaroLoginDialog login(nullptr);
+        login.setWindowTitle("Lockora\u2122 - User Login");
+        show(&login, "cloud_login");
+        login.findChild<QLineEdit *>("lneUser")->setText("anna.de.vries@example.invalid");
+        login.findChild<QLineEdit *>("lnePassw")->setText("account password");
+        show(&login, "cloud_login_filled");
     }
 
     void messageBoxes()

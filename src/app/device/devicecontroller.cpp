@@ -60,9 +60,13 @@ void DeviceController::showVaultPage()
     ui->actionLock->setEnabled(false);
     ui->actionNew_Folder->setVisible(false);
     ui->actionAdd_Files->setVisible(false);
-    window->setVaultDragDrop(false);
-    ui->dirView->setAcceptDrops(false);
-    ui->dirView->viewport()->setAcceptDrops(false);
+    // Dragging out (a decrypted copy) stays; nothing may be dropped in.
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
+                                    static_cast<QAbstractItemView *>(ui->listView),
+                                    static_cast<QAbstractItemView *>(ui->dirView)}) {
+        view->setAcceptDrops(false);
+        view->viewport()->setAcceptDrops(false);
+    }
 }
 
 bool DeviceController::isVaultFolder(const QString &folder)
