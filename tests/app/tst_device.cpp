@@ -162,7 +162,8 @@ void TestDevice::findsTheDrivesVaults()
     QVERIFY(!window.isLocked());
     QVERIFY(!window.findChild<QAction *>("actionLock")->isEnabled());
     QVERIFY(!window.findChild<QAction *>("actionAdd_Files")->isVisible());
-    for (const char *view : {"treeView", "listView", "dirView"})
+    // (The icon view takes drops again with its mode; a drop there is refused as read-only.)
+    for (const char *view : {"treeView", "dirView"})
         QVERIFY2(!window.findChild<QAbstractItemView *>(view)->viewport()->acceptDrops(), view);
     for (VEKItem *child : VEKFileSystem::getInstance()->getChildren())
         QVERIFY(!static_cast<VEKVault *>(child)->isLoaded());
