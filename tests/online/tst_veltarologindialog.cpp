@@ -28,6 +28,7 @@ private slots:
     void init();
     void cleanup();
     void tenthFailureLocksForAMinute();
+    void signInResetsTheCount();
     void emptyFieldSendsNothing_data();
     void emptyFieldSendsNothing();
     void secretAcceptsTheDialog();
@@ -122,6 +123,32 @@ void TestVeltaroLoginDialog::tenthFailureLocksForAMinute()
     QTRY_VERIFY((asked += VEKMessageBox::takeAsked()).size() == 1);
     QCOMPARE(asked.first().text, wrongText);
     QCOMPARE(signInRequests(), 11);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestVeltaroLoginDialog::signInResetsTheCount()
+{
+    VeltaroLoginDialog dialog(nullptr);
+    dialog.show();
+    QStringList warnings;
+    const auto fail = [&] {
+        login(dialog, "anna@example.invalid", "wrong");
+        QList<VEKMessageBox::Asked> asked;
+        QTRY_VERIFY((asked += VEKMessageBox::takeAsked()).size() == 1);
+        warnings << asked.first().text;
+    };
+    for (int i = 0; i < 5; ++i)
+        fail();
+    // Signed in, but the secret cannot be read: the dialog stays open, the count starts again.
+    server.route("/v9/identity/tokens", HttpsTestServer::Response::ok(R"({"access_token":"AT"})"));
+    server.route("/v9/secrets", HttpsTestServer::Response::withStatus(500));
+    login(dialog, "anna@example.invalid", "right");
+    QTRY_VERIFY(!server.requests().isEmpty() && server.requests().last().path == "/v9/secrets");
+    server.route("/v9/identity/tokens", HttpsTestServer::Response::withStatus(401, "{}"));
+    for (int i = 0; i < 10; ++i)
+        fail();
+    QCOMPARE(warnings.count(wrongText), 14);
+    QCOMPARE(warnings.last(), lockText);
     QVERIFY(dialog.isVisible());
 }
 
