@@ -18,11 +18,13 @@
 #include "diskspace.h"
 #include "localtree.h"
 #include "vekkey.h"
+#include "veltarologinmanager.h"
 
 #include <functional>
 #include <memory>
 
 class ChangePasswordDialog;
+class DeviceController;
 class PropertiesController;
 class SyncController;
 class DeviceMonitor;
@@ -83,6 +85,8 @@ public:
         // The update service: the server's origin (none: no checks) and the packages' key.
         QUrl updateServer;
         QByteArray signingKey;
+        // The special device's cloud account.
+        VeltaroLoginManager::Addresses cloud;
 
         static StartupEnvironment current();
     };
@@ -201,9 +205,11 @@ public:
 private:
     friend class SyncController;
     friend class PropertiesController;
+    friend class DeviceController;
     void showSyncCount(int pending);
     SyncController *syncController = nullptr;
     PropertiesController *propertiesController = nullptr;
+    DeviceController *deviceController = nullptr;
 
 public:
     // ---- end of synchronisation and properties ----

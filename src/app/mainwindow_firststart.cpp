@@ -90,6 +90,9 @@ bool MainWindow::firstStart(bool settingsFolderExisted)
 
 bool MainWindow::runFirstStart()
 {
+    // The device comes set up; only its licence is to be accepted.
+    if (pellmorDevice)
+        return showLicenceAgreement();
     if (!showWelcomeDialog())
         return false;
 

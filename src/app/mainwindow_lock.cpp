@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "coledata.h"
+#include "devicecontroller.h"
 #include "guiwait.h"
 #include "runningcommand.h"
 #include "runningcommands.h"
@@ -115,6 +116,10 @@ void MainWindow::on_actionLock_triggered()
     // follows once it has ended.
     if (putOffWhileBusy(StopRequest::Lock))
         return;
+    if (pellmorDevice) {
+        deviceController->lock();
+        return;
+    }
     VEKLOG(VEKLogger::Info) << "locking";
     emit appLocked();
     for (QDialog *dialog : findChildren<QDialog *>())

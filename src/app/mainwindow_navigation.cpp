@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "devicecontroller.h"
 #include "propertiescontroller.h"
 #include "ui_mainwindow.h"
 
@@ -84,7 +85,7 @@ void MainWindow::showContainer(VEKItemContainer *container)
         ui->actionOptions->setEnabled(vaultsOpen);
         if (pellmorDevice)
             ui->actionChange_Password->setEnabled(false);
-        ui->actionLock->setEnabled(vaultsOpen);
+        ui->actionLock->setEnabled(vaultsOpen || (pellmorDevice && deviceController->hasOpenVault()));
 
         // The model was just reset: nothing is selected to rename or delete.
         ui->actionRenameItem->setEnabled(false);
@@ -470,6 +471,11 @@ bool MainWindow::enterContainer(VEKItemContainer *container)
     if (isVault) {
         auto *vault = static_cast<VEKVault *>(container);
         const QUuid id = vault->getId();
+        if (pellmorDevice && !vault->isLoaded() && !deviceController->unlockForOpening(vault))
+            return false;
+        vault = vaultWithId(id);
+        if (!vault)
+            return false;
         if (!vault->isLoaded()) {
             // The load takes the name index.dat holds; the vault list's name stays.
             const QString listedName = vault->getName();

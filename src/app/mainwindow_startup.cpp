@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "coledata.h"
+#include "devicecontroller.h"
 #include "commandline.h"
 #include "devicemonitor.h"
 #include "fileutils.h"
@@ -70,6 +71,7 @@ MainWindow::StartupEnvironment MainWindow::StartupEnvironment::current()
     environment.tempBase = RunTempFolder::defaultBase();
     environment.updateServer = QUrl(QString::fromUtf8(ProductLinks::updateServerUrl));
     environment.signingKey = BuildSettings::signingPublicKey();
+    environment.cloud = VeltaroLoginManager::Addresses::built();
     return environment;
 }
 
@@ -85,6 +87,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     syncController = new SyncController(this);
     propertiesController = new PropertiesController(this);
+    deviceController = new DeviceController(this);
     initResources();
     ui->setupUi(this);
     // Before any event can reach them, the views learn whose commands they call.
@@ -217,18 +220,6 @@ int MainWindow::init(const StartupEnvironment &startup)
 
     VEKStickManager::update();
     pellmorDevice = VEKStickManager::isPellmorFlashDrive(environment.programFilePath, environment.arguments);
-    if (pellmorDevice) {
-        // Its vault password comes from the cloud account, which this version cannot reach;
-        // treating it as a writable drive would be wrong.
-        VEKLOG(VEKLogger::Error) << "special device detected; not supported by this version";
-        VEKMessageBox::show(this, QMessageBox::Critical, appTitle(),
-                            tr("%1 cannot run on this device: its cloud account sign-in is not "
-                               "available in this version.")
-                                .arg(appTitle()));
-        startupExitCode = 1;
-        return 1;
-    }
-
     mountPoint = VEKStickManager::getDrivePath(environment.programFilePath);
     settingsPath = mountPoint + QStringLiteral("Lockora Settings");
     settingFilePath = settingsPath + QStringLiteral("/config.dat");
@@ -260,6 +251,8 @@ int MainWindow::init(const StartupEnvironment &startup)
     FileUtils::restrictToOwner(settingsPath);
     VEKStoredFile::addPrivateFolder(settingsPath);
     VEKStoredFile::addPrivateFolder(vaultPath);
+    if (pellmorDevice)
+        deviceController->startUp(environment.cloud, environment.arguments);
 
     if (commandLine.has(QStringLiteral("-r"))) {
         VEKLOG(VEKLogger::Info) << "Option -r detected, removing config file" << settingFilePath;
@@ -280,6 +273,8 @@ int MainWindow::init(const StartupEnvironment &startup)
     migrateBackupFolder();
 
     ui->centralStackedWidget->setCurrentIndex(0);
+    if (pellmorDevice)
+        deviceController->showVaultPage();
 
     // A vault list means a set-up drive, also when config.dat went missing.
     const bool setUp = QFile::exists(settingFilePath) || QFile::exists(settingsPath + QStringLiteral("/filesystem.dat"));
@@ -329,7 +324,8 @@ int MainWindow::init(const StartupEnvironment &startup)
         idleTimer->setInterval(MinuteOfTimeOut * 60000);
         showContainer(VEKFileSystem::getInstance());
         searchIndexBuilt = false;
-        showAddFileScreen();
+        if (!pellmorDevice)
+            showAddFileScreen();
         ui->qSearchLed->setFocus();
         startTimeOut();
     } else {
@@ -355,6 +351,8 @@ int MainWindow::init(const StartupEnvironment &startup)
     connect(deviceMonitor, &DeviceMonitor::drivesChanged, this, &MainWindow::drivesChanged);
     if (!deviceMonitor->start())
         VEKLOG(VEKLogger::Warning) << "cannot watch the mount table" << SystemRoots::mountInfoPath();
+    if (pellmorDevice)
+        deviceController->findLocalVaults();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "runningcommand.h"
 #include "ui_mainwindow.h"
 
+#include "devicecontroller.h"
 #include "fileutils.h"
 #include "poolwait.h"
 #include "processvalues.h"
@@ -71,6 +72,8 @@ void MainWindow::on_ledPassword_textChanged(const QString &text)
 void MainWindow::on_btnLogin_clicked()
 {
     on_ledPassword_returnPressed();
+    if (pellmorDevice)
+        deviceController->findLocalVaults();
 }
 
 void MainWindow::on_ledPassword_returnPressed()

@@ -71,7 +71,6 @@ private slots:
     void firstStartKeepsFolderWithKeys();
     void oldFormatVaultRefused();
 
-    void specialDeviceRefused();
     void runFolderMadeAndWiped();
     void terminationClosesDialogs();
     void driveRemovalClosesDialogs();
@@ -599,17 +598,6 @@ void TestMainWindow::oldFormatVaultRefused()
     QVERIFY(asked.first().text.startsWith("A vault from a previous version was detected."));
     QVERIFY(!QFileInfo::exists(drive.settingsFolder()));
     QVERIFY(QFileInfo::exists(drive.root() + "/Lockora Vault/System Files"));
-}
-
-void TestMainWindow::specialDeviceRefused()
-{
-    DriveFixture drive;
-    drive.setUp();
-    const QList<VEKMessageBox::Asked> asked = startRefused(drive, {"-pellmor"});
-    QCOMPARE(asked.size(), 1);
-    QCOMPARE(m_exitCode, 1);
-    QCOMPARE(asked.first().icon, QMessageBox::Critical);
-    QVERIFY(!QFile::exists(drive.settingsFolder() + "/lock"));
 }
 
 void TestMainWindow::runFolderMadeAndWiped()

@@ -16,6 +16,7 @@
 #include "vekmessagebox.h"
 #include "vekprogressdialog.h"
 #include "veltaro_eula.h"
+#include "veltarologindialog.h"
 #include "veltaro_howto.h"
 #include "veltaroregisterdialog.h"
 #include "updateavailabledialog.h"
@@ -239,6 +240,17 @@ private slots:
         pages->setCurrentWidget(wizard.findChild<QWidget *>("page"));
         save(&wizard, "newdrive_message");
         wizard.hide();
+    }
+
+    // The cloud account's log-in of the special device, empty and filled in.
+    void cloudLoginDialog()
+    {
+        VeltaroLoginDialog login(nullptr);
+        login.setWindowTitle("Lockora\u2122 - User Login");
+        show(&login, "cloud_login");
+        login.findChild<QLineEdit *>("lneUser")->setText("anna.de.vries@example.invalid");
+        login.findChild<QLineEdit *>("lnePassw")->setText("account password");
+        show(&login, "cloud_login_filled");
     }
 
     void messageBoxes()

@@ -1,5 +1,6 @@
 #include "backupcontroller.h"
 
+#include "devicecontroller.h"
 #include "mainwindow.h"
 
 #include "backup.h"
@@ -218,6 +219,10 @@ void BackupController::restoreVault()
     wizard->setCopyInProgress(m_window->copyInProgress);
     wizard->setVaultListPath(m_window->settingsPath + QStringLiteral("/filesystem.dat"));
     wizard->setRunner(&BackupController::runOnPool);
+    if (m_window->isPellmorDevice())
+        wizard->setCloudSecret([this](QWidget *parent) {
+            return m_window->deviceController->signInForSecret(parent).value_or(QString());
+        });
     wizard->fillVaultList();
     connect(wizard, &RestoreWizard::fileSystemChanged, m_window, &MainWindow::fileSystemChanged);
     connect(wizard, &RestoreWizard::updateRestore, m_window, &MainWindow::updateRestore);

@@ -1,5 +1,6 @@
 #include "propertiescontroller.h"
 
+#include "devicecontroller.h"
 #include "guiwait.h"
 #include "mainwindow.h"
 #include "processvalues.h"
@@ -81,6 +82,12 @@ void PropertiesController::showProperties()
             VEKLOG(VEKLogger::Error) << "getVault failed";
             return;
         }
+        // The device's vault gets its key from the cloud account first.
+        const QUuid id = static_cast<VEKVault *>(vault)->getId();
+        if (window->pellmorDevice && !static_cast<VEKVault *>(vault)->isLoaded()
+            && (!window->deviceController->unlockForProperties(static_cast<VEKVault *>(vault))
+                || !(vault = window->vaultWithId(id))))
+            return;
         VekVaultProperty dialog(window);
         prepare(dialog);
         connect(&dialog, &VekVaultProperty::syncNow, window->syncController, &SyncController::syncVaults);

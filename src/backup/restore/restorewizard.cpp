@@ -14,6 +14,8 @@
 #include "vekmessagebox.h"
 #include "vekvault.h"
 
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QEvent>
 #include <QHash>
@@ -210,6 +212,25 @@ void RestoreWizard::on_btnRestoreSelectedItem_clicked()
     ui->ledPassword->show();
     ui->ledPassword->setFocus();
     ui->btnPasswordNext->setEnabled(false);
+    phoneBackup = false;
+    if (readOnlyDevice && cloudSecret)
+        askPhoneBackup();
+}
+
+void RestoreWizard::askPhoneBackup()
+{
+    VEKMessageBox box(QMessageBox::Question, QStringLiteral("Lockora") + QChar(0x2122),
+                      tr("Is the vault you want to restore a backup of your phone?"),
+                      QMessageBox::Ok | QMessageBox::Cancel);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral(" %1 ").arg(QCoreApplication::translate("MainWindowClass", "Yes")));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral(" %1 ").arg(QCoreApplication::translate("MainWindowClass", "No")));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    phoneBackup = box.exec() == QMessageBox::Ok;
+    ui->label_10->setVisible(!phoneBackup);
+    ui->ledPassword->setVisible(!phoneBackup);
+    if (phoneBackup)
+        on_btnPasswordNext_clicked();
 }
 
 void RestoreWizard::on_ledPassword_textEdited(const QString &text)
@@ -219,7 +240,8 @@ void RestoreWizard::on_ledPassword_textEdited(const QString &text)
 
 void RestoreWizard::on_btnPasswordNext_clicked()
 {
-    const QString password = ui->ledPassword->text();
+    // A phone's backup is opened with the cloud account's secret, asked here on the GUI thread.
+    const QString password = phoneBackup && cloudSecret ? cloudSecret(this) : ui->ledPassword->text();
     const QString folder = backupFolder;
     const QByteArray driveSalt = keySalt;
     const int driveIterations = keyIterations;
@@ -260,6 +282,11 @@ void RestoreWizard::on_btnIncorrectPassword_clicked()
     showPage(PasswordPage);
     ui->ledPassword->clear();
     ui->btnPasswordNext->setEnabled(false);
+    if (phoneBackup) {
+        // A new log-in.
+        on_btnPasswordNext_clicked();
+        return;
+    }
     ui->label_10->show();
     ui->ledPassword->show();
     ui->ledPassword->setFocus();

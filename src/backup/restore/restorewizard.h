@@ -9,7 +9,6 @@
 #include <QUuid>
 
 #include <functional>
-
 #include <memory>
 
 class Backup;
@@ -56,6 +55,9 @@ public:
     void fillVaultList();
     // Where the drive's vault list is written once a vault was restored.
     void setVaultListPath(const QString &path) { vaultListPath = path; }
+    // A backup of the user's phone opens with the cloud account's secret: the window hands the
+    // log-in (empty when none was read). Without it the wizard never asks about the phone.
+    void setCloudSecret(std::function<QString(QWidget *)> source) { cloudSecret = std::move(source); }
 
     // A restore is running (copy, swap or load).
     bool isRestoring() const { return restoring; }
@@ -98,6 +100,7 @@ private:
     void getListBackup(const QString &name);
     void listUnlistedBackups();
     void showPage(int page);
+    void askPhoneBackup();
     VEKVault *listedVault() const;
     // The folder a new vault made from an unlisted backup goes into.
     QString newVaultFolder(const QString &name) const;
@@ -124,6 +127,8 @@ private:
     bool copyInProgress = false;
     QString vaultListPath;
     Runner runner;
+    std::function<QString(QWidget *)> cloudSecret;
+    bool phoneBackup = false;
 
     // The running restore.
     bool restoring = false;

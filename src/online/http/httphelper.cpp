@@ -31,8 +31,20 @@ void HttpHelper::get(const QUrl &url)
     body.clear();
     errorText.clear();
     errorCode = 0;
+    httpStatus = 0;
 
     currentReply = manager.get(secureRequest(url));
+    timer.start(int(timeout));
+}
+
+void HttpHelper::post(const QNetworkRequest &request, const QByteArray &content)
+{
+    body.clear();
+    errorText.clear();
+    errorCode = 0;
+    httpStatus = 0;
+
+    currentReply = manager.post(request, content);
     timer.start(int(timeout));
 }
 
@@ -85,6 +97,7 @@ void HttpHelper::requestFinished(QNetworkReply *reply)
     }
     timer.stop();
     errorCode = reply->error();
+    httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (errorCode != 0) {
         errorText = reply->errorString();
     } else {

@@ -29,6 +29,8 @@ public:
     // For the next request; 0 or more than the default means the default.
     void setTimeout(qint64 milliseconds);
     void get(const QUrl &url);
+    // A POST of body; the request comes from secureRequest with the caller's headers added.
+    void post(const QNetworkRequest &request, const QByteArray &body);
     // A request with the program's TLS rules: 1.2 or later, the peer verified, no redirects
     // followed by Qt.
     static QNetworkRequest secureRequest(const QUrl &url);
@@ -40,6 +42,8 @@ public:
 
     // A QNetworkReply::NetworkError value: 0 after success, 4 after the time-out.
     int errorCode = 0;
+    // The HTTP status of the last reply; 0 when none came.
+    int httpStatus = 0;
 
 signals:
     void finished();

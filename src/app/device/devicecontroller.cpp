@@ -1,0 +1,343 @@
+#include "devicecontroller.h"
+
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "guiwait.h"
+#include "poolwait.h"
+#include "processvalues.h"
+#include "propertiescontroller.h"
+#include "runningcommand.h"
+#include "runningcommands.h"
+#include "utils.h"
+#include "vekcrypto.h"
+#include "vekexception.h"
+#include "vekfilesystem.h"
+#include "vekinputdialog.h"
+#include "vekkey.h"
+#include "vekkeychain.h"
+#include "veklogger.h"
+#include "vekmessagebox.h"
+#include "veltarologindialog.h"
+#include "vekvault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+
+QString padded(const char *text)
+{
+    return QStringLiteral(" %1 ").arg(QCoreApplication::translate("MainWindowClass", text));
+}
+
+void wipe(QString &text)
+{
+    if (text.isDetached())
+        text.fill(QChar(0));
+    text = QString();
+}
+
+} // namespace
+
+DeviceController::DeviceController(MainWindow *window) : QObject(window), window(window) {}
+
+void DeviceController::startUp(const VeltaroLoginManager::Addresses &addresses, const QStringList &arguments)
+{
+    VeltaroLoginManager::instance()->configure(addresses, arguments);
+    // The drive's derivation, for the backups' keys; no password is asked on the device.
+    QString failure;
+    if (!window->readPasswordVekKeyMetaData(window->settingsPath, QString(), &failure))
+        VEKLOG(VEKLogger::Warning) << "the device's key metadata could not be read";
+}
+
+void DeviceController::showVaultPage()
+{
+    Ui::MainWindowClass *ui = window->ui;
+    ui->centralStackedWidget->setCurrentIndex(1);
+    ui->actionLock->setEnabled(false);
+    ui->actionNew_Folder->setVisible(false);
+    ui->actionAdd_Files->setVisible(false);
+    // Dragging out (a decrypted copy) stays; nothing may be dropped in.
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
+                                    static_cast<QAbstractItemView *>(ui->listView),
+                                    static_cast<QAbstractItemView *>(ui->dirView)}) {
+        view->setAcceptDrops(false);
+        view->viewport()->setAcceptDrops(false);
+    }
+}
+
+bool DeviceController::isVaultFolder(const QString &folder)
+{
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+    return files.contains(QStringLiteral("keychain.dat")) && files.contains(QStringLiteral("version.dat"));
+}
+
+void DeviceController::findLocalVaults()
+{
+    const QString drive = mountPoint;
+    VEKLOG(VEKLogger::Info) << "checking" << drive << "for vaults";
+    if (drive.isEmpty())
+        return;
+    const QDir::Filters folders = QDir::AllDirs | QDir::NoDotAndDotDot;
+    const QDir root(drive);
+    for (const QString &name : root.entryList(folders, QDir::Unsorted)) {
+        const QString folder = root.filePath(name);
+        // Two levels deep and no further; links lead off the drive.
+        if (QFileInfo(folder).isSymLink())
+            continue;
+        if (isVaultFolder(folder)) {
+            addVaultFromFolder(folder);
+            continue;
+        }
+        const QDir parent(folder);
+        for (const QString &inner : parent.entryList(folders, QDir::Unsorted)) {
+            const QString innerFolder = parent.filePath(inner);
+            if (!QFileInfo(innerFolder).isSymLink() && isVaultFolder(innerFolder))
+                addVaultFromFolder(innerFolder);
+        }
+    }
+}
+
+void DeviceController::addVaultFromFolder(const QString &folder)
+{
+    if (!QFileInfo::exists(folder + QStringLiteral("/keychain.dat"))
+        || !QFileInfo::exists(folder + QStringLiteral("/version.dat")))
+        return;
+    QUuid id;
+    QString storedName;
+    int cipherId = 0;
+    if (VEKFileSystem::getVaultInfo(folder + QStringLiteral("/version.dat"), id, storedName, cipherId) != 0) {
+        VEKLOG(VEKLogger::Error) << "cannot read the vault's version file in" << folder;
+        return;
+    }
+    const QString existsText =
+        storedName + tr(" - A Vault with the name you specified already exists. Specify a different vault name and try "
+                        "again.");
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    for (const VEKFileSystemEntry &entry : root->getVaultList()) {
+        if (entry.id != id)
+            continue;
+        if (QDir(folder) != QDir(window->vaultPath))
+            window->showMessage(QMessageBox::Information, window->windowTitle(), existsText, {MainWindow::okText()});
+        return;
+    }
+
+    QString name = storedName;
+    if (root->childByName(name)) {
+        VEKInputDialog ask(window, window->windowTitle(),
+                           name + tr(" - A vault with the same name already exists.\nPlease enter a new name"));
+        ask.setObjectName(QStringLiteral("vaultNameDialog"));
+        window->prepareDialog(&ask);
+        if (ask.exec() != QDialog::Accepted)
+            return;
+        name = ask.textValue();
+        if (name.isEmpty() || root->childByName(name)) {
+            window->showMessage(QMessageBox::Information, window->windowTitle(), existsText, {MainWindow::okText()});
+            return;
+        }
+    }
+
+    try {
+        // Locked under a placeholder key until the cloud secret opens it.
+        VEKVault *vault = root->addVault(name, QFileInfo(folder).absoluteFilePath(), cipherId, VEKKey());
+        if (!QFileInfo::exists(folder + QStringLiteral("/vault.ico")))
+            Utils::setVaultFolderIcon(folder);
+        vault->readVaultVersion();
+        vault->setName(name);
+        root->addVaultItem(vault);
+    } catch (const VEKException &e) {
+        window->showMessage(QMessageBox::Warning, window->windowTitle(),
+                            tr("Unable to add this Vault. The error is: %1").arg(e.message()), {MainWindow::okText()});
+    }
+    window->commitContainerChange(root);
+    window->showContainer(root);
+    window->selectCurrentDirViewItem();
+}
+
+void DeviceController::lock()
+{
+    Ui::MainWindowClass *ui = window->ui;
+    window->vaultsOpen = false;
+    window->vaultOpenedFromTree = false;
+    ui->qSearchLed->setText(QString());
+    VeltaroLoginManager::instance()->signOut();
+    // The read-only device keeps nothing open: every vault is unloaded through the one stop
+    // path, and each key taken from the secret goes with it.
+    if (!window->stopWork(false))
+        return;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    for (VEKItem *child : root->getChildren()) {
+        if (child->isVault() && !static_cast<VEKVault *>(child)->isLoaded())
+            static_cast<VEKVault *>(child)->setKey(VEKKey());
+    }
+    window->vaultKey = VEKKey();
+    sessionKey() = VEKKey();
+    window->resetVaultModels();
+    window->showContainer(root);
+    ui->actionLock->setEnabled(false);
+    ui->actionMoveForward->setEnabled(false);
+    ui->actionMoveBack->setEnabled(false);
+    window->clearHistory();
+}
+
+bool DeviceController::hasOpenVault()
+{
+    for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
+        if (child->isVault() && static_cast<VEKVault *>(child)->isLoaded())
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> DeviceController::signInForSecret(QWidget *parent)
+{
+    VeltaroLoginDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("VeltaroLoginDialog"));
+    dialog.setWindowTitle(MainWindow::appTitle() + tr(" - User Login"));
+    connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
+    bool answered = false;
+    bool connected = false;
+    connect(&dialog, &VeltaroLoginDialog::connectionStatus, &dialog, [&](bool up) {
+        answered = true;
+        connected = up;
+    });
+    // A lock or quit meanwhile ends the log-in.
+    bool cancelled = false;
+    RunningCommand command(window->commands(), tr("Signing in to the cloud account"), [&] {
+        cancelled = true;
+        dialog.reject();
+        // Ends the wait for the connection test too.
+        emit dialog.connectionStatus(false);
+    });
+    dialog.startConnectionTest();
+    // The request ends within the network limit; the wait's bound is only a last guard.
+    GuiWait wait(tr("Reaching the cloud account"));
+    if (wait.forSignal(&dialog, &VeltaroLoginDialog::connectionStatus, [&] { return answered || cancelled; })
+            == GuiWait::Result::TimedOut
+        || !connected || cancelled) {
+        VeltaroLoginManager::instance()->clearCredentials();
+        return std::nullopt;
+    }
+    if (dialog.exec() != QDialog::Accepted || cancelled)
+        return std::nullopt;
+    return VeltaroLoginManager::instance()->secret();
+}
+
+bool DeviceController::askTryAgain()
+{
+    VEKMessageBox box(QMessageBox::Warning, MainWindow::appTitle(),
+                      tr("That is not the correct password for this vault. Do you want to try again?"),
+                      QMessageBox::Yes | QMessageBox::No, window);
+    box.button(QMessageBox::Yes)->setText(padded("Yes"));
+    box.button(QMessageBox::No)->setText(padded("No"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    window->prepareDialog(&box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool DeviceController::unlockForOpening(VEKVault *vault)
+{
+    return unlockWithCloud(vault, Purpose::Opening);
+}
+
+bool DeviceController::unlockForProperties(VEKVault *vault)
+{
+    return unlockWithCloud(vault, Purpose::Properties);
+}
+
+bool DeviceController::unlockWithCloud(VEKVault *vault, Purpose purpose)
+{
+    const QUuid id = vault->getId();
+    const QString folder = vault->getPhysicalPath();
+    const QString index = vault->indexFilePath();
+    for (;;) {
+        std::optional<QString> signedIn = signInForSecret(window);
+        if (!signedIn)
+            return false;
+        QString secret = *signedIn;
+        if (secret.isEmpty()) {
+            window->showMessage(QMessageBox::Warning, window->windowTitle(), tr("Please try again"),
+                                {MainWindow::okText()});
+            return false;
+        }
+        window->createdPassword = secret;
+        const auto forget = [&] {
+            wipe(secret);
+            wipe(window->createdPassword);
+        };
+
+        bool upgraded = false;
+        if (!runOnPoolAndWait([folder, secret, &upgraded] {
+                return VEKKey::updateVEKKeyEncryption(folder, secret, &upgraded, false);
+            })) {
+            VEKLOG(VEKLogger::Error) << "unable to update vault key";
+            forget();
+            return false;
+        }
+        if (upgraded)
+            window->showVaultUpgradedMessage();
+        QByteArray salt;
+        int iterations = VEKKey::DefaultIterations;
+        if (!VEKKey::getVEKKeyMetaData(folder, salt, iterations)) {
+            VEKLOG(VEKLogger::Error) << "unable to get key meta data";
+            forget();
+            return false;
+        }
+        VEKKey wrapped = VEKKey::fromMaterial(QByteArray());
+        if (VEKKeyChain(folder + QStringLiteral("/keychain.dat")).getKey(QString(), &wrapped) != 0) {
+            VEKLOG(VEKLogger::Error) << "unable to get key";
+            forget();
+            return false;
+        }
+
+        struct Unwrapped
+        {
+            VEKKey passwordKey;
+            VEKKey vaultKey;
+            int check;
+        };
+        const bool hasIndex = QFileInfo::exists(index);
+        const Unwrapped result = runOnPoolAndWait([secret, iterations, salt, wrapped, index, hasIndex] {
+            const VEKKey passwordKey(secret, iterations, salt, true);
+            VEKKey vaultKey = wrapped;
+            vaultKey.decryptKey(passwordKey);
+            // Without an index nothing can tell a right key from a wrong one.
+            const int check = hasIndex ? VEKCrypto::checkFileKey(index, vaultKey) : -1;
+            return Unwrapped{passwordKey, vaultKey, check};
+        });
+        forget();
+
+        vault = window->vaultWithId(id);
+        if (!vault)
+            return false;
+        if (result.check == 4) {
+            if (askTryAgain())
+                continue;
+            return false;
+        }
+        if (purpose == Purpose::Properties) {
+            if (!hasIndex || result.check == 0)
+                vault->setKey(result.vaultKey);
+            return true;
+        }
+        if (!hasIndex) {
+            vault->setKey(result.vaultKey);
+            if (!window->propertiesController->offerRepair(vault))
+                return false;
+            vault = window->vaultWithId(id);
+            if (!vault)
+                return false;
+        } else if (result.check != 0) {
+            return false;
+        }
+        vault->setKey(result.vaultKey);
+        window->ui->actionLock->setEnabled(true);
+        // The device's session key is the secret's, for the backups of this vault.
+        sessionKey() = result.passwordKey;
+        return true;
+    }
+}
