@@ -50,6 +50,9 @@ class VEKFile;
 class VEKProgressDialog;
 class ClipboardController;
 class CryptoBatch;
+class FilesController;
+class ItemsController;
+class LocalController;
 class VEKFileDialog;
 class VEKFileWatcher;
 class VEKInputDialog;
@@ -133,7 +136,8 @@ public:
 
     // Set by the entry when init returned non-zero; shut-down then skips the settings.
     bool initAborted = false;
-    // Set by the add and extract commands while they copy: the window refuses to close.
+    // Set while a command is on the GUI thread's stack (add, extract, copy, restore...): the
+    // window refuses to close.
     bool copyInProgress = false;
 
     // ---- Running commands, waits and the stop path (guiwait.h, runningcommands.h,
@@ -366,6 +370,15 @@ private:
     int loadVaultOnPool(VEKVault *vault);
     int saveVaultOnPool(VEKVault *vault);
     int saveVaultVersionOnPool(VEKVault *vault);
+    // A vault's pool task, started once the vault's previous one has ended and waited for,
+    // bounded: its result, or VaultTaskTimedOut when it outlived the wait and goes on as one of
+    // the running commands.
+    static constexpr int VaultTaskTimedOut = -1;
+    int runVaultTask(VEKVault *vault, int (*operation)(VEKVault *), const QString &what);
+    // The text of such a result for the user.
+    static QString vaultTaskError(int result);
+    // Writes the vault list (settings folder, session key) on the pool, the same way.
+    int saveVaultListOnPool();
     // A failed save is shown: the changes are only in memory.
     bool reportSave(const QString &vaultName, int result);
     void followLoadedVault(VEKVault *vault);
@@ -496,12 +509,8 @@ private:
     QLabel *vaultStatisticsLabel = nullptr;
 
     // ---- File commands: add, extract, open, new folder, rename, delete and the computer
-    // side's commands (mainwindow_files.cpp, mainwindow_open.cpp, mainwindow_items.cpp,
-    // mainwindow_local.cpp, cryptobatch.cpp) ----
-    // Files added to the container go in its vault's cipher; false (logged) when it has no
-    // vault. The caller holds a read lock on the container.
-    bool followCipherOf(VEKItemContainer *container);
-
+    // side's commands (files/filescontroller.cpp through mainwindow_files.cpp,
+    // mainwindow_items.cpp, mainwindow_local.cpp) ----
 public:
     // Adds local files and folders into the container at that path from the root ("Work/Docs").
     // True when every path was added and nothing was cancelled; addedTopLevel gets the given
@@ -533,7 +542,7 @@ public:
     bool storeOpenedCopy(const QString &path, const QString &name);
     // Where the copy of an opened item lies below base: base/{vault id}/vault/folders/name.
     static QString tempPathForItem(const QString &base, VEKItem *item);
-    bool fileBatchRunning() const { return runningBatches > 0; }
+    bool fileBatchRunning() const;
 
 public slots:
     // The crypto worker's error texts.
@@ -552,23 +561,29 @@ private slots:
 
 private:
     friend class CryptoBatch;
+    friend class FilesController;
+    friend class ItemsController;
+    friend class LocalController;
+    // The computer side's own commands live in LocalController (files/).
+    LocalController *local();
+    LocalController *localController = nullptr;
+    // New folder, rename and delete live in ItemsController (items/).
+    ItemsController *items();
+    ItemsController *itemsController = nullptr;
+    // The file commands live in FilesController (files/); the window's slots reach it here.
+    FilesController *files();
+    FilesController *filesController = nullptr;
+    // Files added to the container go in its vault's cipher; false (logged) when it has no
+    // vault. The caller holds a read lock on the container.
+    bool followCipherOf(VEKItemContainer *container);
+    // Opens a file in the program the desktop associates with it, without blocking the window;
+    // false when there is none.
+    bool openInProgram(const QString &path, bool logPath);
 
     // The name input dialog of new folder and rename: the typed text, or a null string when the
     // dialog was rejected.
     QString askItemName(const QString &title, const QString &label, const QString &initial);
     void newLocalFolder();
-    // Opens a file in the program the desktop associates with it, without blocking the window;
-    // false when there is none.
-    bool openInProgram(const QString &path, bool logPath);
-    // LocalTree::list on the pool while the window paints. The batch's dialog gets the entries'
-    // total size, and a percentage unless one file is given; a path that is neither a file nor
-    // a folder is told.
-    LocalTree::Listing listLocalPaths(const QStringList &paths, const QString &targetFolder,
-                                      VEKProgressDialog *dialog);
-    // Links are never followed: one box at the end of a batch names those it left out.
-    void reportLeftOutLinks(const QStringList &links);
-    // Re-reads the local list during a batch at most every 200 ms; force re-reads at once.
-    void refreshLocalListThrottled(bool force);
     // Before an item leaves the tree: a view that shows it, or a container below it, shows its
     // parent instead.
     void letGoOf(VEKItem *doomed);
@@ -583,12 +598,8 @@ private:
     bool removeChildItem(VEKItemContainer *container, const QString &name);
     // The same for many children of one container, in one pass; the number removed.
     int removeChildItems(VEKItemContainer *container, const QStringList &names);
-    // Writes the vault list before a vault's files are removed; false, told to the user, when it
-    // could not be written (the vault then stays).
-    bool writeVaultListFirst();
 
     QList<VEKProgressDialog *> openProgressDialogs;
-    qint64 lastLocalRefresh = -1;
     // ---- end of file commands ----
 
     // ---- Clipboard, moving items and drops (mainwindow_clipboard.cpp, forwarding to
@@ -673,22 +684,6 @@ public:
     // How the program ends when its drive is removed; tests record it instead.
     void setExitHandler(std::function<void(int)> handler) { exitHandler = std::move(handler); }
 
-    // A running batch (add, extract, copy, open): one of the running commands while it lives,
-    // on the stack. A lock cancels it and follows once it has ended; drive events wait until
-    // then, and the window refuses to close meanwhile. The batch's worker has ended before it
-    // goes (finished tells when).
-    class RunningBatch
-    {
-    public:
-        RunningBatch(MainWindow *window, std::function<void()> cancel, std::function<bool()> finished);
-        ~RunningBatch();
-        Q_DISABLE_COPY_MOVE(RunningBatch)
-
-    private:
-        MainWindow *m_window;
-        std::unique_ptr<RunningCommand> m_command;
-    };
-
 public slots:
     void on_actionLock_triggered();
     void timeout_timer();
@@ -744,7 +739,10 @@ private:
     // The program's drive went: the program is ending.
     bool ownDriveGone = false;
     QList<QAction *> toolMenuSeparators;
-    int runningBatches = 0;
+    // A command on the GUI thread's stack: drive events wait, the window refuses to close, and
+    // what it loaded again after a lock is unloaded when it ends.
+    void followCommandsOnStack();
+    bool commandsOnStack = false;
     bool unlockRunning = false;
     // Vaults whose load failed and was told since the last showAddFileScreen: it does not try
     // them again.

@@ -26,30 +26,6 @@
 #include <QTimer>
 #include <QtConcurrent>
 
-MainWindow::RunningBatch::RunningBatch(MainWindow *window, std::function<void()> cancel,
-                                       std::function<bool()> finished)
-    : m_window(window)
-{
-    // The batch waits for its worker before it goes, so it counts as a command on the stack.
-    Q_UNUSED(finished)
-    m_command = std::make_unique<RunningCommand>(window->commands(), MainWindow::tr("The file command"), std::move(cancel));
-    ++m_window->runningBatches;
-    m_window->copyInProgress = true;
-    m_window->holdDriveEvents(true);
-}
-
-MainWindow::RunningBatch::~RunningBatch()
-{
-    const bool last = --m_window->runningBatches == 0;
-    if (last)
-        m_window->copyInProgress = false;
-    // A command that went on after a lock may have looked a vault up, and so loaded it, again.
-    if (last)
-        m_window->unloadVaultsIfLocked();
-    m_command.reset();
-    m_window->holdDriveEvents(false);
-}
-
 void MainWindow::watchWaits()
 {
     // Drive events wait while the window waits; what was asked meanwhile follows its end.
@@ -63,6 +39,7 @@ void MainWindow::watchWaits()
     });
     connect(runningCommands, &RunningCommands::commandEnded, this, &MainWindow::scheduleSettle);
     connect(runningCommands, &RunningCommands::commandDeferred, this, &MainWindow::scheduleSettle);
+    followCommandsOnStack();
 }
 
 bool MainWindow::putOffWhileBusy(StopRequest request)

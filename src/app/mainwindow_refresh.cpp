@@ -1,5 +1,6 @@
 #include "mainwindow.h"
-#include "poolwait.h"
+#include "guiwait.h"
+#include "runningcommands.h"
 #include "synccontroller.h"
 #include "ui_mainwindow.h"
 
@@ -68,36 +69,93 @@ VEKVault *MainWindow::vaultWithId(const QUuid &id)
 
 // ---- Pool work ----
 
+int MainWindow::runVaultTask(VEKVault *vault, int (*operation)(VEKVault *), const QString &what)
+{
+    const QUuid id = vault->getId();
+    // One task per vault at a time: one asked for while another runs (the window works
+    // during the wait) starts after it.
+    while (!vaultSaves.value(id).isFinished()) {
+        GuiWait before(what);
+        if (before.forFuture(vaultSaves.value(id)) == GuiWait::Result::TimedOut)
+            return VaultTaskTimedOut;
+    }
+    const QFuture<int> task = runOnVault(id, operation);
+    vaultSaves.insert(id, task);
+    GuiWait wait(what);
+    if (wait.forFuture(task) == GuiWait::Result::TimedOut) {
+        // It goes on by itself (it holds nothing of this frame); the lock waits for it, and the
+        // vault's next task starts after it.
+        runningCommands->adopt(what, task);
+        return VaultTaskTimedOut;
+    }
+    if (vaultSaves.value(id) == task)
+        vaultSaves.remove(id);
+    return task.result();
+}
+
+int MainWindow::saveVaultListOnPool()
+{
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
+    const QFuture<int> write = QtConcurrent::run(QThreadPool::globalInstance(), [root, listPath] {
+        try {
+            return root->saveToFile(listPath, sessionKey());
+        } catch (const VEKException &e) {
+            return e.result();
+        }
+    });
+    GuiWait wait(tr("Saving the list of vaults"));
+    if (wait.forFuture(write) == GuiWait::Result::Finished)
+        return write.result();
+    runningCommands->adopt(tr("Saving the list of vaults"), write);
+    return VaultTaskTimedOut;
+}
+
+QString MainWindow::vaultTaskError(int result)
+{
+    return result == VaultTaskTimedOut ? tr("The drive did not answer in time; the work goes on in the background.")
+                                       : VEKException::messageFor(result);
+}
+
 int MainWindow::loadVaultOnPool(VEKVault *vault)
 {
     // The folder tree that shows the vault next reads every folder's index: they are read
     // here too, on several pool threads, and not one after another on the GUI thread.
-    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) {
-        const int result = v->load();
-        if (result == 0)
+    const QUuid id = vault->getId();
+    const int result = runVaultTask(vault, [](VEKVault *v) {
+        const int loaded = v->load();
+        if (loaded == 0)
             v->preloadFolders();
-        return result;
-    }));
+        return loaded;
+    }, tr("Loading the vault “%1”").arg(vault->getName()));
+    if (result == VaultTaskTimedOut) {
+        // A load that ends later leaves nothing loaded that the window does not follow.
+        auto *late = new QFutureWatcher<int>(this);
+        connect(late, &QFutureWatcherBase::finished, this, [this, late, id] {
+            late->deleteLater();
+            VEKVault *loaded = vaultWithId(id);
+            if (!loaded || !loaded->isLoaded())
+                return;
+            if (isLocked())
+                unloadVault(loaded);
+            else
+                followLoadedVault(loaded);
+        });
+        late->setFuture(vaultSaves.value(id));
+    }
+    return result;
 }
 
 int MainWindow::saveVaultVersionOnPool(VEKVault *vault)
 {
-    return waitForTask(runOnVault(vault->getId(), [](VEKVault *v) { return v->saveVaultVersion(); }));
+    return runVaultTask(vault, [](VEKVault *v) { return v->saveVaultVersion(); },
+                        tr("Saving the vault “%1”").arg(vault->getName()));
 }
 
 int MainWindow::saveVaultOnPool(VEKVault *vault)
 {
-    const QUuid id = vault->getId();
-    // One save per vault at a time: a save asked for while one runs (from a nested event
-    // loop) starts after it.
-    while (vaultSaves.contains(id) && !vaultSaves.value(id).isFinished())
-        waitForTask(vaultSaves.value(id));
-    const QFuture<int> save = runOnVault(id, [](VEKVault *v) { return v->save(); });
-    vaultSaves.insert(id, save);
-    const int result = waitForTask(save);
-    if (vaultSaves.value(id) == save)
-        vaultSaves.remove(id);
-    return result;
+    return runVaultTask(vault, [](VEKVault *v) { return v->save(); },
+                        tr("Saving the vault “%1”").arg(vault->getName()));
 }
 
 bool MainWindow::reportSave(const QString &vaultName, int result)
@@ -107,7 +165,7 @@ bool MainWindow::reportSave(const QString &vaultName, int result)
     VEKLOG(VEKLogger::Error) << "vault save failed" << result;
     okMessage(QMessageBox::Warning,
                 tr("The vault %1 could not be saved; your changes are kept until it can be. The error is: %2")
-                    .arg(vaultName, VEKException::messageFor(result)));
+                    .arg(vaultName, vaultTaskError(result)));
     return false;
 }
 
@@ -164,9 +222,7 @@ void MainWindow::commitContainerChange(VEKItemContainer *container)
             if (sessionKeySet()) {
                 const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
                 // Flushed to the drive, which can take long on a stick; drive events wait.
-                const int written =
-                    runOnPoolAndWait([root, listPath] { return root->saveToFile(listPath, sessionKey()); });
-                if (written != 0)
+                if (saveVaultListOnPool() != 0)
                     okMessage(QMessageBox::Warning,
                                 tr("The list of vaults could not be saved to %1.")
                                     .arg(QDir::toNativeSeparators(listPath)));
@@ -321,7 +377,7 @@ void MainWindow::showAddFileScreen()
                 okMessage(QMessageBox::Warning,
                             tr("This vault could not be loaded, it may be located on another computer or the "
                                "original vault file has been manually removed. The error is: %1")
-                                .arg(VEKException::messageFor(result)), appTitle());
+                                .arg(vaultTaskError(result)), appTitle());
         }
         currentCipherType = vault->getCipherType();
         if (vault->isLoaded()) {

@@ -7,7 +7,12 @@ RunningCommands::RunningCommands(QObject *parent)
 {
 }
 
-RunningCommands::~RunningCommands() = default;
+RunningCommands::~RunningCommands()
+{
+    // Adopted work still going is no longer anyone's to wait for; nobody hears of its end.
+    blockSignals(true);
+    m_adopted.clear();
+}
 
 bool RunningCommands::hasCommandOnStack() const
 {
@@ -64,9 +69,21 @@ QList<std::function<void()>> RunningCommands::takeDeferred()
     return commands;
 }
 
+void RunningCommands::adoptWatched(const QString &what, QFutureWatcherBase *watcher,
+                                   const std::function<bool()> &finished)
+{
+    const auto command = std::make_shared<RunningCommand>(*this, what, std::function<void()>(), finished);
+    m_adopted.append(command);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, command] {
+        m_adopted.removeOne(command);
+        watcher->deleteLater();
+    });
+}
+
 void RunningCommands::add(RunningCommand *command)
 {
     m_commands.append(command);
+    emit commandStarted();
 }
 
 void RunningCommands::remove(RunningCommand *command)

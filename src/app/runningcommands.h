@@ -3,12 +3,14 @@
 
 #include "guiwait.h"
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class RunningCommand;
 
@@ -44,6 +46,16 @@ public:
     // end when control returns to them, not during this wait). TimedOut leaves them running.
     GuiWait::Result waitForBackground(const QString &what, int boundMs = GuiWait::DefaultBound);
 
+    // Work that outlived the wait for it (a pool task past its bound): one of the running
+    // commands until it has finished, so the stop path waits for it too.
+    template<class T>
+    void adopt(const QString &what, const QFuture<T> &future)
+    {
+        auto *watcher = new QFutureWatcher<T>(this);
+        adoptWatched(what, watcher, [future] { return future.isFinished(); });
+        watcher->setFuture(future);
+    }
+
     // A second command asked for while the window is busy: it runs once the window has
     // settled (after a stop request, which drops it when the window locked or closes).
     void defer(QObject *context, const std::function<void()> &command);
@@ -51,6 +63,8 @@ public:
     QList<std::function<void()>> takeDeferred();
 
 signals:
+    // A command joined the registry.
+    void commandStarted();
     // A command left the registry.
     void commandEnded();
     // A command was deferred.
@@ -60,9 +74,11 @@ private:
     friend class RunningCommand;
     void add(RunningCommand *command);
     void remove(RunningCommand *command);
+    void adoptWatched(const QString &what, QFutureWatcherBase *watcher, const std::function<bool()> &finished);
 
     QList<RunningCommand *> m_commands;
     QList<QPair<QPointer<QObject>, std::function<void()>>> m_deferred;
+    QList<std::shared_ptr<RunningCommand>> m_adopted;
 };
 
 #endif // RUNNINGCOMMANDS_H

@@ -93,12 +93,14 @@ private slots:
     void openWithoutProgramLeavesNoCopy();
     void openAgainReplacesCopy();
     void editedCopyFlowsBack();
+    void storedCopyShowsInItsRow();
     void openUndecryptable_data();
     void openUndecryptable();
 
     void lockDuringAdd();
     void lockWhileTheWorkerRuns();
     void cancelDuringLargeFile();
+    void cancelWhileReplacing();
 
     void copyLocalItems_data();
     void copyLocalItems();
@@ -568,6 +570,37 @@ void TestFileCommands::editedCopyFlowsBack()
     QCOMPARE(vaultFileContent("Home/doc.txt"), QByteArray("after the edit"));
 }
 
+void TestFileCommands::storedCopyShowsInItsRow()
+{
+    QVERIFY(writeAll(local("doc.txt"), "short"));
+    QVERIFY(window().encryptItems(QStringLiteral("Home"), {local("doc.txt")}));
+    auto *file = qobject_cast<VEKFile *>(item("Home/doc.txt"));
+    window().showContainer(m_fixture->home);
+    window().openFileInEditor(file);
+    const QString copy = m_opener.openedPaths().value(0);
+
+    VEKFileSystemModel *model = VEKFileSystemModel::getInstance();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy stored(window().findChild<VEKFileWatcher *>(), &VEKFileWatcher::fileStored);
+    QVERIFY(writeAll(copy, "a good deal longer after the edit"));
+    const utimbuf later{QDateTime::currentSecsSinceEpoch() + 60, QDateTime::currentSecsSinceEpoch() + 60};
+    QCOMPARE(::utime(QFile::encodeName(copy).constData(), &later), 0);
+    QVERIFY(stored.wait(10000));
+
+    // The views hear of the row, which reads the stored size and date.
+    bool rowTold = false;
+    for (const QList<QVariant> &signal : qAsConst(changed)) {
+        const QModelIndex from = signal.at(0).toModelIndex();
+        const QModelIndex to = signal.at(1).toModelIndex();
+        rowTold = rowTold
+                  || (VEKFileSystemModel::itemFromIndex(from) == file && from.column() == 0
+                      && to.column() == VEKFileSystemModel::ColumnCount - 1);
+    }
+    QVERIFY(rowTold);
+    QCOMPARE(file->getSize(), qint64(33));
+    QCOMPARE(file->getModified().toSecsSinceEpoch(), later.modtime);
+}
+
 void TestFileCommands::openUndecryptable_data()
 {
     QTest::addColumn<bool>("driveGone");
@@ -729,6 +762,44 @@ void TestFileCommands::cancelDuringLargeFile()
     QVERIFY(!item("Home/big.bin"));
     reloadHome();
     QVERIFY(!item("Home/big.bin"));
+}
+
+void TestFileCommands::cancelWhileReplacing()
+{
+    QVERIFY(writeTree(local("old"), {{"big.bin", "the vault's big.bin"}}));
+    QVERIFY(window().encryptItems(QStringLiteral("Home"), {local("old/big.bin")}));
+    QVERIFY(writeTree(local("new"), {{"z-new.txt", "new"}}));
+    QFile big(local("new/big.bin"));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(256 << 20));
+    big.close();
+
+    // z-new.txt goes in first; big.bin is asked about, replaced, and cancelled while it is
+    // ciphered. Its bytes are still to do then: the bar and the time left count them.
+    VEKMessageBox::pushAnswer(" Yes ");
+    int barAtCancel = -1;
+    QTimer cancel;
+    cancel.setInterval(0);
+    connect(&cancel, &QTimer::timeout, [&] {
+        auto *dialog = window().findChild<VEKProgressDialog *>();
+        const int bar = dialog ? dialog->findChild<QProgressBar *>("progBarMain")->value() : 0;
+        if (barAtCancel < 0 && VEKMessageBox::pendingAnswers() == 0 && bar > 0) {
+            barAtCancel = bar;
+            dialog->cancel();
+        }
+    });
+    cancel.start();
+    QVERIFY(!window().encryptItems(QStringLiteral("Home"), {local("new/z-new.txt"), local("new/big.bin")}));
+    cancel.stop();
+    VEKMessageBox::takeAsked();
+    QVERIFY(barAtCancel > 0);
+    QVERIFY2(barAtCancel < 100, qPrintable(QString::number(barAtCancel)));
+
+    // What was written whole stays; the file that was cut short keeps the vault's version.
+    for (int pass = 0; pass < 2; ++pass) {
+        QCOMPARE(vaultFileContent("Home/z-new.txt"), QByteArray("new"));
+        QCOMPARE(vaultFileContent("Home/big.bin"), QByteArray("the vault's big.bin"));
+        reloadHome();
+    }
 }
 
 // ---- The computer side ----

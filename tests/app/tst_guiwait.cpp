@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 
 // The GUI thread's one wait: what it waits on, its bound and notice, the input it lets through,
 // and the running-command registry the stop path works with.
@@ -31,6 +32,7 @@ private slots:
     void inputOnlyToTheWaitsOwnWindows();
     void observersSeeTheOutermostWait();
     void registryCancelsAndWaits();
+    void adoptedWorkIsWaitedFor();
     void deferredCommands();
 };
 
@@ -268,6 +270,36 @@ void TestGuiWait::registryCancelsAndWaits()
     QTimer::singleShot(0, [] { VEKClock::advance(3000); });
     QCOMPARE(commands.waitForBackground("stopping", 3000), GuiWait::Result::TimedOut);
     QCOMPARE(commands.running(), QStringList{"Writing to a dead device"});
+}
+
+// A pool task that outlived the wait for it stays running work until it ends.
+void TestGuiWait::adoptedWorkIsWaitedFor()
+{
+    RunningCommands commands;
+    QSignalSpy started(&commands, &RunningCommands::commandStarted);
+    QSemaphore release;
+    const QFuture<int> work = QtConcurrent::run([&release] {
+        release.acquire();
+        return 7;
+    });
+    commands.adopt("Saving the list of vaults", work);
+    QCOMPARE(started.count(), 1);
+    QVERIFY(!commands.hasCommandOnStack());
+    QCOMPARE(commands.running(), QStringList{"Saving the list of vaults"});
+    QTimer::singleShot(0, [&release] { release.release(); });
+    QCOMPARE(commands.waitForBackground("stopping"), GuiWait::Result::Finished);
+    QTRY_VERIFY(commands.isEmpty());
+
+    // Still going when the registry goes: it is dropped without a word to anyone.
+    auto gone = std::make_unique<RunningCommands>();
+    QSignalSpy ended(gone.get(), &RunningCommands::commandEnded);
+    QSemaphore late;
+    QFuture<void> stuck = QtConcurrent::run([&late] { late.acquire(); });
+    gone->adopt("Writing to a dead device", stuck);
+    gone.reset();
+    QCOMPARE(ended.count(), 0);
+    late.release();
+    stuck.waitForFinished();
 }
 
 void TestGuiWait::deferredCommands()

@@ -523,7 +523,7 @@ void TestUnlock::lockCancelsBatchAndWaits()
     bool cancelled = false;
     VEKVault *vault = VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive");
     {
-        MainWindow::RunningBatch batch(&window, [&] { cancelled = true; }, [] { return true; });
+        const RunningCommand batch(window.commands(), QStringLiteral("a batch"), [&] { cancelled = true; });
         window.on_actionLock_triggered();
         QVERIFY(cancelled);
         QVERIFY(!window.isLocked());

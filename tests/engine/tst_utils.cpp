@@ -24,7 +24,6 @@ private slots:
     void isNetworkPath();
     void networkPathThroughLink();
     void diskSpace();
-    void waitForRunsNoEvents();
 
 private:
     static void writeFile(const QString &path, const QByteArray &bytes);
@@ -203,19 +202,6 @@ void TestUtils::diskSpace()
         QVERIFY(Utils::getTotalDisk(dir.path(), fallbackTotal));
         QCOMPARE(fallbackTotal, totalBytes);
     }
-}
-
-// The engine never runs the caller's events, also not while it waits.
-void TestUtils::waitForRunsNoEvents()
-{
-    bool fired = false;
-    QTimer::singleShot(0, this, [&fired] { fired = true; });
-    QElapsedTimer clock;
-    clock.start();
-    Utils::waitFor(5);
-    QVERIFY(clock.elapsed() >= 5);
-    QVERIFY(!fired);
-    QTRY_VERIFY(fired);
 }
 
 QTEST_GUILESS_MAIN(TestUtils)

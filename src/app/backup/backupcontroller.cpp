@@ -133,8 +133,6 @@ void BackupController::backupVault()
             return engine->folderToFolder(folder, target, name, size, key);
         });
         {
-            MainWindow::RunningBatch batch(m_window, [engine] { engine->cancel(); },
-                                           [future] { return future.isFinished(); });
             RunningCommand command(m_window->commands(), tr("Backing up the vault “%1”").arg(name),
                                    [engine] { engine->cancel(); });
             // Bounded waits, one after the other while the copy moves; a copy that stops
@@ -229,9 +227,6 @@ void BackupController::restoreVault()
 
     // While the wizard is open, its restore is a running copy: the lock cancels it and waits
     // until it has rolled back.
-    MainWindow::RunningBatch batch(
-        m_window, [wizard] { if (wizard) wizard->stop(); },
-        [wizard] { return !wizard || !wizard->isRestoring(); });
     RunningCommand command(m_window->commands(), tr("Restoring a vault"),
                            [wizard] { if (wizard) wizard->stop(); });
     m_window->setVaultDragDrop(false);
@@ -252,9 +247,6 @@ void BackupController::restoreItem()
     MainWindow::IdleGuard idle(m_window);
     QPointer<RestoteItemDialog> dialog = new RestoteItemDialog(m_window);
     dialog->fillRevisions(qobject_cast<VEKVault *>(vault), file);
-    MainWindow::RunningBatch batch(
-        m_window, [dialog] { if (dialog) dialog->stop(); },
-        [dialog] { return !dialog || !dialog->isRestoring(); });
     RunningCommand command(m_window->commands(), tr("Restoring an earlier version"),
                            [dialog] { if (dialog) dialog->stop(); });
     dialog->exec();

@@ -8,6 +8,7 @@
 #include "guiitemlocker.h"
 #include "guiwait.h"
 #include "processvalues.h"
+#include "runningcommand.h"
 #include "vekbrowsefolderdialog.h"
 #include "vekcheck.h"
 #include "vekexception.h"
@@ -269,7 +270,7 @@ bool ClipboardController::runTransfer(const QString &itemPath, const QString &ta
         return outcome;
     });
     // The lock waits for the item in work before it unloads the vaults.
-    MainWindow::RunningBatch running(m_window, [] {}, [task] { return task.isFinished(); });
+    const RunningCommand running(m_window->commands(), progress.labelText(), [] {});
     // The engine holds the items until it is done: past the bound the wait goes on.
     GuiWait wait(progress.labelText());
     wait.setDialog(&progress);
@@ -689,7 +690,8 @@ QVector<ItemExtractor::Entry> ClipboardController::extractForTransfer(
         extractor.setProgress([progressState](qint64 bytes) { progressState->done = bytes; });
         return extractor.extract(refs, folder);
     });
-    MainWindow::RunningBatch running(m_window, [cancel] { *cancel = true; }, [future] { return future.isFinished(); });
+    const RunningCommand running(m_window->commands(), tr("Decrypting items for another program"),
+                                 [cancel] { *cancel = true; });
 
     // Shown only when the decryption takes more than a second.
     QProgressDialog progress(QCoreApplication::translate("TransferFolder", "Decrypting items..."),

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 using Hollin::FileUtils;
 
@@ -135,13 +134,6 @@ bool Utils::isNetworkPath(const QString &path)
     // A link on a local disk can still lead onto a share.
     entry = table.entryFor(MountTable::physicalPath(path));
     return entry && MountTable::isNetworkFileSystem(entry->fileSystemType);
-}
-
-void Utils::waitFor(int milliseconds)
-{
-    // The engine never runs the caller's events: the GUI thread waits through its own wait.
-    if (milliseconds > 0)
-        QThread::msleep(ulong(milliseconds));
 }
 
 void Utils::setVaultFolderIcon(const QString &folder)

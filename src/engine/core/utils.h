@@ -33,9 +33,6 @@ public:
     // "//host/share/..." paths, and paths on a network file system of the mount table.
     static bool isNetworkPath(const QString &path);
 
-    // Blocks the calling thread for the time; runs none of its events.
-    static void waitFor(int milliseconds);
-
     static void setVaultFolderIcon(const QString &folder);
     static QHash<QString, UsbDriveInfo> getUsbDrives();
 };

@@ -807,11 +807,8 @@ void VEKItemContainer::sortChildren_imp(int column, int order)
 
 bool VEKItemContainer::forEachContainer(const ContainerFunction &function, bool *cancel)
 {
-    if (!loaded) {
-        // A walk from the GUI thread keeps the window alive.
-        Utils::waitFor(1);
+    if (!loaded)
         load();
-    }
     const QList<VEKItem *> list = children;
     for (VEKItem *child : list) {
         if (cancel && *cancel)

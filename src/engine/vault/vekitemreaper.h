@@ -17,8 +17,8 @@ class VEKItem;
 // a QPointer read on the main thread tells the truth. Items that leave on the main thread are
 // freed at once, after their holders there were told directly.
 //
-// Code on the main thread that keeps an item pointer across an event loop it runs itself
-// (Utils::waitFor, a walk that lets the window breathe) holds a Hold meanwhile, or finds the
+// Code on the main thread that keeps an item pointer across a wait that runs events (the
+// window's one wait holds one) holds a Hold meanwhile, or finds the
 // item again by path or id afterwards. A worker that keeps an item (its vault, to save it)
 // beyond the item locks pins it (VEKItemPin) while it still holds a lock on it.
 class VEKItemReaper

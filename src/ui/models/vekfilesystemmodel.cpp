@@ -88,6 +88,27 @@ void VEKFileSystemModel::forgetItems(VEKItemContainer *container)
     }
 }
 
+void VEKFileSystemModel::refreshItem(VEKItem *item)
+{
+    if (!item || !m_container || !m_gate->isOpen())
+        return;
+    int row = -1;
+    try {
+        VEKItemTryLocker locker(m_container, false, m_gate->timeout());
+        const int count = m_container->getItemCount_imp();
+        for (int i = 0; i < count && row < 0; ++i) {
+            if (m_container->getItemAt_imp(i) == item)
+                row = i;
+        }
+    } catch (const VEKException &e) {
+        m_gate->failed(e);
+        return;
+    }
+    // Told once the container's lock is let go: a view may read the row at once.
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
 void VEKFileSystemModel::relayout()
 {
     // Rows could not be read while a worker held the container; ask again.

@@ -50,6 +50,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+    // The item's row is shown again (its size or dates changed); nothing when it is not shown.
+    void refreshItem(VEKItem *item);
+
 public slots:
     // The children of the container are about to be freed (a reload of its index, a drop of
     // a damaged folder). When the shown container is that one or lies below it, the model

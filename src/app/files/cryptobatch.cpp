@@ -1,5 +1,6 @@
 #include "cryptobatch.h"
 
+#include "filescontroller.h"
 #include "guiwait.h"
 #include "mainwindow.h"
 #include "vekexception.h"
@@ -11,11 +12,12 @@
 CryptoBatch::CryptoBatch(MainWindow *window, bool showDialog)
     : m_window(window)
     , m_dialog(new VEKProgressDialog(window, &window->openProgressDialogs))
-    , m_running(window, [this] {
+    , m_running(window->commands(), tr("The file command"), [this] {
         if (!m_dialog->isCanceled())
             m_dialog->cancel();
-    }, [this] { return !m_worker.isRunning(); })
+    })
 {
+    ++m_window->files()->m_batches;
     connect(&m_worker, &VEKCryptoThread::progress, this, &CryptoBatch::followProgress);
     // Queued to this thread: the run's end is seen once the worker's last notices are in.
     connect(&m_worker, &VEKCryptoThread::finished, this, [this] {
@@ -35,6 +37,7 @@ CryptoBatch::CryptoBatch(MainWindow *window, bool showDialog)
 
 CryptoBatch::~CryptoBatch()
 {
+    --m_window->files()->m_batches;
     if (m_worker.isRunning()) {
         m_worker.progress_canceled();
         m_worker.wait();
@@ -106,7 +109,11 @@ void CryptoBatch::jobEnded(int index, int result)
     if (index >= 0 && index < m_jobs.size()) {
         m_jobDone[index] = true;
         const Job &job = m_jobs.at(index);
-        if (!m_countedOff.contains(job.localPath)) {
+        // A refused try (the name is taken, the file is gone or unreadable) is asked about and
+        // may run again: its bytes are still to do.
+        const bool mayRunAgain = result == VEKException::FileExists || result == VEKException::FileNotFound
+                                 || result == VEKException::ReadError;
+        if (!mayRunAgain && !m_countedOff.contains(job.localPath)) {
             m_countedOff.insert(job.localPath);
             m_dialog->setRemainingSize(qMax<qint64>(0, m_dialog->remainingSize() - job.size));
         }

@@ -2,6 +2,7 @@
 #define CRYPTOBATCH_H
 
 #include "mainwindow.h"
+#include "runningcommand.h"
 #include "vekcryptothread.h"
 
 #include <QElapsedTimer>
@@ -15,8 +16,8 @@ class VEKProgressDialog;
 
 // One batch of the main window's file commands: the crypto worker, its progress dialog and the
 // wait for its runs. The window goes on working while a run goes (the dialog's Cancel, boxes,
-// the idle lock). The batch is one of the window's running batches while it lives: the lock
-// cancels it and waits for its worker, and the window refuses to close.
+// the idle lock). The batch is one of the window's running commands while it lives: the lock
+// cancels it and follows once it has ended, and the window refuses to close.
 class CryptoBatch : public QObject
 {
     Q_OBJECT
@@ -42,8 +43,8 @@ public:
     // Hears of each job of a run as it ends: its position in the run and its result.
     void setJobFinished(const std::function<void(int, int)> &handler) { m_jobFinished = handler; }
     // The dialog shows the action ("Encrypting...") with the file in work: the local path when
-    // adding, the vault path when extracting. Its time left counts each file off once, as its
-    // first run ends, and its bar follows the file in work.
+    // adding, the vault path when extracting. Its time left counts each file off once, as the
+    // first run that was not refused ends, and its bar follows the file in work.
     void setAction(const QString &action) { m_action = action; }
 
     // Cancelled through the dialog or by the lock.
@@ -86,7 +87,7 @@ private:
     bool m_runEnded = false;
     quint64 m_signsOfLife = 0; // progress and ended jobs, for the stall check
     // Last: it goes first, after the worker's run has ended.
-    MainWindow::RunningBatch m_running;
+    RunningCommand m_running;
 };
 
 #endif // CRYPTOBATCH_H
