@@ -56,6 +56,7 @@ class VEKMessageBox;
 class VEKVault;
 class RunningCommand;
 class RunningCommands;
+class SearchController;
 class BackupController;
 
 namespace Ui {
@@ -83,6 +84,8 @@ public:
         // The update service: the server's origin (none: no checks) and the packages' key.
         QUrl updateServer;
         QByteArray signingKey;
+        // Whether a folder of the drive takes a new file; none: a real write is tried.
+        std::function<bool(const QString &folder)> writeProbe;
 
         static StartupEnvironment current();
     };
@@ -119,6 +122,9 @@ public:
     QString getVaultPath() const { return vaultPath; }
     QString getTempPath() const;
     bool isPellmorDevice() const override { return pellmorDevice; }
+    // The program's drive takes no writes (a write-protected stick, a read-only mount): the
+    // vaults can be read, nothing on the drive is changed.
+    bool isReadOnlyDrive() const { return readOnlyDrive; }
     bool isTerminationRequested() const { return terminationRequested; }
     // The process's exit code when init returned non-zero.
     int exitCode() const { return startupExitCode; }
@@ -380,38 +386,21 @@ private:
     bool searchRebuildQueued = false;
     // ---- end of navigation, views and container refresh ----
 
-    // ---- Search field (mainwindow_search.cpp) ----
+    // ---- Search field (search/searchcontroller.h, mainwindow_search.cpp) ----
 private slots:
-    // Every change of the text searches at once; the first search after the tree changed
-    // builds the index while a wait box runs.
     void on_qSearchLed_textChanged(const QString &text);
-    // The build ended: the wait box closes and the field's text is searched.
-    void rebuildSearchIndexFinished();
 
 private:
+    friend class SearchController;
     friend struct SearchTestAccess;
-
-    // Builds the index on the worker pool while the wait box runs; the search follows in
-    // rebuildSearchIndexFinished.
-    void buildSearchIndex();
-    // The lock and shut-down: a running build stops and the window waits for it, so no
-    // item it holds is freed under it.
-    void cancelSearchBuildAndWait();
-    // Rebuilds the index on the pool while the window waits and paints.
+    SearchController *search();
+    // Forwarded to the search controller for the commands that change what it shows.
     void rebuildSearchIndexNow();
-    // The hits of the text in both vault views, which then take no drags or drops and offer
-    // no adding.
     void showSearchHits(const QString &text);
     // Drags out of and drops onto both vault views.
     void setVaultDragDrop(bool on);
 
-    QFuture<void> searchFuture;
-    QFutureWatcher<void> *searchWatcher = nullptr;
-    QPointer<QMessageBox> searchWaitBox;
-    // The build was stopped before its end: the index is partial, nothing is searched.
-    bool searchBuildCancelled = false;
-    // From the start of a build until rebuildSearchIndexFinished ran for it.
-    bool searchBuildPending = false;
+    SearchController *searchController = nullptr;
     // ---- end of search field ----
 
 private:
@@ -424,6 +413,10 @@ private:
     void migrateBackupFolder();
     void migrateSettingsFolder();
     bool takeSingleInstanceLock();
+    // A drive that takes no writes keeps its instance lock in the user's runtime folder.
+    QString readOnlyDriveLockPath() const;
+    // On a read-only drive the commands that would write to it stay disabled.
+    void keepWriteCommandsOff();
     // Init's first-start steps; false when the start stops (a page declined, an existing vault
     // refused, a failed set-up): what this run made on the drive is removed again.
     bool firstStart(bool settingsFolderExisted);
@@ -465,6 +458,7 @@ private:
     QString settingFilePath;
     QString vaultPath;
     bool pellmorDevice = false;
+    bool readOnlyDrive = false;
     bool vaultsOpen = false;
     bool vaultOpenedFromTree = false;
     bool windowClosing = false;

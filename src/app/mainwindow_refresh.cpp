@@ -142,7 +142,6 @@ void MainWindow::waitForNavigationTasks()
     VEKSearchIndex::getInstance()->cancel();
     if (searchRebuild)
         searchRebuild->waitForFinished();
-    searchFuture.waitForFinished();
 }
 
 void MainWindow::followLoadedVault(VEKVault *vault)

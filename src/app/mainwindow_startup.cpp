@@ -41,7 +41,9 @@
 #include <QLockFile>
 #include <QSslSocket>
 #include <QStandardPaths>
+#include <QCryptographicHash>
 #include <QThreadPool>
+#include <QUuid>
 
 #include <cstdlib>
 
@@ -50,6 +52,20 @@ using Hollin::FileUtils;
 namespace {
 
 const QString programVersion = QStringLiteral("6.3.6");
+
+// A file really written and flushed: the mount flags alone miss a stick's write switch and
+// rights the drive does not give us.
+bool folderTakesWrites(const QString &folder)
+{
+    QFile probe(folder + QStringLiteral("/.write-probe-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool written = probe.write("0", 1) == 1 && probe.flush();
+    probe.close();
+    if (!probe.remove())
+        VEKLOG(VEKLogger::Warning) << "cannot remove the write probe" << probe.fileName();
+    return written;
+}
 
 } // namespace
 
@@ -261,7 +277,12 @@ int MainWindow::init(const StartupEnvironment &startup)
     VEKStoredFile::addPrivateFolder(settingsPath);
     VEKStoredFile::addPrivateFolder(vaultPath);
 
-    if (commandLine.has(QStringLiteral("-r"))) {
+    const QString probeFolder = QFileInfo(settingsPath).isDir() ? settingsPath : VEKFileSystem::getInstance()->driveFolder();
+    readOnlyDrive = environment.writeProbe ? !environment.writeProbe(probeFolder) : !folderTakesWrites(probeFolder);
+    if (readOnlyDrive)
+        VEKLOG(VEKLogger::Warning) << "the drive cannot be written:" << probeFolder;
+
+    if (commandLine.has(QStringLiteral("-r")) && !readOnlyDrive) {
         VEKLOG(VEKLogger::Info) << "Option -r detected, removing config file" << settingFilePath;
         QFile::remove(settingFilePath);
     }
@@ -274,7 +295,8 @@ int MainWindow::init(const StartupEnvironment &startup)
         return 1;
 
     UpdateController::removeLeftovers(environment.tempBase);
-    if (updateController->autoCheckUpdate())
+    // An update replaces the program on the drive: not on one that takes no writes.
+    if (!readOnlyDrive && updateController->autoCheckUpdate())
         return 1; // the updater runs and replaces the program
 
     migrateBackupFolder();
@@ -283,6 +305,25 @@ int MainWindow::init(const StartupEnvironment &startup)
 
     // A vault list means a set-up drive, also when config.dat went missing.
     const bool setUp = QFile::exists(settingFilePath) || QFile::exists(settingsPath + QStringLiteral("/filesystem.dat"));
+    if (readOnlyDrive) {
+        const QString drive = QDir::toNativeSeparators(VEKFileSystem::getInstance()->driveFolder());
+        if (!setUp) {
+            showMessage(QMessageBox::Critical, appTitle(),
+                        tr("The drive %1 cannot be written (it may be write-protected or mounted read-only), "
+                           "so %2 cannot be set up on it.")
+                            .arg(drive, QStringLiteral("Lockora")),
+                        {okText()});
+            startupExitCode = 1;
+            return 1;
+        }
+        showMessage(QMessageBox::Warning, appTitle(),
+                    tr("The drive %1 cannot be written (it may be write-protected or mounted read-only). "
+                       "%2 runs in read-only mode: you can open and extract your files, but nothing on "
+                       "the drive can be changed.")
+                        .arg(drive, QStringLiteral("Lockora")),
+                    {okText()});
+        keepWriteCommandsOff();
+    }
     if (!setUp && !firstStart(settingsFolderExisted))
         return 1;
 
@@ -441,16 +482,29 @@ void MainWindow::logStart()
     VEKLogger::LogPlatformInfo();
 }
 
+QString MainWindow::readOnlyDriveLockPath() const
+{
+    const QByteArray drive = QDir(VEKFileSystem::getInstance()->driveFolder()).absolutePath().toUtf8();
+    const QString key = QString::fromLatin1(QCryptographicHash::hash(drive, QCryptographicHash::Sha256).toHex().left(32));
+    return QFileInfo(environment.tempBase).absolutePath() + QStringLiteral("/Lockora-drive-") + key + QStringLiteral(".lock");
+}
+
 bool MainWindow::takeSingleInstanceLock()
 {
-    lockFile = new QLockFile(settingsPath + QStringLiteral("/lock"));
+    const QString lockPath = readOnlyDrive ? readOnlyDriveLockPath() : settingsPath + QStringLiteral("/lock");
+    if (readOnlyDrive && !FileUtils::mkpath(QFileInfo(lockPath).absolutePath()))
+        VEKLOG(VEKLogger::Warning) << "cannot create the folder of the lock" << lockPath;
+    lockFile = new QLockFile(lockPath);
     // A lock is stale only when its process is gone, however long the other instance runs.
     lockFile->setStaleLockTime(0);
-    VEKLOG(VEKLogger::Debug) << "placing lock file" << settingsPath + QStringLiteral("/lock");
+    VEKLOG(VEKLogger::Debug) << "placing lock file" << lockPath;
     if (lockFile->tryLock(0))
         return true;
-    if (lockFile->error() != QLockFile::LockFailedError)
-        return true; // a read-only drive: run without the lock
+    if (lockFile->error() != QLockFile::LockFailedError) {
+        // Nowhere to keep a lock: better a run without one than none at all.
+        VEKLOG(VEKLogger::Warning) << "cannot place the lock file" << lockPath;
+        return true;
+    }
 
     // A drive is mounted on one machine at a time: a lock left by another machine is stale.
     qint64 pid = 0;
@@ -537,6 +591,23 @@ void MainWindow::setTempPath()
     runTempFolder = std::move(folder);
     tempCopiesPath = runTempFolder->path();
     fileWatcher->setTempFolder(tempCopiesPath);
+}
+
+void MainWindow::keepWriteCommandsOff()
+{
+    // Whatever enables them later (a selection, a shown folder), they go off again. New
+    // Folder and Paste also serve the computer side: those refuse only for the vault side.
+    const QList<QAction *> writing{ui->actionAdd_Files,       ui->actionRenameItem,   ui->actionDeleteItem,
+                                   ui->actionCutItem,         ui->actionMoveItem,     ui->actionChange_Password,
+                                   ui->actionRestore_Vault,   ui->actionRestoreItem,  ui->actionOptions,
+                                   ui->actionAddSyncPeer,     ui->actionSynchronize};
+    for (QAction *action : writing) {
+        action->setEnabled(false);
+        connect(action, &QAction::changed, this, [action] {
+            if (action->isEnabled())
+                action->setEnabled(false);
+        });
+    }
 }
 
 QString MainWindow::getTempPath() const
