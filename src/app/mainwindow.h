@@ -56,6 +56,8 @@ class VEKMessageBox;
 class VEKVault;
 class RunningCommand;
 class RunningCommands;
+class OptionsController;
+class PasswordController;
 class SearchController;
 class BackupController;
 
@@ -631,15 +633,15 @@ private slots:
 private:
     friend class TestPasswordChange;
     friend class TestOptionsCommands;
+    friend class PasswordController;
+    PasswordController *passwords();
 
-    // The special device changes the password of the vault selected in the vault view: its
-    // folder, or empty (the user was told) when no vault is selected.
-    QString selectedVaultFolder();
-    // The new key is in place: the session key, the hint and the date of the change follow.
-    void passwordChanged(const VEKKey &newKey, ChangePasswordDialog &dialog);
+    PasswordController *passwordController = nullptr;
+    friend class OptionsController;
+    OptionsController *options();
+    OptionsController *optionsController = nullptr;
 
     VEKExpiredDate expiredDate;
-    bool resetConfirmDelete = false;
 
     // --- Unlock, lock, first start and drive changes ---
 public:
