@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ChangePasswordDialog;
 class PropertiesController;
@@ -56,6 +57,7 @@ class VEKMessageBox;
 class VEKVault;
 class RunningCommand;
 class RunningCommands;
+class StartupController;
 class OptionsController;
 class PasswordController;
 class SearchController;
@@ -408,17 +410,11 @@ private:
 private:
     friend class IdleGuard;
 
+    friend class StartupController;
+    StartupController *startupController = nullptr;
+
     void setUpForm();
     void setUpViews();
-    void logStart();
-    void setUpLogFile();
-    void migrateBackupFolder();
-    void migrateSettingsFolder();
-    bool takeSingleInstanceLock();
-    // A drive that takes no writes keeps its instance lock in the user's runtime folder.
-    QString readOnlyDriveLockPath() const;
-    // On a read-only drive the commands that would write to it stay disabled.
-    void keepWriteCommandsOff();
     // Init's first-start steps; false when the start stops (a page declined, an existing vault
     // refused, a failed set-up): what this run made on the drive is removed again.
     bool firstStart(bool settingsFolderExisted);
@@ -694,6 +690,11 @@ private:
     void showUnlocked();
     void rebuildToolsMenu();
     void runLoginBlock();
+    // The password's key, derived on the pool while the window waits (bounded): none when the
+    // wait timed out.
+    static std::optional<VEKKey> deriveKey(const QString &password);
+    // What the user is told when the drive did not answer during an unlock or set-up.
+    static QString notInTime();
     void showVaultUpgradedMessage();
     // Copies of the key files before a key-derivation upgrade; false, after a message, when a
     // copy could not be made. Nothing to do for a vault that has vekkey.dat already.
