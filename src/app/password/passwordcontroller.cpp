@@ -88,8 +88,13 @@ void PasswordController::changePassword()
                                                                        iterations);
             });
             w.setEnabled(false);
-            GuiWait wait(MainWindow::tr("Changing the password..."));
-            if (wait.forFuture(change) == GuiWait::Result::TimedOut) {
+            bool timedOut = false;
+            {
+                // Ended before any box below is shown.
+                GuiWait wait(MainWindow::tr("Changing the password..."));
+                timedOut = wait.forFuture(change) == GuiWait::Result::TimedOut;
+            }
+            if (timedOut) {
                 // The drive's key files are being rewritten: the window stays off until that
                 // has ended, and then takes the new key.
                 VEKLOG(VEKLogger::Warning) << "the password change goes on after its wait";
