@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ChangePasswordDialog;
 class DeviceController;
@@ -61,6 +62,10 @@ class VEKMessageBox;
 class VEKVault;
 class RunningCommand;
 class RunningCommands;
+class StartupController;
+class OptionsController;
+class PasswordController;
+class SearchController;
 class BackupController;
 
 namespace Ui {
@@ -90,6 +95,8 @@ public:
         QByteArray signingKey;
         // The special device's cloud account.
         VeltaroLoginManager::Addresses cloud;
+        // Whether a folder of the drive takes a new file; none: a real write is tried.
+        std::function<bool(const QString &folder)> writeProbe;
 
         static StartupEnvironment current();
     };
@@ -126,6 +133,9 @@ public:
     QString getVaultPath() const { return vaultPath; }
     QString getTempPath() const;
     bool isPellmorDevice() const override { return pellmorDevice; }
+    // The program's drive takes no writes (a write-protected stick, a read-only mount): the
+    // vaults can be read, nothing on the drive is changed.
+    bool isReadOnlyDrive() const { return readOnlyDrive; }
     bool isTerminationRequested() const { return terminationRequested; }
     // The process's exit code when init returned non-zero.
     int exitCode() const { return startupExitCode; }
@@ -399,50 +409,31 @@ private:
     bool searchRebuildQueued = false;
     // ---- end of navigation, views and container refresh ----
 
-    // ---- Search field (mainwindow_search.cpp) ----
+    // ---- Search field (search/searchcontroller.h, mainwindow_search.cpp) ----
 private slots:
-    // Every change of the text searches at once; the first search after the tree changed
-    // builds the index while a wait box runs.
     void on_qSearchLed_textChanged(const QString &text);
-    // The build ended: the wait box closes and the field's text is searched.
-    void rebuildSearchIndexFinished();
 
 private:
+    friend class SearchController;
     friend struct SearchTestAccess;
-
-    // Builds the index on the worker pool while the wait box runs; the search follows in
-    // rebuildSearchIndexFinished.
-    void buildSearchIndex();
-    // The lock and shut-down: a running build stops and the window waits for it, so no
-    // item it holds is freed under it.
-    void cancelSearchBuildAndWait();
-    // Rebuilds the index on the pool while the window waits and paints.
+    SearchController *search();
+    // Forwarded to the search controller for the commands that change what it shows.
     void rebuildSearchIndexNow();
-    // The hits of the text in both vault views, which then take no drags or drops and offer
-    // no adding.
     void showSearchHits(const QString &text);
     // Drags out of and drops onto both vault views.
     void setVaultDragDrop(bool on);
 
-    QFuture<void> searchFuture;
-    QFutureWatcher<void> *searchWatcher = nullptr;
-    QPointer<QMessageBox> searchWaitBox;
-    // The build was stopped before its end: the index is partial, nothing is searched.
-    bool searchBuildCancelled = false;
-    // From the start of a build until rebuildSearchIndexFinished ran for it.
-    bool searchBuildPending = false;
+    SearchController *searchController = nullptr;
     // ---- end of search field ----
 
 private:
     friend class IdleGuard;
 
+    friend class StartupController;
+    StartupController *startupController = nullptr;
+
     void setUpForm();
     void setUpViews();
-    void logStart();
-    void setUpLogFile();
-    void migrateBackupFolder();
-    void migrateSettingsFolder();
-    bool takeSingleInstanceLock();
     // Init's first-start steps; false when the start stops (a page declined, an existing vault
     // refused, a failed set-up): what this run made on the drive is removed again.
     bool firstStart(bool settingsFolderExisted);
@@ -484,6 +475,7 @@ private:
     QString settingFilePath;
     QString vaultPath;
     bool pellmorDevice = false;
+    bool readOnlyDrive = false;
     bool vaultsOpen = false;
     bool vaultOpenedFromTree = false;
     bool windowClosing = false;
@@ -654,15 +646,15 @@ private slots:
 private:
     friend class TestPasswordChange;
     friend class TestOptionsCommands;
+    friend class PasswordController;
+    PasswordController *passwords();
 
-    // The special device changes the password of the vault selected in the vault view: its
-    // folder, or empty (the user was told) when no vault is selected.
-    QString selectedVaultFolder();
-    // The new key is in place: the session key, the hint and the date of the change follow.
-    void passwordChanged(const VEKKey &newKey, ChangePasswordDialog &dialog);
+    PasswordController *passwordController = nullptr;
+    friend class OptionsController;
+    OptionsController *options();
+    OptionsController *optionsController = nullptr;
 
     VEKExpiredDate expiredDate;
-    bool resetConfirmDelete = false;
 
     // --- Unlock, lock, first start and drive changes ---
 public:
@@ -699,6 +691,11 @@ private:
     void showUnlocked();
     void rebuildToolsMenu();
     void runLoginBlock();
+    // The password's key, derived on the pool while the window waits (bounded): none when the
+    // wait timed out.
+    static std::optional<VEKKey> deriveKey(const QString &password);
+    // What the user is told when the drive did not answer during an unlock or set-up.
+    static QString notInTime();
     void showVaultUpgradedMessage();
     // Copies of the key files before a key-derivation upgrade; false, after a message, when a
     // copy could not be made. Nothing to do for a vault that has vekkey.dat already.

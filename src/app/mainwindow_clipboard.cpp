@@ -94,17 +94,24 @@ void MainWindow::on_actionMoveItem_triggered()
 void MainWindow::dropVaultItems(const QStringList &itemPaths, const QString &targetPath, bool move)
 {
     IdleGuard idle(this);
+    if (readOnlyDrive && refuseOnReadOnlyDevice())
+        return;
     clipboard()->dropVaultItems(itemPaths, targetPath, move);
 }
 
 void MainWindow::dropLocalFiles(const QStringList &localPaths, const QString &targetPath, bool move)
 {
     IdleGuard idle(this);
+    if (readOnlyDrive && refuseOnReadOnlyDevice())
+        return;
     clipboard()->dropLocalFiles(localPaths, targetPath, move);
 }
 
 int MainWindow::removeVaultItems(const VaultItemRefs &refs)
 {
+    // A move out of a drive that takes no writes leaves its items where they are, and says so.
+    if (readOnlyDrive && refuseOnReadOnlyDevice())
+        return 0;
     return clipboard()->removeVaultItems(refs);
 }
 

@@ -3,7 +3,7 @@
 
 #include "brlitecreatepassworddialog.h"
 #include "fileutils.h"
-#include "poolwait.h"
+#include "guiwait.h"
 #include "processvalues.h"
 #include "uniqueusbvaultname.h"
 #include "utils.h"
@@ -247,9 +247,19 @@ bool MainWindow::connectVault()
 
         if (!backUpKeyFiles(vaultPath, false))
             return false;
-        bool upgraded = false;
-        const QString folder = vaultPath;
-        if (!runOnPoolAndWait([&] { return VEKKey::updateVEKKeyEncryption(folder, password, &upgraded, false); })) {
+        // Copies only: an upgrade that outlives its wait reaches nothing of this frame.
+        const std::optional<std::pair<bool, bool>> done =
+            GuiWait::onPool(tr("Upgrading the vault's key..."), [folder = vaultPath, password] {
+                bool upgraded = false;
+                const bool ok = VEKKey::updateVEKKeyEncryption(folder, password, &upgraded, false);
+                return std::make_pair(ok, upgraded);
+            });
+        if (!done) {
+            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), notInTime());
+            return false;
+        }
+        const auto [updated, upgraded] = *done;
+        if (!updated) {
             VEKLOG(VEKLogger::Error) << "unable to update vault key";
             if (retry())
                 continue;
@@ -268,7 +278,12 @@ bool MainWindow::connectVault()
         }
         if (VEKKeyChain(vaultPath + QStringLiteral("/keychain.dat")).getKey(QString(), &vaultKey) != 0)
             VEKLOG(VEKLogger::Error) << "unable to get key";
-        passwordKey = runOnPoolAndWait([&] { return VEKKey(password, keyIterations, keySalt, true); });
+        std::optional<VEKKey> derived = deriveKey(password);
+        if (!derived) {
+            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), notInTime());
+            return false;
+        }
+        passwordKey = std::move(*derived);
         vaultKey.decryptKey(passwordKey);
 
         const int check = hasIndex ? VEKCrypto::checkFileKey(index, vaultKey)
@@ -331,7 +346,10 @@ bool MainWindow::registerStick(const QString &password)
         connectVaultSignals(vault);
         vault->setLoaded(true);
 
-        sessionKey() = runOnPoolAndWait([&] { return VEKKey(password, keyIterations, keySalt, true); });
+        std::optional<VEKKey> derived = deriveKey(password);
+        if (!derived)
+            throw std::runtime_error("the key derivation did not end in time");
+        sessionKey() = std::move(*derived);
         markSessionKeySet();
         VEKKey wrapped = key;
         wrapped.encryptKey(sessionKey());

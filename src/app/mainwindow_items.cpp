@@ -75,6 +75,11 @@ int MainWindow::removeChildItems(VEKItemContainer *container, const QStringList 
 
 bool MainWindow::refuseOnReadOnlyDevice()
 {
+    if (readOnlyDrive) {
+        okMessage(QMessageBox::Warning, tr("The drive cannot be written: %1 is in read-only mode.")
+                                            .arg(QStringLiteral("Lockora")));
+        return true;
+    }
     if (!pellmorDevice)
         return false;
     okMessage(QMessageBox::Warning, tr("This app is running on a Pellmor device and is in read-only mode."));

@@ -7,6 +7,7 @@
 #include "guiwait.h"
 #include "runningcommand.h"
 #include "runningcommands.h"
+#include "searchcontroller.h"
 #include "utils.h"
 #include "vekclocktimer.h"
 #include "vekexception.h"
@@ -145,7 +146,9 @@ bool MainWindow::stopWork(bool terminating)
     // Nothing decrypted for another program outlives the stop, and no item is named from the
     // clipboard afterwards.
     COLEData::endTransfers();
-    cancelSearchBuildAndWait();
+    if (!search()->cancelBuildAndWait())
+        return stopped(tr("The search index build did not stop in time. The vaults stay open; lock again "
+                          "once it has ended."));
     unloadOpenVaults();
     return true;
 }

@@ -200,7 +200,6 @@ void MainWindow::waitForNavigationTasks()
     VEKSearchIndex::getInstance()->cancel();
     if (searchRebuild)
         searchRebuild->waitForFinished();
-    searchFuture.waitForFinished();
 }
 
 void MainWindow::followLoadedVault(VEKVault *vault)

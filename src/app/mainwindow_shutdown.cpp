@@ -4,6 +4,7 @@
 
 #include "coledata.h"
 #include "runningcommands.h"
+#include "searchcontroller.h"
 #include "runtempfolder.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
@@ -48,9 +49,11 @@ MainWindow::~MainWindow()
     // Before the vaults and the run's temporary folder go.
     COLEData::endTransfers();
     waitForNavigationTasks();
+    if (searchController)
+        searchController->waitForBuild();
     if (initAborted) {
         VEKLOG(VEKLogger::Debug) << "cleanup after abort";
-    } else if (lockFile && QFileInfo::exists(settingFilePath)) {
+    } else if (lockFile && !readOnlyDrive && QFileInfo::exists(settingFilePath)) {
         writeSettings();
     }
 

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "startupcontroller.h"
 #include "ui_mainwindow.h"
 
 #include "coledata.h"
@@ -42,17 +43,13 @@
 #include <QLockFile>
 #include <QSslSocket>
 #include <QStandardPaths>
+#include <QCryptographicHash>
 #include <QThreadPool>
+#include <QUuid>
 
 #include <cstdlib>
 
 using Hollin::FileUtils;
-
-namespace {
-
-const QString programVersion = QStringLiteral("6.3.6");
-
-} // namespace
 
 // The images and translations live in static libraries: their registration is pulled in here.
 static void initResources()
@@ -172,188 +169,9 @@ int MainWindow::init()
 
 int MainWindow::init(const StartupEnvironment &startup)
 {
-    environment = startup;
-    if (!environment.sysfsRoot.isEmpty())
-        SystemRoots::setSysfsRoot(environment.sysfsRoot);
-    if (!environment.mountInfoPath.isEmpty())
-        SystemRoots::setMountInfoPath(environment.mountInfoPath);
-    if (environment.tempBase.isEmpty())
-        environment.tempBase = RunTempFolder::defaultBase();
-
-    std::srand(unsigned(QDateTime::currentSecsSinceEpoch()));
-    doNotShowHowTo = false;
-    vaultsOpen = false;
-    vaultOpenedFromTree = false;
-    languageFromCommandLine = false;
-    loginAttempts = 0;
-
-    fileWatcher = new VEKFileWatcher(this);
-    languageList = languageCodes;
-
-    setUpViews();
-
-    const CommandLine commandLine(environment.arguments);
-    if (commandLine.has(QStringLiteral("-d")) || commandLine.has(QStringLiteral("-dd")))
-        setUpLogFile();
-    logStart();
-
-    QString language;
-    if (commandLine.value(QStringLiteral("-lang"), language)) {
-        languageFromCommandLine = true;
-        currentLanguage = language;
-        if (language != QLatin1String("en_US")) {
-            translatorFile = QStringLiteral("brindlekit_") + language + QStringLiteral(".qm");
-            VEKLOG(VEKLogger::Debug) << "Install translator" << translatorFile;
-            installTranslator(QStringLiteral(":/res/") + translatorFile);
-        }
-        QApplication::setLayoutDirection(language.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
-                                                                                  : Qt::LeftToRight);
-    }
-
-    QString package;
-    if (commandLine.value(QStringLiteral("-unbin"), package)) {
-        startupExitCode = UpdateController::unpackCommandLinePackage(this, package);
-        return 1;
-    }
-    updateController = new UpdateController(
-        this, {environment.updateServer, environment.tempBase, environment.signingKey});
-
-    VEKStickManager::update();
-    pellmorDevice = VEKStickManager::isPellmorFlashDrive(environment.programFilePath, environment.arguments);
-    mountPoint = VEKStickManager::getDrivePath(environment.programFilePath);
-    settingsPath = mountPoint + QStringLiteral("Lockora Settings");
-    settingFilePath = settingsPath + QStringLiteral("/config.dat");
-    vaultPath = mountPoint + QStringLiteral("Lockora Vault");
-    VEKFileSystem::getInstance()->setDriveFolder(mountPoint.isEmpty() ? QDir::currentPath() : mountPoint);
-    VEKLOG(VEKLogger::Debug) << "mountPoint" << mountPoint;
-    VEKLOG(VEKLogger::Debug) << "settingsPath" << settingsPath;
-    VEKLOG(VEKLogger::Debug) << "settingFilePath" << settingFilePath;
-    VEKLOG(VEKLogger::Debug) << "vaultPath" << vaultPath;
-
-    // The earlier edition's settings are read in this run, and the lock lives in the renamed folder.
-    migrateSettingsFolder();
-    // The settings, the vault list and the keys are reached from the drive's root, through no
-    // link: one in their place would lead every write somewhere else.
-    VEKStoredFile::addWalkedFolder(settingsPath, mountPoint.isEmpty() ? QStringLiteral(".") : mountPoint);
-    if (QFileInfo(settingsPath).isSymLink()) {
-        VEKLOG(VEKLogger::Error) << "the settings folder is a link:" << settingsPath;
-        VEKMessageBox::show(this, QMessageBox::Critical, appTitle(),
-                            tr("The settings folder %1 is damaged: it is a link to another place. Nothing was "
-                               "written to it.")
-                                .arg(QDir::toNativeSeparators(settingsPath)));
-        startupExitCode = 1;
-        return 1;
-    }
-    const bool settingsFolderExisted = QFileInfo(settingsPath).isDir();
-    if (!FileUtils::mkpath(settingsPath))
-        VEKLOG(VEKLogger::Warning) << "cannot create the settings folder" << settingsPath;
-    // The hint and the vault list are the user's alone, where the file system keeps rights.
-    FileUtils::restrictToOwner(settingsPath);
-    VEKStoredFile::addPrivateFolder(settingsPath);
-    VEKStoredFile::addPrivateFolder(vaultPath);
-    if (pellmorDevice)
-        deviceController->startUp(environment.cloud, environment.arguments);
-
-    if (commandLine.has(QStringLiteral("-r"))) {
-        VEKLOG(VEKLogger::Info) << "Option -r detected, removing config file" << settingFilePath;
-        QFile::remove(settingFilePath);
-    }
-
-    readSettings();
-    if (!languageFromCommandLine)
-        setLanguage();
-
-    if (!takeSingleInstanceLock())
-        return 1;
-
-    UpdateController::removeLeftovers(environment.tempBase);
-    if (updateController->autoCheckUpdate())
-        return 1; // the updater runs and replaces the program
-
-    migrateBackupFolder();
-
-    ui->centralStackedWidget->setCurrentIndex(0);
-    if (pellmorDevice)
-        deviceController->showVaultPage();
-
-    // A vault list means a set-up drive, also when config.dat went missing.
-    const bool setUp = QFile::exists(settingFilePath) || QFile::exists(settingsPath + QStringLiteral("/filesystem.dat"));
-    if (!setUp && !firstStart(settingsFolderExisted))
-        return 1;
-
-    setTempPath();
-
-    idleTimer = new VEKClockTimer(this);
-    idleTimer->setObjectName(QStringLiteral("idleTimer"));
-    idleTimer->setSingleShot(true);
-    connect(idleTimer, &VEKClockTimer::timeout, this, &MainWindow::timeout_timer);
-
-    if (isLocked() && QFile::exists(settingFilePath)) {
-        try {
-            VEKFileSystem::getInstance()->unloadChildren();
-            VEKLOG(VEKLogger::Debug) << "File" << settingFilePath << "read succesfull";
-        } catch (const VEKException &e) {
-            VEKLOG(VEKLogger::Error) << "Exception:" << e.what();
-            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()));
-        }
-    }
-
-    ui->actionDetails->setEnabled(vaultsOpen);
-    ui->actionList->setEnabled(vaultsOpen);
-    ui->actionThumbnail->setEnabled(vaultsOpen);
-    ui->qSearchLed->setEnabled(vaultsOpen);
-
-    if (QThreadPool::globalInstance()->maxThreadCount() < 16)
-        QThreadPool::globalInstance()->setMaxThreadCount(16);
-
-    ui->actionShowDateModified->setChecked(!ui->treeView->isColumnHidden(2));
-    ui->actionShowDateCreated->setChecked(!ui->treeView->isColumnHidden(3));
-    ui->actionShowOriginalSize->setChecked(!ui->treeView->isColumnHidden(4));
-
-    ui->main_ToolBar->insertAction(toolBarSpacerAction, ui->actionLock);
-
-    if (!isLocked()) {
-        showHowTo();
-        ui->actionDetails->setChecked(true);
-        ui->actionThumbnail->setChecked(false);
-        ui->actionDetails->setEnabled(true);
-        ui->actionList->setEnabled(true);
-        ui->actionThumbnail->setEnabled(true);
-        ui->qSearchLed->setEnabled(true);
-        rebuildToolsMenu();
-        idleTimer->setInterval(MinuteOfTimeOut * 60000);
-        showContainer(VEKFileSystem::getInstance());
-        searchIndexBuilt = false;
-        if (!pellmorDevice)
-            showAddFileScreen();
-        ui->qSearchLed->setFocus();
-        startTimeOut();
-    } else {
-        setLockVisible(false);
-        idleTimer->setInterval(300000);
-        showContainer(VEKFileSystem::getInstance());
-        ui->ledPassword->setFocus();
-    }
-    on_ledPassword_textChanged(ui->ledPassword->text());
-
-    connect(ui->passwordHint, &QPushButton::clicked, this, &MainWindow::showPasswordHint);
-    ui->passwordHint->setVisible(!storedPasswordHint.isEmpty());
-
-    addAction(ui->actionPasteItem);
-    connectClipboard();
-    startTimeOut();
-    setContextMenuPolicy(Qt::NoContextMenu);
-
-    connect(this, &MainWindow::on_Cancel, VEKSearchIndex::getInstance(), &VEKSearchIndex::cancel);
-    connect(this, &MainWindow::appLocked, VEKSearchIndex::getInstance(), &VEKSearchIndex::cancel);
-
-    deviceMonitor = new DeviceMonitor(SystemRoots::mountInfoPath(), this);
-    connect(deviceMonitor, &DeviceMonitor::drivesChanged, this, &MainWindow::drivesChanged);
-    if (!deviceMonitor->start())
-        VEKLOG(VEKLogger::Warning) << "cannot watch the mount table" << SystemRoots::mountInfoPath();
-    if (pellmorDevice)
-        deviceController->findLocalVaults();
-    return 0;
+    if (!startupController)
+        startupController = new StartupController(this);
+    return startupController->run(startup);
 }
 
 void MainWindow::setUpViews()
@@ -411,109 +229,6 @@ void MainWindow::setUpViews()
         ui->fsTreeView->header()->resizeSection(width.first, width.second);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
     connectNavigation();
-}
-
-void MainWindow::setUpLogFile()
-{
-    if (VEKLogger::isFileLoggingEnabled())
-        return;
-    QString folder = QFileInfo(environment.programFilePath).absolutePath();
-    if (!FileUtils::isDirWritable(folder))
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString logFile = folder + QStringLiteral("/Lockora.log");
-    VEKLogger::setLogFileName(logFile);
-    VEKLogger::setMinimumLevel(VEKLogger::Debug);
-    VEKLogger::startFileLogging();
-    VEKMessageBox::show(this, QMessageBox::Information, appTitle(),
-                        tr("Logging enabled. The logfile will be created here:\n%1").arg(logFile));
-}
-
-void MainWindow::logStart()
-{
-    VEKLOG(VEKLogger::Info).noquote() << "Starting " + QStringLiteral("Lockora") + " version: " + programVersion + "W";
-    VEKLOG(VEKLogger::Info).noquote()
-        << "Date: " + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    VEKLOG(VEKLogger::Info).noquote() << "Qt library version: " + QString::fromLatin1(qVersion());
-    VEKLOG(VEKLogger::Info).noquote() << "OpenSSL system library:" + QSslSocket::sslLibraryVersionString();
-    VEKLOG(VEKLogger::Info).noquote() << "OpenSSL version:" << "OpenSSL 1.0.2q-fips  20 Nov 2018";
-    VEKLogger::LogPlatformInfo();
-}
-
-bool MainWindow::takeSingleInstanceLock()
-{
-    lockFile = new QLockFile(settingsPath + QStringLiteral("/lock"));
-    // A lock is stale only when its process is gone, however long the other instance runs.
-    lockFile->setStaleLockTime(0);
-    VEKLOG(VEKLogger::Debug) << "placing lock file" << settingsPath + QStringLiteral("/lock");
-    if (lockFile->tryLock(0))
-        return true;
-    if (lockFile->error() != QLockFile::LockFailedError)
-        return true; // a read-only drive: run without the lock
-
-    // A drive is mounted on one machine at a time: a lock left by another machine is stale.
-    qint64 pid = 0;
-    QString host, application;
-    if (lockFile->getLockInfo(&pid, &host, &application)
-        && host != QSysInfo::machineHostName() && lockFile->removeStaleLockFile()
-        && lockFile->tryLock(0))
-        return true;
-
-    VEKLOG(VEKLogger::Info) << "Application already running";
-    showMessage(QMessageBox::Warning, appTitle(), tr("%1 is already running.").arg(QStringLiteral("Lockora")),
-                {okText()});
-    delete lockFile;
-    lockFile = nullptr;
-    return false;
-}
-
-void MainWindow::migrateSettingsFolder()
-{
-    settingsFolderRenamed = false;
-    const QString oldFolder = mountPoint + QStringLiteral("VeltaroKeepwell Settings");
-    if (!QFile::exists(vaultPath) && !QFile::exists(settingFilePath)
-        && QFile::exists(oldFolder + QStringLiteral("/config.dat")))
-        settingsFolderRenamed = QDir().rename(oldFolder, settingsPath);
-}
-
-void MainWindow::migrateBackupFolder()
-{
-    // The options dialog changes the location later: one rule for both.
-    backupPath = OptionsDialog::backupLocationFolder(backupLocation);
-    QString oldPath;
-    if (backupLocation == 0) {
-        QStringList parts = backupPath.split(QLatin1Char('/'));
-        parts.erase(parts.end() - qMin(3, parts.size()), parts.end());
-        oldPath = parts.join(QLatin1Char('/')) + QStringLiteral("/VEK Security Systems BV/VeltaroKeepwell/Backup");
-    } else {
-        const QString documents = QDir::cleanPath(backupPath + QStringLiteral("/../.."));
-        oldPath = documents + QStringLiteral("/VeltaroKeepwell/Backup");
-    }
-    VEKLOG(VEKLogger::Info) << "backupPath " << backupPath;
-    VEKLOG(VEKLogger::Info) << "oldBackupPath " << oldPath;
-    if (!QFileInfo(oldPath).isDir())
-        return;
-
-    VEKLOG(VEKLogger::Info) << "Old BackupPath exist, will try to move it to new location";
-    const QString productParent = QDir::cleanPath(oldPath + QStringLiteral("/../.."));
-    QDir(productParent).rename(QStringLiteral("VeltaroKeepwell"), QStringLiteral("Lockora"));
-    // Only the application data folder has a company folder above the product's; in
-    // Documents the folder above is the user's home, which is not ours to rearrange.
-    if (backupLocation != 0)
-        return;
-
-    const QString companyParent = QDir::cleanPath(productParent + QStringLiteral("/.."));
-    const QString oldCompany = companyParent + QStringLiteral("/VEK Security Systems BV");
-    const QString newCompany = companyParent + QStringLiteral("/VEK Security BV");
-    if (QDir(companyParent).rename(QStringLiteral("VEK Security Systems BV"), QStringLiteral("VEK Security BV")))
-        return;
-    VEKLOG(VEKLogger::Info) << "Target backup path exist: " << oldCompany << "Try to revert to copy the folder";
-    if (FileUtils::mkpath(newCompany) && Utils::copyDirectory(oldCompany, newCompany)) {
-        VEKLOG(VEKLogger::Info) << "Copy of old backup path into new was succesful. Removing old backup location";
-        if (!FileUtils::removeDir(oldCompany, false))
-            VEKLOG(VEKLogger::Error) << "Removing old backup location failed.";
-    } else {
-        VEKLOG(VEKLogger::Error) << "Copy of old backup path into new failed";
-    }
 }
 
 void MainWindow::setTempPath()

@@ -4,7 +4,7 @@
 
 #include "devicecontroller.h"
 #include "fileutils.h"
-#include "poolwait.h"
+#include "guiwait.h"
 #include "processvalues.h"
 #include "uniqueusbvaultname.h"
 #include "utils.h"
@@ -226,6 +226,21 @@ bool MainWindow::backUpKeyFiles(const QString &vaultFolder, bool withSettings)
                    {QStringLiteral("filesystem.dat"), QStringLiteral("keychain.dat")});
 }
 
+std::optional<VEKKey> MainWindow::deriveKey(const QString &password)
+{
+    // Copies only: a derivation that outlives its wait reaches nothing of the caller, and the
+    // key it makes is wiped with its future.
+    return GuiWait::onPool(tr("Checking the password..."),
+                           [password, iterations = keyIterations, salt = keySalt] {
+                               return VEKKey(password, iterations, salt, true);
+                           });
+}
+
+QString MainWindow::notInTime()
+{
+    return tr("The drive did not answer in time, so the vaults were not opened. Check the drive and try again.");
+}
+
 bool MainWindow::readPasswordVekKeyMetaData(const QString &folder, const QString &password, QString *failure)
 {
     const auto fail = [&](const QString &text) {
@@ -258,14 +273,27 @@ bool MainWindow::readPasswordVekKeyMetaData(const QString &folder, const QString
 
     // A vault list of the older derivation: converted with the password that opens it, the
     // list and the new vekkey.dat together.
-    QByteArray salt;
-    int iterations = 0;
-    const VEKPasswordChange::Outcome outcome =
-        runOnPoolAndWait([&] { return VEKPasswordChange::upgradeDriveList(folder, password, salt, iterations); });
+    struct Upgrade
+    {
+        VEKPasswordChange::Outcome outcome;
+        QByteArray salt;
+        int iterations = 0;
+    };
+    // The task owns copies of what it reads and returns what it makes: one that outlives its
+    // wait reaches nothing of this frame.
+    const std::optional<Upgrade> upgrade =
+        GuiWait::onPool(tr("Converting the vault list..."), [folder = QString(folder), password = QString(password)] {
+            Upgrade made;
+            made.outcome = VEKPasswordChange::upgradeDriveList(folder, password, made.salt, made.iterations);
+            return made;
+        });
+    if (!upgrade)
+        return fail(notInTime());
+    const VEKPasswordChange::Outcome &outcome = upgrade->outcome;
     switch (outcome.result) {
     case VEKPasswordChange::Changed:
-        keySalt = salt;
-        keyIterations = iterations;
+        keySalt = upgrade->salt;
+        keyIterations = upgrade->iterations;
         return true;
     case VEKPasswordChange::WrongPassword:
         VEKLOG(VEKLogger::Warning) << "inserted password is wrong";
@@ -293,12 +321,18 @@ int MainWindow::upgradeDriveVault(const QString &password)
         return 0;
     }
     // A key derivation and synced writes: on the pool, while the window keeps drawing.
-    bool upgraded = false;
-    const QString folder = vaultPath;
-    const QByteArray salt = keySalt;
-    const int iterations = keyIterations;
-    const int result = runOnPoolAndWait(
-        [&] { return VEKKey::upgradeKeyChain(folder, password, &upgraded, true, salt, iterations); });
+    const std::optional<std::pair<int, bool>> done = GuiWait::onPool(
+        tr("Upgrading the vault's key..."),
+        [folder = vaultPath, password, salt = keySalt, iterations = keyIterations] {
+            bool upgraded = false;
+            const int result = VEKKey::upgradeKeyChain(folder, password, &upgraded, true, salt, iterations);
+            return std::make_pair(result, upgraded);
+        });
+    if (!done) {
+        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), notInTime());
+        return 2;
+    }
+    const auto [result, upgraded] = *done;
     if (result == VEKKey::UpgradeOk) {
         if (upgraded)
             showVaultUpgradedMessage();
@@ -379,9 +413,12 @@ int MainWindow::doUnlock(const QString &password)
         }
 
         // The password is checked on the vault list before anything on the drive changes.
-        const QByteArray salt = keySalt;
-        const int iterations = keyIterations;
-        const VEKKey passwordKey = runOnPoolAndWait([&] { return VEKKey(password, iterations, salt, true); });
+        const std::optional<VEKKey> derived = deriveKey(password);
+        if (!derived) {
+            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), notInTime());
+            return 2;
+        }
+        const VEKKey &passwordKey = *derived;
         const QString listPath = filePath(settingsPath, "filesystem.dat");
         const int check = VEKCrypto::checkFileKey(listPath, passwordKey);
         if (check == 4)

@@ -1,6 +1,7 @@
 #include "dialogdriver.h"
 #include "drivefixture.h"
 #include "mainwindow.h"
+#include "optionscontroller.h"
 #include "processvalues.h"
 #include "storedsettings.h"
 #include "productlinks.h"
@@ -181,7 +182,7 @@ void TestOptionsCommands::options()
                                              + "/Lockora/Backup"
                                        : backupBefore);
     if (actions.contains("reset"))
-        QVERIFY(m_window->resetConfirmDelete);
+        QVERIFY(m_window->optionsController && m_window->optionsController->confirmDeleteReset());
 
     QCOMPARE(settingsDifferences(m_drive->configPath(), file), QString());
     QCOMPARE(VEKMessageBox::takeAsked().size(), 0);

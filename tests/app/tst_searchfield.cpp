@@ -1,4 +1,5 @@
 #include "dialogdriver.h"
+#include "searchcontroller.h"
 #include "testfiles.h"
 #include "vaultviews.h"
 #include "vaultwindow.h"
@@ -24,7 +25,7 @@ struct SearchTestAccess
 {
     static bool buildRunning(const MainWindow &window)
     {
-        return window.searchFuture.isStarted() && !window.searchFuture.isFinished();
+        return window.searchController && window.searchController->buildRunning();
     }
 };
 
