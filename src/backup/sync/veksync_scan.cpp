@@ -96,51 +96,82 @@ uint VEKSync::scanDiskFolder(const QString &folder, int prefixLength, SyncSnapsh
     return level;
 }
 
+namespace {
+
+// The vault side of one peer. The computer's entries are grouped by folder on first need, so
+// that an unchanged folder's entries leave the computer's snapshot in time of their own
+// number, not of the whole snapshot's.
+struct VaultWalk
+{
+    SyncSnapshot &snapshot;
+    SyncSnapshot &disk;
+    QSet<QString> *unchanged;
+    QHash<QString, QStringList> diskChildren;
+    bool grouped = false;
+
+    void dropFromDisk(const QString &key)
+    {
+        if (!grouped) {
+            diskChildren.reserve(disk.size() / 4);
+            for (auto it = disk.constBegin(); it != disk.constEnd(); ++it)
+                diskChildren[parentKey(it.key())].append(it.key());
+            grouped = true;
+        }
+        disk.remove(key);
+        if (unchanged)
+            unchanged->insert(key);
+        const auto below = diskChildren.constFind(key);
+        if (below == diskChildren.constEnd())
+            return;
+        for (const QString &child : *below)
+            dropFromDisk(child);
+    }
+
+    void walk(const QString &prefix, VEKItemContainer *container)
+    {
+        const QList<VEKItem *> children = container->getChildren();
+        for (VEKItem *child : children) {
+            const QString name = child->getName();
+            if (isHiddenName(name))
+                continue;
+            const int type = child->className();
+            if (type != VEKItem::FileClass && type != VEKItem::FolderClass)
+                continue;
+            const QString key = prefix + name;
+            if (type == VEKItem::FolderClass) {
+                auto *folder = static_cast<VEKItemContainer *>(child);
+                if (!folder->isLoaded()) {
+                    const auto found = disk.constFind(key);
+                    if (found != disk.constEnd() && found->isFolder && found->hash != 0
+                        && found->hash == child->getHash()) {
+                        // Unchanged since both sides last agreed: neither loaded nor compared.
+                        dropFromDisk(key);
+                        continue;
+                    }
+                    folder->ensureLoaded();
+                }
+            }
+            SyncFileInfo item;
+            item.path = key;
+            const qint64 msecs = child->getModifiedStored().toMSecsSinceEpoch();
+            item.modified = child->getModifiedStored().isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+            item.size = child->getSize_imp();
+            item.hash = child->getHash();
+            item.isFolder = type == VEKItem::FolderClass;
+            snapshot.insert(key, item);
+            if (item.isFolder)
+                walk(key + QLatin1Char('/'), static_cast<VEKItemContainer *>(child));
+        }
+    }
+};
+
+} // namespace
+
 int VEKSync::getFolderInfo(const QString &prefix, SyncSnapshot &snapshot, SyncSnapshot &disk,
                            VEKItemContainer *container, QSet<QString> *unchanged)
 {
-    const QList<VEKItem *> children = container->getChildren();
-    for (VEKItem *child : children) {
-        const QString name = child->getName();
-        if (isHiddenName(name))
-            continue;
-        const int type = child->className();
-        if (type != VEKItem::FileClass && type != VEKItem::FolderClass)
-            continue;
-        const QString key = prefix + name;
-        if (type == VEKItem::FolderClass) {
-            auto *folder = static_cast<VEKItemContainer *>(child);
-            if (!folder->isLoaded()) {
-                const auto found = disk.constFind(key);
-                if (found != disk.constEnd() && found->isFolder && found->hash != 0
-                    && found->hash == child->getHash()) {
-                    // Unchanged since both sides last agreed: neither loaded nor compared.
-                    const QString below = key + QLatin1Char('/');
-                    for (auto it = disk.begin(); it != disk.end();) {
-                        if (it.key() == key || it.key().startsWith(below, Qt::CaseInsensitive)) {
-                            if (unchanged)
-                                unchanged->insert(it.key());
-                            it = disk.erase(it);
-                        } else {
-                            ++it;
-                        }
-                    }
-                    continue;
-                }
-                folder->ensureLoaded();
-            }
-        }
-        SyncFileInfo item;
-        item.path = key;
-        const qint64 msecs = child->getModifiedStored().toMSecsSinceEpoch();
-        item.modified = child->getModifiedStored().isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
-        item.size = child->getSize_imp();
-        item.hash = child->getHash();
-        item.isFolder = type == VEKItem::FolderClass;
-        snapshot.insert(key, item);
-        if (item.isFolder)
-            getFolderInfo(key + QLatin1Char('/'), snapshot, disk, static_cast<VEKItemContainer *>(child), unchanged);
-    }
+    VaultWalk walk{snapshot, disk, unchanged, {}, false};
+    walk.walk(prefix, container);
     return 0;
 }
 
