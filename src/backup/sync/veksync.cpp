@@ -79,10 +79,13 @@ int writeContainer(const QString &path, VEKVault *vault, Write write)
     const int opened = file.open(QIODevice::WriteOnly, vault->getCipherType(), vault->getKey(), 1, QString());
     if (opened != VEKCryptoFile::Ok)
         return opened;
-    QDataStream out(&file);
+    // The body is put together first and ciphered in one piece: ciphering each small field as
+    // the stream writes it costs more than the rest of a large state's write.
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_5_9);
     write(out);
-    if (out.status() != QDataStream::Ok || file.commit() != VEKStoredFile::Ok) {
+    if (out.status() != QDataStream::Ok || file.write(body) != body.size() || file.commit() != VEKStoredFile::Ok) {
         file.discard();
         return VEKCryptoFile::WriteFailed;
     }

@@ -11,6 +11,11 @@
 #include <QFileInfo>
 
 #include <climits>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,31 +68,51 @@ int VEKSync::getFolderInfo(const QString &folder, SyncSnapshot &snapshot, QStrin
 
 uint VEKSync::scanDiskFolder(const QString &folder, int prefixLength, SyncSnapshot &snapshot, QStringList *skipped)
 {
+    // readdir and lstat directly: QFileInfo's times go through the local time zone, which
+    // costs more than the walk itself on a large tree.
     uint level = 0;
-    // System lists what is neither file nor folder too, so it can be named as skipped.
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
-        if (isHiddenName(name))
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR *dir = ::opendir(encoded.constData());
+    if (!dir)
+        return level;
+    struct Entry
+    {
+        QString path;
+        struct stat info;
+    };
+    std::vector<Entry> entries;
+    while (const dirent *found = ::readdir(dir)) {
+        const char *raw = found->d_name;
+        // Hidden entries, "." and ".." among them, take no part.
+        if (raw[0] == '.')
             continue;
-        const QString path = entry.absoluteFilePath().mid(prefixLength);
-        if (entry.isSymLink() || (!entry.isFile() && !entry.isDir())) {
+        Entry entry;
+        if (::fstatat(::dirfd(dir), raw, &entry.info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        entry.path = folder + QLatin1Char('/') + QFile::decodeName(raw);
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    for (const Entry &entry : entries) {
+        const QString path = entry.path.mid(prefixLength);
+        const bool isDir = S_ISDIR(entry.info.st_mode);
+        if (!isDir && !S_ISREG(entry.info.st_mode)) {
             if (skipped)
                 skipped->append(path);
             continue;
         }
+        const QString name = entry.path.mid(entry.path.lastIndexOf(QLatin1Char('/')) + 1);
         SyncFileInfo item;
         item.path = path;
-        const qint64 msecs = entry.lastModified().toMSecsSinceEpoch();
+        const qint64 msecs = qint64(entry.info.st_mtim.tv_sec) * 1000 + entry.info.st_mtim.tv_nsec / 1000000;
         item.modified = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
-        if (entry.isDir()) {
+        if (isDir) {
             item.isFolder = true;
-            const uint below = scanDiskFolder(entry.absoluteFilePath(), prefixLength, snapshot, skipped);
+            const uint below = scanDiskFolder(entry.path, prefixLength, snapshot, skipped);
             item.size = 0;
             item.hash = qHash(name.toLower(), below);
         } else {
-            item.size = entry.size();
+            item.size = entry.info.st_size;
             item.hash = fileHash(name, item.size, msecs);
         }
         level ^= item.hash;
