@@ -15,6 +15,8 @@
 #include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
 #include "vekprogressdialog.h"
+#include "veksync.h"
+#include "veksyncprogressdialog.h"
 #include "veltaro_eula.h"
 #include "veltarologindialog.h"
 #include "veltaro_howto.h"
@@ -34,6 +36,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -479,6 +482,78 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(revisions));
         save(revisions, "restore_item");
         revisions->close();
+    }
+
+    // The properties of a vault with peers and of a folder, as the window opens them, and the
+    // synchronisation's progress while the second of three vaults runs.
+    void syncAndProperties()
+    {
+        VaultWindow fixture;
+        QVERIFY(fixture.start());
+        MainWindow &window = *fixture.window;
+        window.resize(900, 580);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString host = QStringLiteral("anna-laptop");
+        for (const char *folder : {"/home/anna/Documents/Tax returns and receipts", "/home/anna/Pictures"})
+            QCOMPARE(VEKSync::addSyncPeer(fixture.work, host, QLatin1String(folder), QStringLiteral("/")), 0);
+        QCOMPARE(VEKSync::addSyncPeer(fixture.work, host, QStringLiteral("/home/anna/Letters"), QStringLiteral("/Letters")), 0);
+
+        // The picture, then the close once the dialog's own modal loop runs: it may show
+        // before, while it reads the vault.
+        auto shoot = [this](const char *name) {
+            return [this, name](QWidget *dialog) {
+                if (QTest::qWaitForWindowExposed(dialog)) {
+                    save(dialog, QLatin1String(name));
+                    // Every further tab too: the vault's peers are on the second.
+                    if (auto *tabs = dialog->findChild<QTabWidget *>()) {
+                        for (int tab = 1; tab < tabs->count(); ++tab) {
+                            tabs->setCurrentIndex(tab);
+                            save(dialog, QLatin1String(name) + QStringLiteral("_tab%1").arg(tab + 1));
+                        }
+                    }
+                }
+                auto *closer = new QTimer(dialog);
+                closer->setInterval(0);
+                connect(closer, &QTimer::timeout, dialog, [dialog, closer] {
+                    if (QApplication::activeModalWidget() != dialog)
+                        return;
+                    closer->stop();
+                    static_cast<QDialog *>(dialog)->reject();
+                });
+                closer->start();
+            };
+        };
+        window.showContainer(fixture.work);
+        {
+            DialogDriver vault(QStringLiteral("VekVaultProperty"), shoot("dialog_vault_properties"));
+            window.findChild<QAction *>("actionVaultProperty")->trigger();
+            QVERIFY(vault.wasRun());
+        }
+        // A folder's own dialog comes for one selected folder.
+        auto *details = window.findChild<QTreeView *>("treeView");
+        window.findChild<QAction *>("actionDetails")->trigger();
+        for (int row = 0; row < details->model()->rowCount(); ++row) {
+            const QModelIndex index = details->model()->index(row, 0);
+            if (index.data().toString() == QLatin1String("Letters"))
+                details->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        {
+            DialogDriver folder(QStringLiteral("VekFolderProperty"), shoot("dialog_folder_properties"));
+            window.findChild<QAction *>("actionVaultProperty")->trigger();
+            QVERIFY(folder.wasRun());
+        }
+
+        VEKSyncProgressDialog progress(&window, 3);
+        progress.progressComplete();
+        for (const QString &line :
+             {QStringLiteral("Starting..."), QStringLiteral("Starting synchronization on %1 /home/anna/Pictures to /").arg(host),
+              QStringLiteral("Copy /home/anna/Pictures/holiday/beach.jpg from disk to vault /holiday/beach.jpg"),
+              QStringLiteral("Copy /notes.txt from vault to disk /home/anna/Pictures/notes.txt"),
+              QStringLiteral("Skipped holiday/Report.txt: another item differs from it in letter case only")})
+            progress.addSyncProgress(line);
+        progress.updateProgress(40);
+        show(&progress, "dialog_sync_progress");
     }
 
 private:

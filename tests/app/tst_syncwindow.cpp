@@ -2,6 +2,7 @@
 #include "propertiescontroller.h"
 #include "systeminfo.h"
 #include "testfiles.h"
+#include "runningcommands.h"
 #include "vaultwindow.h"
 #include "vekcryptothread.h"
 #include "vekmessagebox.h"
@@ -28,6 +29,7 @@ private slots:
     void missingIndexOffersTheRepair_data();
     void missingIndexOffersTheRepair();
     void syncIconCountsVaults();
+    void lockDuringASyncStopsIt();
 
 private:
     std::unique_ptr<VaultWindow> fixture;
@@ -211,6 +213,61 @@ void TestSyncWindow::syncIconCountsVaults()
     QMetaObject::invokeMethod(fixture->window.get(), "updateSyncIcon");
     QCOMPARE(sync->toolTip(), QStringLiteral("There are 2 file(s) to be synchronized."));
     QVERIFY(!sync->isEnabled());
+}
+
+// The lock while a synchronisation copies: the run is cancelled and waited for, the peer's
+// state is as it was or as a finished run leaves it, and the vault ends locked.
+void TestSyncWindow::lockDuringASyncStopsIt()
+{
+    const QString pc = fixture->drive.root() + QStringLiteral("/pc");
+    QVERIFY(QDir().mkpath(pc));
+    QVERIFY(writeAll(pc + QStringLiteral("/first.txt"), "first"));
+    VEKVault *home = fixture->home;
+    QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
+    {
+        VEKSync engine;
+        QCOMPARE(engine.syncFolders(home), 0);
+    }
+    QList<SyncPeer> peers;
+    QCOMPARE(VEKSync::readSyncList(peers, home), 0);
+    QCOMPARE(peers.size(), 1);
+    const QString statePath = VEKSync::syncStatePath(home, peers.first().id);
+    const QByteArray stateBefore = readAll(statePath);
+    QVERIFY(!stateBefore.isEmpty());
+    const int added = 300;
+    for (int i = 0; i < added; ++i)
+        QVERIFY(writeAll(pc + QStringLiteral("/n%1.txt").arg(i), QByteArray(2000, char('a' + i % 26))));
+
+    // The lock comes through the window's own slot with the run's first copy line.
+    MainWindow *window = fixture->window.get();
+    bool lockSent = false;
+    connect(home, &VEKVault::itemSyncProgress, window, [&lockSent, window](const QString &line) {
+        if (lockSent || !line.startsWith(QLatin1String("Copy ")))
+            return;
+        lockSent = true;
+        window->on_actionLock_triggered();
+    });
+    const VEKKey key = home->getKey();
+    QList<VEKVault *> vaults{home};
+    window->syncVaults(vaults);
+    QVERIFY(lockSent);
+    QTRY_VERIFY(window->isLocked());
+    QVERIFY(!home->isLoaded());
+    QVERIFY(window->commands().running().isEmpty());
+
+    // Read from the disk afresh: the index loads, and the state is the old one or lists every
+    // file, each of which the index holds.
+    VEKVault reread(nullptr, QStringLiteral("Home"), home->getPhysicalPath(), 1, key);
+    QCOMPARE(reread.load_imp(), 0);
+    const QByteArray stateAfter = readAll(statePath);
+    if (stateAfter != stateBefore) {
+        VEKSync::State state;
+        QCOMPARE(VEKSync::readSyncDBList(statePath, &reread, state), 0);
+        QCOMPARE(state.size(), added + 1);
+        for (auto it = state.constBegin(); it != state.constEnd(); ++it)
+            QVERIFY2(reread.childByName(it.key()), qPrintable(it.key()));
+    }
+    QVERIFY(reread.childByName(QStringLiteral("first.txt")));
 }
 
 QTEST_MAIN(TestSyncWindow)

@@ -1,17 +1,20 @@
 // A synchronisation run killed at any moment leaves a vault that loads, a peer list and a state
-// that read, and never turns a copy it made into a deletion offer.
+// that read, and never turns a copy it made into a deletion offer. A repair killed at any moment
+// leaves the index as it was or as the repair made it, and loses no file.
 //
-// The test runs this executable again as a child ("--sync") that synchronises a vault with a
-// computer folder (new files both ways) and kills it with SIGKILL at a random moment; the parent
-// then reopens the vault and synchronises it itself: nothing may be offered for deletion.
+// The test runs this executable again as a child ("--sync", "--repair") that works on a vault
+// and kills it with SIGKILL at a random moment; the parent then reopens the vault and checks it.
 #include "childkill.h"
 #include "systeminfo.h"
 #include "testfiles.h"
 #include "vekcryptothread.h"
+#include "vekexception.h"
 #include "vekfilesystem.h"
 #include "vekkey.h"
+#include "vekitemcontainer.h"
 #include "veksync.h"
 #include "vekvault.h"
+#include "vekvaultrepair.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +32,7 @@
 namespace {
 
 const char syncArgument[] = "--sync";
+const char repairArgument[] = "--repair";
 
 VEKKey testKey()
 {
@@ -62,6 +66,56 @@ int runSync(const QString &vaultFolder)
     return result;
 }
 
+// The child: one repair.
+int runRepair(const QString &vaultFolder)
+{
+    VEKVault *vault = openInRoot(vaultFolder);
+    if (!vault)
+        return 2;
+    VEKVaultRepair repair(vault);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const int result = repair.run();
+    std::printf("done %d\n", result);
+    std::fflush(stdout);
+    return result;
+}
+
+// Every file of the loaded tree, "/"-separated from the vault's root, sorted.
+bool listFiles(VEKItemContainer *container, const QString &prefix, QStringList &files)
+{
+    try {
+        for (VEKItem *child : container->getChildren()) {
+            if (child->className() == VEKItem::FolderClass) {
+                auto *folder = static_cast<VEKItemContainer *>(child);
+                folder->ensureLoaded();
+                if (!listFiles(folder, prefix + child->getName() + QLatin1Char('/'), files))
+                    return false;
+            } else if (child->className() == VEKItem::FileClass) {
+                files << prefix + child->getName();
+            }
+        }
+    } catch (const VEKException &) {
+        return false;
+    }
+    files.sort();
+    return true;
+}
+
+// Stores local files in a vault folder ("Work/A") in one batch; 0 or the batch's result.
+int storeAll(const QStringList &locals, const QString &folder)
+{
+    QList<VEKCryptoThread::Job> jobs;
+    for (const QString &local : locals)
+        jobs.append({local, QString(), false, QFileInfo(local).size()});
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(folder);
+    worker.setJobs(jobs);
+    worker.start();
+    return worker.wait(60000) ? worker.result() : -1;
+}
+
 } // namespace
 
 class TestSyncKill : public QObject
@@ -70,6 +124,7 @@ class TestSyncKill : public QObject
 
 private slots:
     void killedRunsOfferNoDeletion();
+    void killedRepairsLoseNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -141,11 +196,91 @@ void TestSyncKill::killedRunsOfferNoDeletion()
     SystemInfo::setHostName(QString());
 }
 
+void TestSyncKill::killedRepairsLoseNothing()
+{
+    QRandomGenerator random(29);
+    qint64 runTime = -1;
+    for (int round = 1; round <= 12; ++round) {
+        // A vault whose index lost a folder and some files of the root: their data files are
+        // orphans the repair puts back.
+        const QString vaultFolder = m_dir.filePath(QStringLiteral("repair%1").arg(round));
+        const QString plain = m_dir.filePath(QStringLiteral("plain%1").arg(round));
+        QVERIFY(QDir().mkpath(vaultFolder));
+        QHash<QString, QByteArray> contents;
+        QStringList before;
+        {
+            VEKVault *vault = VEKFileSystem::getInstance()->addVault(QStringLiteral("Work"), vaultFolder, 1, testKey());
+            vault->setLoaded(true);
+            QCOMPARE(vault->saveVaultVersion(), 0);
+            QVERIFY(vault->addFolder(QStringLiteral("Kept")));
+            QVERIFY(vault->addFolder(QStringLiteral("Lost")));
+            for (const QString &folder : {QString(), QStringLiteral("Kept"), QStringLiteral("Lost")}) {
+                QStringList locals;
+                for (int i = 0; i < 30; ++i) {
+                    const QString name = QStringLiteral("f%1.txt").arg(i);
+                    const QString path = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+                    const QString local = plain + QLatin1Char('/') + path;
+                    QVERIFY(QDir().mkpath(QFileInfo(local).path()));
+                    contents.insert(path, randomBytes(100 + i * 37));
+                    QVERIFY(writeAll(local, contents.value(path)));
+                    locals << local;
+                }
+                QCOMPARE(storeAll(locals, folder.isEmpty() ? QStringLiteral("Work") : QStringLiteral("Work/") + folder), 0);
+            }
+            vault->detachChild_imp(QStringLiteral("Lost"));
+            for (int i = 0; i < 30; i += 2)
+                vault->detachChild_imp(QStringLiteral("f%1.txt").arg(i));
+            vault->setSaveNeeded();
+            QCOMPARE(vault->save(), 0);
+            QVERIFY(listFiles(vault, QString(), before));
+            VEKFileSystem::getInstance()->detachChild_imp(vault);
+        }
+        QStringList all = contents.keys();
+        all.sort();
+        QCOMPARE(before.size(), 45);
+
+        QProcess child;
+        runOrKillChild(child, {QString::fromLatin1(repairArgument), vaultFolder}, runTime, random);
+        if (QTest::currentTestFailed())
+            return;
+
+        VEKVault *vault = openInRoot(vaultFolder);
+        QVERIFY2(vault, qPrintable(QStringLiteral("round %1: the vault does not load").arg(round)));
+        QStringList after;
+        QVERIFY2(listFiles(vault, QString(), after), qPrintable(QStringLiteral("round %1: a folder does not load").arg(round)));
+        QVERIFY2(after == before || after == all,
+                 qPrintable(QStringLiteral("round %1: %2 files listed").arg(round).arg(after.size())));
+
+        // A repair of what the killed one left ends the work, with every file's bytes intact.
+        VEKVaultRepair repair(vault);
+        QCOMPARE(repair.run(), int(VEKVaultRepair::Done));
+        after.clear();
+        QVERIFY(listFiles(vault, QString(), after));
+        QCOMPARE(after, all);
+        const QString out = m_dir.filePath(QStringLiteral("out%1").arg(round));
+        QList<VEKCryptoThread::Job> jobs;
+        for (const QString &path : qAsConst(all))
+            jobs.append({out + QLatin1Char('/') + path, QStringLiteral("Work/") + path, false, 0});
+        VEKCryptoThread worker;
+        worker.setMode(VEKCryptoThread::Decrypt);
+        worker.setJobs(jobs);
+        QVERIFY(QDir().mkpath(out + QStringLiteral("/Kept")) && QDir().mkpath(out + QStringLiteral("/Lost")));
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCOMPARE(worker.result(), 0);
+        for (const QString &path : qAsConst(all))
+            QVERIFY2(readAll(out + QLatin1Char('/') + path) == contents.value(path), qPrintable(path));
+        VEKFileSystem::getInstance()->detachChild_imp(vault);
+    }
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], syncArgument) == 0)
         return runSync(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], repairArgument) == 0)
+        return runRepair(QString::fromLocal8Bit(argv[2]));
     TestSyncKill test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

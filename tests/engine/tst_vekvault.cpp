@@ -20,6 +20,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -716,7 +717,36 @@ void TestVEKVault::syncScanState()
     QCOMPARE(scan.count(), 1);
     QCOMPARE(scan.at(0).at(0).toUInt(), 5u);
     QCOMPARE(vault->getSyncScanCount(), 5u);
-    vault->clearSyncScan();
+
+    // A scan holds the vault's write lock for long; the window reads and clears the count on
+    // its own thread meanwhile and must not wait for it. The reader runs on a thread of its
+    // own, so that a regression hangs that thread and not the test.
+    QSemaphore held;
+    QSemaphore letGo;
+    QThread *holder = QThread::create([&] {
+        VEKItemTryLocker lock(vault.get(), true, -1);
+        held.release();
+        letGo.acquire();
+    });
+    holder->start();
+    held.acquire();
+    uint seen = 0;
+    QThread *reader = QThread::create([&] {
+        try {
+            seen = vault->getSyncScanCount();
+            vault->clearSyncScan();
+        } catch (const VEKException &) {
+        }
+    });
+    reader->start();
+    const bool readWhileHeld = reader->wait(5000);
+    letGo.release();
+    QVERIFY(holder->wait(10000));
+    QVERIFY(reader->wait(30000));
+    delete holder;
+    delete reader;
+    QVERIFY(readWhileHeld);
+    QCOMPARE(seen, 5u);
     QCOMPARE(done.count(), 1);
     QCOMPARE(vault->getSyncScanCount(), 0u);
 }

@@ -79,14 +79,49 @@ int writeContainer(const QString &path, VEKVault *vault, Write write)
     const int opened = file.open(QIODevice::WriteOnly, vault->getCipherType(), vault->getKey(), 1, QString());
     if (opened != VEKCryptoFile::Ok)
         return opened;
-    QDataStream out(&file);
+    // The body is put together first and ciphered in one piece: ciphering each small field as
+    // the stream writes it costs more than the rest of a large state's write.
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_5_9);
     write(out);
-    if (out.status() != QDataStream::Ok || file.commit() != VEKStoredFile::Ok) {
+    if (out.status() != QDataStream::Ok || file.write(body) != body.size() || file.commit() != VEKStoredFile::Ok) {
         file.discard();
         return VEKCryptoFile::WriteFailed;
     }
     return VEKCryptoFile::Ok;
+}
+
+int indexOfPeer(const QList<SyncPeer> &list, const QString &host, const QString &diskFolder,
+                const QString &vaultFolder)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        const SyncPeer &peer = list.at(i);
+        if (peer.host == host && peer.diskFolder == diskFolder && peer.vaultFolder == vaultFolder)
+            return i;
+    }
+    return -1;
+}
+
+// One read, change and write of the list under the one mutex. change returns 0 to have the
+// list written, or its own result to leave the file as it is.
+template<class Change>
+int changeSyncList(VEKVault *vault, Change change)
+{
+    QMutexLocker lock(&listMutex());
+    QList<SyncPeer> list;
+    if (VEKSync::readSyncList(list, vault) != 0) {
+        VEKLOG(VEKLogger::Error) << "readSyncList failed";
+        return 1;
+    }
+    const int changed = change(list);
+    if (changed != 0)
+        return changed;
+    if (VEKSync::writeSyncList(list, vault) != 0) {
+        VEKLOG(VEKLogger::Error) << "write synclist failed";
+        return 3;
+    }
+    return 0;
 }
 
 } // namespace
@@ -135,52 +170,30 @@ int VEKSync::writeSyncList(QList<SyncPeer> list, VEKVault *vault)
 int VEKSync::addSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,
                          const QString &vaultFolder)
 {
-    QMutexLocker lock(&listMutex());
-    QList<SyncPeer> list;
-    if (readSyncList(list, vault) != 0) {
-        VEKLOG(VEKLogger::Error) << "readSyncList failed";
-        return 1;
-    }
-    for (const SyncPeer &peer : qAsConst(list)) {
-        if (peer.host == host && peer.diskFolder == diskFolder && peer.vaultFolder == vaultFolder)
+    return changeSyncList(vault, [&](QList<SyncPeer> &list) {
+        if (indexOfPeer(list, host, diskFolder, vaultFolder) >= 0)
             return 2;
-    }
-    list.append(SyncPeer{QUuid::createUuid(), host, diskFolder, vaultFolder});
-    if (writeSyncList(list, vault) != 0) {
-        VEKLOG(VEKLogger::Error) << "write synclist failed";
-        return 3;
-    }
-    return 0;
+        list.append(SyncPeer{QUuid::createUuid(), host, diskFolder, vaultFolder});
+        return 0;
+    });
 }
 
 int VEKSync::delSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,
                          const QString &vaultFolder)
 {
-    QMutexLocker lock(&listMutex());
-    QList<SyncPeer> list;
-    if (readSyncList(list, vault) != 0) {
-        VEKLOG(VEKLogger::Error) << "readSyncList failed";
-        return 1;
-    }
-    int index = -1;
-    for (int i = 0; i < list.size(); ++i) {
-        const SyncPeer &peer = list.at(i);
-        if (peer.host == host && peer.diskFolder == diskFolder && peer.vaultFolder == vaultFolder) {
-            index = i;
-            break;
-        }
-    }
-    if (index < 0)
-        return 2;
-    const SyncPeer removed = list.takeAt(index);
-    VEKLOG(VEKLogger::Debug) << "remove" << host << diskFolder << vaultFolder;
-    if (writeSyncList(list, vault) != 0) {
-        VEKLOG(VEKLogger::Error) << "write synclist failed";
-        return 3;
-    }
+    QUuid removed;
+    const int result = changeSyncList(vault, [&](QList<SyncPeer> &list) {
+        const int index = indexOfPeer(list, host, diskFolder, vaultFolder);
+        if (index < 0)
+            return 2;
+        removed = list.takeAt(index).id;
+        VEKLOG(VEKLogger::Debug) << "remove" << host << diskFolder << vaultFolder;
+        return 0;
+    });
     // The state goes only once the list no longer names it.
-    FileUtils::removeDelayed(syncStatePath(vault, removed.id), false);
-    return 0;
+    if (result == 0)
+        FileUtils::removeDelayed(syncStatePath(vault, removed), false);
+    return result;
 }
 
 int VEKSync::readSyncDBList(const QString &path, VEKVault *vault, State &state)

@@ -11,6 +11,11 @@
 #include <QFileInfo>
 
 #include <climits>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,31 +68,51 @@ int VEKSync::getFolderInfo(const QString &folder, SyncSnapshot &snapshot, QStrin
 
 uint VEKSync::scanDiskFolder(const QString &folder, int prefixLength, SyncSnapshot &snapshot, QStringList *skipped)
 {
+    // readdir and lstat directly: QFileInfo's times go through the local time zone, which
+    // costs more than the walk itself on a large tree.
     uint level = 0;
-    // System lists what is neither file nor folder too, so it can be named as skipped.
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
-        if (isHiddenName(name))
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR *dir = ::opendir(encoded.constData());
+    if (!dir)
+        return level;
+    struct Entry
+    {
+        QString path;
+        struct stat info;
+    };
+    std::vector<Entry> entries;
+    while (const dirent *found = ::readdir(dir)) {
+        const char *raw = found->d_name;
+        // Hidden entries, "." and ".." among them, take no part.
+        if (raw[0] == '.')
             continue;
-        const QString path = entry.absoluteFilePath().mid(prefixLength);
-        if (entry.isSymLink() || (!entry.isFile() && !entry.isDir())) {
+        Entry entry;
+        if (::fstatat(::dirfd(dir), raw, &entry.info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        entry.path = folder + QLatin1Char('/') + QFile::decodeName(raw);
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    for (const Entry &entry : entries) {
+        const QString path = entry.path.mid(prefixLength);
+        const bool isDir = S_ISDIR(entry.info.st_mode);
+        if (!isDir && !S_ISREG(entry.info.st_mode)) {
             if (skipped)
                 skipped->append(path);
             continue;
         }
+        const QString name = entry.path.mid(entry.path.lastIndexOf(QLatin1Char('/')) + 1);
         SyncFileInfo item;
         item.path = path;
-        const qint64 msecs = entry.lastModified().toMSecsSinceEpoch();
+        const qint64 msecs = qint64(entry.info.st_mtim.tv_sec) * 1000 + entry.info.st_mtim.tv_nsec / 1000000;
         item.modified = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
-        if (entry.isDir()) {
+        if (isDir) {
             item.isFolder = true;
-            const uint below = scanDiskFolder(entry.absoluteFilePath(), prefixLength, snapshot, skipped);
+            const uint below = scanDiskFolder(entry.path, prefixLength, snapshot, skipped);
             item.size = 0;
             item.hash = qHash(name.toLower(), below);
         } else {
-            item.size = entry.size();
+            item.size = entry.info.st_size;
             item.hash = fileHash(name, item.size, msecs);
         }
         level ^= item.hash;
@@ -96,51 +121,82 @@ uint VEKSync::scanDiskFolder(const QString &folder, int prefixLength, SyncSnapsh
     return level;
 }
 
+namespace {
+
+// The vault side of one peer. The computer's entries are grouped by folder on first need, so
+// that an unchanged folder's entries leave the computer's snapshot in time of their own
+// number, not of the whole snapshot's.
+struct VaultWalk
+{
+    SyncSnapshot &snapshot;
+    SyncSnapshot &disk;
+    QSet<QString> *unchanged;
+    QHash<QString, QStringList> diskChildren;
+    bool grouped = false;
+
+    void dropFromDisk(const QString &key)
+    {
+        if (!grouped) {
+            diskChildren.reserve(disk.size() / 4);
+            for (auto it = disk.constBegin(); it != disk.constEnd(); ++it)
+                diskChildren[parentKey(it.key())].append(it.key());
+            grouped = true;
+        }
+        disk.remove(key);
+        if (unchanged)
+            unchanged->insert(key);
+        const auto below = diskChildren.constFind(key);
+        if (below == diskChildren.constEnd())
+            return;
+        for (const QString &child : *below)
+            dropFromDisk(child);
+    }
+
+    void walk(const QString &prefix, VEKItemContainer *container)
+    {
+        const QList<VEKItem *> children = container->getChildren();
+        for (VEKItem *child : children) {
+            const QString name = child->getName();
+            if (isHiddenName(name))
+                continue;
+            const int type = child->className();
+            if (type != VEKItem::FileClass && type != VEKItem::FolderClass)
+                continue;
+            const QString key = prefix + name;
+            if (type == VEKItem::FolderClass) {
+                auto *folder = static_cast<VEKItemContainer *>(child);
+                if (!folder->isLoaded()) {
+                    const auto found = disk.constFind(key);
+                    if (found != disk.constEnd() && found->isFolder && found->hash != 0
+                        && found->hash == child->getHash()) {
+                        // Unchanged since both sides last agreed: neither loaded nor compared.
+                        dropFromDisk(key);
+                        continue;
+                    }
+                    folder->ensureLoaded();
+                }
+            }
+            SyncFileInfo item;
+            item.path = key;
+            const qint64 msecs = child->getModifiedStored().toMSecsSinceEpoch();
+            item.modified = child->getModifiedStored().isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+            item.size = child->getSize_imp();
+            item.hash = child->getHash();
+            item.isFolder = type == VEKItem::FolderClass;
+            snapshot.insert(key, item);
+            if (item.isFolder)
+                walk(key + QLatin1Char('/'), static_cast<VEKItemContainer *>(child));
+        }
+    }
+};
+
+} // namespace
+
 int VEKSync::getFolderInfo(const QString &prefix, SyncSnapshot &snapshot, SyncSnapshot &disk,
                            VEKItemContainer *container, QSet<QString> *unchanged)
 {
-    const QList<VEKItem *> children = container->getChildren();
-    for (VEKItem *child : children) {
-        const QString name = child->getName();
-        if (isHiddenName(name))
-            continue;
-        const int type = child->className();
-        if (type != VEKItem::FileClass && type != VEKItem::FolderClass)
-            continue;
-        const QString key = prefix + name;
-        if (type == VEKItem::FolderClass) {
-            auto *folder = static_cast<VEKItemContainer *>(child);
-            if (!folder->isLoaded()) {
-                const auto found = disk.constFind(key);
-                if (found != disk.constEnd() && found->isFolder && found->hash != 0
-                    && found->hash == child->getHash()) {
-                    // Unchanged since both sides last agreed: neither loaded nor compared.
-                    const QString below = key + QLatin1Char('/');
-                    for (auto it = disk.begin(); it != disk.end();) {
-                        if (it.key() == key || it.key().startsWith(below, Qt::CaseInsensitive)) {
-                            if (unchanged)
-                                unchanged->insert(it.key());
-                            it = disk.erase(it);
-                        } else {
-                            ++it;
-                        }
-                    }
-                    continue;
-                }
-                folder->ensureLoaded();
-            }
-        }
-        SyncFileInfo item;
-        item.path = key;
-        const qint64 msecs = child->getModifiedStored().toMSecsSinceEpoch();
-        item.modified = child->getModifiedStored().isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
-        item.size = child->getSize_imp();
-        item.hash = child->getHash();
-        item.isFolder = type == VEKItem::FolderClass;
-        snapshot.insert(key, item);
-        if (item.isFolder)
-            getFolderInfo(key + QLatin1Char('/'), snapshot, disk, static_cast<VEKItemContainer *>(child), unchanged);
-    }
+    VaultWalk walk{snapshot, disk, unchanged, {}, false};
+    walk.walk(prefix, container);
     return 0;
 }
 

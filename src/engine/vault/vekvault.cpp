@@ -493,7 +493,7 @@ void VEKVault::setSyncScanResult(uint total, const QSet<QString> &copyToDisk, co
 {
     {
         VEKItemTryLocker locker(this, true, LockTimeout);
-        syncScanCount = total;
+        syncScanCount.store(total, std::memory_order_release);
         syncCopyToDisk = copyToDisk;
         syncCopyToVault = copyToVault;
         syncDeleteFromDisk = deleteFromDisk;
@@ -502,18 +502,9 @@ void VEKVault::setSyncScanResult(uint total, const QSet<QString> &copyToDisk, co
     emit itemSyncScan(total);
 }
 
-uint VEKVault::getSyncScanCount()
-{
-    VEKItemTryLocker locker(this, false, LockTimeout);
-    return syncScanCount;
-}
-
 void VEKVault::clearSyncScan()
 {
-    {
-        VEKItemTryLocker locker(this, true, LockTimeout);
-        syncScanCount = 0;
-    }
+    syncScanCount.store(0, std::memory_order_release);
     emit syncDone();
 }
 

@@ -160,7 +160,8 @@ public:
     // The last synchronisation scan: pending changes and the four path sets.
     void setSyncScanResult(uint total, const QSet<QString> &copyToDisk, const QSet<QString> &copyToVault,
                            const QSet<QString> &deleteFromDisk, const QSet<QString> &deleteFromVault);
-    uint getSyncScanCount();
+    // Lock-free: the window reads it on the GUI thread while a scan holds the vault's lock.
+    uint getSyncScanCount() const { return syncScanCount.load(std::memory_order_acquire); }
     void clearSyncScan();
     void emitItemSyncProgress(const QString &name);
 
@@ -311,7 +312,7 @@ private:
     quint32 locationType = Undefined;
     bool largeFiles = true;
 
-    uint syncScanCount = 0;
+    std::atomic<uint> syncScanCount{0};
     QSet<QString> syncCopyToDisk;
     QSet<QString> syncCopyToVault;
     QSet<QString> syncDeleteFromDisk;
