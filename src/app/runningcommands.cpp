@@ -74,8 +74,12 @@ void RunningCommands::adoptWatched(const QString &what, QFutureWatcherBase *watc
 {
     const auto command = std::make_shared<RunningCommand>(*this, what, std::function<void()>(), finished);
     m_adopted.append(command);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, command] {
-        m_adopted.removeOne(command);
+    // Only the list owns the command: a connection that outlived the list would end it after
+    // the registry's members are gone.
+    const std::weak_ptr<RunningCommand> weak = command;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, weak] {
+        if (const auto ended = weak.lock())
+            m_adopted.removeOne(ended);
         watcher->deleteLater();
     });
 }

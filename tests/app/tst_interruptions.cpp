@@ -285,7 +285,9 @@ void TestInterruptions::interrupt(Interruption interruption)
         window().findChild<QAction *>(QStringLiteral("actionLock"))->trigger();
         break;
     case IdleLock:
-        VEKClock::advance(10 * 60000 + 1000);
+        // The idle time runs out while the command's wait is young (armed minutes before it):
+        // moving the clock ten minutes would also end every wait's two-minute bound.
+        emit window().findChild<VEKClockTimer *>(QStringLiteral("idleTimer"))->timeout();
         break;
     case Termination:
         window().requestTermination();

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -27,33 +28,38 @@ const QString selectText = QStringLiteral("Please select the vault whose passwor
 const QDateTime start(QDate(2024, 3, 14), QTime(9, 30));
 
 // Answers the change-password dialog each time it comes up, with the next step: "cancel", or
-// the current password typed with the new one (twice) and OK.
+// the current password typed with the new one (twice) and OK. Each showing is caught as it
+// happens: a dialog hidden and shown again between two looks would otherwise go unanswered.
 class DialogAnswers : public QObject
 {
 public:
     explicit DialogAnswers(const QStringList &steps)
         : m_steps(steps)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start(0);
+        qApp->installEventFilter(this);
     }
+    ~DialogAnswers() override { qApp->removeEventFilter(this); }
     int shown() const { return m_shown; }
 
-private:
-    void poll()
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QWidget *dialog = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget->objectName() == QLatin1String("ChangePasswordDialog"))
-                dialog = widget;
-        if (!dialog) {
-            m_handled = false;
-            return;
-        }
-        if (m_handled)
-            return;
-        m_handled = true;
+        if (event->type() != QEvent::Show || event->spontaneous()
+            || watched->objectName() != QLatin1String("ChangePasswordDialog"))
+            return false;
+        QPointer<QWidget> dialog = qobject_cast<QWidget *>(watched);
         const QString step = m_steps.value(m_shown++, QStringLiteral("cancel"));
+        // Answered from the dialog's own loop.
+        QTimer::singleShot(0, this, [dialog, step] {
+            if (dialog)
+                answer(dialog, step);
+        });
+        return false;
+    }
+
+private:
+    static void answer(QWidget *dialog, const QString &step)
+    {
         auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
         if (step == QLatin1String("cancel")) {
             buttons->button(QDialogButtonBox::Cancel)->click();
@@ -68,9 +74,7 @@ private:
     }
 
     QStringList m_steps;
-    QTimer m_timer;
     int m_shown = 0;
-    bool m_handled = false;
 };
 
 } // namespace
