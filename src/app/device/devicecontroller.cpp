@@ -4,7 +4,6 @@
 #include "ui_mainwindow.h"
 
 #include "guiwait.h"
-#include "poolwait.h"
 #include "processvalues.h"
 #include "propertiescontroller.h"
 #include "runningcommand.h"
@@ -31,6 +30,12 @@ namespace {
 QString padded(const char *text)
 {
     return QStringLiteral(" %1 ").arg(QCoreApplication::translate("MainWindowClass", text));
+}
+
+QString notInTime()
+{
+    return DeviceController::tr("The drive did not answer in time, so the vault was not opened. Check the drive and try "
+                                "again.");
 }
 
 void wipe(QString &text)
@@ -270,15 +275,25 @@ bool DeviceController::unlockWithCloud(VEKVault *vault, Purpose purpose)
             wipe(window->createdPassword);
         };
 
-        bool upgraded = false;
-        if (!runOnPoolAndWait([folder, secret, &upgraded] {
-                return VEKKey::updateVEKKeyEncryption(folder, secret, &upgraded, false);
-            })) {
+        // The tasks own copies of what they read: one that outlives its wait reaches nothing
+        // of this frame.
+        const std::optional<std::pair<bool, bool>> updated =
+            GuiWait::onPool(tr("Checking the vault key..."), [folder, secret] {
+                bool upgraded = false;
+                const bool done = VEKKey::updateVEKKeyEncryption(folder, secret, &upgraded, false);
+                return std::make_pair(done, upgraded);
+            });
+        if (!updated) {
+            forget();
+            window->showMessage(QMessageBox::Warning, window->windowTitle(), notInTime(), {MainWindow::okText()});
+            return false;
+        }
+        if (!updated->first) {
             VEKLOG(VEKLogger::Error) << "unable to update vault key";
             forget();
             return false;
         }
-        if (upgraded)
+        if (updated->second)
             window->showVaultUpgradedMessage();
         QByteArray salt;
         int iterations = VEKKey::DefaultIterations;
@@ -301,7 +316,8 @@ bool DeviceController::unlockWithCloud(VEKVault *vault, Purpose purpose)
             int check;
         };
         const bool hasIndex = QFileInfo::exists(index);
-        const Unwrapped result = runOnPoolAndWait([secret, iterations, salt, wrapped, index, hasIndex] {
+        const std::optional<Unwrapped> unwrapped =
+            GuiWait::onPool(tr("Checking the vault key..."), [secret, iterations, salt, wrapped, index, hasIndex] {
             const VEKKey passwordKey(secret, iterations, salt, true);
             VEKKey vaultKey = wrapped;
             vaultKey.decryptKey(passwordKey);
@@ -310,6 +326,11 @@ bool DeviceController::unlockWithCloud(VEKVault *vault, Purpose purpose)
             return Unwrapped{passwordKey, vaultKey, check};
         });
         forget();
+        if (!unwrapped) {
+            window->showMessage(QMessageBox::Warning, window->windowTitle(), notInTime(), {MainWindow::okText()});
+            return false;
+        }
+        const Unwrapped &result = *unwrapped;
 
         vault = window->vaultWithId(id);
         if (!vault)
