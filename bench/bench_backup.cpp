@@ -8,6 +8,7 @@
 #include "backup.h"
 #include "backupcontroller.h"
 #include "benchsupport.h"
+#include "guiwait.h"
 #include "processvalues.h"
 #include "restorewizard.h"
 #include "vaultwindow.h"
@@ -169,7 +170,7 @@ int main(int argc, char **argv)
     // fits, so the password of the backup's time is asked and derived.
     VEKFileSystem::getInstance()->addVaultItem(work);
     QPointer<RestoreWizard> wizard = new RestoreWizard(nullptr, false);
-    wizard->setRunner(&BackupController::runOnPool);
+    wizard->setRunner(&GuiWait::onPoolToTheEnd);
     wizard->setVaultListPath(scratch.filePath(QStringLiteral("filesystem.dat")));
     VEKFileSystemEntryList &list = VEKFileSystem::getInstance()->getVaultList();
     require(!list.isEmpty() && list.last().id == work->getId(), "vault listed");

@@ -1,6 +1,7 @@
 #include "guiwait.h"
 
 #include "vekclocktimer.h"
+#include "vekexception.h"
 #include "vekitemreaper.h"
 #include "veklogger.h"
 
@@ -246,4 +247,22 @@ GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *
         return Result::TimedOut;
     }
     return Result::Finished;
+}
+
+int GuiWait::onPoolToTheEnd(const QString &what, const std::function<int()> &work)
+{
+    const QFuture<int> future = QtConcurrent::run(QThreadPool::globalInstance(), [work]() {
+        // No exception leaves the pool thread: it ends as its error code.
+        try {
+            return work();
+        } catch (const VEKException &e) {
+            return qMax(e.code(), 1);
+        }
+    });
+    while (!future.isFinished()) {
+        GuiWait wait(what);
+        if (wait.forFuture(future) == Result::Finished)
+            break;
+    }
+    return future.result();
 }

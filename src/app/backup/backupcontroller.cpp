@@ -175,25 +175,6 @@ void BackupController::backupVault()
     }
 }
 
-int BackupController::runOnPool(const QString &what, const std::function<int()> &work)
-{
-    const QFuture<int> future = QtConcurrent::run(QThreadPool::globalInstance(), [work]() {
-        // No exception leaves the pool thread: it ends as its error code.
-        try {
-            return work();
-        } catch (const VEKException &e) {
-            return qMax(e.code(), 1);
-        }
-    });
-    // The work reaches into the caller's frame: the caller goes on only once it has ended.
-    while (!future.isFinished()) {
-        GuiWait wait(what);
-        if (wait.forFuture(future) == GuiWait::Result::Finished)
-            break;
-    }
-    return future.result();
-}
-
 void BackupController::backupVaultProgress(qint64 value)
 {
     m_done += value;
@@ -216,7 +197,7 @@ void BackupController::restoreVault()
     QPointer<RestoreWizard> wizard = new RestoreWizard(m_window, m_window->isPellmorDevice());
     wizard->setCopyInProgress(m_window->copyInProgress);
     wizard->setVaultListPath(m_window->settingsPath + QStringLiteral("/filesystem.dat"));
-    wizard->setRunner(&BackupController::runOnPool);
+    wizard->setRunner(&GuiWait::onPoolToTheEnd);
     if (m_window->isPellmorDevice())
         wizard->setCloudSecret([this](QWidget *parent) {
             return m_window->deviceController->signInForSecret(parent).value_or(QString());
@@ -256,10 +237,10 @@ void BackupController::updateRestore()
 {
     try {
         VEKFileSystem *root = VEKFileSystem::getInstance();
-        const QString path = m_window->settingsPath + QStringLiteral("/filesystem.dat");
-        const VEKKey key = sessionKey();
-        if (runOnPool(tr("Writing the list of vaults"), [root, path, key]() { return root->saveToFile(path, key); }) != 0)
-            warn(tr("The list of vaults cannot be written."));
+        const int written = m_window->saveVaultListOnPool();
+        if (written != 0)
+            warn(written == MainWindow::VaultTaskTimedOut ? m_window->vaultTaskError(written)
+                                                          : tr("The list of vaults cannot be written."));
         VEKItem *first = root->getItemAt(0);
         auto *container = first ? qobject_cast<VEKItemContainer *>(root->findContainer(first->getName())) : nullptr;
         if (!container)

@@ -29,9 +29,6 @@ public:
     // After the wizard restored a vault and was closed with Close.
     void updateRestore();
 
-    // Runs work on the pool and waits for its end through the window's one wait; the work may
-    // reach into the caller's frame. The restore wizard's short steps go through it.
-    static int runOnPool(const QString &what, const std::function<int()> &work);
 
 public slots:
     void backupVaultProgress(qint64 value);

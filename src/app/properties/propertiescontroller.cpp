@@ -37,25 +37,13 @@ QString padded(const char *text)
 
 PropertiesController::PropertiesController(MainWindow *window) : QObject(window), window(window) {}
 
-int PropertiesController::runOnPool(const QString &what, const std::function<int()> &work)
-{
-    const QFuture<int> future = QtConcurrent::run(QThreadPool::globalInstance(), work);
-    // The work reaches into the caller's frame: the caller goes on only once it has ended.
-    while (!future.isFinished()) {
-        GuiWait wait(what);
-        if (wait.forFuture(future) == GuiWait::Result::Finished)
-            break;
-    }
-    return future.result();
-}
-
 void PropertiesController::prepare(VekVaultProperty &dialog)
 {
     dialog.setWindowTitle(productTitle() + tr(" - Vault Property"));
     dialog.setSettingsFile(window->settingFilePath);
     dialog.setKeyDerivation(keyIterations, keySalt);
     dialog.setRunner([this](const std::function<int()> &work) {
-        return runOnPool(tr("Working on the vault"), work);
+        return GuiWait::onPoolToTheEnd(tr("Working on the vault"), work);
     });
     connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
     connect(&dialog, &VekVaultProperty::userAction, window, &MainWindow::startTimeOut);

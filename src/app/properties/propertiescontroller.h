@@ -29,8 +29,6 @@ public:
     bool repair(VEKVault *vault);
 
 private:
-    // Work on the pool behind the window's one wait.
-    int runOnPool(const QString &what, const std::function<int()> &work);
     void prepare(VekVaultProperty &dialog);
 
     MainWindow *window;
