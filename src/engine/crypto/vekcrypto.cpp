@@ -236,11 +236,9 @@ void decodeTimeAndName(char *header, const char *nonce, int cipherId, const VEKK
 
 } // namespace
 
-int VEKCrypto::readFileHeader(QIODevice *device, char *nonce, QDateTime &time, QString &name, int expectedCipherId,
-                              const VEKKey &key)
+int VEKCrypto::checkFileHeader(const char *header, qint64 length, char *nonce, int expectedCipherId)
 {
-    char header[HeaderSize];
-    if (device->size() < HeaderSize || !device->seek(0) || device->read(header, HeaderSize) != HeaderSize) {
+    if (length < HeaderSize) {
         VEKLOG(VEKLogger::Error) << "invalid file during readFileHeader";
         return 1;
     }
@@ -253,12 +251,25 @@ int VEKCrypto::readFileHeader(QIODevice *device, char *nonce, QDateTime &time, Q
         VEKLOG(VEKLogger::Error) << "invalid cipher during readFileHeader" << int(quint8(header[9]));
         return 2;
     }
-    const int nameLength = qFromLittleEndian<quint16>(header + 14);
-    if (nameLength > MaxNameBytes) {
+    if (qFromLittleEndian<quint16>(header + 14) > MaxNameBytes) {
         VEKLOG(VEKLogger::Error) << "wrong name length detected";
         return 4;
     }
-    decodeTimeAndName(header, nonce, expectedCipherId, key, time, name, nameLength);
+    return 0;
+}
+
+int VEKCrypto::readFileHeader(QIODevice *device, char *nonce, QDateTime &time, QString &name, int expectedCipherId,
+                              const VEKKey &key)
+{
+    char header[HeaderSize];
+    if (device->size() < HeaderSize || !device->seek(0) || device->read(header, HeaderSize) != HeaderSize) {
+        VEKLOG(VEKLogger::Error) << "invalid file during readFileHeader";
+        return 1;
+    }
+    const int checked = checkFileHeader(header, HeaderSize, nonce, expectedCipherId);
+    if (checked != 0)
+        return checked;
+    decodeTimeAndName(header, nonce, expectedCipherId, key, time, name, qFromLittleEndian<quint16>(header + 14));
     return 0;
 }
 

@@ -39,6 +39,9 @@ public:
     // 3 version byte not 1; 4 name length over 496.
     static int readFileHeader(QIODevice *device, char *nonce, QDateTime &time, QString &name, int expectedCipherId,
                               const VEKKey &key);
+    // The same checks on a header already read (length: the bytes at hand), and its nonce; the
+    // time and name are not decoded, which spares a zone lookup per file.
+    static int checkFileHeader(const char *header, qint64 length, char *nonce, int expectedCipherId);
     // Opens the file and takes the cipher id from the header. 0 success; 1 fewer than 512 bytes;
     // 2 version byte not 1; 3 cannot open; 4 name length over 496; 5 the cipher byte is no cipher.
     static int readFileHeader(const QString &path, QDateTime &time, QString &name, int &cipherId, const VEKKey &key);

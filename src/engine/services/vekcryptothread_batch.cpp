@@ -206,6 +206,8 @@ void VEKCryptoThread::Batch::drain()
 
 void VEKCryptoThread::Batch::runChunk(const QList<int> &work)
 {
+    // Without it every local time of a file takes glibc's zone lock and a stat of the zone file.
+    const VEKStoredTime::ZoneScope zones;
     LocalFolders folders;
     if (run->mode == Decrypt) {
         // The files of one folder (consecutive in a chunk) are looked up together.
@@ -463,6 +465,7 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
     const QFuture<void> previous = commits.empty() ? QFuture<void>() : commits.back();
     commits.push_back(QtConcurrent::run(batchPool(), [this, indexes, systems, folders, previous] {
         guarded([&] {
+            const VEKStoredTime::ZoneScope zones;
             QSet<QString> unflushed;
             QSet<dev_t> done;
             for (const QString &path : systems) {

@@ -111,11 +111,21 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
     const auto dropSource = qScopeGuard([&slot] { slot.source.reset(); });
     const KeyLease lease(*slot.keys);
     char nonce[16] = {};
-    QDateTime headerTime;
-    QString headerName;
-    if (VEKCrypto::readFileHeader(slot.source.get(), nonce, headerTime, headerName, slot.cipherId, lease.key()) != 0) {
+    // A small file is read whole, header and body at once; one byte more than its size tells a
+    // file that grew meanwhile. A large one goes on block by block behind its header.
+    QByteArray bytes(large ? int(HeaderSize) : int(qBound<qint64>(0, slot.size, BlockSize)) + 1, Qt::Uninitialized);
+    const auto wipeBytes = qScopeGuard([&bytes] { VEKKey::wipe(bytes); });
+    const qint64 got = slot.source->read(bytes.data(), bytes.size());
+    if (got < 0 || VEKCrypto::checkFileHeader(bytes.constData(), got, nonce, slot.cipherId) != 0) {
         VEKLOG(VEKLogger::Error) << "Error during readFileHeader";
         return VEKException::ReadError;
+    }
+    const qint64 plainBytes = got - HeaderSize;
+    if (!large) {
+        if (got >= bytes.size())
+            return VEKException::CannotEncrypt;
+        if (VEKCrypto::cryptAt(bytes.data() + HeaderSize, plainBytes, HeaderSize, nonce, slot.cipherId, lease.key()) != 0)
+            return VEKException::EncryptionError;
     }
     // A new local file under its own name, an existing one replaced by a complete copy.
     const QString folder = folderOf(localPath);
@@ -131,10 +141,14 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
         run->tell([text](VEKCryptoThread *owner) { emit owner->VEKCryptToError(text); });
         return VEKException::WriteError;
     }
-    qint64 plainBytes = 0;
-    int result = large ? transfer(*slot.source, *out, nonce, slot.size, plainBytes, slot.cipherId, lease.key(), true)
-                       : transferSmall(*slot.source, *out, nonce, slot.size - HeaderSize, plainBytes, slot.cipherId,
-                                       lease.key());
+    int result = VEKException::NoError;
+    if (large) {
+        qint64 copied = 0;
+        result = transfer(*slot.source, *out, nonce, slot.size, copied, slot.cipherId, lease.key(), true);
+    } else if (out->write(bytes.constData() + HeaderSize, plainBytes) != plainBytes) {
+        VEKLOG(VEKLogger::Error) << "error writing file" << out->errorString();
+        result = VEKException::WriteError;
+    }
     if (result == VEKException::NoError && run->cancel)
         result = VEKException::Cancelled;
     if (result != VEKException::NoError)
