@@ -192,15 +192,15 @@ QByteArray VEKCrypto::headerName(const QString &name)
     return utf8;
 }
 
-int VEKCrypto::writeFileHeader(QIODevice *device, const char *nonce, const QDateTime &time, const QString &name,
-                               int cipherId, const VEKKey &key)
+int VEKCrypto::makeFileHeader(char *header, const char *nonce, const QDateTime &time, const QString &name,
+                              int cipherId, const VEKKey &key)
 {
     if (!VEKCipherProps::isValidId(cipherId)) {
         VEKLOG(VEKLogger::Error) << "unknown cipher" << cipherId << "during writeFileHeader";
         return VEKException::EncryptionError;
     }
     const QByteArray nameBytes = headerName(name);
-    char header[HeaderSize] = {};
+    std::memset(header, 0, HeaderSize);
     std::memcpy(header, nonce, NonceSize);
     header[8] = 1;
     header[9] = char(cipherId & 0xff);
@@ -217,7 +217,16 @@ int VEKCrypto::writeFileHeader(QIODevice *device, const char *nonce, const QDate
     if (cryptAt(header + 10, 4, 10, nonce, cipherId, key) != 0
         || cryptAt(header + 16, nameBytes.size(), 16, nonce, cipherId, key) != 0)
         return VEKException::EncryptionError;
+    return 0;
+}
 
+int VEKCrypto::writeFileHeader(QIODevice *device, const char *nonce, const QDateTime &time, const QString &name,
+                               int cipherId, const VEKKey &key)
+{
+    char header[HeaderSize];
+    const int made = makeFileHeader(header, nonce, time, name, cipherId, key);
+    if (made != 0)
+        return made;
     if (!device->seek(0) || device->write(header, HeaderSize) != HeaderSize)
         return VEKException::WriteError;
     return 0;

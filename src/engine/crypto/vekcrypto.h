@@ -30,6 +30,10 @@ public:
     // 18 for a cipher id outside 1 to 4.
     static int writeFileHeader(QIODevice *device, const char *nonce, const QDateTime &time, const QString &name,
                                int cipherId, const VEKKey &key);
+    // The same header into 512 bytes of memory, for a writer that puts header and body out at
+    // once. 0, or 18 for a cipher id outside 1 to 4.
+    static int makeFileHeader(char *header, const char *nonce, const QDateTime &time, const QString &name,
+                              int cipherId, const VEKKey &key);
     // The name as the header stores it: over 240 UTF-16 units becomes "." and its first 239,
     // then cut on a character boundary until its UTF-8 form fits in 496 bytes.
     static QByteArray headerName(const QString &name);

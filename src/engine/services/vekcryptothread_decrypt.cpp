@@ -55,7 +55,7 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
         auto *vault = static_cast<VEKVault *>(vaultItem);
         folder->ensureLoaded();
         const QString vaultFolder = vault->getPhysicalPath_imp();
-        const VEKKey key = vault->getKey();
+        KeyLeases *keys = leasesFor(vault->getKey());
         for (int index : indexes) {
             Slot &slot = jobSlots[size_t(index)];
             VEKItem *item = folder->childByName(jobs.at(index).itemPath.section(QLatin1Char('/'), -1));
@@ -83,11 +83,11 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
             }
             slot.source = std::move(source);
             slot.cipherId = vault->getCipherType();
-            slot.keys = std::make_unique<KeyLeases>(key, run->keysHeld);
+            slot.keys = keys;
             slot.vaultFolder = vaultFolder;
             slot.created = item->getCreatedStored();
             slot.modified = item->getModifiedStored();
-            slot.size = slot.source->size();
+            slot.size = slot.source->openedSize();
             struct stat data = {};
             if ((item->getFileSize_imp() != slot.size || item->getSize_imp() != slot.size - HeaderSize)
                 && ::fstat(int(slot.source->handle()), &data) == 0) {
