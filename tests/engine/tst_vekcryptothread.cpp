@@ -231,20 +231,27 @@ void TestVEKCryptoThread::failures_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<int>("result");
-    QTest::newRow("local file missing") << "missing" << int(VEKException::FileNotFound);
-    QTest::newRow("target folder missing") << "no folder" << int(VEKException::NoDestination);
-    QTest::newRow("file over a folder") << "folder" << int(VEKException::InvalidPointer);
-    QTest::newRow("decrypt: no such vault file") << "no item" << int(VEKException::ItemNotFound);
-    QTest::newRow("decrypt: data file gone") << "no data" << int(VEKException::FileNotFound);
-    QTest::newRow("decrypt: header version") << "version" << int(VEKException::ReadError);
-    QTest::newRow("decrypt: header cipher") << "cipher" << int(VEKException::ReadError);
-    QTest::newRow("decrypt: short data file") << "short" << int(VEKException::ReadError);
+    QTest::addColumn<bool>("inBatch");
+    QTest::newRow("local file missing") << "missing" << int(VEKException::FileNotFound) << false;
+    QTest::newRow("target folder missing") << "no folder" << int(VEKException::NoDestination) << false;
+    QTest::newRow("file over a folder") << "folder" << int(VEKException::InvalidPointer) << false;
+    QTest::newRow("decrypt: no such vault file") << "no item" << int(VEKException::ItemNotFound) << false;
+    QTest::newRow("decrypt: data file gone") << "no data" << int(VEKException::FileNotFound) << false;
+    QTest::newRow("decrypt: header version") << "version" << int(VEKException::ReadError) << false;
+    QTest::newRow("decrypt: header cipher") << "cipher" << int(VEKException::ReadError) << false;
+    QTest::newRow("decrypt: short data file") << "short" << int(VEKException::ReadError) << false;
+    // Small files of a batch are read whole, header and body together.
+    QTest::newRow("batch: header version") << "version" << int(VEKException::ReadError) << true;
+    QTest::newRow("batch: header cipher") << "cipher" << int(VEKException::ReadError) << true;
+    QTest::newRow("batch: short data file") << "short" << int(VEKException::ReadError) << true;
+    QTest::newRow("batch: empty data file") << "empty" << int(VEKException::ReadError) << true;
 }
 
 void TestVEKCryptoThread::failures()
 {
     QFETCH(QString, setup);
     QFETCH(int, result);
+    QFETCH(bool, inBatch);
     QVERIFY(writeAll(local("f.txt"), "content"));
     QVERIFY(writeAll(local("out.txt"), "old output"));
 
@@ -271,9 +278,26 @@ void TestVEKCryptoThread::failures()
             data[9] = 4;
         else if (setup == "short")
             data.truncate(300);
+        else if (setup == "empty")
+            data.clear();
         if (setup != "no data")
             QVERIFY(writeAll(dataPath, data));
-        QCOMPARE(decrypt("Work/Docs/f.txt", local("out.txt")), result);
+        if (!inBatch) {
+            QCOMPARE(decrypt("Work/Docs/f.txt", local("out.txt")), result);
+        } else {
+            // After sound files: they are written, the damaged one fails alone.
+            QVERIFY(writeAll(local("g.txt"), "sound"));
+            QCOMPARE(encrypt(local("g.txt")), 0);
+            VEKCryptoThread worker;
+            worker.setMode(VEKCryptoThread::Decrypt);
+            worker.setJobs({ { local("g1.out"), QStringLiteral("Work/Docs/g.txt"), false, 0 },
+                             { local("g2.out"), QStringLiteral("Work/Docs/g.txt"), false, 0 },
+                             { local("out.txt"), QStringLiteral("Work/Docs/f.txt"), false, 0 } });
+            QCOMPARE(run(worker), result);
+            QCOMPARE(worker.results(), QVector<int>({ 0, 0, result }));
+            QCOMPARE(readAll(local("g1.out")), QByteArray("sound"));
+            QCOMPARE(readAll(local("g2.out")), QByteArray("sound"));
+        }
     }
     // A failed decryption leaves the local file it would have replaced as it was.
     QCOMPARE(readAll(local("out.txt")), QByteArray("old output"));

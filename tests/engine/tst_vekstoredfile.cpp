@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -33,6 +34,7 @@ private slots:
     void removeIfRegular_data();
     void removeIfRegular();
     void privateFilesAreTheOwnersAlone();
+    void readOpenKnowsTheSizeAndBlocks();
 };
 
 void TestVEKStoredFile::commitTellsWhetherReplaced_data()
@@ -186,3 +188,27 @@ void TestVEKStoredFile::privateFilesAreTheOwnersAlone()
 
 QTEST_GUILESS_MAIN(TestVEKStoredFile)
 #include "tst_vekstoredfile.moc"
+
+void TestVEKStoredFile::readOpenKnowsTheSizeAndBlocks()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stored"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("12345"), qint64(5));
+    }
+    const QList<QIODevice::OpenMode> modes{ QIODevice::ReadOnly, QIODevice::ReadWrite };
+    for (const QIODevice::OpenMode mode : modes) {
+        VEKStoredFile file(path, dir.path());
+        QVERIFY(file.open(mode));
+        QCOMPARE(file.openedSize(), qint64(5));
+        // Opened without blocking, so a planted pipe cannot hang the open; read blocking.
+        QCOMPARE(::fcntl(int(file.handle()), F_GETFL) & (O_NONBLOCK | O_APPEND), 0);
+        QCOMPARE(file.readAll(), QByteArray("12345"));
+    }
+    VEKStoredFile writer(path, dir.path());
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    QCOMPARE(writer.openedSize(), qint64(-1));
+    writer.discard();
+}

@@ -230,6 +230,7 @@ bool VEKStoredFile::open(OpenMode mode)
     }
     m_finished = false;
     m_existed = false;
+    m_openedSize = -1;
     QByteArray leaf;
     int ownedFolder = -1;
     const int folderDescriptor = folderFd(leaf, ownedFolder);
@@ -295,9 +296,9 @@ bool VEKStoredFile::open(OpenMode mode)
             setErrorString(QStringLiteral("not a regular file"));
             return false;
         }
-        const int status = ::fcntl(file.get(), F_GETFL);
-        if (status >= 0)
-            ::fcntl(file.get(), F_SETFL, status & ~O_NONBLOCK);
+        // Of the status flags only O_NONBLOCK was set, so clearing all is clearing it.
+        ::fcntl(file.get(), F_SETFL, 0);
+        m_openedSize = qint64(info.st_size);
     }
     if (!QFile::open(file.get(), mode & ~(QIODevice::Truncate | QIODevice::NewOnly), QFileDevice::AutoCloseHandle)) {
         if (!m_temporaryName.isEmpty())

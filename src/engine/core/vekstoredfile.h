@@ -89,6 +89,9 @@ public:
     QString boundary() const { return m_boundary; }
     // The last open with NewOnly failed because the file exists.
     bool existed() const { return m_existed; }
+    // The size the file had when it was opened for reading or in place (-1 for other opens):
+    // spares a batch of many small files a size() call, and its system call, per file.
+    qint64 openedSize() const { return m_openedSize; }
 
     // fsync of a folder (through the same checked walk).
     static bool syncFolder(const QString &folder, const QString &boundary = QString());
@@ -131,6 +134,7 @@ private:
     bool m_finished = false;
     bool m_created = false; // a new file under its own name, not yet in place for good
     bool m_existed = false;
+    qint64 m_openedSize = -1;
 };
 
 #endif // VEKSTOREDFILE_H

@@ -192,15 +192,15 @@ QByteArray VEKCrypto::headerName(const QString &name)
     return utf8;
 }
 
-int VEKCrypto::writeFileHeader(QIODevice *device, const char *nonce, const QDateTime &time, const QString &name,
-                               int cipherId, const VEKKey &key)
+int VEKCrypto::makeFileHeader(char *header, const char *nonce, const QDateTime &time, const QString &name,
+                              int cipherId, const VEKKey &key)
 {
     if (!VEKCipherProps::isValidId(cipherId)) {
         VEKLOG(VEKLogger::Error) << "unknown cipher" << cipherId << "during writeFileHeader";
         return VEKException::EncryptionError;
     }
     const QByteArray nameBytes = headerName(name);
-    char header[HeaderSize] = {};
+    std::memset(header, 0, HeaderSize);
     std::memcpy(header, nonce, NonceSize);
     header[8] = 1;
     header[9] = char(cipherId & 0xff);
@@ -217,7 +217,16 @@ int VEKCrypto::writeFileHeader(QIODevice *device, const char *nonce, const QDate
     if (cryptAt(header + 10, 4, 10, nonce, cipherId, key) != 0
         || cryptAt(header + 16, nameBytes.size(), 16, nonce, cipherId, key) != 0)
         return VEKException::EncryptionError;
+    return 0;
+}
 
+int VEKCrypto::writeFileHeader(QIODevice *device, const char *nonce, const QDateTime &time, const QString &name,
+                               int cipherId, const VEKKey &key)
+{
+    char header[HeaderSize];
+    const int made = makeFileHeader(header, nonce, time, name, cipherId, key);
+    if (made != 0)
+        return made;
     if (!device->seek(0) || device->write(header, HeaderSize) != HeaderSize)
         return VEKException::WriteError;
     return 0;
@@ -236,11 +245,9 @@ void decodeTimeAndName(char *header, const char *nonce, int cipherId, const VEKK
 
 } // namespace
 
-int VEKCrypto::readFileHeader(QIODevice *device, char *nonce, QDateTime &time, QString &name, int expectedCipherId,
-                              const VEKKey &key)
+int VEKCrypto::checkFileHeader(const char *header, qint64 length, char *nonce, int expectedCipherId)
 {
-    char header[HeaderSize];
-    if (device->size() < HeaderSize || !device->seek(0) || device->read(header, HeaderSize) != HeaderSize) {
+    if (length < HeaderSize) {
         VEKLOG(VEKLogger::Error) << "invalid file during readFileHeader";
         return 1;
     }
@@ -253,12 +260,25 @@ int VEKCrypto::readFileHeader(QIODevice *device, char *nonce, QDateTime &time, Q
         VEKLOG(VEKLogger::Error) << "invalid cipher during readFileHeader" << int(quint8(header[9]));
         return 2;
     }
-    const int nameLength = qFromLittleEndian<quint16>(header + 14);
-    if (nameLength > MaxNameBytes) {
+    if (qFromLittleEndian<quint16>(header + 14) > MaxNameBytes) {
         VEKLOG(VEKLogger::Error) << "wrong name length detected";
         return 4;
     }
-    decodeTimeAndName(header, nonce, expectedCipherId, key, time, name, nameLength);
+    return 0;
+}
+
+int VEKCrypto::readFileHeader(QIODevice *device, char *nonce, QDateTime &time, QString &name, int expectedCipherId,
+                              const VEKKey &key)
+{
+    char header[HeaderSize];
+    if (device->size() < HeaderSize || !device->seek(0) || device->read(header, HeaderSize) != HeaderSize) {
+        VEKLOG(VEKLogger::Error) << "invalid file during readFileHeader";
+        return 1;
+    }
+    const int checked = checkFileHeader(header, HeaderSize, nonce, expectedCipherId);
+    if (checked != 0)
+        return checked;
+    decodeTimeAndName(header, nonce, expectedCipherId, key, time, name, qFromLittleEndian<quint16>(header + 14));
     return 0;
 }
 

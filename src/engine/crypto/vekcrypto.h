@@ -30,6 +30,10 @@ public:
     // 18 for a cipher id outside 1 to 4.
     static int writeFileHeader(QIODevice *device, const char *nonce, const QDateTime &time, const QString &name,
                                int cipherId, const VEKKey &key);
+    // The same header into 512 bytes of memory, for a writer that puts header and body out at
+    // once. 0, or 18 for a cipher id outside 1 to 4.
+    static int makeFileHeader(char *header, const char *nonce, const QDateTime &time, const QString &name,
+                              int cipherId, const VEKKey &key);
     // The name as the header stores it: over 240 UTF-16 units becomes "." and its first 239,
     // then cut on a character boundary until its UTF-8 form fits in 496 bytes.
     static QByteArray headerName(const QString &name);
@@ -39,6 +43,9 @@ public:
     // 3 version byte not 1; 4 name length over 496.
     static int readFileHeader(QIODevice *device, char *nonce, QDateTime &time, QString &name, int expectedCipherId,
                               const VEKKey &key);
+    // The same checks on a header already read (length: the bytes at hand), and its nonce; the
+    // time and name are not decoded, which spares a zone lookup per file.
+    static int checkFileHeader(const char *header, qint64 length, char *nonce, int expectedCipherId);
     // Opens the file and takes the cipher id from the header. 0 success; 1 fewer than 512 bytes;
     // 2 version byte not 1; 3 cannot open; 4 name length over 496; 5 the cipher byte is no cipher.
     static int readFileHeader(const QString &path, QDateTime &time, QString &name, int &cipherId, const VEKKey &key);

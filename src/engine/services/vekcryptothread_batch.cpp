@@ -206,7 +206,16 @@ void VEKCryptoThread::Batch::drain()
 
 void VEKCryptoThread::Batch::runChunk(const QList<int> &work)
 {
+    // Without it every local time of a file takes glibc's zone lock and a stat of the zone file.
+    const VEKStoredTime::ZoneScope zones;
     LocalFolders folders;
+    // The nonces of the chunk's new data files in one draw; without them each file draws its own.
+    QByteArray nonces;
+    if (run->mode == Encrypt) {
+        nonces.resize(work.size() * VEKCrypto::NonceSize);
+        if (RAND_bytes(reinterpret_cast<unsigned char *>(nonces.data()), nonces.size()) != 1)
+            nonces.clear();
+    }
     if (run->mode == Decrypt) {
         // The files of one folder (consecutive in a chunk) are looked up together.
         for (int start = 0; start < work.size();) {
@@ -219,7 +228,8 @@ void VEKCryptoThread::Batch::runChunk(const QList<int> &work)
             start = end;
         }
     }
-    for (int index : work) {
+    for (int n = 0; n < work.size(); ++n) {
+        const int index = work[n];
         Slot &slot = jobSlots[size_t(index)];
         if (stopping()) {
             slot.source.reset();
@@ -236,7 +246,8 @@ void VEKCryptoThread::Batch::runChunk(const QList<int> &work)
                 continue;
             }
             if (result == VEKException::NoError)
-                result = encryptOne(slot, false);
+                result = encryptOne(slot, false,
+                                    nonces.isEmpty() ? nullptr : nonces.constData() + n * VEKCrypto::NonceSize);
             settle(slot, result);
         } else {
             if (slot.size >= BlockSize) {
@@ -307,6 +318,17 @@ int VEKCryptoThread::Batch::saveVault(const QString &vaultName)
         VEKLOG(VEKLogger::Error) << "the vault of a batch could not be saved:" << e.message();
         return e.result();
     }
+}
+
+KeyLeases *VEKCryptoThread::Batch::leasesFor(const VEKKey &key)
+{
+    QMutexLocker lock(&keyGuard);
+    for (const auto &leases : keyLeases) {
+        if (leases->holds(key))
+            return leases.get();
+    }
+    keyLeases.push_back(std::make_unique<KeyLeases>(key, run->keysHeld));
+    return keyLeases.back().get();
 }
 
 void VEKCryptoThread::Batch::guarded(const std::function<void()> &work) noexcept
@@ -394,28 +416,6 @@ int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const
     return VEKException::NoError;
 }
 
-int VEKCryptoThread::Batch::transferSmall(QIODevice &source, QIODevice &target, const char *nonce, qint64 size,
-                                          qint64 &plainBytes, int cipherId, const VEKKey &key)
-{
-    // One byte more than expected tells a file that grew meanwhile.
-    QByteArray buffer(int(qBound<qint64>(0, size, BlockSize)) + 1, Qt::Uninitialized);
-    const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
-    plainBytes = source.read(buffer.data(), buffer.size());
-    if (plainBytes < 0) {
-        VEKLOG(VEKLogger::Error) << "error reading file" << source.errorString();
-        return VEKException::ReadError;
-    }
-    if (plainBytes >= buffer.size())
-        return VEKException::CannotEncrypt;
-    if (VEKCrypto::cryptAt(buffer.data(), plainBytes, HeaderSize, nonce, cipherId, key) != 0)
-        return VEKException::EncryptionError;
-    if (target.write(buffer.constData(), plainBytes) != plainBytes) {
-        VEKLOG(VEKLogger::Error) << "error writing file" << target.errorString();
-        return VEKException::WriteError;
-    }
-    return VEKException::NoError;
-}
-
 bool VEKCryptoThread::Batch::timeToSeal(const QList<int> &pending, qint64 bytes) const
 {
     return pending.size() >= groupFiles || bytes >= groupBytes
@@ -463,6 +463,7 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
     const QFuture<void> previous = commits.empty() ? QFuture<void>() : commits.back();
     commits.push_back(QtConcurrent::run(batchPool(), [this, indexes, systems, folders, previous] {
         guarded([&] {
+            const VEKStoredTime::ZoneScope zones;
             QSet<QString> unflushed;
             QSet<dev_t> done;
             for (const QString &path : systems) {

@@ -93,6 +93,7 @@ public:
         QMutexLocker lock(&mutex);
         free.push_back(std::move(copy));
     }
+    bool holds(const VEKKey &other) const { return key == other; }
 
 private:
     VEKKey key;
@@ -169,7 +170,7 @@ private:
         QString vaultPath;   // the folder's path inside the vault
         int cipherId = 1;
         bool largeFiles = true;
-        std::unique_ptr<VEKCryptoRun::KeyLeases> keys;
+        VEKCryptoRun::KeyLeases *keys = nullptr;
         QHash<QString, QPair<QUuid, bool>> names; // case-folded name -> id, is a file
         QSet<QString> added;                      // names that jobs of the batch take
     };
@@ -184,7 +185,7 @@ private:
         bool replaces = false;
         std::unique_ptr<VEKStoredFile> source; // opened before the work
         std::unique_ptr<VEKStoredFile> out;
-        std::unique_ptr<VEKCryptoRun::KeyLeases> keys; // decrypt: the item's vault key
+        VEKCryptoRun::KeyLeases *keys = nullptr; // decrypt: the item's vault key
         QString vaultFolder;                   // decrypt
         int cipherId = 1;
         VEKCryptoRun::LocalStat local; // encrypt: the local file
@@ -222,7 +223,8 @@ private:
     int prepareEncrypt(int index, Slot &slot, QHash<QString, quint64> &freeLeft);
     Target *targetFor(const QString &path);
     int openLocal(int index, Slot &slot, LocalFolders &folders);
-    int encryptOne(Slot &slot, bool large);
+    // givenNonce: the file's nonce when the caller drew it with others, else drawn here.
+    int encryptOne(Slot &slot, bool large, const char *givenNonce = nullptr);
     void commitEncrypted(const QList<int> &indexes, const QSet<QString> &unflushed);
 
     void decryptAll();
@@ -255,9 +257,6 @@ private:
 
     int transfer(QIODevice &source, QIODevice &target, const char *nonce, qint64 total, qint64 &plainBytes,
                  int cipherId, const VEKKey &key, bool report);
-    // A file below one block in one piece: one read, one cipher call, one write.
-    static int transferSmall(QIODevice &source, QIODevice &target, const char *nonce, qint64 size, qint64 &plainBytes,
-                             int cipherId, const VEKKey &key);
     // The data folder (first two digits of the id) of a vault, opened once per batch; made when
     // create is set, and then only inside a vault folder that is there.
     VEKStoredFile::Folder dataFolder(const QString &vaultFolder, const QString &idText, bool create);
@@ -269,6 +268,9 @@ private:
     void guarded(const std::function<void()> &work) noexcept;
     // 0, or why the vault's index was not written: the jobs it would name are not done then.
     int saveVault(const QString &vaultName);
+    // The copies of a vault key for the whole batch, so that each thread builds the key's
+    // cipher schedule once per batch rather than once per file or folder.
+    VEKCryptoRun::KeyLeases *leasesFor(const VEKKey &key);
 
     std::shared_ptr<Run> run;
     const QList<Job> jobs;
@@ -282,6 +284,8 @@ private:
     std::atomic<bool> stopped{false};
     QMutex stopGuard;
     int stopResult = 0;
+    QMutex keyGuard;
+    std::vector<std::unique_ptr<VEKCryptoRun::KeyLeases>> keyLeases;
     QMutex folderGuard;
     QHash<QString, VEKStoredFile::Folder> dataFolders; // made or found during this batch
     QElapsedTimer sinceFlush;

@@ -55,7 +55,7 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
         auto *vault = static_cast<VEKVault *>(vaultItem);
         folder->ensureLoaded();
         const QString vaultFolder = vault->getPhysicalPath_imp();
-        const VEKKey key = vault->getKey();
+        KeyLeases *keys = leasesFor(vault->getKey());
         for (int index : indexes) {
             Slot &slot = jobSlots[size_t(index)];
             VEKItem *item = folder->childByName(jobs.at(index).itemPath.section(QLatin1Char('/'), -1));
@@ -83,11 +83,11 @@ void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
             }
             slot.source = std::move(source);
             slot.cipherId = vault->getCipherType();
-            slot.keys = std::make_unique<KeyLeases>(key, run->keysHeld);
+            slot.keys = keys;
             slot.vaultFolder = vaultFolder;
             slot.created = item->getCreatedStored();
             slot.modified = item->getModifiedStored();
-            slot.size = slot.source->size();
+            slot.size = slot.source->openedSize();
             struct stat data = {};
             if ((item->getFileSize_imp() != slot.size || item->getSize_imp() != slot.size - HeaderSize)
                 && ::fstat(int(slot.source->handle()), &data) == 0) {
@@ -111,11 +111,21 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
     const auto dropSource = qScopeGuard([&slot] { slot.source.reset(); });
     const KeyLease lease(*slot.keys);
     char nonce[16] = {};
-    QDateTime headerTime;
-    QString headerName;
-    if (VEKCrypto::readFileHeader(slot.source.get(), nonce, headerTime, headerName, slot.cipherId, lease.key()) != 0) {
+    // A small file is read whole, header and body at once; one byte more than its size tells a
+    // file that grew meanwhile. A large one goes on block by block behind its header.
+    QByteArray bytes(large ? int(HeaderSize) : int(qBound<qint64>(0, slot.size, BlockSize)) + 1, Qt::Uninitialized);
+    const auto wipeBytes = qScopeGuard([&bytes] { VEKKey::wipe(bytes); });
+    const qint64 got = slot.source->read(bytes.data(), bytes.size());
+    if (got < 0 || VEKCrypto::checkFileHeader(bytes.constData(), got, nonce, slot.cipherId) != 0) {
         VEKLOG(VEKLogger::Error) << "Error during readFileHeader";
         return VEKException::ReadError;
+    }
+    const qint64 plainBytes = got - HeaderSize;
+    if (!large) {
+        if (got >= bytes.size())
+            return VEKException::CannotEncrypt;
+        if (VEKCrypto::cryptAt(bytes.data() + HeaderSize, plainBytes, HeaderSize, nonce, slot.cipherId, lease.key()) != 0)
+            return VEKException::EncryptionError;
     }
     // A new local file under its own name, an existing one replaced by a complete copy.
     const QString folder = folderOf(localPath);
@@ -131,10 +141,14 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
         run->tell([text](VEKCryptoThread *owner) { emit owner->VEKCryptToError(text); });
         return VEKException::WriteError;
     }
-    qint64 plainBytes = 0;
-    int result = large ? transfer(*slot.source, *out, nonce, slot.size, plainBytes, slot.cipherId, lease.key(), true)
-                       : transferSmall(*slot.source, *out, nonce, slot.size - HeaderSize, plainBytes, slot.cipherId,
-                                       lease.key());
+    int result = VEKException::NoError;
+    if (large) {
+        qint64 copied = 0;
+        result = transfer(*slot.source, *out, nonce, slot.size, copied, slot.cipherId, lease.key(), true);
+    } else if (out->write(bytes.constData() + HeaderSize, plainBytes) != plainBytes) {
+        VEKLOG(VEKLogger::Error) << "error writing file" << out->errorString();
+        result = VEKException::WriteError;
+    }
     if (result == VEKException::NoError && run->cancel)
         result = VEKException::Cancelled;
     if (result != VEKException::NoError)

@@ -31,6 +31,7 @@
 
 #include <openssl/rand.h>
 
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <numeric>
@@ -80,7 +81,7 @@ void VEKCryptoThread::Batch::readTarget(Target &target)
             target.vaultPath = folder->getVaultPath_imp();
             target.cipherId = vault->getCipherType();
             target.largeFiles = vault->supportsLargeFiles();
-            target.keys = std::make_unique<KeyLeases>(vault->getKey(), run->keysHeld);
+            target.keys = leasesFor(vault->getKey());
             for (VEKItem *child : folder->getChildren())
                 target.names.insert(child->getName().toCaseFolded(),
                                     qMakePair(child->getId(), child->className() == VEKItem::FileClass));
@@ -161,7 +162,7 @@ int VEKCryptoThread::Batch::openLocal(int index, Slot &slot, LocalFolders &folde
     return VEKException::NoError;
 }
 
-int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large)
+int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *givenNonce)
 {
     Target &target = *slot.target;
     const QString idText = FileUtils::fileNameFromUuid(slot.id);
@@ -174,23 +175,48 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large)
     }
     const KeyLease lease(*target.keys);
     char nonce[16] = {};
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce), VEKCrypto::NonceSize) != 1) {
+    if (givenNonce) {
+        std::memcpy(nonce, givenNonce, VEKCrypto::NonceSize);
+    } else if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce), VEKCrypto::NonceSize) != 1) {
         VEKLOG(VEKLogger::Error) << "Could not create random bytes.";
         return VEKException::EncryptionError;
     }
     // No valid time: the header carries the "no time" value.
-    const int header = VEKCrypto::writeFileHeader(out.get(), nonce, QDateTime(),
-                                                  target.vaultPath + QLatin1Char('/') + slot.name, target.cipherId,
-                                                  lease.key());
-    if (header != 0) {
-        VEKLOG(VEKLogger::Error) << "error during writeFileHeader";
-        return header == VEKException::EncryptionError ? header : int(VEKException::WriteError);
-    }
+    const QString headerName = target.vaultPath + QLatin1Char('/') + slot.name;
     qint64 plainBytes = 0;
-    int result = large ? transfer(*slot.source, *out, nonce, slot.local.size + HeaderSize, plainBytes, target.cipherId,
-                                  lease.key(), true)
-                       : transferSmall(*slot.source, *out, nonce, slot.local.size, plainBytes, target.cipherId,
-                                       lease.key());
+    int result = VEKException::NoError;
+    if (large) {
+        const int header = VEKCrypto::writeFileHeader(out.get(), nonce, QDateTime(), headerName, target.cipherId,
+                                                      lease.key());
+        if (header != 0) {
+            VEKLOG(VEKLogger::Error) << "error during writeFileHeader";
+            return header == VEKException::EncryptionError ? header : int(VEKException::WriteError);
+        }
+        result = transfer(*slot.source, *out, nonce, slot.local.size + HeaderSize, plainBytes, target.cipherId,
+                          lease.key(), true);
+    } else {
+        // Header and body in one buffer and one write; one byte more than the size tells a
+        // file that grew meanwhile.
+        QByteArray bytes(HeaderSize + int(qBound<qint64>(0, slot.local.size, BlockSize)) + 1, Qt::Uninitialized);
+        const auto wipeBytes = qScopeGuard([&bytes] { VEKKey::wipe(bytes); });
+        plainBytes = slot.source->read(bytes.data() + HeaderSize, bytes.size() - HeaderSize);
+        if (plainBytes < 0) {
+            VEKLOG(VEKLogger::Error) << "error reading file" << slot.source->errorString();
+            result = VEKException::ReadError;
+        } else if (plainBytes >= bytes.size() - HeaderSize) {
+            result = VEKException::CannotEncrypt;
+        } else if (VEKCrypto::makeFileHeader(bytes.data(), nonce, QDateTime(), headerName, target.cipherId, lease.key())
+                       != 0
+                   || VEKCrypto::cryptAt(bytes.data() + HeaderSize, plainBytes, HeaderSize, nonce, target.cipherId,
+                                         lease.key())
+                       != 0) {
+            VEKLOG(VEKLogger::Error) << "error during writeFileHeader";
+            result = VEKException::EncryptionError;
+        } else if (out->write(bytes.constData(), HeaderSize + plainBytes) != HeaderSize + plainBytes) {
+            VEKLOG(VEKLogger::Error) << "error writing file" << out->errorString();
+            result = VEKException::WriteError;
+        }
+    }
     slot.source.reset();
     if (result == VEKException::NoError && run->cancel)
         result = VEKException::Cancelled;
