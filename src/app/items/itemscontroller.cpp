@@ -118,6 +118,18 @@ ItemsController::~ItemsController() = default;
 
 // ---- New folder ----
 
+bool ItemsController::refuseUnsafeName(const QString &title, const QString &name, bool isFile)
+{
+    if (FileUtils::isValidFileName(name) && VEKItem::isSafeName(name))
+        return false;
+    m_window->showStandardMessage(
+        QMessageBox::Information, title,
+        isFile ? windowTr("The filename %1 contains characters that are not allowed on all platforms.").arg(name)
+               : windowTr("The folder %1 contains characters that are not allowed on all platforms.").arg(name),
+        QMessageBox::Ok);
+    return true;
+}
+
 void ItemsController::newFolder()
 {
     VEKItemContainer *container = m_window->currentContainer();
@@ -141,13 +153,8 @@ void ItemsController::newFolder()
                 .trimmed();
         if (name.isEmpty() || !guard)
             return;
-        if (!FileUtils::isValidFileName(name) || !VEKItem::isSafeName(name)) {
-            m_window->showStandardMessage(
-                QMessageBox::Information, title,
-                windowTr("The folder %1 contains characters that are not allowed on all platforms.").arg(name),
-                QMessageBox::Ok);
+        if (refuseUnsafeName(title, name, false))
             return;
-        }
         if (!addNamedFolder(container, name))
             return;
         m_window->commitAndShow(container);
@@ -203,14 +210,8 @@ void ItemsController::renameCurrent()
                 .trimmed();
         if (name.isEmpty() || !guard)
             return;
-        if (!FileUtils::isValidFileName(name) || !VEKItem::isSafeName(name)) {
-            m_window->showStandardMessage(
-                QMessageBox::Information, title,
-                isFile ? windowTr("The filename %1 contains characters that are not allowed on all platforms.").arg(name)
-                       : windowTr("The folder %1 contains characters that are not allowed on all platforms.").arg(name),
-                QMessageBox::Ok);
+        if (refuseUnsafeName(title, name, isFile))
             return;
-        }
         if (isFile && FileUtils::getSuffix(oldName) != FileUtils::getSuffix(name)
             && m_window->showStandardMessage(
                    QMessageBox::Question, title,

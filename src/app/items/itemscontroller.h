@@ -31,6 +31,8 @@ public:
     void deleteSelection();
 
 private:
+    // A name not every platform takes: the user is told, and true.
+    bool refuseUnsafeName(const QString &title, const QString &name, bool isFile);
     using ContainerList = QList<QPointer<VEKItemContainer>>;
 
     // Makes the folder under the container's write lock; false when the user was told why not.
