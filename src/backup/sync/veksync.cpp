@@ -103,6 +103,21 @@ int indexOfPeer(const QList<SyncPeer> &list, const QString &host, const QString 
     return -1;
 }
 
+// A sync file is there also as a link that leads nowhere: opening it then fails, where
+// reading it as absent would drop what it held.
+bool syncFileThere(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+// Opens one of the vault's encrypted sync files for reading: the open's result.
+int openForReading(VEKCryptoFile &file, VEKVault *vault)
+{
+    int cipherId = 0;
+    int version = 0;
+    return file.open(QIODevice::ReadOnly, cipherId, vault->getKey(), version, QString());
+}
+
 // One read, change and write of the list under the one mutex. change returns 0 to have the
 // list written, or its own result to leave the file as it is.
 template<class Change>
@@ -131,12 +146,10 @@ int VEKSync::readSyncList(QList<SyncPeer> &list, VEKVault *vault)
     const QString path = vault->syncListFilePath();
     VEKLOG(VEKLogger::Debug) << "reading sync list from" << path;
     list.clear();
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+    if (!syncFileThere(path))
         return 0;
     VEKCryptoFile file(path, vault->getPhysicalPath_imp());
-    int cipherId = 0;
-    int version = 0;
-    const int opened = file.open(QIODevice::ReadOnly, cipherId, vault->getKey(), version, QString());
+    const int opened = openForReading(file, vault);
     if (opened != VEKCryptoFile::Ok) {
         VEKLOG(VEKLogger::Error) << "could not read sync list" << opened;
         return 1;
@@ -199,12 +212,10 @@ int VEKSync::delSyncPeer(VEKVault *vault, const QString &host, const QString &di
 int VEKSync::readSyncDBList(const QString &path, VEKVault *vault, State &state)
 {
     state.clear();
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+    if (!syncFileThere(path))
         return 0;
     VEKCryptoFile file(path, vault->getPhysicalPath_imp());
-    int cipherId = 0;
-    int version = 0;
-    const int opened = file.open(QIODevice::ReadOnly, cipherId, vault->getKey(), version, QString());
+    const int opened = openForReading(file, vault);
     if (opened == VEKCryptoFile::Ok) {
         if (!readState(file, state)) {
             VEKLOG(VEKLogger::Error) << "sync state" << path << "is damaged";
