@@ -106,6 +106,7 @@ signals:
 private:
     int runVault(VEKVault *vault);
     int runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop);
+    class PeerRun;
     int scanPeer(VEKVault *vault, const SyncPeer &peer, bool &stop);
     bool waitAnswers();
     uint scanDiskFolder(const QString &folder, int prefixLength, SyncSnapshot &snapshot, QStringList *skipped);

@@ -132,13 +132,73 @@ int VEKSync::runVault(VEKVault *vault)
     return 0;
 }
 
+// One peer's run, step by step. Each step answers Next, Skip (the peer is done, the run goes
+// on) or Halt (the run of the vault stops).
+class VEKSync::PeerRun
+{
+public:
+    enum Step { Next, Skip, Halt };
+
+    PeerRun(VEKSync &sync, VEKVault *vault, const SyncPeer &peer)
+        : sync(sync), vault(vault), peer(peer), vf(withSlash(peer.vaultFolder)),
+          df(withSlash(QDir::fromNativeSeparators(peer.diskFolder)))
+    {
+    }
+
+    Step checkFolder();
+    Step readSides();
+    Step makeDiskFolders();
+    Step makeVaultFolders();
+    Step copyToDisk();
+    Step copyToVault();
+    Step offerDeletions();
+
+private:
+    QVector<int> runBatch(VEKCryptoThread &worker);
+    bool safeOnDisk(const QString &key) const;
+    void saveState();
+    void report(const QString &text) { vault->emitItemSyncProgress(text); }
+    bool cancelled() const { return sync.cancelled; }
+
+    VEKSync &sync;
+    VEKVault *vault;
+    const SyncPeer &peer;
+    const QString vf;
+    const QString df;
+    QString statePath;
+    SyncSnapshot disk;
+    Changes changes;
+    // What exists on both sides after the run: the new state.
+    QSet<QString> both;
+    // Folders on the computer the snapshot listed or this run made.
+    QSet<QString> diskFolders;
+    qint64 done = 0;
+};
+
 int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
 {
+    using Step = PeerRun::Step;
+    PeerRun run(*this, vault, peer);
+    const std::initializer_list<Step (PeerRun::*)()> steps = {
+        &PeerRun::checkFolder,    &PeerRun::readSides,  &PeerRun::makeDiskFolders, &PeerRun::makeVaultFolders,
+        &PeerRun::copyToDisk,     &PeerRun::copyToVault, &PeerRun::offerDeletions};
     stop = false;
-    auto halt = [&stop] {
-        stop = true;
-        return 1;
-    };
+    for (auto step : steps) {
+        switch ((run.*step)()) {
+        case Step::Next:
+            break;
+        case Step::Skip:
+            return 0;
+        case Step::Halt:
+            stop = true;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+VEKSync::PeerRun::Step VEKSync::PeerRun::checkFolder()
+{
     bool folderFound = false;
     {
         VEKItemTryLocker lock(vault, true, -1);
@@ -149,43 +209,44 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
             // stays.
             VEKLOG(VEKLogger::Error) << "vault folder" << peer.vaultFolder << "cannot be read:" << e.result();
             if (peer.host == Utils::getLocalHostName())
-                vault->emitItemSyncProgress(tr("The vault folder %1 cannot be read.").arg(peer.vaultFolder));
-            return 0;
+                report(VEKSync::tr("The vault folder %1 cannot be read.").arg(peer.vaultFolder));
+            return Skip;
         }
     }
     if (!folderFound) {
         VEKLOG(VEKLogger::Error) << "vault folder" << peer.vaultFolder << "not found, erasing from syncfile";
         delSyncPeer(vault, peer.host, peer.diskFolder, peer.vaultFolder);
-        return 0;
+        return Skip;
     }
-    if (peer.host != Utils::getLocalHostName())
-        return 0;
+    return peer.host == Utils::getLocalHostName() ? Next : Skip;
+}
 
-    const QString start = tr("Starting synchronization on %1 %2 to %3").arg(peer.host, peer.diskFolder, peer.vaultFolder);
-    vault->emitItemSyncProgress(start);
+VEKSync::PeerRun::Step VEKSync::PeerRun::readSides()
+{
+    const QString start = VEKSync::tr("Starting synchronization on %1 %2 to %3").arg(peer.host, peer.diskFolder, peer.vaultFolder);
+    report(start);
     VEKLOG(VEKLogger::Debug) << start;
 
-    const QString statePath = syncStatePath(vault, peer.id);
+    statePath = syncStatePath(vault, peer.id);
     State state;
     if (readSyncDBList(statePath, vault, state) != 0) {
-        const QString text = tr("Failed to read sync state file");
-        vault->emitItemSyncProgress(text);
+        const QString text = VEKSync::tr("Failed to read sync state file");
+        report(text);
         VEKLOG(VEKLogger::Error) << text;
-        return 0;
+        return Skip;
     }
 
-    SyncSnapshot disk;
     QStringList skipped;
     // An empty folder where the last run left items is most likely a drive not mounted: taking
     // it at its word would offer every item for deletion.
-    if (getFolderInfo(peer.diskFolder, disk, &skipped) != 0 || (disk.isEmpty() && !state.isEmpty())) {
+    if (sync.getFolderInfo(peer.diskFolder, disk, &skipped) != 0 || (disk.isEmpty() && !state.isEmpty())) {
         VEKLOG(VEKLogger::Debug) << "getFolderInfo failed";
-        vault->emitItemSyncProgress(tr("Sync failed: the peer does not exist"));
-        vault->emitItemSyncProgress(tr("Done"));
-        return halt();
+        report(VEKSync::tr("Sync failed: the peer does not exist"));
+        report(VEKSync::tr("Done"));
+        return Halt;
     }
     for (const QString &path : qAsConst(skipped))
-        vault->emitItemSyncProgress(tr("Skipped %1: not a file or folder").arg(path));
+        report(VEKSync::tr("Skipped %1: not a file or folder").arg(path));
 
     SyncSnapshot inVault;
     QSet<QString> unchanged;
@@ -193,48 +254,40 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
         VEKItemTryLocker lock(vault, true, VEKItem::LockTimeout);
         VEKItemContainer *folder = findVaultContainerByPath(vault, peer.vaultFolder);
         if (!folder)
-            return 0;
+            return Skip;
         getFolderInfo(QString(), inVault, disk, folder, &unchanged);
     }
 
-    const QString vf = withSlash(peer.vaultFolder);
-    const QString df = withSlash(QDir::fromNativeSeparators(peer.diskFolder));
-    Changes changes;
     classify(inVault, disk, state, changes);
     for (const QString &key : qAsConst(changes.clashes))
-        vault->emitItemSyncProgress(tr("Skipped %1: another item differs from it in letter case only").arg(key));
+        report(VEKSync::tr("Skipped %1: another item differs from it in letter case only").arg(key));
 
-    // The new state: what exists on both sides after the run. Folders left out by the
-    // unchanged-folder shortcut are on both sides too.
-    QSet<QString> both;
+    // Folders left out by the unchanged-folder shortcut are on both sides too.
     for (auto it = inVault.constBegin(); it != inVault.constEnd(); ++it)
         both.insert(it.key());
     both.unite(unchanged);
     for (const QString &key : qAsConst(changes.clashes))
         both.remove(key);
-
-    const qint64 total = changes.total;
-    qint64 done = 0;
-    auto progress = [this, total, &done](qint64 size) {
-        if (total <= 0)
-            return;
-        done += size;
-        emit syncProgress(int(done * 100 / total));
-    };
-
-    // Folders on the computer, parents first; only inside folders the snapshot listed or this
-    // run made, never through a link or onto an entry the snapshot left out.
-    QSet<QString> diskFolders;
     for (auto it = disk.constBegin(); it != disk.constEnd(); ++it) {
         if (it->isFolder)
             diskFolders.insert(it.key());
     }
-    auto safeOnDisk = [&](const QString &key) {
-        const QString parent = parentOf(key);
-        if (!parent.isEmpty() && !diskFolders.contains(parent))
-            return false;
-        return disk.contains(key) || !existsOnDisk(df + key);
-    };
+    return Next;
+}
+
+// Only inside folders the snapshot listed or this run made, never through a link or onto an
+// entry the snapshot left out.
+bool VEKSync::PeerRun::safeOnDisk(const QString &key) const
+{
+    const QString parent = parentOf(key);
+    if (!parent.isEmpty() && !diskFolders.contains(parent))
+        return false;
+    return disk.contains(key) || !existsOnDisk(df + key);
+}
+
+// Folders on the computer, parents first.
+VEKSync::PeerRun::Step VEKSync::PeerRun::makeDiskFolders()
+{
     QStringList newDiskFolders;
     for (auto it = changes.toDisk.constBegin(); it != changes.toDisk.constEnd(); ++it) {
         if (it->isFolder)
@@ -245,22 +298,26 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
         if (safeOnDisk(key) && !existsOnDisk(df + key) && QDir().mkdir(df + key)) {
             diskFolders.insert(key);
         } else {
-            vault->emitItemSyncProgress(tr("Failed to create the folder %1").arg(df + key));
+            report(VEKSync::tr("Failed to create the folder %1").arg(df + key));
             both.remove(key);
         }
     }
+    return Next;
+}
 
-    // Folders in the vault, parents first.
+// Folders in the vault, parents first.
+VEKSync::PeerRun::Step VEKSync::PeerRun::makeVaultFolders()
+{
     QStringList newVaultFolders;
     for (auto it = changes.toVault.constBegin(); it != changes.toVault.constEnd(); ++it) {
-        if (cancelled)
-            return halt();
+        if (cancelled())
+            return Halt;
         if (it->isFolder)
             newVaultFolders << it.key();
     }
     for (const QString &key : shortestFirst(newVaultFolders)) {
-        if (cancelled)
-            return halt();
+        if (cancelled())
+            return Halt;
         VEKLOG(VEKLogger::Debug) << "need to make a folder in the vault";
         int made = 1;
         try {
@@ -271,10 +328,33 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
         if (made == 0)
             both.insert(key);
         else
-            vault->emitItemSyncProgress(tr("Failed to create the folder %1 in the vault").arg(vf + key));
+            report(VEKSync::tr("Failed to create the folder %1 in the vault").arg(vf + key));
     }
+    return Next;
+}
 
-    // Files to the computer, one batch.
+QVector<int> VEKSync::PeerRun::runBatch(VEKCryptoThread &worker)
+{
+    const qint64 total = changes.total;
+    QObject::connect(&worker, &VEKCryptoThread::jobFinished, &worker,
+                     [&](int index, int) {
+                         if (total <= 0)
+                             return;
+                         done += worker.jobs().value(index).size;
+                         emit sync.syncProgress(int(done * 100 / total));
+                     },
+                     Qt::DirectConnection);
+    worker.start();
+    while (!worker.wait(100)) {
+        if (cancelled())
+            worker.progress_canceled();
+    }
+    return worker.results();
+}
+
+// Files to the computer, one batch.
+VEKSync::PeerRun::Step VEKSync::PeerRun::copyToDisk()
+{
     const QString vaultRoot = vault->getFullPath();
     QList<VEKCryptoThread::Job> jobs;
     QStringList jobKeys;
@@ -284,47 +364,42 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
         const SyncFileInfo &entry = changes.toDisk[key];
         if (entry.isFolder)
             continue;
-        if (cancelled)
-            return halt();
+        if (cancelled())
+            return Halt;
         if (!safeOnDisk(key)) {
-            vault->emitItemSyncProgress(tr("Skipped %1: the place on the computer is not a plain folder").arg(df + key));
+            report(VEKSync::tr("Skipped %1: the place on the computer is not a plain folder").arg(df + key));
             both.remove(key);
             continue;
         }
         VEKLOG(VEKLogger::Debug) << "need to copy a file to disk";
-        vault->emitItemSyncProgress(tr("Copy %1 from vault to disk %2").arg(vf + key, df + key));
+        report(VEKSync::tr("Copy %1 from vault to disk %2").arg(vf + key, df + key));
         jobs.append({df + key, vaultRoot + vf + key, false, entry.size});
         jobKeys.append(key);
     }
-    auto runBatch = [&](VEKCryptoThread &worker) {
-        QObject::connect(&worker, &VEKCryptoThread::jobFinished, &worker,
-                         [&](int index, int) { progress(worker.jobs().value(index).size); }, Qt::DirectConnection);
-        worker.start();
-        while (!worker.wait(100)) {
-            if (cancelled)
-                worker.progress_canceled();
-        }
-        return worker.results();
-    };
-    if (!jobs.isEmpty()) {
-        VEKCryptoThread worker;
-        worker.setMode(VEKCryptoThread::Decrypt);
-        worker.setJobs(jobs);
-        const QVector<int> results = runBatch(worker);
-        if (cancelled)
-            return halt();
-        for (int i = 0; i < jobKeys.size(); ++i) {
-            if (results.value(i, -1) != 0) {
-                vault->emitItemSyncProgress(tr("Failed to copy %1 to the computer: %2")
-                                                .arg(vf + jobKeys.at(i), VEKException::messageFor(results.value(i, -1))));
-                both.remove(jobKeys.at(i));
-            }
+    if (jobs.isEmpty())
+        return Next;
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Decrypt);
+    worker.setJobs(jobs);
+    const QVector<int> results = runBatch(worker);
+    if (cancelled())
+        return Halt;
+    for (int i = 0; i < jobKeys.size(); ++i) {
+        if (results.value(i, -1) != 0) {
+            report(VEKSync::tr("Failed to copy %1 to the computer: %2")
+                       .arg(vf + jobKeys.at(i), VEKException::messageFor(results.value(i, -1))));
+            both.remove(jobKeys.at(i));
         }
     }
+    return Next;
+}
 
-    // Files to the vault, in path order, one batch.
-    jobs.clear();
-    jobKeys.clear();
+// Files to the vault, in path order, one batch.
+VEKSync::PeerRun::Step VEKSync::PeerRun::copyToVault()
+{
+    const QString vaultRoot = vault->getFullPath();
+    QList<VEKCryptoThread::Job> jobs;
+    QStringList jobKeys;
     QStringList targets;
     QStringList toVaultKeys = changes.toVault.keys();
     std::sort(toVaultKeys.begin(), toVaultKeys.end());
@@ -333,71 +408,79 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
         const SyncFileInfo &entry = changes.toVault[key];
         if (entry.isFolder)
             continue;
-        if (cancelled)
-            return halt();
+        if (cancelled())
+            return Halt;
         VEKLOG(VEKLogger::Debug) << "need to copy a file to the vault";
-        vault->emitItemSyncProgress(tr("Copy %1 from disk to vault %2").arg(df + key, vf + key));
+        report(VEKSync::tr("Copy %1 from disk to vault %2").arg(df + key, vf + key));
         const QString parent = parentOf(key);
         jobs.append({df + key, QString(), false, entry.size});
         targets.append(parent.isEmpty() ? vaultBase : vaultBase + QLatin1Char('/') + parent);
         jobKeys.append(key);
     }
-    if (!jobs.isEmpty()) {
-        VEKCryptoThread worker;
-        worker.setMode(VEKCryptoThread::Encrypt);
-        worker.setReplace(true);
-        worker.setJobs(jobs, targets);
-        const QVector<int> results = runBatch(worker);
-        if (cancelled)
-            return halt();
-        for (int i = 0; i < jobKeys.size(); ++i) {
-            if (results.value(i, -1) == 0) {
-                both.insert(jobKeys.at(i));
-            } else {
-                vault->emitItemSyncProgress(tr("Failed to copy %1 into the vault: %2")
-                                                .arg(df + jobKeys.at(i), VEKException::messageFor(results.value(i, -1))));
-            }
+    if (jobs.isEmpty())
+        return Next;
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setReplace(true);
+    worker.setJobs(jobs, targets);
+    const QVector<int> results = runBatch(worker);
+    if (cancelled())
+        return Halt;
+    for (int i = 0; i < jobKeys.size(); ++i) {
+        if (results.value(i, -1) == 0) {
+            both.insert(jobKeys.at(i));
+        } else {
+            report(VEKSync::tr("Failed to copy %1 into the vault: %2")
+                       .arg(df + jobKeys.at(i), VEKException::messageFor(results.value(i, -1))));
         }
     }
+    return Next;
+}
 
-    // Deletions are only offered; the user answers them one by one.
+// The state goes last, once what it records is on disk on both sides: the copies are, and the
+// index that lists the vault's side is saved here. A kill before leaves the old state, against
+// which every copy made is simply present on both sides.
+void VEKSync::PeerRun::saveState()
+{
+    const int saved = vault->save();
+    if (saved != 0) {
+        report(VEKSync::tr("Failed to save the vault's index (error %1)").arg(saved));
+        return;
+    }
+    State newState;
+    newState.reserve(both.size());
+    for (const QString &key : qAsConst(both))
+        newState.insert(key, 0);
+    if (writeSyncDBList(statePath, vault, newState) != 0) {
+        const QString text = VEKSync::tr("Failed to write sync state file");
+        report(text);
+        VEKLOG(VEKLogger::Error) << text;
+    }
+}
+
+// Deletions are only offered; the user answers them one by one.
+VEKSync::PeerRun::Step VEKSync::PeerRun::offerDeletions()
+{
     QStringList fromVault;
     for (auto it = changes.delFromVault.constBegin(); it != changes.delFromVault.constEnd(); ++it) {
-        if (cancelled)
-            return halt();
+        if (cancelled())
+            return Halt;
         both.remove(it.key());
         fromVault << vf + it.key();
     }
     fromVault = longestFirst(fromVault);
     QStringList fromDisk;
     for (auto it = changes.delFromDisk.constBegin(); it != changes.delFromDisk.constEnd(); ++it) {
-        if (cancelled)
-            return halt();
+        if (cancelled())
+            return Halt;
         fromDisk << df + it.key();
     }
     fromDisk = longestFirst(fromDisk);
     VEKLOG(VEKLogger::Debug) << "to delete from vault:" << fromVault.size() << "from disk:" << fromDisk.size();
 
-    // The state goes last, once what it records is on disk on both sides: the copies are, and
-    // the index that lists the vault's side is saved here. A kill before leaves the old state,
-    // against which every copy made is simply present on both sides.
-    const int saved = vault->save();
-    if (saved != 0) {
-        vault->emitItemSyncProgress(tr("Failed to save the vault's index (error %1)").arg(saved));
-    } else {
-        State newState;
-        newState.reserve(both.size());
-        for (const QString &key : qAsConst(both))
-            newState.insert(key, 0);
-        if (writeSyncDBList(statePath, vault, newState) != 0) {
-            const QString text = tr("Failed to write sync state file");
-            vault->emitItemSyncProgress(text);
-            VEKLOG(VEKLogger::Error) << text;
-        }
-    }
-
-    emit syncItemRemove(vault, total, fromVault, fromDisk);
-    if (waitForAnswers && !waitAnswers())
-        return halt();
-    return 0;
+    saveState();
+    emit sync.syncItemRemove(vault, changes.total, fromVault, fromDisk);
+    if (sync.waitForAnswers && !sync.waitAnswers())
+        return Halt;
+    return Next;
 }
