@@ -52,42 +52,88 @@ void BackupController::backupAllVaults()
     backupVault();
 }
 
+// The current vault, saved when it has changes in memory: the backup copies the index on
+// disk. Null (the user told where there is something to say) when there is nothing to back up.
+VEKVault *BackupController::vaultToBackUp()
+{
+    VEKItemContainer *container = m_window->currentContainer();
+    VEKItem *found = nullptr;
+    if (!container || getVault(container, found) != 0 || !qobject_cast<VEKVault *>(found)) {
+        VEKLOG(VEKLogger::Error) << "getVault failed";
+        return nullptr;
+    }
+    QPointer<VEKVault> vault = static_cast<VEKVault *>(found);
+    if (vault->getFileCount() <= 0) {
+        inform(tr("There is nothing to backup as your vault does not contain any data."));
+        return nullptr;
+    }
+    if (!QFileInfo::exists(vault->getPhysicalPath())) {
+        inform(tr("Vault %1 does not exist.").arg(vault->getName()));
+        return nullptr;
+    }
+    if (vault->isLoaded() && vault->isSaveNeeded()) {
+        VEKVault *saving = vault;
+        const auto saved = GuiWait::onPool(tr("Saving the vault “%1”").arg(vault->getName()),
+                                           [saving] { return saving->save(); });
+        if (!vault)
+            return nullptr;
+        if (!saved || *saved != 0) {
+            warn(tr("The vault could not be saved, so it was not backed up: %1")
+                     .arg(VEKException::messageFor(saved ? *saved : int(VEKException::ItemLocked))));
+            return nullptr;
+        }
+    }
+    return vault;
+}
+
+QProgressDialog *BackupController::showProgress(Backup *engine)
+{
+    auto *progress = new QProgressDialog(m_window, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint
+                                                       | Qt::CustomizeWindowHint);
+    m_progress = progress;
+    progress->setAttribute(Qt::WA_DeleteOnClose, false);
+    progress->resize(400, 110);
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setWindowTitle(productTitle());
+    progress->setCancelButtonText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+    progress->setLabelText(tr("Backing up..."));
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setRange(0, 100);
+    progress->setValue(0);
+    connect(progress, &QProgressDialog::canceled, engine, &Backup::cancel);
+    progress->show();
+    return progress;
+}
+
+// Bounded waits, one after the other while the copy moves; a copy that stops moving for too
+// long is cancelled.
+void BackupController::waitForCopy(const QFuture<int> &future, Backup *engine, const QString &name)
+{
+    RunningCommand command(m_window->commands(), tr("Backing up the vault “%1”").arg(name),
+                           [engine] { engine->cancel(); });
+    qint64 seen = -1;
+    while (!future.isFinished()) {
+        GuiWait wait(tr("Backing up the vault “%1”").arg(name), StallMs);
+        wait.setDialog(m_progress);
+        if (wait.forFuture(future) == GuiWait::Result::TimedOut && m_done == seen) {
+            VEKLOG(VEKLogger::Error) << "the backup stopped moving; cancelled";
+            engine->cancel();
+        }
+        seen = m_done;
+    }
+}
+
 void BackupController::backupVault()
 {
     // The idle lock waits while the backup runs.
     MainWindow::IdleGuard idle(m_window);
     m_done = 0;
     try {
-        VEKItemContainer *container = m_window->currentContainer();
-        VEKItem *found = nullptr;
-        if (!container || getVault(container, found) != 0 || !qobject_cast<VEKVault *>(found)) {
-            VEKLOG(VEKLogger::Error) << "getVault failed";
+        VEKVault *vault = vaultToBackUp();
+        if (!vault)
             return;
-        }
-        QPointer<VEKVault> vault = static_cast<VEKVault *>(found);
-        if (vault->getFileCount() <= 0) {
-            inform(tr("There is nothing to backup as your vault does not contain any data."));
-            return;
-        }
         const QString folder = vault->getPhysicalPath();
-        if (!QFileInfo::exists(folder)) {
-            inform(tr("Vault %1 does not exist.").arg(vault->getName()));
-            return;
-        }
-        // What the backup copies is the index on disk: a change still in memory goes there first.
-        if (vault->isLoaded() && vault->isSaveNeeded()) {
-            VEKVault *saving = vault;
-            const auto saved = GuiWait::onPool(tr("Saving the vault “%1”").arg(vault->getName()),
-                                               [saving] { return saving->save(); });
-            if (!vault)
-                return;
-            if (!saved || *saved != 0) {
-                warn(tr("The vault could not be saved, so it was not backed up: %1")
-                         .arg(VEKException::messageFor(saved ? *saved : int(VEKException::ItemLocked))));
-                return;
-            }
-        }
-
         const QString perVault = backupPath + QLatin1Char('/') + vault->getId().toString();
         const QString target = perVault + QLatin1Char('/') + Backup::datedName(VEKClock::now());
         const QString name = vault->getName();
@@ -103,23 +149,8 @@ void BackupController::backupVault()
         auto *engine = new Backup(this);
         const auto dropEngine = qScopeGuard([engine] { engine->deleteLater(); });
         connect(engine, &Backup::progress, this, &BackupController::backupVaultProgress);
-
-        auto *progress = new QProgressDialog(m_window, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint
-                                                           | Qt::CustomizeWindowHint);
-        m_progress = progress;
+        QProgressDialog *progress = showProgress(engine);
         const auto dropProgress = qScopeGuard([progress] { progress->deleteLater(); });
-        progress->setAttribute(Qt::WA_DeleteOnClose, false);
-        progress->resize(400, 110);
-        progress->setWindowModality(Qt::ApplicationModal);
-        progress->setWindowTitle(productTitle());
-        progress->setCancelButtonText(QCoreApplication::translate("MainWindowClass", "Cancel"));
-        progress->setLabelText(tr("Backing up..."));
-        progress->setAutoClose(false);
-        progress->setAutoReset(false);
-        progress->setRange(0, 100);
-        progress->setValue(0);
-        connect(progress, &QProgressDialog::canceled, engine, &Backup::cancel);
-        progress->show();
 
         // The copy holds the vault's save lock: no save changes the index while it is copied.
         VEKVault *copied = vault;
@@ -132,22 +163,7 @@ void BackupController::backupVault()
             }
             return engine->folderToFolder(folder, target, name, size, key);
         });
-        {
-            RunningCommand command(m_window->commands(), tr("Backing up the vault “%1”").arg(name),
-                                   [engine] { engine->cancel(); });
-            // Bounded waits, one after the other while the copy moves; a copy that stops
-            // moving for too long is cancelled.
-            qint64 seen = -1;
-            while (!future.isFinished()) {
-                GuiWait wait(tr("Backing up the vault “%1”").arg(name), StallMs);
-                wait.setDialog(progress);
-                if (wait.forFuture(future) == GuiWait::Result::TimedOut && m_done == seen) {
-                    VEKLOG(VEKLogger::Error) << "the backup stopped moving; cancelled";
-                    engine->cancel();
-                }
-                seen = m_done;
-            }
-        }
+        waitForCopy(future, engine, name);
         progress->setValue(100);
         progress->close();
 

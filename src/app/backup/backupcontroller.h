@@ -1,6 +1,7 @@
 #ifndef BACKUPCONTROLLER_H
 #define BACKUPCONTROLLER_H
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 
@@ -10,6 +11,7 @@ class Backup;
 class MainWindow;
 class QProgressDialog;
 class VEKItemContainer;
+class VEKVault;
 
 // The window's backup and restore commands: a backup of the current vault on the pool behind
 // its progress dialog, the restore wizard and the revision dialog. A running copy is one of the
@@ -35,6 +37,9 @@ public slots:
 
 private:
     QString productTitle() const;
+    VEKVault *vaultToBackUp();
+    QProgressDialog *showProgress(Backup *engine);
+    void waitForCopy(const QFuture<int> &future, Backup *engine, const QString &name);
     void inform(const QString &text);
     void warn(const QString &text);
     // The bytes still to come of a running backup stop moving for this long: it counts as hung.
