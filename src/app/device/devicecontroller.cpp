@@ -254,6 +254,55 @@ bool DeviceController::unlockForProperties(VEKVault *vault)
     return unlockWithCloud(vault, Purpose::Properties);
 }
 
+// The vault key's upgrade and unwrapping with the signed-in secret, on the pool. The tasks own
+// copies of what they read: one that outlives its wait reaches nothing of this frame. Empty
+// when it failed (told where there is something to tell).
+std::optional<DeviceController::Unwrapped> DeviceController::unwrapWithSecret(const QString &folder,
+                                                                             const QString &index,
+                                                                             const QString &secret)
+{
+    const std::optional<std::pair<bool, bool>> updated =
+        GuiWait::onPool(tr("Checking the vault key..."), [folder, secret] {
+            bool upgraded = false;
+            const bool done = VEKKey::updateVEKKeyEncryption(folder, secret, &upgraded, false);
+            return std::make_pair(done, upgraded);
+        });
+    if (!updated) {
+        window->showMessage(QMessageBox::Warning, window->windowTitle(), notInTime(), {MainWindow::okText()});
+        return std::nullopt;
+    }
+    if (!updated->first) {
+        VEKLOG(VEKLogger::Error) << "unable to update vault key";
+        return std::nullopt;
+    }
+    if (updated->second)
+        window->showVaultUpgradedMessage();
+    QByteArray salt;
+    int iterations = VEKKey::DefaultIterations;
+    if (!VEKKey::getVEKKeyMetaData(folder, salt, iterations)) {
+        VEKLOG(VEKLogger::Error) << "unable to get key meta data";
+        return std::nullopt;
+    }
+    VEKKey wrapped = VEKKey::fromMaterial(QByteArray());
+    if (VEKKeyChain(folder + QStringLiteral("/keychain.dat")).getKey(QString(), &wrapped) != 0) {
+        VEKLOG(VEKLogger::Error) << "unable to get key";
+        return std::nullopt;
+    }
+    const bool hasIndex = QFileInfo::exists(index);
+    const std::optional<Unwrapped> unwrapped =
+        GuiWait::onPool(tr("Checking the vault key..."), [secret, iterations, salt, wrapped, index, hasIndex] {
+            const VEKKey passwordKey(secret, iterations, salt, true);
+            VEKKey vaultKey = wrapped;
+            vaultKey.decryptKey(passwordKey);
+            // Without an index nothing can tell a right key from a wrong one.
+            const int check = hasIndex ? VEKCrypto::checkFileKey(index, vaultKey) : -1;
+            return Unwrapped{passwordKey, vaultKey, check, hasIndex};
+        });
+    if (!unwrapped)
+        window->showMessage(QMessageBox::Warning, window->windowTitle(), notInTime(), {MainWindow::okText()});
+    return unwrapped;
+}
+
 bool DeviceController::unlockWithCloud(VEKVault *vault, Purpose purpose)
 {
     const QUuid id = vault->getId();
@@ -270,66 +319,11 @@ bool DeviceController::unlockWithCloud(VEKVault *vault, Purpose purpose)
             return false;
         }
         window->createdPassword = secret;
-        const auto forget = [&] {
-            wipe(secret);
-            wipe(window->createdPassword);
-        };
-
-        // The tasks own copies of what they read: one that outlives its wait reaches nothing
-        // of this frame.
-        const std::optional<std::pair<bool, bool>> updated =
-            GuiWait::onPool(tr("Checking the vault key..."), [folder, secret] {
-                bool upgraded = false;
-                const bool done = VEKKey::updateVEKKeyEncryption(folder, secret, &upgraded, false);
-                return std::make_pair(done, upgraded);
-            });
-        if (!updated) {
-            forget();
-            window->showMessage(QMessageBox::Warning, window->windowTitle(), notInTime(), {MainWindow::okText()});
+        const std::optional<Unwrapped> unwrapped = unwrapWithSecret(folder, index, secret);
+        wipe(secret);
+        wipe(window->createdPassword);
+        if (!unwrapped)
             return false;
-        }
-        if (!updated->first) {
-            VEKLOG(VEKLogger::Error) << "unable to update vault key";
-            forget();
-            return false;
-        }
-        if (updated->second)
-            window->showVaultUpgradedMessage();
-        QByteArray salt;
-        int iterations = VEKKey::DefaultIterations;
-        if (!VEKKey::getVEKKeyMetaData(folder, salt, iterations)) {
-            VEKLOG(VEKLogger::Error) << "unable to get key meta data";
-            forget();
-            return false;
-        }
-        VEKKey wrapped = VEKKey::fromMaterial(QByteArray());
-        if (VEKKeyChain(folder + QStringLiteral("/keychain.dat")).getKey(QString(), &wrapped) != 0) {
-            VEKLOG(VEKLogger::Error) << "unable to get key";
-            forget();
-            return false;
-        }
-
-        struct Unwrapped
-        {
-            VEKKey passwordKey;
-            VEKKey vaultKey;
-            int check;
-        };
-        const bool hasIndex = QFileInfo::exists(index);
-        const std::optional<Unwrapped> unwrapped =
-            GuiWait::onPool(tr("Checking the vault key..."), [secret, iterations, salt, wrapped, index, hasIndex] {
-            const VEKKey passwordKey(secret, iterations, salt, true);
-            VEKKey vaultKey = wrapped;
-            vaultKey.decryptKey(passwordKey);
-            // Without an index nothing can tell a right key from a wrong one.
-            const int check = hasIndex ? VEKCrypto::checkFileKey(index, vaultKey) : -1;
-            return Unwrapped{passwordKey, vaultKey, check};
-        });
-        forget();
-        if (!unwrapped) {
-            window->showMessage(QMessageBox::Warning, window->windowTitle(), notInTime(), {MainWindow::okText()});
-            return false;
-        }
         const Unwrapped &result = *unwrapped;
 
         vault = window->vaultWithId(id);
@@ -341,11 +335,11 @@ bool DeviceController::unlockWithCloud(VEKVault *vault, Purpose purpose)
             return false;
         }
         if (purpose == Purpose::Properties) {
-            if (!hasIndex || result.check == 0)
+            if (!result.hasIndex || result.check == 0)
                 vault->setKey(result.vaultKey);
             return true;
         }
-        if (!hasIndex) {
+        if (!result.hasIndex) {
             vault->setKey(result.vaultKey);
             if (!window->propertiesController->offerRepair(vault))
                 return false;

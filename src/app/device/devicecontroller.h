@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "vekkey.h"
 #include "veltarologinmanager.h"
 
 class MainWindow;
@@ -47,7 +48,15 @@ public:
 
 private:
     enum class Purpose { Opening, Properties };
+    struct Unwrapped
+    {
+        VEKKey passwordKey;
+        VEKKey vaultKey;
+        int check;
+        bool hasIndex;
+    };
     bool unlockWithCloud(VEKVault *vault, Purpose purpose);
+    std::optional<Unwrapped> unwrapWithSecret(const QString &folder, const QString &index, const QString &secret);
     void addVaultFromFolder(const QString &folder);
     bool askTryAgain();
 
