@@ -48,7 +48,7 @@ private slots:
 
 private:
     MainWindow &window() { return *m_fixture->window; }
-    QString local(const QString &name) const { return m_fixture->drive.root() + QStringLiteral("/local/") + name; }
+    QString local(const QString &name) const { return m_fixture->local(name); }
     VEKItem *item(const QString &path) { return VEKFileSystem::getInstance()->findContainer(path); }
     VEKItemContainer *container(const QString &path) { return qobject_cast<VEKItemContainer *>(item(path)); }
     QAction *action(const char *name) { return window().findChild<QAction *>(QLatin1String(name)); }
@@ -71,9 +71,7 @@ void TestClipboardCommands::init()
     VEKMessageBox::takeAsked();
     VEKMessageBox::setAnswersRequired(true);
     m_fixture = std::make_unique<VaultWindow>();
-    QVERIFY(m_fixture->start());
-    QVERIFY(writeTree(local("tree"), {{"a.txt", "alpha"}, {"b/c.txt", "charlie"}, {"b/d/e.txt", "echo"}}));
-    QVERIFY(window().encryptItems(QStringLiteral("Home"), {local("tree")}));
+    QVERIFY(m_fixture->startWithTree());
     m_fixture->home->addFolder(QStringLiteral("Dest"));
     QCOMPARE(m_fixture->home->save(), 0);
     window().showContainer(VEKFileSystem::getInstance());

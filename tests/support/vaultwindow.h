@@ -6,6 +6,7 @@
 #include "navigationaccess.h"
 #include "processvalues.h"
 #include "rootvaults.h"
+#include "treefiles.h"
 #include "vekfile.h"
 #include "vekfolder.h"
 
@@ -45,6 +46,22 @@ public:
         window->showContainer(VEKFileSystem::getInstance());
         return true;
     }
+
+    // start(), then a computer folder local/tree (a.txt, b/c.txt, b/d/e.txt) added to Home
+    // through the window's command.
+    bool startWithTree()
+    {
+        if (!start() || !writeTree(local(QStringLiteral("tree")),
+                                   {{"a.txt", "alpha"}, {"b/c.txt", "charlie"}, {"b/d/e.txt", "echo"}}))
+            return false;
+        if (!window->encryptItems(QStringLiteral("Home"), {local(QStringLiteral("tree"))}))
+            return false;
+        window->showContainer(VEKFileSystem::getInstance());
+        return true;
+    }
+
+    // A path in the computer folder beside the vaults.
+    QString local(const QString &name) const { return drive.root() + QStringLiteral("/local/") + name; }
 
     DriveFixture drive;
     std::unique_ptr<MainWindow> window;
