@@ -63,6 +63,7 @@ class VEKVault;
 class RunningCommand;
 class RunningCommands;
 class StartupController;
+class FirstStartController;
 class OptionsController;
 class PasswordController;
 class SearchController;
@@ -431,14 +432,13 @@ private:
 
     friend class StartupController;
     StartupController *startupController = nullptr;
+    friend class FirstStartController;
+    FirstStartController *firstStart();
+    FirstStartController *firstStartController = nullptr;
 
     void setUpForm();
     void setUpViews();
-    // Init's first-start steps; false when the start stops (a page declined, an existing vault
-    // refused, a failed set-up): what this run made on the drive is removed again.
-    bool firstStart(bool settingsFolderExisted);
-    bool showWelcomeDialog();
-    bool showLicenceAgreement();
+    // The how-to page after an unlock, unless the user turned it off.
     void showHowTo();
     void stopIdleTimer();
     void rejectOpenDialogs();
@@ -717,22 +717,9 @@ private:
     // listed); the views show the root.
     void unloadOpenVaults();
     void holdDriveEvents(bool hold);
-    bool runFirstStart();
-    // Connects the vault folder found on the drive; false when the user refused it or gave up
-    // on its password.
-    bool connectVault();
-    bool createPassword();
-    // Creates the drive's vault with the password; false after a shown failure.
-    bool registerStick(const QString &password);
-    void writeFirstSettings();
-    bool saveVaultListAndKeyFile();
-    // A box with " Yes " (OK) and " No " (Cancel): the standard button pressed.
-    int askYesNo(int icon, const QString &text);
-    void refuseExistingVault();
 
     std::function<void(int)> exitHandler;
     QString createdPassword;
-    bool madeVaultFolder = false;
     // The program's drive went: the program is ending.
     bool ownDriveGone = false;
     QList<QAction *> toolMenuSeparators;

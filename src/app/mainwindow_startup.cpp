@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "firststartcontroller.h"
 #include "startupcontroller.h"
 #include "ui_mainwindow.h"
 
@@ -172,6 +173,18 @@ int MainWindow::init(const StartupEnvironment &startup)
     if (!startupController)
         startupController = new StartupController(this);
     return startupController->run(startup);
+}
+
+FirstStartController *MainWindow::firstStart()
+{
+    if (!firstStartController)
+        firstStartController = new FirstStartController(this);
+    return firstStartController;
+}
+
+void MainWindow::showHowTo()
+{
+    firstStart()->showHowTo();
 }
 
 void MainWindow::setUpViews()

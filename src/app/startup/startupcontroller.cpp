@@ -6,6 +6,7 @@
 #include "commandline.h"
 #include "devicecontroller.h"
 #include "devicemonitor.h"
+#include "firststartcontroller.h"
 #include "fileutils.h"
 #include "optionsdialog.h"
 #include "processvalues.h"
@@ -217,7 +218,7 @@ bool StartupController::takeDrive()
                     {m_window->okText()});
         keepWriteCommandsOff();
     }
-    if (!setUp && !m_window->firstStart(m_settingsFolderExisted))
+    if (!setUp && !m_window->firstStart()->run(m_settingsFolderExisted))
         return false;
 
     return true;
