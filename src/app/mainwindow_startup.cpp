@@ -1,5 +1,9 @@
 #include "mainwindow.h"
+#include "containerrefreshcontroller.h"
 #include "firststartcontroller.h"
+#include "navigationcontroller.h"
+#include "vaultrefreshcontroller.h"
+#include "viewscontroller.h"
 #include "startupcontroller.h"
 #include "ui_mainwindow.h"
 
@@ -83,6 +87,10 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindowClass)
     , runningCommands(new RunningCommands(this))
 {
+    navigationController = new NavigationController(this);
+    viewsController = new ViewsController(this);
+    containerRefreshController = new ContainerRefreshController(this);
+    vaultRefreshController = new VaultRefreshController(this);
     syncController = new SyncController(this);
     propertiesController = new PropertiesController(this);
     deviceController = new DeviceController(this);
@@ -241,7 +249,7 @@ void MainWindow::setUpViews()
     for (const auto &width : localWidths)
         ui->fsTreeView->header()->resizeSection(width.first, width.second);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
-    connectNavigation();
+    navigation()->connectNavigation();
 }
 
 void MainWindow::setTempPath()
