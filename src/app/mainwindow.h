@@ -15,7 +15,6 @@
 #include <QUuid>
 
 #include "dirtreeentry.h"
-#include "diskspace.h"
 #include "localtree.h"
 #include "vekkey.h"
 #include "veltarologinmanager.h"
@@ -63,6 +62,7 @@ class VEKVault;
 class RunningCommand;
 class RunningCommands;
 class StartupController;
+class SettingsController;
 class NavigationController;
 class ViewsController;
 class ContainerRefreshController;
@@ -407,6 +407,9 @@ private:
     friend class StartupController;
     StartupController *startupController = nullptr;
     friend class FirstStartController;
+    friend class SettingsController;
+    SettingsController *windowSettings() const { return settingsController; }
+    SettingsController *settingsController = nullptr;
     FirstStartController *firstStart();
     FirstStartController *firstStartController = nullptr;
 
@@ -433,8 +436,6 @@ private:
     StartupEnvironment environment;
 
     // Language.
-    QTranslator *translator = nullptr;
-    QString translatorFile;
     bool languageFromCommandLine = false;
     QStringList languageList;
 

@@ -2,6 +2,7 @@
 #include "containerrefreshcontroller.h"
 #include "firststartcontroller.h"
 #include "navigationcontroller.h"
+#include "settingscontroller.h"
 #include "vaultrefreshcontroller.h"
 #include "viewscontroller.h"
 #include "startupcontroller.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindowClass)
     , runningCommands(new RunningCommands(this))
 {
+    settingsController = new SettingsController(this);
     navigationController = new NavigationController(this);
     viewsController = new ViewsController(this);
     containerRefreshController = new ContainerRefreshController(this);
@@ -193,6 +195,17 @@ FirstStartController *MainWindow::firstStart()
 void MainWindow::showHowTo()
 {
     firstStart()->showHowTo();
+}
+
+void MainWindow::readSettings() { windowSettings()->readSettings(); }
+void MainWindow::writeSettings() { windowSettings()->writeSettings(); }
+void MainWindow::setLanguage() { windowSettings()->setLanguage(); }
+void MainWindow::installTranslator(const QString &path) { windowSettings()->installTranslator(path); }
+void MainWindow::on_cboLanguage_currentIndexChanged(int index) { windowSettings()->languageChosen(index); }
+
+QString MainWindow::languageForLocale(const QString &localeName, const QStringList &languages)
+{
+    return SettingsController::languageForLocale(localeName, languages);
 }
 
 void MainWindow::setUpViews()

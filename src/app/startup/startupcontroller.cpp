@@ -7,6 +7,7 @@
 #include "devicecontroller.h"
 #include "devicemonitor.h"
 #include "firststartcontroller.h"
+#include "settingscontroller.h"
 #include "fileutils.h"
 #include "optionsdialog.h"
 #include "processvalues.h"
@@ -107,9 +108,7 @@ bool StartupController::readCommandLine()
         m_window->languageFromCommandLine = true;
         currentLanguage = language;
         if (language != QLatin1String("en_US")) {
-            m_window->translatorFile = QStringLiteral("brindlekit_") + language + QStringLiteral(".qm");
-            VEKLOG(VEKLogger::Debug) << "Install translator" << m_window->translatorFile;
-            m_window->installTranslator(QStringLiteral(":/res/") + m_window->translatorFile);
+            m_window->windowSettings()->installLanguage(language);
         }
         QApplication::setLayoutDirection(language.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
                                                                                   : Qt::LeftToRight);
