@@ -113,7 +113,6 @@ public:
     int init();
     int init(const StartupEnvironment &environment);
 
-    void setTempPath();
     // True while the login page is shown.
     bool isLocked() const override;
 
