@@ -15,7 +15,6 @@
 #include <QUuid>
 
 #include "dirtreeentry.h"
-#include "diskspace.h"
 #include "localtree.h"
 #include "vekkey.h"
 #include "veltarologinmanager.h"
@@ -63,6 +62,12 @@ class VEKVault;
 class RunningCommand;
 class RunningCommands;
 class StartupController;
+class SettingsController;
+class NavigationController;
+class ViewsController;
+class ContainerRefreshController;
+class VaultRefreshController;
+class FirstStartController;
 class OptionsController;
 class PasswordController;
 class SearchController;
@@ -108,7 +113,6 @@ public:
     int init();
     int init(const StartupEnvironment &environment);
 
-    void setTempPath();
     // True while the login page is shown.
     bool isLocked() const override;
 
@@ -256,8 +260,9 @@ private slots:
     void on_cboLanguage_currentIndexChanged(int index);
     void drivesChanged(const QStringList &arrived, const QStringList &removed);
 
-    // ---- Navigation, views and container refresh (mainwindow_navigation.cpp,
-    // mainwindow_views.cpp, mainwindow_refresh.cpp) ----
+    // ---- Navigation, views and container refresh (views/: NavigationController,
+    // ViewsController, ContainerRefreshController, VaultRefreshController; the window's own
+    // slots forward from mainwindow_views.cpp) ----
 public:
     // Shows a container on the vault side (the root, a vault or a folder) and brings the
     // location label, the commands and the status bar up to date.
@@ -269,9 +274,6 @@ public:
     QList<VEKItem *> selectedItems();
     // Selects the shown container in the vault folder tree.
     void selectCurrentDirViewItem() override;
-    QModelIndex findDirViewItem(const QModelIndex &index, const QString &path);
-    // Selects the local list's folder in the local folder tree.
-    void selectLocalDirViewItem();
     // Puts the vault model back into the vault views while search hits are shown.
     void restoreVaultModel();
     // The root is always shown as icons; the user's choice of mode stays checked.
@@ -312,7 +314,6 @@ private slots:
     void on_treeView_doubleClicked(const QModelIndex &index);
     void on_listView_clicked(const QModelIndex &index);
     void on_listView_doubleClicked(const QModelIndex &index);
-    void vekSelectionChanged();
     void on_fsDirView_clicked(const QModelIndex &index);
     void on_fsTreeView_clicked(const QModelIndex &index);
     void on_fsTreeView_doubleClicked(const QModelIndex &index);
@@ -340,71 +341,44 @@ private slots:
 
 private:
     friend struct NavigationTestAccess;
-
-    enum class Pane { Vault, Local };
+    friend class NavigationController;
+    friend class ViewsController;
+    friend class ContainerRefreshController;
+    friend class VaultRefreshController;
+    NavigationController *navigation() const { return navigationController; }
+    ViewsController *views() const { return viewsController; }
+    ContainerRefreshController *containerRefresh() const { return containerRefreshController; }
+    VaultRefreshController *vaultRefresh() const { return vaultRefreshController; }
+    NavigationController *navigationController = nullptr;
+    ViewsController *viewsController = nullptr;
+    ContainerRefreshController *containerRefreshController = nullptr;
+    VaultRefreshController *vaultRefreshController = nullptr;
 
     static VEKItemContainer *containerOf(VEKItem *item);
-    // The context menus, the re-sort and the selection of the views reach the window.
-    void connectNavigation();
     void connectVaultSelection();
-    // The vault selection rule, run on every click and selection change in a vault view.
-    void updateVaultSelectionActions();
-    void updateLocalSelectionActions();
-    // Clears the vault views' selections for work on the computer side.
-    void clearVaultSelection();
-    // F2 and Delete act on one pane only: the other pane's pair is taken away.
-    void setShortcutPane(Pane pane);
     QAbstractItemView *activeVaultView() const;
-    // Enters a vault or folder of the vault views; false when the command ended early.
-    bool enterContainer(VEKItemContainer *container);
-    void openLocalEntry(const QModelIndex &index);
-    void showLocalFolder(const QString &path);
-    void setLocalRoot(const QString &path);
+    void showEngineError(const std::exception &error);
     VEKVault *vaultWithId(const QUuid &id);
 
-    bool rootShown() const;
-    void setModeChecks(bool details, bool list, bool icons);
-    // Details (details set) or List: names not wrapped; the root stays in the icon view.
-    void applyTextMode(bool details);
-    void applyThumbnailMode();
-    // Details or List again after Back and Forward.
-    void reapplyViewMode();
-    // Switches the vault view stack; the current item carries over.
-    void showViewPage(int page);
-    void setListMode(bool icons);
-    void showContainerColumn(QAction *action, int column);
-    void showEngineError(const std::exception &error);
-
     // Loads or saves a vault on the worker pool while the window waits: 0, or the engine's
-    // result. Saves of one vault never overlap.
+    // result; VaultTaskTimedOut when the task outlived its bounded wait and goes on as one of
+    // the running commands. Saves of one vault never overlap.
+    static constexpr int VaultTaskTimedOut = -1;
     int loadVaultOnPool(VEKVault *vault);
     int saveVaultOnPool(VEKVault *vault);
     int saveVaultVersionOnPool(VEKVault *vault);
-    // A vault's pool task, started once the vault's previous one has ended and waited for,
-    // bounded: its result, or VaultTaskTimedOut when it outlived the wait and goes on as one of
-    // the running commands.
-    static constexpr int VaultTaskTimedOut = -1;
-    int runVaultTask(VEKVault *vault, int (*operation)(VEKVault *), const QString &what);
-    // The text of such a result for the user.
-    static QString vaultTaskError(int result);
     // Writes the vault list (settings folder, session key) on the pool, the same way.
     int saveVaultListOnPool();
+    // The text of such a result for the user.
+    static QString vaultTaskError(int result);
     // A failed save is shown: the changes are only in memory.
     bool reportSave(const QString &vaultName, int result);
     void followLoadedVault(VEKVault *vault);
-    void rebuildSearchIndexLater();
     void waitForNavigationTasks();
 
-    QStringList navigationHistory;
-    int historyPosition = 0;
-    QUuid currentVaultId;
-    VEKKey vaultKey;
     QAbstractItemModel *activeModelPointer = nullptr;
     // Cleared when the vault tree changed, so the next search builds the index first.
     bool searchIndexBuilt = false;
-    bool clearingVaultSelection = false;
-    std::unique_ptr<DiskSpace> diskSpace = std::make_unique<DiskSpace>();
-    QHash<QUuid, QFuture<int>> vaultSaves;
     QFutureWatcher<void> *searchRebuild = nullptr;
     bool searchRebuildQueued = false;
     // ---- end of navigation, views and container refresh ----
@@ -431,14 +405,16 @@ private:
 
     friend class StartupController;
     StartupController *startupController = nullptr;
+    friend class FirstStartController;
+    friend class SettingsController;
+    SettingsController *windowSettings() const { return settingsController; }
+    SettingsController *settingsController = nullptr;
+    FirstStartController *firstStart();
+    FirstStartController *firstStartController = nullptr;
 
     void setUpForm();
     void setUpViews();
-    // Init's first-start steps; false when the start stops (a page declined, an existing vault
-    // refused, a failed set-up): what this run made on the drive is removed again.
-    bool firstStart(bool settingsFolderExisted);
-    bool showWelcomeDialog();
-    bool showLicenceAgreement();
+    // The how-to page after an unlock, unless the user turned it off.
     void showHowTo();
     void stopIdleTimer();
     void rejectOpenDialogs();
@@ -459,8 +435,6 @@ private:
     StartupEnvironment environment;
 
     // Language.
-    QTranslator *translator = nullptr;
-    QString translatorFile;
     bool languageFromCommandLine = false;
     QStringList languageList;
 
@@ -711,30 +685,13 @@ private:
     int recreateDriveVault(VEKVault *vault);
     void unloadVault(VEKVault *vault);
     void resetVaultModels();
-    // After vaults came or went: the container shown before when it is still open, else the root.
-    void showAfterDriveChange(const QString &shownPath);
     // The lock's unload: every loaded vault saved when it changed and unloaded (the vaults stay
     // listed); the views show the root.
     void unloadOpenVaults();
     void holdDriveEvents(bool hold);
-    bool runFirstStart();
-    // Connects the vault folder found on the drive; false when the user refused it or gave up
-    // on its password.
-    bool connectVault();
-    bool createPassword();
-    // Creates the drive's vault with the password; false after a shown failure.
-    bool registerStick(const QString &password);
-    void writeFirstSettings();
-    bool saveVaultListAndKeyFile();
-    // A box with " Yes " (OK) and " No " (Cancel): the standard button pressed.
-    int askYesNo(int icon, const QString &text);
-    void refuseExistingVault();
 
     std::function<void(int)> exitHandler;
     QString createdPassword;
-    bool madeVaultFolder = false;
-    // The program's drive went: the program is ending.
-    bool ownDriveGone = false;
     QList<QAction *> toolMenuSeparators;
     // A command on the GUI thread's stack: drive events wait, the window refuses to close, and
     // what it loaded again after a lock is unloaded when it ends.
@@ -744,9 +701,6 @@ private:
     // Vaults whose load failed and was told since the last showAddFileScreen: it does not try
     // them again.
     QList<QUuid> failedVaultLoads;
-    QStringList heldArrivals;
-    QStringList heldRemovals;
-    int driveEventHolds = 0;
 };
 
 #endif // MAINWINDOW_H

@@ -1,37 +1,25 @@
 #include "mainwindow.h"
-#include "startupcontroller.h"
 #include "ui_mainwindow.h"
 
-#include "coledata.h"
+#include "containerrefreshcontroller.h"
 #include "devicecontroller.h"
-#include "commandline.h"
-#include "devicemonitor.h"
-#include "fileutils.h"
+#include "firststartcontroller.h"
+#include "localfilesystemmodel.h"
+#include "navigationcontroller.h"
 #include "processvalues.h"
 #include "productlinks.h"
 #include "propertiescontroller.h"
 #include "runningcommands.h"
-#include "synccontroller.h"
 #include "runtempfolder.h"
-#include "buildsettings.h"
-#include "systemroots.h"
-#include "updatecontroller.h"
+#include "settingscontroller.h"
+#include "startupcontroller.h"
+#include "synccontroller.h"
 #include "uiresources.h"
-#include "utils.h"
-#include "localfilesystemmodel.h"
-#include "optionsdialog.h"
+#include "vaultrefreshcontroller.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
-#include "vekclocktimer.h"
-#include "vekexception.h"
-#include "vekfilesystem.h"
-#include "vekfilewatcher.h"
-#include "veklogger.h"
-#include "vekmessagebox.h"
-#include "veksearchindex.h"
-#include "veksettings.h"
 #include "vekstickmanager.h"
-#include "vekstoredfile.h"
+#include "viewscontroller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,36 +28,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QLockFile>
-#include <QSslSocket>
-#include <QStandardPaths>
-#include <QCryptographicHash>
-#include <QThreadPool>
-#include <QUuid>
-
-#include <cstdlib>
-
-using Hollin::FileUtils;
 
 // The images and translations live in static libraries: their registration is pulled in here.
 static void initResources()
 {
     ensureUiResources();
     Q_INIT_RESOURCE(lockoratranslations);
-}
-
-MainWindow::StartupEnvironment MainWindow::StartupEnvironment::current()
-{
-    StartupEnvironment environment;
-    environment.programFilePath = QCoreApplication::applicationFilePath();
-    environment.arguments = QCoreApplication::arguments();
-    environment.sysfsRoot = SystemRoots::sysfsRoot();
-    environment.mountInfoPath = SystemRoots::mountInfoPath();
-    environment.tempBase = RunTempFolder::defaultBase();
-    environment.updateServer = QUrl(QString::fromUtf8(ProductLinks::updateServerUrl));
-    environment.signingKey = BuildSettings::signingPublicKey();
-    environment.cloud = VeltaroLoginManager::Addresses::built();
-    return environment;
 }
 
 QString MainWindow::appTitle()
@@ -82,6 +46,11 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindowClass)
     , runningCommands(new RunningCommands(this))
 {
+    settingsController = new SettingsController(this);
+    navigationController = new NavigationController(this);
+    viewsController = new ViewsController(this);
+    containerRefreshController = new ContainerRefreshController(this);
+    vaultRefreshController = new VaultRefreshController(this);
     syncController = new SyncController(this);
     propertiesController = new PropertiesController(this);
     deviceController = new DeviceController(this);
@@ -174,6 +143,29 @@ int MainWindow::init(const StartupEnvironment &startup)
     return startupController->run(startup);
 }
 
+FirstStartController *MainWindow::firstStart()
+{
+    if (!firstStartController)
+        firstStartController = new FirstStartController(this);
+    return firstStartController;
+}
+
+void MainWindow::showHowTo()
+{
+    firstStart()->showHowTo();
+}
+
+void MainWindow::readSettings() { windowSettings()->readSettings(); }
+void MainWindow::writeSettings() { windowSettings()->writeSettings(); }
+void MainWindow::setLanguage() { windowSettings()->setLanguage(); }
+void MainWindow::installTranslator(const QString &path) { windowSettings()->installTranslator(path); }
+void MainWindow::on_cboLanguage_currentIndexChanged(int index) { windowSettings()->languageChosen(index); }
+
+QString MainWindow::languageForLocale(const QString &localeName, const QStringList &languages)
+{
+    return SettingsController::languageForLocale(localeName, languages);
+}
+
 void MainWindow::setUpViews()
 {
     localDirModel = new QFileSystemModel(ui->fsDirView);
@@ -228,28 +220,7 @@ void MainWindow::setUpViews()
     for (const auto &width : localWidths)
         ui->fsTreeView->header()->resizeSection(width.first, width.second);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
-    connectNavigation();
-}
-
-void MainWindow::setTempPath()
-{
-    // Transfers to other programs end before their folder goes: watching stops first, so the
-    // wipe never counts as a delivery.
-    COLEData::endTransfers();
-    runTempFolder.reset();
-    VEKLOG(VEKLogger::Info) << "Application path" << environment.programFilePath;
-    auto folder = std::make_unique<RunTempFolder>(environment.tempBase);
-    if (!folder->create() || !FileUtils::setTempPath(folder->path())) {
-        showMessage(QMessageBox::Warning, appTitle(),
-                    tr("The temporary folder %1 cannot be used, so vault files cannot be opened "
-                       "in their programs.")
-                        .arg(QDir::toNativeSeparators(environment.tempBase)),
-                    {okText()});
-        return;
-    }
-    runTempFolder = std::move(folder);
-    tempCopiesPath = runTempFolder->path();
-    fileWatcher->setTempFolder(tempCopiesPath);
+    navigation()->connectNavigation();
 }
 
 QString MainWindow::getTempPath() const

@@ -1,222 +1,77 @@
 #include "mainwindow.h"
-#include "ui_mainwindow.h"
 
-#include "localfilesystemmodel.h"
-#include "vekexception.h"
-#include "vekfilesystemmodel.h"
-#include "vekfilesystemtreemodel.h"
+#include "containerrefreshcontroller.h"
+#include "navigationcontroller.h"
+#include "propertiescontroller.h"
+#include "vaultrefreshcontroller.h"
+#include "viewscontroller.h"
 
-#include <QApplication>
-#include <QHeaderView>
-#include <QLabel>
-#include <QMenu>
+#include "vekfilesystem.h"
 
-// ---- View modes ----
+#include <QCoreApplication>
+#include <QMessageBox>
 
-void MainWindow::setModeChecks(bool details, bool list, bool icons)
+VEKItemContainer *MainWindow::containerOf(VEKItem *item)
 {
-    ui->actionDetails->setChecked(details);
-    ui->actionList->setChecked(list);
-    ui->actionThumbnail->setChecked(icons);
-}
-
-bool MainWindow::rootShown() const
-{
-    const VEKItemContainer *shown = vaultModel->container();
-    return !shown || shown->className() == VEKItem::RootClass;
-}
-
-void MainWindow::showViewPage(int page)
-{
-    if (ui->vekViewStackedWidget->currentIndex() == page)
-        return;
-    QAbstractItemView *from = activeVaultView();
-    QAbstractItemView *to = page == 1 ? static_cast<QAbstractItemView *>(ui->listView)
-                                      : static_cast<QAbstractItemView *>(ui->treeView);
-    ui->vekViewStackedWidget->setCurrentIndex(page);
-    // The item the user was on stays current, unless it is the shown container itself.
-    const QModelIndex current = from->currentIndex();
-    VEKItem *item = VEKFileSystemModel::itemFromIndex(current);
-    if (item && item != vaultModel->container() && current.model() == to->model())
-        to->setCurrentIndex(current.sibling(current.row(), 0));
-}
-
-void MainWindow::setListMode(bool icons)
-{
-    QListView *list = ui->listView;
-    list->setSpacing(icons ? 10 : 0);
-    list->setResizeMode(icons ? QListView::Adjust : QListView::Fixed);
-    list->setMovement(icons ? QListView::Free : QListView::Snap);
-    list->setIconSize(icons ? QSize(48, 48) : QSize(16, 16));
-    list->setViewMode(icons ? QListView::IconMode : QListView::ListMode);
-    // Wrapped names change the items' sizes.
-    list->doItemsLayout();
-}
-
-void MainWindow::applyTextMode(bool details)
-{
-    setModeChecks(details, !details, false);
-    vaultModel->setWrapNames(false);
-    if (rootShown()) {
-        // The root is shown as icons while the user's choice stays checked.
-        applyThumbnailMode();
-        setModeChecks(details, !details, false);
-        return;
-    }
-    showViewPage(details ? 0 : 1);
-    if (!details)
-        setListMode(false);
-}
-
-void MainWindow::applyThumbnailMode()
-{
-    setModeChecks(false, false, true);
-    vaultModel->setWrapNames(true);
-    showViewPage(1);
-    setListMode(true);
-}
-
-void MainWindow::reapplyViewMode()
-{
-    if (ui->actionDetails->isChecked() || ui->actionList->isChecked())
-        applyTextMode(ui->actionDetails->isChecked());
-}
-
-void MainWindow::updateViewModeActions()
-{
-    const bool details = ui->actionDetails->isChecked();
-    const bool list = ui->actionList->isChecked();
-    applyThumbnailMode();
-    if (details)
-        setModeChecks(true, false, false);
-    else if (list)
-        setModeChecks(false, true, false);
-    vaultStatisticsLabel->clear();
-    vaultIconLabel->hide();
-}
-
-void MainWindow::on_actionDetails_triggered()
-{
-    IdleGuard idle(this);
-    applyTextMode(true);
-}
-
-void MainWindow::on_actionList_triggered()
-{
-    IdleGuard idle(this);
-    applyTextMode(false);
-}
-
-void MainWindow::on_actionThumbnail_triggered()
-{
-    IdleGuard idle(this);
-    applyThumbnailMode();
-}
-
-// ---- Columns of the details view ----
-
-void MainWindow::showContainerColumn(QAction *action, int column)
-{
-    ui->treeView->setColumnHidden(column, !action->isChecked());
-    if (action->isChecked())
-        ui->treeView->resizeColumnToContents(column);
-}
-
-void MainWindow::on_actionShowDateModified_triggered()
-{
-    showContainerColumn(ui->actionShowDateModified, 2);
-}
-
-void MainWindow::on_actionShowDateCreated_triggered()
-{
-    showContainerColumn(ui->actionShowDateCreated, 3);
-}
-
-void MainWindow::on_actionShowOriginalSize_triggered()
-{
-    showContainerColumn(ui->actionShowOriginalSize, 4);
-}
-
-// ---- Context menus ----
-
-void MainWindow::showHeaderContextMenu(const QPoint &position)
-{
-    QMenu::exec({ui->actionShowDateModified, ui->actionShowDateCreated, ui->actionShowOriginalSize},
-                ui->treeView->header()->mapToGlobal(position), nullptr, this);
-}
-
-void MainWindow::showContextMenu(const QPoint &position)
-{
-    IdleGuard idle(this);
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("vaultContextMenu"));
-    menu.addActions({ui->actionCopyItem, ui->actionCutItem, ui->actionPasteItem, ui->actionMoveItem});
-    menu.addSeparator();
-    menu.addActions({ui->actionBackupVault, ui->actionRestoreItem, ui->actionAdd_Files, ui->actionDecrypt_File});
-    menu.addSeparator();
-    menu.addAction(ui->actionNew_Folder);
-    menu.addSeparator();
-    menu.addAction(ui->actionRenameItem);
-    menu.addSeparator();
-    menu.addActions({ui->actionDeleteItem, ui->actionVaultProperty});
-    ui->actionSyncStatus->setEnabled(false);
-    // Hidden actions do not show in the menu.
-    ui->actionRestoreItem->setVisible(false);
-    menu.exec(activeVaultView()->viewport()->mapToGlobal(position));
-}
-
-void MainWindow::localShowContextMenu(const QPoint &position)
-{
-    IdleGuard idle(this);
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("localContextMenu"));
-    menu.addActions({ui->actionLocalRenameItem, ui->actionLocalDeleteItem});
-    menu.exec(ui->fsTreeView->viewport()->mapToGlobal(position));
-}
-
-// ---- Select all, re-sort, exit ----
-
-void MainWindow::on_actionSelectAll_triggered()
-{
-    QWidget *focus = QApplication::focusWidget();
-    try {
-        if (focus == ui->listView || focus == ui->treeView) {
-            auto *view = static_cast<QAbstractItemView *>(focus);
-            view->selectAll();
-            setShortcutPane(Pane::Vault);
-            ui->actionDeleteItem->setEnabled(true);
-            ui->actionLocalDeleteItem->setEnabled(false);
-            const bool copyable = canCopySelection();
-            ui->actionCopyItem->setEnabled(copyable);
-            ui->actionCutItem->setEnabled(copyable);
-            ui->actionPasteItem->setEnabled(false);
-            if (view->selectionModel()->selectedRows(0).size() > 1) {
-                ui->actionAdd_Files->setEnabled(false);
-                ui->actionNew_Folder->setEnabled(false);
-            }
-        } else if (focus == ui->fsTreeView) {
-            ui->fsTreeView->selectAll();
-            ui->actionCopyItem->setEnabled(false);
-            ui->actionCutItem->setEnabled(false);
-            const int rows = ui->fsTreeView->selectionModel()->selectedRows(0).size();
-            const bool folderShown = !localFileModel->rootPath().isEmpty();
-            setShortcutPane(Pane::Local);
-            ui->actionLocalDeleteItem->setVisible(folderShown);
-            ui->actionLocalRenameItem->setVisible(folderShown);
-            ui->actionLocalDeleteItem->setEnabled(rows > 0);
-            ui->actionLocalRenameItem->setEnabled(rows == 1);
-            activeModelPointer = localFileModel;
-        }
-    } catch (const VEKException &e) {
-        showEngineError(e);
+    if (!item)
+        return nullptr;
+    switch (item->className()) {
+    case VEKItem::FolderClass:
+    case VEKItem::VaultClass:
+    case VEKItem::RootClass:
+    case VEKItem::ContainerClass:
+        return static_cast<VEKItemContainer *>(item);
+    default:
+        return nullptr;
     }
 }
 
-void MainWindow::onModelSorted()
+void MainWindow::showEngineError(const std::exception &error)
 {
-    VEKFileSystemTreeModel::getInstance()->refresh();
-    selectCurrentDirViewItem();
+    okMessage(QMessageBox::Warning, QString::fromUtf8(error.what()));
 }
+
+// ---- Navigation and history ----
+
+void MainWindow::showContainer(VEKItemContainer *container) { navigation()->showContainer(container); }
+VEKItemContainer *MainWindow::currentContainer() { return navigation()->currentContainer(); }
+QList<VEKItem *> MainWindow::selectedItems() { return navigation()->selectedItems(); }
+VEKVault *MainWindow::currentVault() { return navigation()->currentVault(); }
+void MainWindow::selectCurrentDirViewItem() { navigation()->selectCurrentDirViewItem(); }
+void MainWindow::restoreVaultModel() { navigation()->restoreVaultModel(); }
+void MainWindow::connectVaultSelection() { navigation()->connectVaultSelection(); }
+QAbstractItemView *MainWindow::activeVaultView() const { return navigation()->activeVaultView(); }
+void MainWindow::pushHistory(VEKItemContainer *container) { navigation()->pushHistory(container); }
+void MainWindow::clearHistory() { navigation()->clearHistory(); }
+
+void MainWindow::on_actionMoveBack_triggered() { navigation()->moveBack(); }
+void MainWindow::on_actionMoveForward_triggered() { navigation()->moveForward(); }
+void MainWindow::on_actionMoveHome_triggered() { navigation()->moveHome(); }
+void MainWindow::on_treeView_clicked(const QModelIndex &) { navigation()->vaultEntryClicked(); }
+void MainWindow::on_listView_clicked(const QModelIndex &) { navigation()->vaultEntryClicked(); }
+void MainWindow::on_treeView_doubleClicked(const QModelIndex &index) { navigation()->openVaultEntry(index); }
+void MainWindow::on_listView_doubleClicked(const QModelIndex &index) { navigation()->openVaultEntry(index); }
+void MainWindow::on_fsDirView_clicked(const QModelIndex &index) { navigation()->localFolderClicked(index); }
+void MainWindow::on_fsTreeView_clicked(const QModelIndex &index) { navigation()->localEntryClicked(index); }
+void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index) { navigation()->localEntryDoubleClicked(index); }
+void MainWindow::on_actionBrowseComputer_triggered() { navigation()->browseComputer(); }
+void MainWindow::on_actionBrowseDesktop_triggered() { navigation()->browseDesktop(); }
+void MainWindow::on_actionBrowseMyDocuments_triggered() { navigation()->browseDocuments(); }
+
+// ---- Views, columns and context menus ----
+
+void MainWindow::updateViewModeActions() { views()->updateViewModeActions(); }
+void MainWindow::on_actionDetails_triggered() { views()->showDetails(); }
+void MainWindow::on_actionList_triggered() { views()->showList(); }
+void MainWindow::on_actionThumbnail_triggered() { views()->showIcons(); }
+void MainWindow::on_actionShowDateModified_triggered() { views()->toggleDateModified(); }
+void MainWindow::on_actionShowDateCreated_triggered() { views()->toggleDateCreated(); }
+void MainWindow::on_actionShowOriginalSize_triggered() { views()->toggleOriginalSize(); }
+void MainWindow::showHeaderContextMenu(const QPoint &position) { views()->showHeaderContextMenu(position); }
+void MainWindow::showContextMenu(const QPoint &position) { views()->showContextMenu(position); }
+void MainWindow::localShowContextMenu(const QPoint &position) { views()->showLocalContextMenu(position); }
+void MainWindow::on_actionSelectAll_triggered() { views()->selectAll(); }
+void MainWindow::onModelSorted() { views()->modelSorted(); }
 
 void MainWindow::on_actionExit_triggered()
 {
@@ -224,3 +79,56 @@ void MainWindow::on_actionExit_triggered()
     if (close())
         QCoreApplication::exit(0);
 }
+
+// ---- Container refresh, vault tasks and statistics ----
+
+void MainWindow::commitContainerChange(VEKItemContainer *container)
+{
+    containerRefresh()->commitContainerChange(container);
+}
+
+void MainWindow::commitContainerChanges(const QList<QPointer<VEKItemContainer>> &containers)
+{
+    containerRefresh()->commitContainerChanges(containers);
+}
+
+void MainWindow::commitAndShow(VEKItemContainer *container) { containerRefresh()->commitAndShow(container); }
+void MainWindow::refreshFolder(const QString &path) { containerRefresh()->refreshFolder(path); }
+void MainWindow::refreshLocalFileList(const QString &path) { containerRefresh()->refreshLocalFileList(path); }
+void MainWindow::showAddFileScreen() { containerRefresh()->showAddFileScreen(); }
+void MainWindow::updateVaultStats(VEKItem *item) { containerRefresh()->updateVaultStats(item); }
+
+QString MainWindow::vaultStatisticsText(const QString &vaultName, int cipherId, qint64 storedSize, bool diskKnown,
+                                        quint64 freeBytes, quint64 totalBytes)
+{
+    return ContainerRefreshController::vaultStatisticsText(vaultName, cipherId, storedSize, diskKnown, freeBytes,
+                                                           totalBytes);
+}
+
+VEKVault *MainWindow::vaultWithId(const QUuid &id) { return containerRefresh()->vaultWithId(id); }
+int MainWindow::loadVaultOnPool(VEKVault *vault) { return containerRefresh()->loadVaultOnPool(vault); }
+int MainWindow::saveVaultOnPool(VEKVault *vault) { return containerRefresh()->saveVaultOnPool(vault); }
+int MainWindow::saveVaultVersionOnPool(VEKVault *vault) { return containerRefresh()->saveVaultVersionOnPool(vault); }
+int MainWindow::saveVaultListOnPool() { return containerRefresh()->saveVaultListOnPool(); }
+QString MainWindow::vaultTaskError(int result) { return ContainerRefreshController::vaultTaskError(result); }
+
+bool MainWindow::reportSave(const QString &vaultName, int result)
+{
+    return containerRefresh()->reportSave(vaultName, result);
+}
+
+void MainWindow::followLoadedVault(VEKVault *vault) { containerRefresh()->followLoadedVault(vault); }
+void MainWindow::waitForNavigationTasks() { containerRefresh()->waitForNavigationTasks(); }
+
+// ---- Drives and vaults changed outside the window's commands ----
+
+void MainWindow::holdDriveEvents(bool hold) { vaultRefresh()->holdDriveEvents(hold); }
+
+void MainWindow::drivesChanged(const QStringList &arrived, const QStringList &removed)
+{
+    vaultRefresh()->drivesChanged(arrived, removed);
+}
+
+int MainWindow::refresh_vaults() { return vaultRefresh()->refreshVaults(); }
+void MainWindow::vault_refresh(QString folderPath) { vaultRefresh()->vaultRefresh(folderPath); }
+void MainWindow::vault_damaged(VEKVault *v) { propertiesController->vaultDamaged(v); }

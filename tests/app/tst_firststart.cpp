@@ -33,6 +33,7 @@ private slots:
     void cleanup();
 
     void emptyDrive();
+    void howToTurnedOff();
     void diskFolderMovesWithItsVault();
     void stopsLeaveNothing_data();
     void stopsLeaveNothing();
@@ -59,7 +60,12 @@ struct FirstStartPages
                              page->findChild<QCheckBox *>("checkBox")->setChecked(true);
                              DialogDriver::click(page, "btnNext");
                          }};
-    DialogDriver howTo{"veltaro_howto", [](QWidget *page) { DialogDriver::click(page, "btnNext"); }};
+    bool turnHowToOff = false;
+    DialogDriver howTo{"veltaro_howto", [this](QWidget *page) {
+                           if (turnHowToOff)
+                               page->findChild<QCheckBox *>("checkBox")->setChecked(true);
+                           DialogDriver::click(page, "btnNext");
+                       }};
     // The how-to page follows every unlock until it is turned off.
     FirstStartPages() { howTo.setRepeating(true); }
 };
@@ -163,8 +169,8 @@ void TestFirstStart::emptyDrive()
         VEKSettings settings;
         settings.setFileName(drive.configPath());
         QCOMPARE(settings.read(), 0);
-        QCOMPARE(settings.value("MinuteOfTimeOut").toInt(), 0);
-        QCOMPARE(settings.value("DayOfChangePasswordRemind").toInt(), 0);
+        QCOMPARE(settings.value("MinuteOfTimeOut", -1).toInt(), 0);
+        QCOMPARE(settings.value("DayOfChangePasswordRemind", -1).toInt(), 0);
         QCOMPARE(settings.value("LastChangedPasswordDate").toDateTime().date(), QDate::currentDate());
         QCOMPARE(settings.value("passwordhint").toString(), QStringLiteral("the usual"));
         QCOMPARE(root->readVaultFile(drive.listPath(), key), 0);
@@ -186,6 +192,28 @@ void TestFirstStart::emptyDrive()
     QVERIFY(window.isLocked());
     QVERIFY(submitPassword(window, drivePassword));
     QVERIFY(VEKFileSystem::getInstance()->getVaultByName("USB Flash Drive")->isLoaded());
+}
+
+// The how-to page's "do not show" is stored and keeps the page away after the next unlock.
+void TestFirstStart::howToTurnedOff()
+{
+    UsbDriveFixture drive;
+    FirstStartPages pages;
+    pages.turnHowToOff = true;
+    DialogDriver create("BrLiteCreatePasswordDialog",
+                        [](QWidget *dialog) { typePassword(dialog, drivePassword, QString()); });
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    QVERIFY(create.wasRun());
+    QCOMPARE(pages.howTo.runs(), 1);
+    VEKSettings settings;
+    settings.setFileName(drive.configPath());
+    QCOMPARE(settings.read(), 0);
+    QCOMPARE(settings.value("doNotShowHowTo", false).toBool(), true);
+
+    window.on_actionLock_triggered();
+    QVERIFY(submitPassword(window, drivePassword));
+    QCOMPARE(pages.howTo.runs(), 1);
 }
 
 void TestFirstStart::diskFolderMovesWithItsVault()
@@ -396,7 +424,7 @@ void TestFirstStart::connectExisting()
     VEKSettings settings;
     settings.setFileName(drive.configPath());
     QCOMPARE(settings.read(), 0);
-    QCOMPARE(settings.value("MinuteOfTimeOut").toInt(), 0);
+    QCOMPARE(settings.value("MinuteOfTimeOut", -1).toInt(), 0);
     if (derivation == DriveLayout::Older) {
         QCOMPARE(VEKCrypto::checkFileKey(drive.vaultFolder() + "/index.dat", vault->getKey()), 0);
         QUuid id;

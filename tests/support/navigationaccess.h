@@ -2,7 +2,9 @@
 #define NAVIGATIONACCESS_H
 
 #include "diskspace.h"
+#include "containerrefreshcontroller.h"
 #include "mainwindow.h"
+#include "navigationcontroller.h"
 
 #include <QAction>
 #include <QStackedWidget>
@@ -24,8 +26,8 @@ struct NavigationTestAccess
         window.findChild<QWidget *>(QStringLiteral("qSearchLed"))->setEnabled(true);
     }
 
-    static QStringList history(const MainWindow &window) { return window.navigationHistory; }
-    static int historyPosition(const MainWindow &window) { return window.historyPosition; }
+    static QStringList history(const MainWindow &window) { return window.navigation()->history(); }
+    static int historyPosition(const MainWindow &window) { return window.navigation()->historyPosition(); }
 
     // No search-index rebuild runs or waits.
     static bool searchRebuildIdle(const MainWindow &window)
@@ -35,7 +37,7 @@ struct NavigationTestAccess
 
     static void setDiskSpace(MainWindow &window, std::unique_ptr<DiskSpace> disk)
     {
-        window.diskSpace = std::move(disk);
+        window.containerRefresh()->setDiskSpace(std::move(disk));
     }
 };
 

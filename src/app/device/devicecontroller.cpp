@@ -1,4 +1,5 @@
 #include "devicecontroller.h"
+#include "navigationcontroller.h"
 
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -178,7 +179,7 @@ void DeviceController::lock()
         if (child->isVault() && !static_cast<VEKVault *>(child)->isLoaded())
             static_cast<VEKVault *>(child)->setKey(VEKKey());
     }
-    window->vaultKey = VEKKey();
+    window->navigation()->forgetVaultKey();
     sessionKey() = VEKKey();
     window->resetVaultModels();
     window->showContainer(root);

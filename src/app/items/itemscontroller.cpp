@@ -1,4 +1,5 @@
 #include "itemscontroller.h"
+#include "navigationcontroller.h"
 
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -178,10 +179,7 @@ bool ItemsController::addNamedFolder(VEKItemContainer *container, const QString 
         return false;
     VEKFolder *folder = container->addFolder_imp(name);
     const QString path = folder->getFullPath();
-    if (!m_window->navigationHistory.contains(path)) {
-        m_window->navigationHistory.append(path);
-        m_window->historyPosition = m_window->navigationHistory.size();
-    }
+    m_window->navigation()->addToHistory(path);
     const QDateTime now = VEKClock::now();
     folder->setCreated(now);
     folder->setModified(now);

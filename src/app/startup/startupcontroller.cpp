@@ -3,12 +3,17 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "buildsettings.h"
+#include "coledata.h"
 #include "commandline.h"
 #include "devicecontroller.h"
 #include "devicemonitor.h"
+#include "firststartcontroller.h"
+#include "settingscontroller.h"
 #include "fileutils.h"
 #include "optionsdialog.h"
 #include "processvalues.h"
+#include "productlinks.h"
 #include "runtempfolder.h"
 #include "systemroots.h"
 #include "updatecontroller.h"
@@ -54,6 +59,20 @@ bool folderTakesWrites(const QString &folder)
 }
 
 } // namespace
+
+MainWindow::StartupEnvironment MainWindow::StartupEnvironment::current()
+{
+    StartupEnvironment environment;
+    environment.programFilePath = QCoreApplication::applicationFilePath();
+    environment.arguments = QCoreApplication::arguments();
+    environment.sysfsRoot = SystemRoots::sysfsRoot();
+    environment.mountInfoPath = SystemRoots::mountInfoPath();
+    environment.tempBase = RunTempFolder::defaultBase();
+    environment.updateServer = QUrl(QString::fromUtf8(ProductLinks::updateServerUrl));
+    environment.signingKey = BuildSettings::signingPublicKey();
+    environment.cloud = VeltaroLoginManager::Addresses::built();
+    return environment;
+}
 
 StartupController::StartupController(MainWindow *window)
     : QObject(window)
@@ -106,9 +125,7 @@ bool StartupController::readCommandLine()
         m_window->languageFromCommandLine = true;
         currentLanguage = language;
         if (language != QLatin1String("en_US")) {
-            m_window->translatorFile = QStringLiteral("brindlekit_") + language + QStringLiteral(".qm");
-            VEKLOG(VEKLogger::Debug) << "Install translator" << m_window->translatorFile;
-            m_window->installTranslator(QStringLiteral(":/res/") + m_window->translatorFile);
+            m_window->windowSettings()->installLanguage(language);
         }
         QApplication::setLayoutDirection(language.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
                                                                                   : Qt::LeftToRight);
@@ -217,7 +234,7 @@ bool StartupController::takeDrive()
                     {m_window->okText()});
         keepWriteCommandsOff();
     }
-    if (!setUp && !m_window->firstStart(m_settingsFolderExisted))
+    if (!setUp && !m_window->firstStart()->run(m_settingsFolderExisted))
         return false;
 
     return true;
@@ -225,7 +242,7 @@ bool StartupController::takeDrive()
 
 void StartupController::showFirstPage()
 {
-    m_window->setTempPath();
+    setUpTempFolder();
 
     m_window->idleTimer = new VEKClockTimer(m_window);
     m_window->idleTimer->setObjectName(QStringLiteral("idleTimer"));
@@ -433,4 +450,25 @@ void StartupController::keepWriteCommandsOff()
                 action->setEnabled(false);
         });
     }
+}
+
+void StartupController::setUpTempFolder()
+{
+    // Transfers to other programs end before their folder goes: watching stops first, so the
+    // wipe never counts as a delivery.
+    COLEData::endTransfers();
+    m_window->runTempFolder.reset();
+    VEKLOG(VEKLogger::Info) << "Application path" << m_window->environment.programFilePath;
+    auto folder = std::make_unique<RunTempFolder>(m_window->environment.tempBase);
+    if (!folder->create() || !FileUtils::setTempPath(folder->path())) {
+        m_window->showMessage(QMessageBox::Warning, MainWindow::appTitle(),
+                              tr("The temporary folder %1 cannot be used, so vault files cannot be opened "
+                                 "in their programs.")
+                                  .arg(QDir::toNativeSeparators(m_window->environment.tempBase)),
+                              {MainWindow::okText()});
+        return;
+    }
+    m_window->runTempFolder = std::move(folder);
+    tempCopiesPath = m_window->runTempFolder->path();
+    m_window->fileWatcher->setTempFolder(tempCopiesPath);
 }

@@ -31,6 +31,8 @@ private:
     void showFirstPage();
     void connectWindow();
 
+    // The run's private folder for opened files and transfers, made anew.
+    void setUpTempFolder();
     void setUpLogFile();
     void logStart();
     void migrateBackupFolder();

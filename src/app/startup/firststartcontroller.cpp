@@ -1,3 +1,5 @@
+#include "firststartcontroller.h"
+
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -64,47 +66,53 @@ int checkKeyOnFolderIndexes(const QString &vaultFolder, const VEKKey &key)
 
 } // namespace
 
-bool MainWindow::firstStart(bool settingsFolderExisted)
+FirstStartController::FirstStartController(MainWindow *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+bool FirstStartController::run(bool settingsFolderExisted)
 {
     const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    const QStringList settingsBefore = QDir(settingsPath).entryList(all);
-    madeVaultFolder = false;
-    if (runFirstStart())
+    const QStringList settingsBefore = QDir(m_window->settingsPath).entryList(all);
+    m_madeVaultFolder = false;
+    if (runSteps())
         return true;
 
     // Only what this run made goes: files the settings folder did not hold, the folder itself
     // when it was made now, and a vault folder made now.
-    delete lockFile;
-    lockFile = nullptr;
-    for (const QString &name : QDir(settingsPath).entryList(all)) {
-        const QString path = settingsPath + QLatin1Char('/') + name;
+    delete m_window->lockFile;
+    m_window->lockFile = nullptr;
+    for (const QString &name : QDir(m_window->settingsPath).entryList(all)) {
+        const QString path = m_window->settingsPath + QLatin1Char('/') + name;
         if (!settingsBefore.contains(name) && !QFileInfo(path).isDir())
             QFile::remove(path);
     }
     if (!settingsFolderExisted)
-        QDir().rmdir(settingsPath);
-    if (madeVaultFolder)
-        FileUtils::removeDir(vaultPath, false);
+        QDir().rmdir(m_window->settingsPath);
+    if (m_madeVaultFolder)
+        FileUtils::removeDir(m_window->vaultPath, false);
     return false;
 }
 
-bool MainWindow::runFirstStart()
+bool FirstStartController::runSteps()
 {
     // The device comes set up; only its licence is to be accepted.
-    if (pellmorDevice)
+    if (m_window->pellmorDevice)
         return showLicenceAgreement();
     if (!showWelcomeDialog())
         return false;
 
     QString failure;
-    if (!readPasswordVekKeyMetaData(settingsPath, QString(), &failure)) {
-        VEKMessageBox::show(this, QMessageBox::Critical, appTitle(), failure);
+    if (!m_window->readPasswordVekKeyMetaData(m_window->settingsPath, QString(), &failure)) {
+        VEKMessageBox::show(m_window, QMessageBox::Critical, MainWindow::appTitle(), failure);
         return false;
     }
 
-    if (QFileInfo::exists(vaultPath + QStringLiteral("/System Files"))) {
-        VEKLOG(VEKLogger::Info) << "old style V2 vault detected on" << vaultPath;
-        VEKMessageBox::show(this, QMessageBox::Critical, appTitle(),
+    if (QFileInfo::exists(m_window->vaultPath + QStringLiteral("/System Files"))) {
+        VEKLOG(VEKLogger::Info) << "old style V2 vault detected on" << m_window->vaultPath;
+        VEKMessageBox::show(m_window, QMessageBox::Critical, MainWindow::appTitle(),
                             tr("A vault from a previous version was detected.\nPlease check the "
                                "Lockora website for upgrade instructions."));
         return false;
@@ -113,42 +121,42 @@ bool MainWindow::runFirstStart()
     if (!showLicenceAgreement())
         return false;
 
-    if (QFileInfo::exists(vaultPath))
+    if (QFileInfo::exists(m_window->vaultPath))
         return connectVault();
     const QString earlierVault = mountPoint + QStringLiteral("VeltaroKeepwell Vault");
     if (QFileInfo::exists(earlierVault)) {
-        if (QDir().rename(earlierVault, vaultPath))
+        if (QDir().rename(earlierVault, m_window->vaultPath))
             return connectVault();
         // Nothing is set up without the vault: the start ends and is undone.
-        VEKLOG(VEKLogger::Error) << "cannot rename" << earlierVault << "to" << vaultPath;
-        VEKMessageBox::show(this, QMessageBox::Critical, appTitle(),
+        VEKLOG(VEKLogger::Error) << "cannot rename" << earlierVault << "to" << m_window->vaultPath;
+        VEKMessageBox::show(m_window, QMessageBox::Critical, MainWindow::appTitle(),
                             tr("The folder %1 cannot be renamed to %2. Please make sure that your flash drive is "
                                "not write-protected.")
-                                .arg(QDir::toNativeSeparators(earlierVault), QDir::toNativeSeparators(vaultPath)));
+                                .arg(QDir::toNativeSeparators(earlierVault), QDir::toNativeSeparators(m_window->vaultPath)));
         return false;
     }
 
     if (!createPassword())
         return false;
-    const bool registered = registerStick(createdPassword);
-    createdPassword.fill(QChar());
-    createdPassword.clear();
+    const bool registered = registerStick(m_window->createdPassword);
+    m_window->createdPassword.fill(QChar());
+    m_window->createdPassword.clear();
     if (!registered)
         return false;
-    vaultsOpen = true;
+    m_window->vaultsOpen = true;
     if (!saveVaultListAndKeyFile())
         return false;
-    ui->centralStackedWidget->setCurrentIndex(1);
-    loadVault();
+    m_window->ui->centralStackedWidget->setCurrentIndex(1);
+    m_window->loadVault();
     return true;
 }
 
 // Both files make the drive a set-up drive; without them every later login would fail.
-bool MainWindow::saveVaultListAndKeyFile()
+bool FirstStartController::saveVaultListAndKeyFile()
 {
-    const QString list = listFile(settingsPath);
-    const QString settingsMeta = settingsPath + QStringLiteral("/vekkey.dat");
-    const QString vaultMeta = vaultPath + QStringLiteral("/vekkey.dat");
+    const QString list = listFile(m_window->settingsPath);
+    const QString settingsMeta = m_window->settingsPath + QStringLiteral("/vekkey.dat");
+    const QString vaultMeta = m_window->vaultPath + QStringLiteral("/vekkey.dat");
     QString failed;
     if (!FileUtils::copyFile(settingsMeta, vaultMeta))
         failed = vaultMeta;
@@ -156,73 +164,68 @@ bool MainWindow::saveVaultListAndKeyFile()
         failed = list;
     if (failed.isEmpty())
         return true;
-    VEKMessageBox::show(this, QMessageBox::Critical, appTitle(),
+    VEKMessageBox::show(m_window, QMessageBox::Critical, MainWindow::appTitle(),
                         tr("%1 cannot be written. Please make sure that your flash drive is not write-protected.")
                             .arg(QDir::toNativeSeparators(failed)));
     return false;
 }
 
-bool MainWindow::showWelcomeDialog()
+bool FirstStartController::showWelcomeDialog()
 {
-    if (!FileUtils::mkpath(settingsPath))
-        VEKLOG(VEKLogger::Error) << "cannot create the settings folder" << settingsPath;
+    if (!FileUtils::mkpath(m_window->settingsPath))
+        VEKLOG(VEKLogger::Error) << "cannot create the settings folder" << m_window->settingsPath;
     VeltaroRegisterDialog welcome(QString(), nullptr);
-    welcome.setWindowTitle(appTitle());
-    prepareDialog(&welcome);
+    welcome.setWindowTitle(MainWindow::appTitle());
+    m_window->prepareDialog(&welcome);
     return welcome.exec() == QDialog::Accepted;
 }
 
-bool MainWindow::showLicenceAgreement()
+bool FirstStartController::showLicenceAgreement()
 {
-    veltaro_eula eula(this);
-    eula.setWindowTitle(appTitle() + tr(" - End User License Agreement"));
-    prepareDialog(&eula);
+    veltaro_eula eula(m_window);
+    eula.setWindowTitle(MainWindow::appTitle() + tr(" - End User License Agreement"));
+    m_window->prepareDialog(&eula);
     return eula.exec() == QDialog::Accepted;
 }
 
-bool MainWindow::createPassword()
+bool FirstStartController::createPassword()
 {
-    BrLiteCreatePasswordDialog dialog(this);
-    dialog.setWindowTitle(appTitle() + tr(" - Create Password"));
-    prepareDialog(&dialog);
+    BrLiteCreatePasswordDialog dialog(m_window);
+    dialog.setWindowTitle(MainWindow::appTitle() + tr(" - Create Password"));
+    m_window->prepareDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    createdPassword = dialog.getPassword();
-    storedPasswordHint = dialog.getPasswordHint();
+    m_window->createdPassword = dialog.getPassword();
+    m_window->storedPasswordHint = dialog.getPasswordHint();
     VEKSettings *settings = VEKSettings::getInstance();
-    settings->setValue(QStringLiteral("passwordhint"), storedPasswordHint);
+    settings->setValue(QStringLiteral("passwordhint"), m_window->storedPasswordHint);
     if (settings->isChanged() && settings->write() != 0)
-        VEKLOG(VEKLogger::Error) << "cannot write settings" << settingFilePath;
+        VEKLOG(VEKLogger::Error) << "cannot write settings" << m_window->settingFilePath;
     return true;
 }
 
-int MainWindow::askYesNo(int icon, const QString &text)
+int FirstStartController::askYesNo(int icon, const QString &text)
 {
-    VEKMessageBox box(QMessageBox::Icon(icon), appTitle(), text, QMessageBox::Ok | QMessageBox::Cancel);
+    VEKMessageBox box(QMessageBox::Icon(icon), MainWindow::appTitle(), text, QMessageBox::Ok | QMessageBox::Cancel);
     box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("MainWindowClass", " Yes "));
     box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MainWindowClass", " No "));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
-    prepareDialog(&box);
+    m_window->prepareDialog(&box);
     return box.exec();
 }
 
-void MainWindow::refuseExistingVault()
+void FirstStartController::refuseExistingVault()
 {
-    VEKMessageBox::show(this, QMessageBox::Information, appTitle(),
+    VEKMessageBox::show(m_window, QMessageBox::Information, MainWindow::appTitle(),
                         tr("%1 cannot continue as there is already a vault on the flash drive. Please remove it "
                            "and try again.")
                             .arg(QStringLiteral("Lockora")));
 }
 
-bool MainWindow::connectVault()
+bool FirstStartController::checkVaultPassword(const QString &index, bool hasIndex, VEKKey &vaultKey,
+                                              VEKKey &passwordKey)
 {
-    if (askYesNo(QMessageBox::Warning, tr("A vault already exists on the flash drive. Do you want to use that vault?"))
-        != QMessageBox::Ok) {
-        refuseExistingVault();
-        return false;
-    }
-
     const auto retry = [this] {
         if (askYesNo(QMessageBox::Warning, tr("That is not the correct password for this vault. Do you want to try "
                                               "again?"))
@@ -232,30 +235,26 @@ bool MainWindow::connectVault()
         return false;
     };
 
-    const QString index = vaultPath + QStringLiteral("/index.dat");
-    const bool hasIndex = QFileInfo::exists(index);
     QString password;
-    VEKKey vaultKey = VEKKey::fromMaterial(QByteArray());
-    VEKKey passwordKey = VEKKey::fromMaterial(QByteArray());
     for (;;) {
-        VEKInputDialog ask(this, windowTitle(), tr("Enter your password to unlock the vault:"));
+        VEKInputDialog ask(m_window, m_window->windowTitle(), tr("Enter your password to unlock the vault:"));
         ask.setObjectName(QStringLiteral("vaultPasswordDialog"));
         ask.setTextEchoMode(QLineEdit::Password);
-        prepareDialog(&ask);
+        m_window->prepareDialog(&ask);
         if (ask.exec() == QDialog::Accepted)
             password = ask.textValue().trimmed();
 
-        if (!backUpKeyFiles(vaultPath, false))
+        if (!m_window->backUpKeyFiles(m_window->vaultPath, false))
             return false;
         // Copies only: an upgrade that outlives its wait reaches nothing of this frame.
         const std::optional<std::pair<bool, bool>> done =
-            GuiWait::onPool(tr("Upgrading the vault's key..."), [folder = vaultPath, password] {
+            GuiWait::onPool(tr("Upgrading the vault's key..."), [folder = m_window->vaultPath, password] {
                 bool upgraded = false;
                 const bool ok = VEKKey::updateVEKKeyEncryption(folder, password, &upgraded, false);
                 return std::make_pair(ok, upgraded);
             });
         if (!done) {
-            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), notInTime());
+            VEKMessageBox::show(m_window, QMessageBox::Warning, m_window->windowTitle(), MainWindow::notInTime());
             return false;
         }
         const auto [updated, upgraded] = *done;
@@ -266,42 +265,58 @@ bool MainWindow::connectVault()
             return false;
         }
         if (upgraded)
-            showVaultUpgradedMessage();
+            m_window->showVaultUpgradedMessage();
 
         QByteArray salt;
         int iterations = VEKKey::DefaultIterations;
-        if (VEKKey::getVEKKeyMetaData(vaultPath, salt, iterations)) {
+        if (VEKKey::getVEKKeyMetaData(m_window->vaultPath, salt, iterations)) {
             keySalt = salt;
             keyIterations = iterations;
         } else {
             VEKLOG(VEKLogger::Error) << "unable to get key meta data";
         }
-        if (VEKKeyChain(vaultPath + QStringLiteral("/keychain.dat")).getKey(QString(), &vaultKey) != 0)
+        if (VEKKeyChain(m_window->vaultPath + QStringLiteral("/keychain.dat")).getKey(QString(), &vaultKey) != 0)
             VEKLOG(VEKLogger::Error) << "unable to get key";
-        std::optional<VEKKey> derived = deriveKey(password);
+        std::optional<VEKKey> derived = MainWindow::deriveKey(password);
         if (!derived) {
-            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), notInTime());
+            VEKMessageBox::show(m_window, QMessageBox::Warning, m_window->windowTitle(), MainWindow::notInTime());
             return false;
         }
         passwordKey = std::move(*derived);
         vaultKey.decryptKey(passwordKey);
 
         const int check = hasIndex ? VEKCrypto::checkFileKey(index, vaultKey)
-                                   : checkKeyOnFolderIndexes(vaultPath, vaultKey);
+                                   : checkKeyOnFolderIndexes(m_window->vaultPath, vaultKey);
         if (check > 0) {
             if (retry())
                 continue;
             return false;
         }
         if (!hasIndex)
-            VEKMessageBox::show(this, QMessageBox::Information, appTitle(),
+            VEKMessageBox::show(m_window, QMessageBox::Information, MainWindow::appTitle(),
                                 tr("No index file was found for this vault. Please run repair!"));
-        break;
+        return true;
+    }
+}
+
+bool FirstStartController::connectVault()
+{
+    if (askYesNo(QMessageBox::Warning, tr("A vault already exists on the flash drive. Do you want to use that vault?"))
+        != QMessageBox::Ok) {
+        refuseExistingVault();
+        return false;
     }
 
+    const QString index = m_window->vaultPath + QStringLiteral("/index.dat");
+    const bool hasIndex = QFileInfo::exists(index);
+    VEKKey vaultKey = VEKKey::fromMaterial(QByteArray());
+    VEKKey passwordKey = VEKKey::fromMaterial(QByteArray());
+    if (!checkVaultPassword(index, hasIndex, vaultKey, passwordKey))
+        return false;
+
     // Checked: from here the drive uses the vault's derivation.
-    const QString vaultMeta = vaultPath + QStringLiteral("/vekkey.dat");
-    const QString settingsMeta = settingsPath + QStringLiteral("/vekkey.dat");
+    const QString vaultMeta = m_window->vaultPath + QStringLiteral("/vekkey.dat");
+    const QString settingsMeta = m_window->settingsPath + QStringLiteral("/vekkey.dat");
     if (!FileUtils::copyFile(vaultMeta, settingsMeta))
         VEKLOG(VEKLogger::Error) << "cannot copy the key file" << vaultMeta << "to" << settingsMeta;
     sessionKey() = passwordKey;
@@ -310,43 +325,43 @@ bool MainWindow::connectVault()
     VEKFileSystem *root = VEKFileSystem::getInstance();
     VEKVault *vault = nullptr;
     try {
-        vault = root->addVault(uniqueUsbVaultName(), QFileInfo(vaultPath).absoluteFilePath(), 1, vaultKey);
+        vault = root->addVault(uniqueUsbVaultName(), QFileInfo(m_window->vaultPath).absoluteFilePath(), 1, vaultKey);
     } catch (const VEKException &e) {
-        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), e.message());
+        VEKMessageBox::show(m_window, QMessageBox::Warning, m_window->windowTitle(), e.message());
         return false;
     }
     if (hasIndex) {
-        openVault(vault);
+        m_window->openVault(vault);
     } else {
         // Nothing to load until a repair has rebuilt the index.
         vault->readVaultVersion();
-        connectVaultSignals(vault);
+        m_window->connectVaultSignals(vault);
     }
     root->addVaultItem(vault);
-    MinuteOfTimeOut = 0;
+    m_window->MinuteOfTimeOut = 0;
     writeFirstSettings();
-    vaultsOpen = true;
+    m_window->vaultsOpen = true;
     if (!saveVaultListAndKeyFile())
         return false;
-    ui->centralStackedWidget->setCurrentIndex(1);
+    m_window->ui->centralStackedWidget->setCurrentIndex(1);
     return true;
 }
 
-bool MainWindow::registerStick(const QString &password)
+bool FirstStartController::registerStick(const QString &password)
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
     try {
-        madeVaultFolder = !QFileInfo::exists(vaultPath);
-        if (!QDir().mkpath(vaultPath))
+        m_madeVaultFolder = !QFileInfo::exists(m_window->vaultPath);
+        if (!QDir().mkpath(m_window->vaultPath))
             throw std::runtime_error("cannot create the vault folder");
-        Utils::setVaultFolderIcon(vaultPath);
+        Utils::setVaultFolderIcon(m_window->vaultPath);
 
         const VEKKey key;
-        VEKVault *vault = root->addVault(uniqueUsbVaultName(), QFileInfo(vaultPath).absoluteFilePath(), 1, key);
-        connectVaultSignals(vault);
+        VEKVault *vault = root->addVault(uniqueUsbVaultName(), QFileInfo(m_window->vaultPath).absoluteFilePath(), 1, key);
+        m_window->connectVaultSignals(vault);
         vault->setLoaded(true);
 
-        std::optional<VEKKey> derived = deriveKey(password);
+        std::optional<VEKKey> derived = MainWindow::deriveKey(password);
         if (!derived)
             throw std::runtime_error("the key derivation did not end in time");
         sessionKey() = std::move(*derived);
@@ -361,60 +376,60 @@ bool MainWindow::registerStick(const QString &password)
         if (root->addNewVault(vault) != 0)
             throw std::runtime_error("cannot register the vault");
         if (vault->save() > 0) {
-            VEKMessageBox::show(this, QMessageBox::Information, windowTitle(),
+            VEKMessageBox::show(m_window, QMessageBox::Information, m_window->windowTitle(),
                                 tr("Unable to write vault structure. This program cannot continue."));
             return false;
         }
         vault->startHeartbeat();
-        MinuteOfTimeOut = 0;
+        m_window->MinuteOfTimeOut = 0;
         writeFirstSettings();
         return true;
     } catch (const VEKException &e) {
-        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), e.message());
+        VEKMessageBox::show(m_window, QMessageBox::Warning, m_window->windowTitle(), e.message());
     } catch (const std::exception &e) {
         VEKLOG(VEKLogger::Error) << "drive set-up failed:" << e.what();
-        VEKMessageBox box(QMessageBox::Warning, windowTitle(),
+        VEKMessageBox box(QMessageBox::Warning, m_window->windowTitle(),
                           tr("Please make sure that your flash drive is formatted and that it is not "
                              "write-protected."));
         box.addButton(QCoreApplication::translate("MainWindowClass", "Exit"), QMessageBox::AcceptRole);
-        prepareDialog(&box);
+        m_window->prepareDialog(&box);
         box.exec();
     }
     return false;
 }
 
-void MainWindow::writeFirstSettings()
+void FirstStartController::writeFirstSettings()
 {
-    expiredDate.setLastChangedDate(VEKClock::now());
-    expiredDate.setRemindDays(0);
+    m_window->expiredDate.setLastChangedDate(VEKClock::now());
+    m_window->expiredDate.setRemindDays(0);
     VEKSettings *settings = VEKSettings::getInstance();
-    settings->setValue(QStringLiteral("LastChangedPasswordDate"), expiredDate.getLastChangedDate());
-    settings->setValue(QStringLiteral("DayOfChangePasswordRemind"), expiredDate.getRemindDays());
-    settings->setValue(QStringLiteral("MinuteOfTimeOut"), MinuteOfTimeOut);
+    settings->setValue(QStringLiteral("LastChangedPasswordDate"), m_window->expiredDate.getLastChangedDate());
+    settings->setValue(QStringLiteral("DayOfChangePasswordRemind"), m_window->expiredDate.getRemindDays());
+    settings->setValue(QStringLiteral("MinuteOfTimeOut"), m_window->MinuteOfTimeOut);
     if (settings->isChanged() && settings->write() != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot write settings" << settingFilePath;
-        VEKMessageBox::show(this, QMessageBox::Warning, appTitle(),
+        VEKLOG(VEKLogger::Error) << "cannot write settings" << m_window->settingFilePath;
+        VEKMessageBox::show(m_window, QMessageBox::Warning, MainWindow::appTitle(),
                             tr("The settings could not be written to %1.")
-                                .arg(QDir::toNativeSeparators(settingFilePath)));
+                                .arg(QDir::toNativeSeparators(m_window->settingFilePath)));
     }
 }
 
-void MainWindow::showHowTo()
+void FirstStartController::showHowTo()
 {
-    veltaro_howto howTo(this);
-    howTo.setWindowTitle(appTitle() + tr(" - How to"));
-    howTo.setDoNotShowChecked(doNotShowHowTo);
-    if (doNotShowHowTo)
+    veltaro_howto howTo(m_window);
+    howTo.setWindowTitle(MainWindow::appTitle() + tr(" - How to"));
+    howTo.setDoNotShowChecked(m_window->doNotShowHowTo);
+    if (m_window->doNotShowHowTo)
         return;
-    prepareDialog(&howTo);
+    m_window->prepareDialog(&howTo);
     if (howTo.exec() != QDialog::Accepted)
         return;
     const bool checked = howTo.isDoNotShowChecked();
-    if (checked == doNotShowHowTo)
+    if (checked == m_window->doNotShowHowTo)
         return;
-    doNotShowHowTo = checked;
+    m_window->doNotShowHowTo = checked;
     VEKSettings *settings = VEKSettings::getInstance();
-    settings->setValue(QStringLiteral("doNotShowHowTo"), doNotShowHowTo);
+    settings->setValue(QStringLiteral("doNotShowHowTo"), m_window->doNotShowHowTo);
     if (settings->isChanged() && settings->write() != 0)
-        VEKLOG(VEKLogger::Error) << "cannot write settings" << settingFilePath;
+        VEKLOG(VEKLogger::Error) << "cannot write settings" << m_window->settingFilePath;
 }

@@ -1,6 +1,9 @@
+#include "navigationcontroller.h"
+
 #include "mainwindow.h"
 #include "devicecontroller.h"
 #include "propertiescontroller.h"
+#include "viewscontroller.h"
 #include "ui_mainwindow.h"
 
 #include "fileutils.h"
@@ -25,42 +28,34 @@
 
 using Hollin::FileUtils;
 
-VEKItemContainer *MainWindow::containerOf(VEKItem *item)
+NavigationController::NavigationController(MainWindow *window)
+    : QObject(window)
+    , m_window(window)
+    , ui(window->ui)
 {
-    if (!item)
-        return nullptr;
-    switch (item->className()) {
-    case VEKItem::FolderClass:
-    case VEKItem::VaultClass:
-    case VEKItem::RootClass:
-    case VEKItem::ContainerClass:
-        return static_cast<VEKItemContainer *>(item);
-    default:
-        return nullptr;
-    }
 }
 
-void MainWindow::connectNavigation()
+void NavigationController::connectNavigation()
 {
-    connect(ui->treeView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu);
-    connect(ui->listView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu);
-    connect(ui->treeView->header(), &QWidget::customContextMenuRequested, this, &MainWindow::showHeaderContextMenu);
-    connect(ui->fsTreeView, &QWidget::customContextMenuRequested, this, &MainWindow::localShowContextMenu);
-    connect(vaultModel, &VEKFileSystemModel::modelSorted, this, &MainWindow::onModelSorted);
+    connect(ui->treeView, &QWidget::customContextMenuRequested, m_window, &MainWindow::showContextMenu);
+    connect(ui->listView, &QWidget::customContextMenuRequested, m_window, &MainWindow::showContextMenu);
+    connect(ui->treeView->header(), &QWidget::customContextMenuRequested, m_window, &MainWindow::showHeaderContextMenu);
+    connect(ui->fsTreeView, &QWidget::customContextMenuRequested, m_window, &MainWindow::localShowContextMenu);
+    connect(m_window->vaultModel, &VEKFileSystemModel::modelSorted, m_window, &MainWindow::onModelSorted);
     connectVaultSelection();
     // Until the user works in a pane, commands act on the vault side.
-    activeModelPointer = vaultModel;
+    m_window->activeModelPointer = m_window->vaultModel;
 }
 
 // ---- The shown container ----
 
-void MainWindow::showContainer(VEKItemContainer *container)
+void NavigationController::showContainer(VEKItemContainer *container)
 {
     VEK_CHECK(container);
     try {
         restoreVaultModel();
-        vaultModel->setContainer(container);
-        VEKItemContainer *shown = vaultModel->container();
+        m_window->vaultModel->setContainer(container);
+        VEKItemContainer *shown = m_window->vaultModel->container();
         GuiItemLocker lock(shown, false);
 
         const bool root = shown->className() == VEKItem::RootClass;
@@ -76,120 +71,128 @@ void MainWindow::showContainer(VEKItemContainer *container)
         ui->actionAdd_Files->setEnabled(acceptsFiles);
         ui->actionNew_Folder->setEnabled(acceptsFolders);
         ui->actionBackupAllVault->setEnabled(acceptsFolders);
-        ui->actionBackupVault->setVisible(vaultsOpen);
-        ui->actionBackupAllVault->setVisible(vaultsOpen || pellmorDevice);
-        ui->actionRestore_Vault->setVisible(vaultsOpen || pellmorDevice);
+        ui->actionBackupVault->setVisible(m_window->vaultsOpen);
+        ui->actionBackupAllVault->setVisible(m_window->vaultsOpen || m_window->pellmorDevice);
+        ui->actionRestore_Vault->setVisible(m_window->vaultsOpen || m_window->pellmorDevice);
         ui->actionVaultProperty->setEnabled(acceptsFolders);
         ui->actionAddSyncPeer->setEnabled(false);
-        ui->actionSelectAll->setEnabled(vaultsOpen);
-        ui->actionOptions->setEnabled(vaultsOpen);
-        if (pellmorDevice)
+        ui->actionSelectAll->setEnabled(m_window->vaultsOpen);
+        ui->actionOptions->setEnabled(m_window->vaultsOpen);
+        if (m_window->pellmorDevice)
             ui->actionChange_Password->setEnabled(false);
-        ui->actionLock->setEnabled(vaultsOpen || (pellmorDevice && deviceController->hasOpenVault()));
+        ui->actionLock->setEnabled(m_window->vaultsOpen || (m_window->pellmorDevice && m_window->deviceController->hasOpenVault()));
 
         // The model was just reset: nothing is selected to rename or delete.
         ui->actionRenameItem->setEnabled(false);
         ui->actionDeleteItem->setEnabled(false);
-        ui->actionDeleteItem->setVisible(vaultsOpen);
+        ui->actionDeleteItem->setVisible(m_window->vaultsOpen);
 
         ui->actionMoveHome->setEnabled(!root);
-        ui->actionMoveBack->setEnabled(historyPosition > 0);
-        ui->actionMoveForward->setEnabled(historyPosition < navigationHistory.size());
+        ui->actionMoveBack->setEnabled(m_historyPosition > 0);
+        ui->actionMoveForward->setEnabled(m_historyPosition < m_history.size());
         lock.release();
-        updateClipboardActions();
+        m_window->updateClipboardActions();
 
         if (!root)
-            updateVaultStats(shown);
+            m_window->updateVaultStats(shown);
         if (ui->actionDetails->isChecked())
-            applyTextMode(true);
+            m_window->views()->applyTextMode(true);
         ui->treeView->setFocus();
-        updateSyncIcon();
+        m_window->updateSyncIcon();
     } catch (const VEKException &e) {
-        showEngineError(e);
+        m_window->showEngineError(e);
     }
 }
 
-void MainWindow::restoreVaultModel()
+void NavigationController::restoreVaultModel()
 {
-    if (ui->treeView->model() && ui->treeView->model()->objectName() == vaultModel->objectName())
+    if (ui->treeView->model() && ui->treeView->model()->objectName() == m_window->vaultModel->objectName())
         return;
-    ui->treeView->setModel(vaultModel);
-    ui->listView->setModel(vaultModel);
+    ui->treeView->setModel(m_window->vaultModel);
+    ui->listView->setModel(m_window->vaultModel);
     connectVaultSelection();
     // Drags and drops join the views with the clipboard and the computer side again.
-    setVaultDragDrop(true);
-    showContainer(vaultModel->container());
+    m_window->setVaultDragDrop(true);
+    showContainer(m_window->vaultModel->container());
 }
 
-void MainWindow::connectVaultSelection()
+void NavigationController::connectVaultSelection()
 {
     // A new model brings new selection models.
     connect(ui->treeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &MainWindow::vekSelectionChanged, Qt::UniqueConnection);
+            &NavigationController::vaultSelectionChanged, Qt::UniqueConnection);
     connect(ui->listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &MainWindow::vekSelectionChanged, Qt::UniqueConnection);
+            &NavigationController::vaultSelectionChanged, Qt::UniqueConnection);
 }
 
-QAbstractItemView *MainWindow::activeVaultView() const
+QAbstractItemView *NavigationController::activeVaultView() const
 {
     if (ui->vekViewStackedWidget->currentIndex() == 1)
         return ui->listView;
     return ui->treeView;
 }
 
-QList<VEKItem *> MainWindow::selectedItems()
+QList<VEKItem *> NavigationController::selectedItems()
 {
     if (ui->vekViewStackedWidget->currentIndex() == 1)
         return ui->listView->selectedItems();
     return ui->treeView->selectedItems();
 }
 
-VEKItemContainer *MainWindow::currentContainer()
+VEKItemContainer *NavigationController::currentContainer()
 {
     const QList<VEKItem *> selected = selectedItems();
     if (selected.isEmpty())
-        return vaultModel->container();
+        return m_window->vaultModel->container();
     if (selected.size() == 1) {
-        if (VEKItemContainer *container = containerOf(selected.first()))
+        if (VEKItemContainer *container = MainWindow::containerOf(selected.first()))
             return container;
     }
     return selected.first()->getParent();
 }
 
-VEKVault *MainWindow::currentVault()
+VEKVault *NavigationController::currentVault()
 {
-    return currentVaultId.isNull() ? nullptr : vaultWithId(currentVaultId);
+    return m_currentVaultId.isNull() ? nullptr : m_window->vaultWithId(m_currentVaultId);
 }
 
 // ---- History ----
 
-void MainWindow::pushHistory(VEKItemContainer *container)
+void NavigationController::pushHistory(VEKItemContainer *container)
 {
     const QString path = container->getFullPath();
-    if (navigationHistory.isEmpty() || navigationHistory.last() != path)
-        navigationHistory.append(path);
-    historyPosition = navigationHistory.size();
+    if (m_history.isEmpty() || m_history.last() != path)
+        m_history.append(path);
+    m_historyPosition = m_history.size();
 }
 
-void MainWindow::clearHistory()
+void NavigationController::addToHistory(const QString &path)
 {
-    navigationHistory.clear();
-    historyPosition = 0;
+    if (!m_history.contains(path)) {
+        m_history.append(path);
+        m_historyPosition = m_history.size();
+    }
+}
+
+void NavigationController::clearHistory()
+{
+    m_history.clear();
+    m_historyPosition = 0;
     ui->actionMoveBack->setEnabled(false);
     ui->actionMoveForward->setEnabled(false);
 }
 
-void MainWindow::on_actionMoveBack_triggered()
+void NavigationController::moveBack()
 {
-    IdleGuard idle(this);
-    if (historyPosition == 0)
+    MainWindow::IdleGuard idle(m_window);
+    if (m_historyPosition == 0)
         return;
     try {
-        --historyPosition;
+        --m_historyPosition;
         VEKItemContainer *entered =
-            containerOf(VEKFileSystem::getInstance()->findContainer(navigationHistory.at(historyPosition)));
+            MainWindow::containerOf(VEKFileSystem::getInstance()->findContainer(m_history.at(m_historyPosition)));
         if (!entered) {
-            ui->actionMoveBack->setEnabled(historyPosition > 0);
+            ui->actionMoveBack->setEnabled(m_historyPosition > 0);
             ui->actionMoveForward->setEnabled(true);
             return;
         }
@@ -199,44 +202,44 @@ void MainWindow::on_actionMoveBack_triggered()
         if (parent)
             showContainer(parent);
         if (!parent || parent->getFullPath().isEmpty())
-            updateViewModeActions();
+            m_window->updateViewModeActions();
         else
-            reapplyViewMode();
+            m_window->views()->reapplyViewMode();
     } catch (const VEKException &e) {
-        showEngineError(e);
+        m_window->showEngineError(e);
     }
 }
 
-void MainWindow::on_actionMoveForward_triggered()
+void NavigationController::moveForward()
 {
-    IdleGuard idle(this);
-    if (historyPosition >= navigationHistory.size())
+    MainWindow::IdleGuard idle(m_window);
+    if (m_historyPosition >= m_history.size())
         return;
     try {
         VEKItemContainer *entered =
-            containerOf(VEKFileSystem::getInstance()->findContainer(navigationHistory.at(historyPosition)));
+            MainWindow::containerOf(VEKFileSystem::getInstance()->findContainer(m_history.at(m_historyPosition)));
         if (!entered)
             return;
-        ++historyPosition;
+        ++m_historyPosition;
         restoreVaultModel();
         showContainer(entered);
-        reapplyViewMode();
+        m_window->views()->reapplyViewMode();
     } catch (const VEKException &e) {
-        showEngineError(e);
+        m_window->showEngineError(e);
     }
 }
 
-void MainWindow::on_actionMoveHome_triggered()
+void NavigationController::moveHome()
 {
-    IdleGuard idle(this);
-    updateViewModeActions();
+    MainWindow::IdleGuard idle(m_window);
+    m_window->updateViewModeActions();
     showContainer(VEKFileSystem::getInstance());
     selectCurrentDirViewItem();
 }
 
 // ---- Vault folder tree ----
 
-QModelIndex MainWindow::findDirViewItem(const QModelIndex &index, const QString &path)
+QModelIndex NavigationController::findDirViewItem(const QModelIndex &index, const QString &path)
 {
     if (!VEKFileSystemTreeModel::containerFromIndex(index))
         return QModelIndex();
@@ -259,9 +262,9 @@ QModelIndex MainWindow::findDirViewItem(const QModelIndex &index, const QString 
     return QModelIndex();
 }
 
-void MainWindow::selectCurrentDirViewItem()
+void NavigationController::selectCurrentDirViewItem()
 {
-    VEKItemContainer *shown = vaultModel->container();
+    VEKItemContainer *shown = m_window->vaultModel->container();
     if (!shown)
         return;
     try {
@@ -280,47 +283,41 @@ void MainWindow::selectCurrentDirViewItem()
             }
         }
     } catch (const VEKException &e) {
-        VEKLOG(VEKLogger::Error) << "MainWindow::selectCurrentDirViewItem" << e.what();
+        VEKLOG(VEKLogger::Error) << "NavigationController::selectCurrentDirViewItem" << e.what();
     }
 }
 
 // ---- The selection rule of the vault views ----
 
-void MainWindow::on_treeView_clicked(const QModelIndex &)
+void NavigationController::vaultEntryClicked()
 {
-    IdleGuard idle(this);
+    MainWindow::IdleGuard idle(m_window);
     updateVaultSelectionActions();
 }
 
-void MainWindow::on_listView_clicked(const QModelIndex &)
+void NavigationController::vaultSelectionChanged()
 {
-    IdleGuard idle(this);
-    updateVaultSelectionActions();
-}
-
-void MainWindow::vekSelectionChanged()
-{
-    if (clearingVaultSelection)
+    if (m_clearingVaultSelection)
         return;
-    IdleGuard idle(this);
+    MainWindow::IdleGuard idle(m_window);
     updateVaultSelectionActions();
 }
 
-void MainWindow::setShortcutPane(Pane pane)
+void NavigationController::setShortcutPane(Pane pane)
 {
     if (pane == Pane::Vault) {
-        removeAction(ui->actionLocalRenameItem);
-        removeAction(ui->actionLocalDeleteItem);
+        m_window->removeAction(ui->actionLocalRenameItem);
+        m_window->removeAction(ui->actionLocalDeleteItem);
     } else {
         // The vault pair stays in the menu; disabled, it leaves F2 and Delete to this pair.
         ui->actionRenameItem->setEnabled(false);
         ui->actionDeleteItem->setEnabled(false);
-        addAction(ui->actionLocalRenameItem);
-        addAction(ui->actionLocalDeleteItem);
+        m_window->addAction(ui->actionLocalRenameItem);
+        m_window->addAction(ui->actionLocalDeleteItem);
     }
 }
 
-void MainWindow::updateVaultSelectionActions()
+void NavigationController::updateVaultSelectionActions()
 {
     ui->actionDecrypt_File->setEnabled(false);
     ui->actionRenameItem->setEnabled(false);
@@ -328,11 +325,11 @@ void MainWindow::updateVaultSelectionActions()
     ui->fsTreeView->clearSelection();
     setShortcutPane(Pane::Vault);
 
-    VEKItemContainer *shown = vaultModel->container();
+    VEKItemContainer *shown = m_window->vaultModel->container();
     const QList<VEKItem *> selected = selectedItems();
     try {
         // On the special device the password belongs to one vault: the one selected at the root.
-        if (pellmorDevice)
+        if (m_window->pellmorDevice)
             ui->actionChange_Password->setEnabled(false);
         if (selected.isEmpty()) {
             const bool acceptsFiles = shown && shown->canAddFile();
@@ -342,8 +339,8 @@ void MainWindow::updateVaultSelectionActions()
             ui->actionAdd_Files->setEnabled(acceptsFiles);
             ui->actionVaultProperty->setEnabled(acceptsFiles);
             ui->actionAddSyncPeer->setEnabled(false);
-            vaultIconLabel->setVisible(acceptsFiles);
-            vaultStatisticsLabel->setVisible(acceptsFiles);
+            m_window->vaultIconLabel->setVisible(acceptsFiles);
+            m_window->vaultStatisticsLabel->setVisible(acceptsFiles);
         } else if (selected.size() == 1) {
             VEKItem *item = selected.first();
             GuiItemLocker lock(item, false);
@@ -355,27 +352,27 @@ void MainWindow::updateVaultSelectionActions()
             ui->actionBackupVault->setEnabled(true);
             ui->actionBackupAllVault->setEnabled(true);
             ui->actionVaultProperty->setEnabled(item->canAddFile());
-            if (pellmorDevice)
+            if (m_window->pellmorDevice)
                 ui->actionChange_Password->setEnabled(itemClass == VEKItem::VaultClass);
             if (shown && !shown->getFullPath().isEmpty()) {
                 // Inside a vault new items go into the shown container.
                 ui->actionNew_Folder->setEnabled(shown->canAddFolder());
                 ui->actionAdd_Files->setEnabled(shown->canAddFile());
                 ui->actionVaultProperty->setEnabled(shown->canAddFile());
-                if (pellmorDevice)
+                if (m_window->pellmorDevice)
                     ui->actionChange_Password->setEnabled(false);
             }
             if (itemClass == VEKItem::VaultClass) {
                 auto *vault = static_cast<VEKVault *>(item);
-                currentVaultId = vault->getId();
-                vaultKey = vault->getKey();
+                m_currentVaultId = vault->getId();
+                m_vaultKey = vault->getKey();
                 ui->actionRenameItem->setEnabled(vault->isLoaded());
                 ui->actionVaultProperty->setEnabled(true);
                 ui->actionAddSyncPeer->setEnabled(false);
-                vaultIconLabel->setVisible(true);
-                vaultStatisticsLabel->setVisible(true);
+                m_window->vaultIconLabel->setVisible(true);
+                m_window->vaultStatisticsLabel->setVisible(true);
                 lock.release();
-                updateVaultStats(vault);
+                m_window->updateVaultStats(vault);
                 ui->actionDeleteItem->setVisible(false);
             } else {
                 ui->actionRenameItem->setEnabled(!item->isRoot());
@@ -386,26 +383,26 @@ void MainWindow::updateVaultSelectionActions()
             ui->actionBackupAllVault->setEnabled(false);
             ui->actionAdd_Files->setEnabled(false);
             ui->actionVaultProperty->setEnabled(false);
-            ui->actionDeleteItem->setEnabled(allItemsOpen(selected));
-            const bool searchShown = activeVaultView()->model() != vaultModel;
-            ui->actionDecrypt_File->setEnabled(searchShown ? canCopyItems(selected)
+            ui->actionDeleteItem->setEnabled(m_window->allItemsOpen(selected));
+            const bool searchShown = activeVaultView()->model() != m_window->vaultModel;
+            ui->actionDecrypt_File->setEnabled(searchShown ? m_window->canCopyItems(selected)
                                                            : shown && shown->className() != VEKItem::RootClass);
         }
     } catch (const VEKException &e) {
-        showEngineError(e);
+        m_window->showEngineError(e);
     }
-    activeModelPointer = vaultModel;
-    updateClipboardActions();
-    updateSyncIcon();
+    m_window->activeModelPointer = m_window->vaultModel;
+    m_window->updateClipboardActions();
+    m_window->updateSyncIcon();
 }
 
-void MainWindow::clearVaultSelection()
+void NavigationController::clearVaultSelection()
 {
     // Without the vault rule, which would make the vault side the pane in use.
-    clearingVaultSelection = true;
+    m_clearingVaultSelection = true;
     ui->treeView->clearSelection();
     ui->listView->clearSelection();
-    clearingVaultSelection = false;
+    m_clearingVaultSelection = false;
     ui->actionDecrypt_File->setEnabled(false);
     ui->actionRenameItem->setEnabled(false);
     ui->actionDeleteItem->setEnabled(false);
@@ -413,18 +410,18 @@ void MainWindow::clearVaultSelection()
 
 // ---- Opening an entry of the vault views ----
 
-void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
+void NavigationController::openVaultEntry(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
     VEKItem *item = VEKFileSystemModel::itemFromIndex(index);
     if (!item)
         return;
-    IdleGuard idle(this);
+    MainWindow::IdleGuard idle(m_window);
     try {
         switch (item->className()) {
         case VEKItem::FileClass:
-            openFileInEditor(static_cast<VEKFile *>(item));
+            m_window->openFileInEditor(static_cast<VEKFile *>(item));
             break;
         case VEKItem::FolderClass:
         case VEKItem::VaultClass:
@@ -439,31 +436,26 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
             break;
         }
     } catch (const std::exception &e) {
-        showEngineError(e);
+        m_window->showEngineError(e);
         return;
     }
-    activeModelPointer = vaultModel;
+    m_window->activeModelPointer = m_window->vaultModel;
 }
 
-void MainWindow::on_listView_doubleClicked(const QModelIndex &index)
-{
-    on_treeView_doubleClicked(index);
-}
-
-bool MainWindow::enterContainer(VEKItemContainer *container)
+bool NavigationController::enterContainer(VEKItemContainer *container)
 {
     const bool isVault = container->className() == VEKItem::VaultClass;
     if (isVault) {
-        vaultOpenedFromTree = true;
+        m_window->vaultOpenedFromTree = true;
         if (!QFileInfo(static_cast<VEKVault *>(container)->getPhysicalPath()).isDir()) {
-            okMessage(QMessageBox::Warning,
+            m_window->okMessage(QMessageBox::Warning,
                         tr("This vault could not be loaded, it may be located on another computer or the original "
                            "vault file has been manually removed."));
             return false;
         }
         auto *shownVault = static_cast<VEKVault *>(container);
-        if (!pellmorDevice && !shownVault->isLoaded() && !QFileInfo::exists(shownVault->indexFilePath())
-            && !propertiesController->offerRepair(shownVault))
+        if (!m_window->pellmorDevice && !shownVault->isLoaded() && !QFileInfo::exists(shownVault->indexFilePath())
+            && !m_window->propertiesController->offerRepair(shownVault))
             return false;
     }
 
@@ -471,24 +463,24 @@ bool MainWindow::enterContainer(VEKItemContainer *container)
     if (isVault) {
         auto *vault = static_cast<VEKVault *>(container);
         const QUuid id = vault->getId();
-        if (pellmorDevice && !vault->isLoaded() && !deviceController->unlockForOpening(vault))
+        if (m_window->pellmorDevice && !vault->isLoaded() && !m_window->deviceController->unlockForOpening(vault))
             return false;
-        vault = vaultWithId(id);
+        vault = m_window->vaultWithId(id);
         if (!vault)
             return false;
         if (!vault->isLoaded()) {
             // The load takes the name index.dat holds; the vault list's name stays.
             const QString listedName = vault->getName();
-            const int result = loadVaultOnPool(vault);
-            vault = vaultWithId(id);
+            const int result = m_window->loadVaultOnPool(vault);
+            vault = m_window->vaultWithId(id);
             if (!vault)
                 return false;
             if (result == 0) {
                 vault->setName(listedName);
-                followLoadedVault(vault);
-                reportSave(listedName, saveVaultOnPool(vault));
+                m_window->followLoadedVault(vault);
+                m_window->reportSave(listedName, m_window->saveVaultOnPool(vault));
             } else {
-                okMessage(QMessageBox::Warning,
+                m_window->okMessage(QMessageBox::Warning,
                             tr("This vault could not be loaded, it may be located on another computer or the "
                                "original vault file has been manually removed. The error is: %1")
                                 .arg(VEKException::messageFor(result)));
@@ -496,51 +488,51 @@ bool MainWindow::enterContainer(VEKItemContainer *container)
         }
         container = vault;
         currentCipherType = vault->getCipherType();
-        vaultKey = vault->getKey();
+        m_vaultKey = vault->getKey();
     }
 
     if (!isVault || static_cast<VEKVault *>(container)->isLoaded()) {
         showContainer(container);
-        reapplyViewMode();
+        m_window->views()->reapplyViewMode();
         selectCurrentDirViewItem();
     }
     restoreVaultModel();
-    searchIndexBuilt = false;
+    m_window->searchIndexBuilt = false;
     return true;
 }
 
 // ---- The computer side ----
 
-void MainWindow::setLocalRoot(const QString &path)
+void NavigationController::setLocalRoot(const QString &path)
 {
-    localFileModel->setRootPath(path);
+    m_window->localFileModel->setRootPath(path);
 }
 
-void MainWindow::on_fsDirView_clicked(const QModelIndex &index)
+void NavigationController::localFolderClicked(const QModelIndex &index)
 {
-    IdleGuard idle(this);
+    MainWindow::IdleGuard idle(m_window);
     clearVaultSelection();
     ui->actionNew_Folder->setEnabled(false);
-    const QFileInfo folder = localDirModel->fileInfo(index);
+    const QFileInfo folder = m_window->localDirModel->fileInfo(index);
     if (folder.exists()) {
         setLocalRoot(folder.absoluteFilePath());
         ui->actionNew_Folder->setEnabled(FileUtils::isDirWritable(folder.absoluteFilePath()));
     } else {
         setLocalRoot(QString());
     }
-    activeModelPointer = localFileModel;
+    m_window->activeModelPointer = m_window->localFileModel;
     ui->fsTreeView->setFocus();
 }
 
-void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
+void NavigationController::localEntryClicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    IdleGuard idle(this);
+    MainWindow::IdleGuard idle(m_window);
     updateLocalSelectionActions();
 }
 
-void MainWindow::updateLocalSelectionActions()
+void NavigationController::updateLocalSelectionActions()
 {
     for (QAction *action : {ui->actionDecrypt_File, ui->actionRenameItem, ui->actionDeleteItem, ui->actionNew_Folder,
                             ui->actionAdd_Files, ui->actionCopyItem, ui->actionCutItem, ui->actionPasteItem,
@@ -551,7 +543,7 @@ void MainWindow::updateLocalSelectionActions()
     if (ui->fsTreeView->hasFocus())
         rows = ui->fsTreeView->selectionModel()->selectedRows(0).size();
 
-    const bool folderShown = !localFileModel->rootPath().isEmpty();
+    const bool folderShown = !m_window->localFileModel->rootPath().isEmpty();
     ui->actionLocalDeleteItem->setVisible(folderShown);
     ui->actionLocalRenameItem->setVisible(folderShown);
 
@@ -560,28 +552,28 @@ void MainWindow::updateLocalSelectionActions()
         ui->actionLocalRenameItem->setEnabled(rows == 1);
         ui->actionLocalDeleteItem->setEnabled(true);
     } else {
-        ui->actionNew_Folder->setEnabled(folderShown && FileUtils::isDirWritable(localFileModel->rootPath()));
+        ui->actionNew_Folder->setEnabled(folderShown && FileUtils::isDirWritable(m_window->localFileModel->rootPath()));
     }
-    activeModelPointer = localFileModel;
+    m_window->activeModelPointer = m_window->localFileModel;
 }
 
-void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index)
+void NavigationController::localEntryDoubleClicked(const QModelIndex &index)
 {
     if (!index.isValid() || !index.model())
         return;
-    IdleGuard idle(this);
+    MainWindow::IdleGuard idle(m_window);
     openLocalEntry(index);
-    activeModelPointer = localFileModel;
+    m_window->activeModelPointer = m_window->localFileModel;
 }
 
-void MainWindow::openLocalEntry(const QModelIndex &index)
+void NavigationController::openLocalEntry(const QModelIndex &index)
 {
-    const QFileInfo entry = localFileModel->getFileInfo(index);
+    const QFileInfo entry = m_window->localFileModel->getFileInfo(index);
     if (!entry.exists())
         return;
     if (entry.isFile()) {
-        if (!openInProgram(entry.absoluteFilePath(), true))
-            okMessage(QMessageBox::Information,
+        if (!m_window->openInProgram(entry.absoluteFilePath(), true))
+            m_window->okMessage(QMessageBox::Information,
                         tr("The application can not open it because it can not find any editors for this type "
                            "of file."));
         return;
@@ -590,12 +582,12 @@ void MainWindow::openLocalEntry(const QModelIndex &index)
     selectLocalDirViewItem();
 }
 
-void MainWindow::selectLocalDirViewItem()
+void NavigationController::selectLocalDirViewItem()
 {
-    QString path = localFileModel->rootPath();
+    QString path = m_window->localFileModel->rootPath();
     if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    const QModelIndex folder = path.isEmpty() ? QModelIndex() : localDirModel->index(path);
+    const QModelIndex folder = path.isEmpty() ? QModelIndex() : m_window->localDirModel->index(path);
     if (folder.isValid()) {
         ui->fsDirView->scrollTo(folder, QAbstractItemView::EnsureVisible);
         ui->fsDirView->setCurrentIndex(folder);
@@ -603,9 +595,9 @@ void MainWindow::selectLocalDirViewItem()
     clearVaultSelection();
 }
 
-void MainWindow::showLocalFolder(const QString &path)
+void NavigationController::showLocalFolder(const QString &path)
 {
-    IdleGuard idle(this);
+    MainWindow::IdleGuard idle(m_window);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setLocalRoot(path);
     ui->fsTreeView->setFocus();
@@ -615,26 +607,21 @@ void MainWindow::showLocalFolder(const QString &path)
     QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::on_actionBrowseComputer_triggered()
+void NavigationController::browseComputer()
 {
     showLocalFolder(QString());
 }
 
-void MainWindow::on_actionBrowseDesktop_triggered()
+void NavigationController::browseDesktop()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty())
         showLocalFolder(desktop);
 }
 
-void MainWindow::on_actionBrowseMyDocuments_triggered()
+void NavigationController::browseDocuments()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty())
         showLocalFolder(documents);
-}
-
-void MainWindow::showEngineError(const std::exception &error)
-{
-    okMessage(QMessageBox::Warning, QString::fromUtf8(error.what()));
 }

@@ -1,4 +1,7 @@
+#include "containerrefreshcontroller.h"
+
 #include "mainwindow.h"
+#include "viewscontroller.h"
 #include "guiwait.h"
 #include "runningcommands.h"
 #include "synccontroller.h"
@@ -61,7 +64,13 @@ QFuture<int> runOnVault(const QUuid &id, int (*operation)(VEKVault *))
 
 } // namespace
 
-VEKVault *MainWindow::vaultWithId(const QUuid &id)
+ContainerRefreshController::ContainerRefreshController(MainWindow *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+VEKVault *ContainerRefreshController::vaultWithId(const QUuid &id)
 {
     GuiItemLocker lock(VEKFileSystem::getInstance(), false);
     return vaultWithId_imp(id);
@@ -69,34 +78,34 @@ VEKVault *MainWindow::vaultWithId(const QUuid &id)
 
 // ---- Pool work ----
 
-int MainWindow::runVaultTask(VEKVault *vault, int (*operation)(VEKVault *), const QString &what)
+int ContainerRefreshController::runVaultTask(VEKVault *vault, int (*operation)(VEKVault *), const QString &what)
 {
     const QUuid id = vault->getId();
     // One task per vault at a time: one asked for while another runs (the window works
     // during the wait) starts after it.
-    while (!vaultSaves.value(id).isFinished()) {
+    while (!m_vaultSaves.value(id).isFinished()) {
         GuiWait before(what);
-        if (before.forFuture(vaultSaves.value(id)) == GuiWait::Result::TimedOut)
-            return VaultTaskTimedOut;
+        if (before.forFuture(m_vaultSaves.value(id)) == GuiWait::Result::TimedOut)
+            return MainWindow::VaultTaskTimedOut;
     }
     const QFuture<int> task = runOnVault(id, operation);
-    vaultSaves.insert(id, task);
+    m_vaultSaves.insert(id, task);
     GuiWait wait(what);
     if (wait.forFuture(task) == GuiWait::Result::TimedOut) {
         // It goes on by itself (it holds nothing of this frame); the lock waits for it, and the
         // vault's next task starts after it.
-        runningCommands->adopt(what, task);
-        return VaultTaskTimedOut;
+        m_window->runningCommands->adopt(what, task);
+        return MainWindow::VaultTaskTimedOut;
     }
-    if (vaultSaves.value(id) == task)
-        vaultSaves.remove(id);
+    if (m_vaultSaves.value(id) == task)
+        m_vaultSaves.remove(id);
     return task.result();
 }
 
-int MainWindow::saveVaultListOnPool()
+int ContainerRefreshController::saveVaultListOnPool()
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
-    const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
+    const QString listPath = m_window->settingsPath + QStringLiteral("/filesystem.dat");
     const QFuture<int> write = QtConcurrent::run(QThreadPool::globalInstance(), [root, listPath] {
         try {
             return root->saveToFile(listPath, sessionKey());
@@ -107,17 +116,17 @@ int MainWindow::saveVaultListOnPool()
     GuiWait wait(tr("Saving the list of vaults"));
     if (wait.forFuture(write) == GuiWait::Result::Finished)
         return write.result();
-    runningCommands->adopt(tr("Saving the list of vaults"), write);
-    return VaultTaskTimedOut;
+    m_window->runningCommands->adopt(tr("Saving the list of vaults"), write);
+    return MainWindow::VaultTaskTimedOut;
 }
 
-QString MainWindow::vaultTaskError(int result)
+QString ContainerRefreshController::vaultTaskError(int result)
 {
-    return result == VaultTaskTimedOut ? tr("The drive did not answer in time; the work goes on in the background.")
+    return result == MainWindow::VaultTaskTimedOut ? tr("The drive did not answer in time; the work goes on in the background.")
                                        : VEKException::messageFor(result);
 }
 
-int MainWindow::loadVaultOnPool(VEKVault *vault)
+int ContainerRefreshController::loadVaultOnPool(VEKVault *vault)
 {
     // The folder tree that shows the vault next reads every folder's index: they are read
     // here too, on several pool threads, and not one after another on the GUI thread.
@@ -128,64 +137,64 @@ int MainWindow::loadVaultOnPool(VEKVault *vault)
             v->preloadFolders();
         return loaded;
     }, tr("Loading the vault “%1”").arg(vault->getName()));
-    if (result == VaultTaskTimedOut) {
+    if (result == MainWindow::VaultTaskTimedOut) {
         // A load that ends later leaves nothing loaded that the window does not follow.
-        auto *late = new QFutureWatcher<int>(this);
+        auto *late = new QFutureWatcher<int>(m_window);
         connect(late, &QFutureWatcherBase::finished, this, [this, late, id] {
             late->deleteLater();
             VEKVault *loaded = vaultWithId(id);
             if (!loaded || !loaded->isLoaded())
                 return;
-            if (isLocked())
-                unloadVault(loaded);
+            if (m_window->isLocked())
+                m_window->unloadVault(loaded);
             else
                 followLoadedVault(loaded);
         });
-        late->setFuture(vaultSaves.value(id));
+        late->setFuture(m_vaultSaves.value(id));
     }
     return result;
 }
 
-int MainWindow::saveVaultVersionOnPool(VEKVault *vault)
+int ContainerRefreshController::saveVaultVersionOnPool(VEKVault *vault)
 {
     return runVaultTask(vault, [](VEKVault *v) { return v->saveVaultVersion(); },
                         tr("Saving the vault “%1”").arg(vault->getName()));
 }
 
-int MainWindow::saveVaultOnPool(VEKVault *vault)
+int ContainerRefreshController::saveVaultOnPool(VEKVault *vault)
 {
     return runVaultTask(vault, [](VEKVault *v) { return v->save(); },
                         tr("Saving the vault “%1”").arg(vault->getName()));
 }
 
-bool MainWindow::reportSave(const QString &vaultName, int result)
+bool ContainerRefreshController::reportSave(const QString &vaultName, int result)
 {
     if (result == 0)
         return true;
     VEKLOG(VEKLogger::Error) << "vault save failed" << result;
-    okMessage(QMessageBox::Warning,
+    m_window->okMessage(QMessageBox::Warning,
                 tr("The vault %1 could not be saved; your changes are kept until it can be. The error is: %2")
                     .arg(vaultName, vaultTaskError(result)));
     return false;
 }
 
-void MainWindow::rebuildSearchIndexLater()
+void ContainerRefreshController::rebuildSearchIndexLater()
 {
-    if (!searchRebuild) {
-        searchRebuild = new QFutureWatcher<void>(this);
-        connect(searchRebuild, &QFutureWatcherBase::finished, this, [this] {
-            if (searchRebuildQueued) {
-                searchRebuildQueued = false;
+    if (!m_window->searchRebuild) {
+        m_window->searchRebuild = new QFutureWatcher<void>(m_window);
+        connect(m_window->searchRebuild, &QFutureWatcherBase::finished, this, [this] {
+            if (m_window->searchRebuildQueued) {
+                m_window->searchRebuildQueued = false;
                 rebuildSearchIndexLater();
             }
         });
     }
     // One rebuild runs and one waits: every change before the waiting one starts is in it.
-    if (searchRebuild->isRunning()) {
-        searchRebuildQueued = true;
+    if (m_window->searchRebuild->isRunning()) {
+        m_window->searchRebuildQueued = true;
         return;
     }
-    searchRebuild->setFuture(QtConcurrent::run([] {
+    m_window->searchRebuild->setFuture(QtConcurrent::run([] {
         try {
             VEKSearchIndex::getInstance()->rebuildSearchIndex();
         } catch (const VEKException &e) {
@@ -194,35 +203,35 @@ void MainWindow::rebuildSearchIndexLater()
     }));
 }
 
-void MainWindow::waitForNavigationTasks()
+void ContainerRefreshController::waitForNavigationTasks()
 {
-    searchRebuildQueued = false;
+    m_window->searchRebuildQueued = false;
     VEKSearchIndex::getInstance()->cancel();
-    if (searchRebuild)
-        searchRebuild->waitForFinished();
+    if (m_window->searchRebuild)
+        m_window->searchRebuild->waitForFinished();
 }
 
-void MainWindow::followLoadedVault(VEKVault *vault)
+void ContainerRefreshController::followLoadedVault(VEKVault *vault)
 {
     followVaultReloads(vault);
-    connectVaultSignals(vault);
-    if (syncController)
-        syncController->followVault(vault);
-    scanVault(vault);
+    m_window->connectVaultSignals(vault);
+    if (m_window->syncController)
+        m_window->syncController->followVault(vault);
+    m_window->scanVault(vault);
 }
 
 // ---- Commit ----
 
-void MainWindow::commitContainerChange(VEKItemContainer *container)
+void ContainerRefreshController::commitContainerChange(VEKItemContainer *container)
 {
     try {
         VEKFileSystem *root = VEKFileSystem::getInstance();
         if (container && container->className() == VEKItem::RootClass) {
             if (sessionKeySet()) {
-                const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
+                const QString listPath = m_window->settingsPath + QStringLiteral("/filesystem.dat");
                 // Flushed to the drive, which can take long on a stick; drive events wait.
                 if (saveVaultListOnPool() != 0)
-                    okMessage(QMessageBox::Warning,
+                    m_window->okMessage(QMessageBox::Warning,
                                 tr("The list of vaults could not be saved to %1.")
                                     .arg(QDir::toNativeSeparators(listPath)));
             } else {
@@ -246,34 +255,34 @@ void MainWindow::commitContainerChange(VEKItemContainer *container)
                 if (VEKVault *vault = vaultWithId(entry.first))
                     reportSave(entry.second, saveVaultOnPool(vault));
             }
-            updateViewModeActions();
+            m_window->updateViewModeActions();
             VEKFileSystemTreeModel::getInstance()->refresh();
-            searchIndexBuilt = false;
+            m_window->searchIndexBuilt = false;
             return;
         }
 
         // A refresh in the icon view lays out every icon; the list mode is cheaper meanwhile.
-        const bool icons = ui->actionThumbnail->isChecked() && ui->listView->viewMode() == QListView::IconMode;
+        const bool icons = m_window->ui->actionThumbnail->isChecked() && m_window->ui->listView->viewMode() == QListView::IconMode;
         if (icons)
-            ui->listView->setViewMode(QListView::ListMode);
+            m_window->ui->listView->setViewMode(QListView::ListMode);
         VEKItem *vaultItem = nullptr;
         if (container && getVault(container, vaultItem) == 0 && vaultItem) {
             auto *vault = static_cast<VEKVault *>(vaultItem);
             if (QFileInfo::exists(vault->getPhysicalPath())) {
                 reportSave(vault->getName(), saveVaultOnPool(vault));
-                scanVault(vault);
+                m_window->scanVault(vault);
             }
         }
         VEKFileSystemTreeModel::getInstance()->refresh();
         if (icons)
-            ui->listView->setViewMode(QListView::IconMode);
+            m_window->ui->listView->setViewMode(QListView::IconMode);
         rebuildSearchIndexLater();
     } catch (const VEKException &e) {
-        showEngineError(e);
+        m_window->showEngineError(e);
     }
 }
 
-void MainWindow::commitContainerChanges(const QList<QPointer<VEKItemContainer>> &containers)
+void ContainerRefreshController::commitContainerChanges(const QList<QPointer<VEKItemContainer>> &containers)
 {
     // By id, the null id for the root: a commit lets the window work, and a container may go
     // meanwhile.
@@ -294,44 +303,44 @@ void MainWindow::commitContainerChanges(const QList<QPointer<VEKItemContainer>> 
     }
 }
 
-void MainWindow::commitAndShow(VEKItemContainer *container)
+void ContainerRefreshController::commitAndShow(VEKItemContainer *container)
 {
     // The commit's wait lets the window work: the container may go meanwhile.
     const QPointer<VEKItemContainer> guard(container);
     commitContainerChange(container);
     if (guard)
-        showContainer(guard);
+        m_window->showContainer(guard);
 }
 
-void MainWindow::refreshFolder(const QString &path)
+void ContainerRefreshController::refreshFolder(const QString &path)
 {
     try {
         // Not locked across the save: the lock or a command may need the folder meanwhile.
-        if (VEKItemContainer *container = containerOf(VEKFileSystem::getInstance()->findContainer(path)))
+        if (VEKItemContainer *container = MainWindow::containerOf(VEKFileSystem::getInstance()->findContainer(path)))
             commitAndShow(container);
     } catch (const VEKException &e) {
-        showEngineError(e);
+        m_window->showEngineError(e);
     }
 }
 
-void MainWindow::refreshLocalFileList(const QString &)
+void ContainerRefreshController::refreshLocalFileList(const QString &)
 {
-    localFileModel->setRootPath(localFileModel->rootPath());
+    m_window->localFileModel->setRootPath(m_window->localFileModel->rootPath());
 }
 
 // ---- The first vault after an unlock ----
 
-void MainWindow::showAddFileScreen()
+void ContainerRefreshController::showAddFileScreen()
 {
     // A failure already told is not tried and told a second time.
-    const QList<QUuid> toldFailures = std::exchange(failedVaultLoads, {});
+    const QList<QUuid> toldFailures = std::exchange(m_window->failedVaultLoads, {});
     try {
         VEKFileSystem *root = VEKFileSystem::getInstance();
         VEKItem *first = root->getItemCount() > 0 ? root->getItemAt(0) : nullptr;
         if (!first) {
             // Reached after a vault list that could not be read: the empty root, not an end.
             VEKLOG(VEKLogger::Warning) << "no vault to show";
-            showContainer(root);
+            m_window->showContainer(root);
             return;
         }
         if (first->isVault() && first->getName().isEmpty()) {
@@ -353,13 +362,13 @@ void MainWindow::showAddFileScreen()
         if (first->getName().isEmpty())
             return;
 
-        VEKItemContainer *container = containerOf(root->findContainer(first->getName()));
+        VEKItemContainer *container = MainWindow::containerOf(root->findContainer(first->getName()));
         if (!container)
             return;
-        pushHistory(container);
-        if (ui->actionDetails->isChecked()) {
-            vaultModel->setWrapNames(false);
-            showViewPage(0);
+        m_window->pushHistory(container);
+        if (m_window->ui->actionDetails->isChecked()) {
+            m_window->vaultModel->setWrapNames(false);
+            m_window->views()->showViewPage(0);
         }
         if (!container->isVault())
             return;
@@ -373,24 +382,24 @@ void MainWindow::showAddFileScreen()
             if (result == 0)
                 followLoadedVault(vault);
             else
-                okMessage(QMessageBox::Warning,
+                m_window->okMessage(QMessageBox::Warning,
                             tr("This vault could not be loaded, it may be located on another computer or the "
                                "original vault file has been manually removed. The error is: %1")
-                                .arg(vaultTaskError(result)), appTitle());
+                                .arg(vaultTaskError(result)), MainWindow::appTitle());
         }
         currentCipherType = vault->getCipherType();
         if (vault->isLoaded()) {
-            showContainer(vault);
-            selectCurrentDirViewItem();
+            m_window->showContainer(vault);
+            m_window->selectCurrentDirViewItem();
         }
     } catch (const VEKException &e) {
-        showEngineError(e);
+        m_window->showEngineError(e);
     }
 }
 
 // ---- Status bar ----
 
-QString MainWindow::vaultStatisticsText(const QString &vaultName, int cipherId, qint64 storedSize, bool diskKnown,
+QString ContainerRefreshController::vaultStatisticsText(const QString &vaultName, int cipherId, qint64 storedSize, bool diskKnown,
                                         quint64 freeBytes, quint64 totalBytes)
 {
     QString text = vaultName + QCoreApplication::translate("MainWindowClass", ", Vault Protection: %1").arg(VEKCipherProps(cipherId).getName())
@@ -410,9 +419,9 @@ QString MainWindow::vaultStatisticsText(const QString &vaultName, int cipherId, 
     return text + QCoreApplication::translate("MainWindowClass", " (%1% used)").arg(share);
 }
 
-void MainWindow::updateVaultStats(VEKItem *item)
+void ContainerRefreshController::updateVaultStats(VEKItem *item)
 {
-    VEKItemContainer *container = containerOf(item);
+    VEKItemContainer *container = MainWindow::containerOf(item);
     VEK_CHECK(container);
     try {
         VEKItem *vaultItem = nullptr;
@@ -421,20 +430,20 @@ void MainWindow::updateVaultStats(VEKItem *item)
             return;
         }
         auto *vault = static_cast<VEKVault *>(vaultItem);
-        if (!vault->isLoaded() || isLocked()) {
-            vaultIconLabel->hide();
-            vaultStatisticsLabel->hide();
+        if (!vault->isLoaded() || m_window->isLocked()) {
+            m_window->vaultIconLabel->hide();
+            m_window->vaultStatisticsLabel->hide();
             return;
         }
         const QString folder = vault->getPhysicalPath();
         quint64 freeBytes = 0;
         quint64 totalBytes = 0;
-        const bool known = diskSpace->freeBytes(folder, freeBytes) && diskSpace->totalBytes(folder, totalBytes);
-        vaultStatisticsLabel->setText(vaultStatisticsText(vault->getName(), vault->getCipherType(),
+        const bool known = m_diskSpace->freeBytes(folder, freeBytes) && m_diskSpace->totalBytes(folder, totalBytes);
+        m_window->vaultStatisticsLabel->setText(vaultStatisticsText(vault->getName(), vault->getCipherType(),
                                                           vault->getFileSize(), known, freeBytes, totalBytes));
-        vaultIconLabel->show();
-        vaultStatisticsLabel->show();
+        m_window->vaultIconLabel->show();
+        m_window->vaultStatisticsLabel->show();
     } catch (const VEKException &e) {
-        showEngineError(e);
+        m_window->showEngineError(e);
     }
 }

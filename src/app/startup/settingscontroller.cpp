@@ -1,3 +1,5 @@
+#include "settingscontroller.h"
+
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -19,7 +21,14 @@ QString key(const char *name)
 
 } // namespace
 
-QString MainWindow::languageForLocale(const QString &localeName, const QStringList &languages)
+SettingsController::SettingsController(MainWindow *window)
+    : QObject(window)
+    , m_window(window)
+    , ui(window->ui)
+{
+}
+
+QString SettingsController::languageForLocale(const QString &localeName, const QStringList &languages)
 {
     // System locales that stand for a language of the list under another name.
     static const QHash<QString, QString> aliases{
@@ -33,12 +42,12 @@ QString MainWindow::languageForLocale(const QString &localeName, const QStringLi
     return languages.contains(code) ? code : QStringLiteral("en_US");
 }
 
-void MainWindow::readSettings()
+void SettingsController::readSettings()
 {
     VEKSettings *settings = VEKSettings::getInstance();
-    settings->setFileName(settingFilePath);
+    settings->setFileName(m_window->settingFilePath);
     if (settings->read() != 0)
-        VEKLOG(VEKLogger::Warning) << "settings file cannot be read, using defaults" << settingFilePath;
+        VEKLOG(VEKLogger::Warning) << "settings file cannot be read, using defaults" << m_window->settingFilePath;
 
     VEKLOG(VEKLogger::Info) << "read checkUpdate" << settings->value(key("CheckUpdate"), 0).toInt();
 
@@ -50,14 +59,14 @@ void MainWindow::readSettings()
     ui->treeView->setColumnHidden(1, true);
     ui->fsTreeView->header()->restoreState(settings->value(key("comp_treeHeader"), QByteArray()).toByteArray());
 
-    encryptionMethod = settings->value(key("encryptionMethod"), 1).toInt();
-    if (!languageFromCommandLine && settings->contains(VEKSettings::fullKey(key("Language"))))
+    m_window->encryptionMethod = settings->value(key("encryptionMethod"), 1).toInt();
+    if (!m_window->languageFromCommandLine && settings->contains(VEKSettings::fullKey(key("Language"))))
         currentLanguage = settings->value(key("Language")).toString();
-    storedPasswordHint = settings->value(key("passwordhint"), QString()).toString();
-    doNotShowHowTo = settings->value(key("doNotShowHowTo"), false).toBool();
-    MinuteOfTimeOut = settings->value(key("MinuteOfTimeOut"), 10).toInt();
-    expiredDate.setLastChangedDate(settings->value(key("LastChangedPasswordDate")).toDateTime());
-    expiredDate.setRemindDays(settings->value(key("DayOfChangePasswordRemind"), 0).toInt());
+    m_window->storedPasswordHint = settings->value(key("passwordhint"), QString()).toString();
+    m_window->doNotShowHowTo = settings->value(key("doNotShowHowTo"), false).toBool();
+    m_window->MinuteOfTimeOut = settings->value(key("MinuteOfTimeOut"), 10).toInt();
+    m_window->expiredDate.setLastChangedDate(settings->value(key("LastChangedPasswordDate")).toDateTime());
+    m_window->expiredDate.setRemindDays(settings->value(key("DayOfChangePasswordRemind"), 0).toInt());
 
     backupLocation = settings->value(key("BackupLocation"), 0).toInt();
     numberOfBackups = settings->value(key("NumberOfBackups"), 5).toInt();
@@ -65,10 +74,10 @@ void MainWindow::readSettings()
     mountType = settings->value(key("MountType"), 0).toInt();
 }
 
-void MainWindow::writeSettings()
+void SettingsController::writeSettings()
 {
     VEKSettings *settings = VEKSettings::getInstance();
-    settings->setFileName(settingFilePath);
+    settings->setFileName(m_window->settingFilePath);
     settings->setValue(key("splitterSizes"), ui->splitter->saveState());
     settings->setValue(key("comp_splitterSizes"), ui->comp_splitter->saveState());
     settings->setValue(key("treeHeader"), ui->treeView->header()->saveState());
@@ -82,64 +91,68 @@ void MainWindow::writeSettings()
         VEKLOG(VEKLogger::Info) << "reset update to 1";
     }
     if (settings->isChanged() && settings->write() != 0)
-        VEKLOG(VEKLogger::Error) << "cannot write settings" << settingFilePath;
+        VEKLOG(VEKLogger::Error) << "cannot write settings" << m_window->settingFilePath;
     readSettings();
 }
 
-void MainWindow::setLanguage()
+void SettingsController::setLanguage()
 {
     VEKLOG(VEKLogger::Debug) << "setLanguage called with lang" << currentLanguage;
     if (currentLanguage.isEmpty()) {
         currentLanguage = QLocale::system().name();
         VEKLOG(VEKLogger::Debug) << "auto detecting based on" << currentLanguage;
-        currentLanguage = languageForLocale(currentLanguage, languageList);
+        currentLanguage = languageForLocale(currentLanguage, m_window->languageList);
     }
-    if (currentLanguage != QLatin1String("en_US")) {
-        translatorFile = QStringLiteral("brindlekit_") + currentLanguage + QStringLiteral(".qm");
-        VEKLOG(VEKLogger::Debug) << "Install translator" << translatorFile;
-        installTranslator(QStringLiteral(":/res/") + translatorFile);
-    }
+    if (currentLanguage != QLatin1String("en_US"))
+        installLanguage(currentLanguage);
 
     const QSignalBlocker quiet(ui->cboLanguage);
-    ui->cboLanguage->setCurrentIndex(languageList.indexOf(currentLanguage) + 1);
+    ui->cboLanguage->setCurrentIndex(m_window->languageList.indexOf(currentLanguage) + 1);
     QApplication::setLayoutDirection(currentLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
                                                                                      : Qt::LeftToRight);
 }
 
-void MainWindow::installTranslator(const QString &path)
+void SettingsController::installLanguage(const QString &code)
 {
-    translator = new QTranslator(this);
-    // A file that does not load leaves an empty translator, which refuses to install below.
-    translator->load(path, QString(), QString(), QString());
-    if (!QCoreApplication::installTranslator(translator))
-        VEKLOG(VEKLogger::Error) << "failed to install translator" << path;
-    ui->retranslateUi(this);
+    m_translatorFile = QStringLiteral("brindlekit_") + code + QStringLiteral(".qm");
+    VEKLOG(VEKLogger::Debug) << "Install translator" << m_translatorFile;
+    installTranslator(QStringLiteral(":/res/") + m_translatorFile);
 }
 
-void MainWindow::on_cboLanguage_currentIndexChanged(int index)
+void SettingsController::installTranslator(const QString &path)
 {
-    if (index == languageList.indexOf(currentLanguage) + 1)
+    m_translator = new QTranslator(this);
+    // A file that does not load leaves an empty translator, which refuses to install below.
+    m_translator->load(path, QString(), QString(), QString());
+    if (!QCoreApplication::installTranslator(m_translator))
+        VEKLOG(VEKLogger::Error) << "failed to install translator" << path;
+    ui->retranslateUi(m_window);
+}
+
+void SettingsController::languageChosen(int index)
+{
+    if (index == m_window->languageList.indexOf(currentLanguage) + 1)
         return;
 
-    if (currentLanguage != QLatin1String("en_US") && translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-        translator = nullptr;
+    if (currentLanguage != QLatin1String("en_US") && m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
     }
     if (index == 0) {
-        ui->retranslateUi(this);
+        ui->retranslateUi(m_window);
         currentLanguage.clear();
         setLanguage();
         return;
     }
-    if (languageList.value(index - 1) == QLatin1String("en_US")) {
+    if (m_window->languageList.value(index - 1) == QLatin1String("en_US")) {
         VEKLOG(VEKLogger::Debug) << "switching to default language";
         currentLanguage = QStringLiteral("en_US");
-        ui->retranslateUi(this);
+        ui->retranslateUi(m_window);
         // Leaving Arabic must not leave the window right to left.
         QApplication::setLayoutDirection(Qt::LeftToRight);
         return;
     }
-    currentLanguage = languageList.value(index - 1);
+    currentLanguage = m_window->languageList.value(index - 1);
     setLanguage();
 }
