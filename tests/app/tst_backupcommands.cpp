@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 class TestBackupCommands : public QObject
@@ -190,6 +191,8 @@ void TestBackupCommands::lockDuringRestoreRollsBack()
     QVERIFY(VEKMessageBox::takeAsked().isEmpty());
     // The old folder, vault item and list entry are back, the vault locked.
     QCOMPARE(folderBytes(folder), before);
+    // The staged copy is removed in the background; under load that can outlast the rollback.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
     QVERIFY(!QFileInfo::exists(QFileInfo(folder).absolutePath() + QStringLiteral("/.Work.restore")));
     VEKVault *vault = nullptr;
     for (int i = 0; i < root->getItemCount(); ++i) {
