@@ -268,7 +268,8 @@ void TestSearchField::lockDuringBuildStopsItBeforeUnload()
     QVERIFY(driver.wasRun());
     QVERIFY(buildRunningAtLock);
     QVERIFY(!m_hold);
-    QVERIFY(window().isLocked());
+    // The lock waited for the build's wait to end, and follows it.
+    QTRY_VERIFY(window().isLocked());
     QVERIFY(unloaded);
     QVERIFY(!buildRunningAtUnload);
     QVERIFY(!SearchTestAccess::buildRunning(window()));

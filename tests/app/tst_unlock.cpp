@@ -1,4 +1,5 @@
 #include "dialogdriver.h"
+#include "guiwait.h"
 #include "lockoradrive.h"
 #include "logcapture.h"
 #include "mainwindow.h"
@@ -10,6 +11,7 @@
 #include "vekcrypto.h"
 #include "vekfilewatcher.h"
 #include "vekmessagebox.h"
+#include "vekstoredfile.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -18,10 +20,58 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// A slow disk: the first write step on a pool thread after arm() stops there until release().
+class HeldDiskStep
+{
+public:
+    HeldDiskStep()
+    {
+        s_held = this;
+        VEKStoredFile::setStepHook(&HeldDiskStep::step);
+    }
+    ~HeldDiskStep()
+    {
+        release();
+        VEKStoredFile::setStepHook(nullptr);
+        s_held = nullptr;
+    }
+    void arm() { m_armed = true; }
+    bool reached() const { return m_reached; }
+    void release()
+    {
+        if (m_reached && !m_released.exchange(true))
+            m_go.release();
+    }
+
+private:
+    static int step(VEKStoredFile::Step)
+    {
+        HeldDiskStep *held = s_held;
+        if (held && QThread::currentThread() != qApp->thread() && held->m_armed.exchange(false)) {
+            held->m_reached = true;
+            held->m_go.acquire();
+        }
+        return 0;
+    }
+
+    static inline HeldDiskStep *s_held = nullptr;
+    std::atomic<bool> m_armed{false};
+    std::atomic<bool> m_reached{false};
+    std::atomic<bool> m_released{false};
+    QSemaphore m_go;
+};
+
+} // namespace
 
 
 // The login page over drives made by the engine: each kind of drive opens, a wrong password
@@ -39,6 +89,7 @@ private slots:
     void unlockEachDrive_data();
     void unlockEachDrive();
     void failedBackupStopsUpgrade();
+    void retryWaitsForTheUpgradeStillRunning();
     void damagedVaultList_data();
     void damagedVaultList();
     void foldersReadBeforeShown();
@@ -203,6 +254,61 @@ void TestUnlock::failedBackupStopsUpgrade()
     QCOMPARE(folderBytes(drive.root()), before);
     QVERIFY(!VEKKey::hasVEKKeyMetaData(drive.settingsFolder()));
     QFile::remove(backupPath + "/upgrade_pbkdf2");
+}
+
+// The vault's key upgrade outlives its wait on a slow disk. The unlock tried again meanwhile
+// neither recovers the key files under it nor starts a second upgrade: it waits for the first
+// and opens the vault with what it wrote.
+void TestUnlock::retryWaitsForTheUpgradeStillRunning()
+{
+    UsbDriveFixture drive;
+    DriveLayout layout;
+    layout.derivation = DriveLayout::SettingsConverted;
+    makeDrive(drive, layout);
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    VEKClock::freeze();
+
+    HeldDiskStep disk;
+    disk.arm();
+    const QString upgrading = QStringLiteral("Upgrading the vault's key...");
+    bool timedOut = false;
+    QTimer runOut;
+    runOut.setInterval(0);
+    connect(&runOut, &QTimer::timeout, this, [&] {
+        if (!timedOut && disk.reached() && GuiWait::waitingFor().contains(upgrading)) {
+            timedOut = true;
+            VEKClock::advance(GuiWait::DefaultBound);
+        }
+    });
+    runOut.start();
+    VEKMessageBox::pushAnswer("OK");
+    QVERIFY(!submitPassword(window, "pw"));
+    runOut.stop();
+    QVERIFY(timedOut);
+    QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().text.startsWith("The drive did not answer in time"));
+    QVERIFY(window.commands().running().contains(upgrading));
+
+    // The disk answers only once the retry waits for the upgrade still running.
+    QStringList waitsAtRelease;
+    QTimer answer;
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (waitsAtRelease.isEmpty() && GuiWait::active()) {
+            waitsAtRelease = GuiWait::waitingFor();
+            disk.release();
+        }
+    });
+    answer.start();
+    QVERIFY(submitPassword(window, "pw"));
+    answer.stop();
+    QCOMPARE(waitsAtRelease, QStringList{upgrading});
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+    QVERIFY(isLoaded("USB Flash Drive"));
+    QCOMPARE(readAll(drive.vaultFolder() + "/vekkey.dat"), readAll(drive.settingsFolder() + "/vekkey.dat"));
+    QTRY_VERIFY(window.commands().running().isEmpty());
 }
 
 void TestUnlock::damagedVaultList_data()
