@@ -93,17 +93,30 @@ int MainWindow::runVaultTask(VEKVault *vault, int (*operation)(VEKVault *), cons
     return task.result();
 }
 
+bool MainWindow::waitForVaultListSave()
+{
+    if (vaultListSave.isFinished())
+        return true;
+    GuiWait wait(tr("Saving the list of vaults"));
+    return wait.forFuture(vaultListSave) == GuiWait::Result::Finished;
+}
+
 int MainWindow::saveVaultListOnPool()
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
     const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
-    const QFuture<int> write = QtConcurrent::run(QThreadPool::globalInstance(), [root, listPath] {
+    if (!waitForVaultListSave())
+        return VaultTaskTimedOut;
+    // The key is copied here: a password change replaces the session key on this thread while
+    // a write that outlived its wait may not have begun.
+    const QFuture<int> write = QtConcurrent::run(QThreadPool::globalInstance(), [root, listPath, key = sessionKey()] {
         try {
-            return root->saveToFile(listPath, sessionKey());
+            return root->saveToFile(listPath, key);
         } catch (const VEKException &e) {
             return e.result();
         }
     });
+    vaultListSave = write;
     GuiWait wait(tr("Saving the list of vaults"));
     if (wait.forFuture(write) == GuiWait::Result::Finished)
         return write.result();

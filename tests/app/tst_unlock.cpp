@@ -1,5 +1,6 @@
 #include "dialogdriver.h"
 #include "guiwait.h"
+#include "helddiskstep.h"
 #include "lockoradrive.h"
 #include "logcapture.h"
 #include "mainwindow.h"
@@ -11,7 +12,6 @@
 #include "vekcrypto.h"
 #include "vekfilewatcher.h"
 #include "vekmessagebox.h"
-#include "vekstoredfile.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -20,58 +20,10 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-#include <atomic>
-
-namespace {
-
-// A slow disk: the first write step on a pool thread after arm() stops there until release().
-class HeldDiskStep
-{
-public:
-    HeldDiskStep()
-    {
-        s_held = this;
-        VEKStoredFile::setStepHook(&HeldDiskStep::step);
-    }
-    ~HeldDiskStep()
-    {
-        release();
-        VEKStoredFile::setStepHook(nullptr);
-        s_held = nullptr;
-    }
-    void arm() { m_armed = true; }
-    bool reached() const { return m_reached; }
-    void release()
-    {
-        if (m_reached && !m_released.exchange(true))
-            m_go.release();
-    }
-
-private:
-    static int step(VEKStoredFile::Step)
-    {
-        HeldDiskStep *held = s_held;
-        if (held && QThread::currentThread() != qApp->thread() && held->m_armed.exchange(false)) {
-            held->m_reached = true;
-            held->m_go.acquire();
-        }
-        return 0;
-    }
-
-    static inline HeldDiskStep *s_held = nullptr;
-    std::atomic<bool> m_armed{false};
-    std::atomic<bool> m_reached{false};
-    std::atomic<bool> m_released{false};
-    QSemaphore m_go;
-};
-
-} // namespace
 
 
 // The login page over drives made by the engine: each kind of drive opens, a wrong password
