@@ -443,8 +443,10 @@ void MainWindow::updateVaultStats(VEKItem *item)
         quint64 freeBytes = 0;
         quint64 totalBytes = 0;
         const bool known = diskSpace->freeBytes(folder, freeBytes) && diskSpace->totalBytes(folder, totalBytes);
-        vaultStatisticsLabel->setText(vaultStatisticsText(vault->getName(), vault->getCipherType(),
-                                                          vault->getFileSize(), known, freeBytes, totalBytes));
+        // The line shows the disk's figures only: the vault's stored size, which walks every
+        // item of the vault, is not needed for it.
+        vaultStatisticsLabel->setText(
+            vaultStatisticsText(vault->getName(), vault->getCipherType(), 0, known, freeBytes, totalBytes));
         vaultIconLabel->show();
         vaultStatisticsLabel->show();
     } catch (const VEKException &e) {

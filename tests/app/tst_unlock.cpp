@@ -376,6 +376,8 @@ void TestUnlock::missingDriveVault()
     QCOMPARE(window.init(drive.environment()), 0);
     VEKMessageBox::pushAnswer(create ? QMessageBox::Yes : QMessageBox::No);
     QVERIFY(submitPassword(window, "pw"));
+    // The first vault is shown one turn after the login page went.
+    QCoreApplication::processEvents();
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), create ? 1 : 2);
     QCOMPARE(asked.first().text, QStringLiteral("The vault on your Flash Drive is missing, do you want to create a new one?"));

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QtConcurrent>
 
 using Hollin::FileUtils;
@@ -123,9 +124,21 @@ void UnlockController::showUnlocked()
     w.resetVaultModels();
     w.showContainer(VEKFileSystem::getInstance());
     w.searchIndexBuilt = false;
+    // The first vault's page in a turn of its own: the window paints in between, and a vault
+    // of many folders does not hold it up for a frame and more.
+    QTimer::singleShot(0, this, &UnlockController::showFirstVault);
+}
+
+void UnlockController::showFirstVault()
+{
+    MainWindow &w = *m_window;
+    if (w.isLocked())
+        return;
     w.checkPasswordAge();
+    if (w.isLocked())
+        return;
     w.showAddFileScreen();
-    ui->qSearchLed->setFocus();
+    w.ui->qSearchLed->setFocus();
     w.startTimeOut();
 }
 

@@ -45,6 +45,8 @@ public:
 
 private:
     void showUnlocked();
+    // The part of showUnlocked that follows one turn later.
+    void showFirstVault();
     void runLoginBlock();
     // An interrupted change of the key files is finished or undone; false after a message.
     bool recoverKeyFiles();
