@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSet>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <utility>
@@ -394,7 +395,11 @@ void MainWindow::showAddFileScreen()
         currentCipherType = vault->getCipherType();
         if (vault->isLoaded()) {
             showContainer(vault);
-            selectCurrentDirViewItem();
+            // Expanding a vault of many folders in the folder tree takes a turn of its own.
+            QTimer::singleShot(0, this, [this] {
+                if (!isLocked())
+                    selectCurrentDirViewItem();
+            });
         }
     } catch (const VEKException &e) {
         showEngineError(e);
