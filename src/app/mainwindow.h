@@ -72,6 +72,8 @@ class OptionsController;
 class PasswordController;
 class SearchController;
 class BackupController;
+class LockController;
+class UnlockController;
 
 namespace Ui {
 class MainWindowClass;
@@ -155,7 +157,7 @@ public:
     bool copyInProgress = false;
 
     // ---- Running commands, waits and the stop path (guiwait.h, runningcommands.h,
-    // mainwindow_lock.cpp) ----
+    // lock/lockcontroller.h through mainwindow_lock.cpp) ----
     // The commands running in the window: every long command registers itself here
     // (RunningCommand) for as long as it runs, so the lock, quit and SIGTERM can cancel it and
     // wait for it before its vaults are unloaded.
@@ -170,19 +172,14 @@ public:
     static constexpr int StopBound = 60000;
 
 private:
-    enum class StopRequest { None, Lock, Quit };
-    // A lock or quit while a wait runs or a command is on the stack: the running commands are
-    // cancelled, their boxes closed, and the request acted on once the window has settled.
-    bool putOffWhileBusy(StopRequest request);
-    void scheduleSettle();
-    // Nothing waits and no command runs: first a quit, else a lock, then the commands put
-    // off meanwhile (dropped after a lock or quit).
-    void settle();
+    friend class LockController;
+    friend class UnlockController;
+    LockController *lockCommands();
+    UnlockController *unlockCommands();
     void watchWaits();
-    bool storeOpenedFiles(bool terminating);
 
-    StopRequest pendingStop = StopRequest::None;
-    bool settleScheduled = false;
+    LockController *lockController = nullptr;
+    UnlockController *unlockController = nullptr;
 
 public:
     // ---- end of running commands, waits and the stop path ----
@@ -371,6 +368,9 @@ private:
     int saveVaultListOnPool();
     // The text of such a result for the user.
     static QString vaultTaskError(int result);
+    // Until a write of the vault list that outlived its wait has ended (bounded): the list is
+    // written by one writer at a time. False when it goes on.
+    bool waitForVaultListSave();
     // A failed save is shown: the changes are only in memory.
     bool reportSave(const QString &vaultName, int result);
     void followLoadedVault(VEKVault *vault);
@@ -417,7 +417,6 @@ private:
     // The how-to page after an unlock, unless the user turned it off.
     void showHowTo();
     void stopIdleTimer();
-    void rejectOpenDialogs();
 
     // The connections every dialog gets before it runs: the lock closes it, activity in it
     // keeps the idle lock waiting.
@@ -662,9 +661,7 @@ private slots:
     void vault_damaged(VEKVault *v);
 
 private:
-    void showUnlocked();
     void rebuildToolsMenu();
-    void runLoginBlock();
     // The password's key, derived on the pool while the window waits (bounded): none when the
     // wait timed out.
     static std::optional<VEKKey> deriveKey(const QString &password);
@@ -674,30 +671,19 @@ private:
     // Copies of the key files before a key-derivation upgrade; false, after a message, when a
     // copy could not be made. Nothing to do for a vault that has vekkey.dat already.
     bool backUpKeyFiles(const QString &vaultFolder, bool withSettings);
-    // 0, 1 wrong password, 2 failure (shown).
-    int upgradeDriveVault(const QString &password);
-    void renameEarlierVaultFolder(const QString &password);
     // Reads version.dat and loads the index on the pool; a failed load is shown and the vault
     // stays unloaded.
     bool openVault(VEKVault *vault);
-    bool isOwnDriveVault(VEKVault *vault) const;
-    // 0 go on, 2 the list could not be written (shown), -1 stop loading (shown).
-    int recreateDriveVault(VEKVault *vault);
     void unloadVault(VEKVault *vault);
     void resetVaultModels();
-    // The lock's unload: every loaded vault saved when it changed and unloaded (the vaults stay
-    // listed); the views show the root.
-    void unloadOpenVaults();
     void holdDriveEvents(bool hold);
 
     std::function<void(int)> exitHandler;
     QString createdPassword;
-    QList<QAction *> toolMenuSeparators;
     // A command on the GUI thread's stack: drive events wait, the window refuses to close, and
     // what it loaded again after a lock is unloaded when it ends.
     void followCommandsOnStack();
     bool commandsOnStack = false;
-    bool unlockRunning = false;
     // Vaults whose load failed and was told since the last showAddFileScreen: it does not try
     // them again.
     QList<QUuid> failedVaultLoads;

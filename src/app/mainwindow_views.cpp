@@ -110,6 +110,7 @@ int MainWindow::loadVaultOnPool(VEKVault *vault) { return containerRefresh()->lo
 int MainWindow::saveVaultOnPool(VEKVault *vault) { return containerRefresh()->saveVaultOnPool(vault); }
 int MainWindow::saveVaultVersionOnPool(VEKVault *vault) { return containerRefresh()->saveVaultVersionOnPool(vault); }
 int MainWindow::saveVaultListOnPool() { return containerRefresh()->saveVaultListOnPool(); }
+bool MainWindow::waitForVaultListSave() { return containerRefresh()->waitForVaultListSave(); }
 QString MainWindow::vaultTaskError(int result) { return ContainerRefreshController::vaultTaskError(result); }
 
 bool MainWindow::reportSave(const QString &vaultName, int result)

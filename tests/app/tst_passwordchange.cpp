@@ -1,6 +1,8 @@
 #include "askedboxes.h"
 #include "drivefixture.h"
 #include "filesizelimit.h"
+#include "guiwait.h"
+#include "helddiskstep.h"
 #include "mainwindow.h"
 #include "passworddrive.h"
 #include "processvalues.h"
@@ -94,6 +96,7 @@ private slots:
     void reminder_data();
     void reminder();
     void hintShownAsTyped();
+    void waitsForTheVaultListStillBeingWritten();
 
 private:
     // A set-up drive, the window started on it and shown unlocked, with the drive's keys, vaults,
@@ -332,4 +335,48 @@ void TestPasswordChange::hintShownAsTyped()
 }
 
 QTEST_MAIN(TestPasswordChange)
+// A write of the vault list outlived its wait on a slow disk. The change waits for it before it
+// rewrites the list, so that write cannot put the list back under the old password's key.
+void TestPasswordChange::waitsForTheVaultListStillBeingWritten()
+{
+    startUnlocked();
+    const QString listWrite = QStringLiteral("Saving the list of vaults");
+    HeldDiskStep disk;
+    disk.arm();
+    bool timedOut = false;
+    QTimer runOut;
+    runOut.setInterval(0);
+    connect(&runOut, &QTimer::timeout, this, [&] {
+        if (!timedOut && disk.reached() && GuiWait::waitingFor().contains(listWrite)) {
+            timedOut = true;
+            VEKClock::advance(GuiWait::DefaultBound);
+        }
+    });
+    runOut.start();
+    QCOMPARE(m_window->saveVaultListOnPool(), int(MainWindow::VaultTaskTimedOut));
+    runOut.stop();
+    QVERIFY(timedOut);
+
+    // The disk answers once the change waits.
+    QStringList waitsAtRelease;
+    QTimer answer;
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (waitsAtRelease.isEmpty() && GuiWait::active()) {
+            waitsAtRelease = GuiWait::waitingFor();
+            disk.release();
+        }
+    });
+    answer.start();
+    DialogAnswers answers({oldPassword});
+    m_window->findChild<QAction *>("actionChange_Password")->trigger();
+    answer.stop();
+    QCOMPARE(answers.shown(), 1);
+    QCOMPARE(waitsAtRelease, QStringList{listWrite});
+    QCOMPARE(askedTexts(), QStringList());
+    QVERIFY(sessionKey() == m_keys.key(newPassword));
+    QVERIFY(m_keys.opens(newPassword));
+    QVERIFY(!m_keys.opens(oldPassword));
+}
+
 #include "tst_passwordchange.moc"

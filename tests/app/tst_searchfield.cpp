@@ -1,8 +1,11 @@
 #include "dialogdriver.h"
+#include "guiwait.h"
+#include "pausedpool.h"
 #include "searchcontroller.h"
 #include "testfiles.h"
 #include "vaultviews.h"
 #include "vaultwindow.h"
+#include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekfilesystemmodel.h"
 #include "vekitemtrylocker.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -45,6 +49,7 @@ private slots:
     void emptyTextShowsContainerAgain();
     void hitsTakeNoDropsAndOfferNoAdding();
     void lockDuringBuildStopsItBeforeUnload();
+    void buildOutlivingItsWaitGoesOn();
     void deleteLooksHitsUpAgain();
 
 private:
@@ -268,7 +273,8 @@ void TestSearchField::lockDuringBuildStopsItBeforeUnload()
     QVERIFY(driver.wasRun());
     QVERIFY(buildRunningAtLock);
     QVERIFY(!m_hold);
-    QVERIFY(window().isLocked());
+    // The lock waited for the build's wait to end, and follows it.
+    QTRY_VERIFY(window().isLocked());
     QVERIFY(unloaded);
     QVERIFY(!buildRunningAtUnload);
     QVERIFY(!SearchTestAccess::buildRunning(window()));
@@ -276,6 +282,30 @@ void TestSearchField::lockDuringBuildStopsItBeforeUnload()
     QVERIFY(!window().findChild<QMessageBox *>(QStringLiteral("searchWaitBox")));
     QCOMPARE(tree()->model(), VEKFileSystemModel::getInstance());
     QVERIFY(field()->text().isEmpty());
+}
+
+// The drive is slow: the wait box closes at its bound with a warning, the build goes on and its
+// end still shows the hits.
+void TestSearchField::buildOutlivingItsWaitGoesOn()
+{
+    VEKClock::freeze();
+    const auto thaw = qScopeGuard([] { VEKClock::unfreeze(); });
+    auto pool = std::make_unique<PausedPool>();
+    DialogDriver driver(QStringLiteral("searchWaitBox"), [](QWidget *) { VEKClock::advance(GuiWait::DefaultBound); });
+    VEKMessageBox::pushAnswer(MainWindow::okText());
+    field()->setText(QStringLiteral("l"));
+    QVERIFY(driver.wasRun());
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text,
+             QStringLiteral("The search index is still being built: the search may not find every item yet."));
+    QVERIFY(!window().findChild<QMessageBox *>(QStringLiteral("searchWaitBox")));
+    QVERIFY(SearchTestAccess::buildRunning(window()));
+    QVERIFY(!hitsShown());
+
+    pool.reset();
+    QTRY_VERIFY(hitsShown());
+    QCOMPARE(hitNames(), (QStringList{"Letters"}));
 }
 
 void TestSearchField::deleteLooksHitsUpAgain()

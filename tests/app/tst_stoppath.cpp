@@ -1,5 +1,6 @@
 #include "askedboxes.h"
 #include "fileopener.h"
+#include "pausedpool.h"
 #include "guiwait.h"
 #include "runningcommand.h"
 #include "runningcommands.h"
@@ -27,40 +28,6 @@ class SilentOpener final : public FileOpener
 {
 public:
     bool open(const QString &) override { return true; }
-};
-
-// Holds the pool's only thread, so work queued behind it (a store of an opened file) waits
-// until the test lets it go: a slow disk without a sleep.
-class PausedPool
-{
-public:
-    PausedPool()
-        : m_threads(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QThreadPool::globalInstance()->start([this] {
-            m_started.release();
-            m_go.acquire();
-        });
-        m_started.acquire();
-    }
-    ~PausedPool()
-    {
-        release();
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
-    }
-    void release()
-    {
-        if (!m_released.exchange(true))
-            m_go.release();
-    }
-
-private:
-    int m_threads;
-    QSemaphore m_started;
-    QSemaphore m_go;
-    std::atomic<bool> m_released{false};
 };
 
 } // namespace

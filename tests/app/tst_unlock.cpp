@@ -1,4 +1,6 @@
 #include "dialogdriver.h"
+#include "guiwait.h"
+#include "helddiskstep.h"
 #include "lockoradrive.h"
 #include "logcapture.h"
 #include "mainwindow.h"
@@ -39,6 +41,7 @@ private slots:
     void unlockEachDrive_data();
     void unlockEachDrive();
     void failedBackupStopsUpgrade();
+    void retryWaitsForTheUpgradeStillRunning();
     void damagedVaultList_data();
     void damagedVaultList();
     void foldersReadBeforeShown();
@@ -205,6 +208,61 @@ void TestUnlock::failedBackupStopsUpgrade()
     QFile::remove(backupPath + "/upgrade_pbkdf2");
 }
 
+// The vault's key upgrade outlives its wait on a slow disk. The unlock tried again meanwhile
+// neither recovers the key files under it nor starts a second upgrade: it waits for the first
+// and opens the vault with what it wrote.
+void TestUnlock::retryWaitsForTheUpgradeStillRunning()
+{
+    UsbDriveFixture drive;
+    DriveLayout layout;
+    layout.derivation = DriveLayout::SettingsConverted;
+    makeDrive(drive, layout);
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    VEKClock::freeze();
+
+    HeldDiskStep disk;
+    disk.arm();
+    const QString upgrading = QStringLiteral("Upgrading the vault's key...");
+    bool timedOut = false;
+    QTimer runOut;
+    runOut.setInterval(0);
+    connect(&runOut, &QTimer::timeout, this, [&] {
+        if (!timedOut && disk.reached() && GuiWait::waitingFor().contains(upgrading)) {
+            timedOut = true;
+            VEKClock::advance(GuiWait::DefaultBound);
+        }
+    });
+    runOut.start();
+    VEKMessageBox::pushAnswer("OK");
+    QVERIFY(!submitPassword(window, "pw"));
+    runOut.stop();
+    QVERIFY(timedOut);
+    QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().text.startsWith("The drive did not answer in time"));
+    QVERIFY(window.commands().running().contains(upgrading));
+
+    // The disk answers only once the retry waits for the upgrade still running.
+    QStringList waitsAtRelease;
+    QTimer answer;
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (waitsAtRelease.isEmpty() && GuiWait::active()) {
+            waitsAtRelease = GuiWait::waitingFor();
+            disk.release();
+        }
+    });
+    answer.start();
+    QVERIFY(submitPassword(window, "pw"));
+    answer.stop();
+    QCOMPARE(waitsAtRelease, QStringList{upgrading});
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+    QVERIFY(isLoaded("USB Flash Drive"));
+    QCOMPARE(readAll(drive.vaultFolder() + "/vekkey.dat"), readAll(drive.settingsFolder() + "/vekkey.dat"));
+    QTRY_VERIFY(window.commands().running().isEmpty());
+}
+
 void TestUnlock::damagedVaultList_data()
 {
     QTest::addColumn<int>("keep");
@@ -318,6 +376,8 @@ void TestUnlock::missingDriveVault()
     QCOMPARE(window.init(drive.environment()), 0);
     VEKMessageBox::pushAnswer(create ? QMessageBox::Yes : QMessageBox::No);
     QVERIFY(submitPassword(window, "pw"));
+    // The first vault is shown one turn after the login page went.
+    QCoreApplication::processEvents();
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), create ? 1 : 2);
     QCOMPARE(asked.first().text, QStringLiteral("The vault on your Flash Drive is missing, do you want to create a new one?"));

@@ -71,6 +71,13 @@ void PasswordController::changePassword()
             if (answer != QDialog::Accepted)
                 return;
 
+            // The change rewrites the vault list: a write of it still going on ends first, or
+            // it would put the list back under the old key.
+            if (!w.pellmorDevice && !w.waitForVaultListSave()) {
+                w.showMessage(QMessageBox::Warning, w.windowTitle(),
+                              MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut), {MainWindow::okText()});
+                return;
+            }
             const QString current = dialog.getCurrentPassword();
             const QString next = dialog.getNewPassword();
             const QString hint = dialog.getPasswordHint();

@@ -89,13 +89,29 @@ void SearchController::buildIndex()
     box->setStandardButtons(QMessageBox::NoButton);
     w.prepareDialog(box);
     m_waitBox = box;
-    // A build that already ended would leave a box that nothing closes.
-    if (!m_future.isFinished())
-        box->exec();
+    bool timedOut = false;
+    // A build that already ended would leave a box that nothing closes. The box closes when
+    // the build has ended, or when a lock or termination request rejects it.
+    if (!m_future.isFinished()) {
+        box->open();
+        GuiWait wait(box->text());
+        wait.setDialog(box);
+        timedOut = wait.forSignal(box, &QDialog::finished) == GuiWait::Result::TimedOut;
+    }
     m_waitBox = nullptr;
     delete box;
 
-    // Closed by a termination request while the build runs: it stops before the window goes.
+    if (timedOut) {
+        // The build goes on; its end still runs the search.
+        VEKLOG(VEKLogger::Warning) << "the search index build goes on after its wait";
+        w.showMessage(QMessageBox::Warning, w.windowTitle(),
+                      MainWindow::tr("The search index is still being built: the search may not find "
+                                     "every item yet."),
+                      {MainWindow::okText()});
+        return;
+    }
+    // Closed by a lock or termination request while the build runs: it stops before the
+    // vaults go.
     if (!m_future.isFinished())
         cancelBuildAndWait();
     // The watcher's signal may still be on its way: the search runs here instead.

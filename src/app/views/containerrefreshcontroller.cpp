@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSet>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <utility>
@@ -102,17 +103,30 @@ int ContainerRefreshController::runVaultTask(VEKVault *vault, int (*operation)(V
     return task.result();
 }
 
+bool ContainerRefreshController::waitForVaultListSave()
+{
+    if (m_vaultListSave.isFinished())
+        return true;
+    GuiWait wait(tr("Saving the list of vaults"));
+    return wait.forFuture(m_vaultListSave) == GuiWait::Result::Finished;
+}
+
 int ContainerRefreshController::saveVaultListOnPool()
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
     const QString listPath = m_window->settingsPath + QStringLiteral("/filesystem.dat");
-    const QFuture<int> write = QtConcurrent::run(QThreadPool::globalInstance(), [root, listPath] {
+    if (!waitForVaultListSave())
+        return MainWindow::VaultTaskTimedOut;
+    // The key is copied here: a password change replaces the session key on this thread while
+    // a write that outlived its wait may not have begun.
+    const QFuture<int> write = QtConcurrent::run(QThreadPool::globalInstance(), [root, listPath, key = sessionKey()] {
         try {
-            return root->saveToFile(listPath, sessionKey());
+            return root->saveToFile(listPath, key);
         } catch (const VEKException &e) {
             return e.result();
         }
     });
+    m_vaultListSave = write;
     GuiWait wait(tr("Saving the list of vaults"));
     if (wait.forFuture(write) == GuiWait::Result::Finished)
         return write.result();
@@ -390,7 +404,11 @@ void ContainerRefreshController::showAddFileScreen()
         currentCipherType = vault->getCipherType();
         if (vault->isLoaded()) {
             m_window->showContainer(vault);
-            m_window->selectCurrentDirViewItem();
+            // Expanding a vault of many folders in the folder tree takes a turn of its own.
+            QTimer::singleShot(0, this, [this] {
+                if (!m_window->isLocked())
+                    m_window->selectCurrentDirViewItem();
+            });
         }
     } catch (const VEKException &e) {
         m_window->showEngineError(e);
@@ -439,8 +457,10 @@ void ContainerRefreshController::updateVaultStats(VEKItem *item)
         quint64 freeBytes = 0;
         quint64 totalBytes = 0;
         const bool known = m_diskSpace->freeBytes(folder, freeBytes) && m_diskSpace->totalBytes(folder, totalBytes);
-        m_window->vaultStatisticsLabel->setText(vaultStatisticsText(vault->getName(), vault->getCipherType(),
-                                                          vault->getFileSize(), known, freeBytes, totalBytes));
+        // The line shows the disk's figures only: the vault's stored size, which walks every
+        // item of the vault, is not needed for it.
+        m_window->vaultStatisticsLabel->setText(
+            vaultStatisticsText(vault->getName(), vault->getCipherType(), 0, known, freeBytes, totalBytes));
         m_window->vaultIconLabel->show();
         m_window->vaultStatisticsLabel->show();
     } catch (const VEKException &e) {

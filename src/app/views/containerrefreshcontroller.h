@@ -48,6 +48,9 @@ public:
     int saveVaultVersionOnPool(VEKVault *vault);
     // Writes the vault list (settings folder, session key) on the pool, the same way.
     int saveVaultListOnPool();
+    // Until a write of the vault list that outlived its wait has ended (bounded): the list is
+    // written by one writer at a time. False when it goes on.
+    bool waitForVaultListSave();
     // The text of a pool task's result for the user.
     static QString vaultTaskError(int result);
     // A failed save is shown: the changes are only in memory.
@@ -65,6 +68,7 @@ private:
     MainWindow *m_window;
     std::unique_ptr<DiskSpace> m_diskSpace = std::make_unique<DiskSpace>();
     QHash<QUuid, QFuture<int>> m_vaultSaves;
+    QFuture<int> m_vaultListSave;
 };
 
 #endif // CONTAINERREFRESHCONTROLLER_H

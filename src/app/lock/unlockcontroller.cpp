@@ -1,20 +1,22 @@
+#include "unlockcontroller.h"
+
 #include "mainwindow.h"
-#include "runningcommand.h"
 #include "ui_mainwindow.h"
 
 #include "devicecontroller.h"
 #include "fileutils.h"
 #include "guiwait.h"
 #include "processvalues.h"
+#include "runningcommand.h"
+#include "runningcommands.h"
 #include "uniqueusbvaultname.h"
 #include "utils.h"
 #include "vekclocktimer.h"
 #include "vekcrypto.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
-#include "vekkey.h"
-#include "vekkeyfilechange.h"
 #include "vekkeychain.h"
+#include "vekkeyfilechange.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
 #include "vekpasswordchange.h"
@@ -27,7 +29,11 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtConcurrent>
 
 using Hollin::FileUtils;
 
@@ -64,91 +70,103 @@ bool sameContent(const QString &a, const QString &b)
 
 } // namespace
 
-void MainWindow::on_ledPassword_textChanged(const QString &text)
+UnlockController::UnlockController(MainWindow *window)
+    : QObject(window)
+    , m_window(window)
 {
-    ui->btnLogin->setEnabled(!text.isEmpty());
 }
 
-void MainWindow::on_btnLogin_clicked()
+void UnlockController::submit()
 {
-    on_ledPassword_returnPressed();
-    if (pellmorDevice)
-        deviceController->findLocalVaults();
-}
-
-void MainWindow::on_ledPassword_returnPressed()
-{
+    MainWindow &w = *m_window;
     // The field keeps its keys while the vault page shows; only the login page unlocks.
-    if (unlockRunning || !isLocked())
+    if (m_running || !w.isLocked())
         return;
     // A lock asked for meanwhile follows the unlock, never lands in its middle.
-    const RunningCommand running(*runningCommands, tr("Unlocking"), [] {});
-    const QString password = ui->ledPassword->text();
-    setCursor(Qt::WaitCursor);
-    const int result = doUnlock(password);
+    const RunningCommand running(*w.runningCommands, tr("Unlocking"), [] {});
+    QLineEdit *field = w.ui->ledPassword;
+    const QString password = field->text();
+    w.setCursor(Qt::WaitCursor);
+    const int result = unlock(password);
     if (result == 0) {
         showUnlocked();
     } else if (result == 1) {
         VEKLOG(VEKLogger::Info) << "Incorrect password entered";
-        showMessage(QMessageBox::Warning, windowTitle(), tr("Your password is not correct. Please try again."),
-                    {okText()});
-        if (++loginAttempts >= 10)
+        w.showMessage(QMessageBox::Warning, w.windowTitle(), tr("Your password is not correct. Please try again."),
+                      {MainWindow::okText()});
+        if (++w.loginAttempts >= 10)
             runLoginBlock();
-        ui->ledPassword->setFocus();
+        field->setFocus();
     }
-    ui->ledPassword->clear();
-    setCursor(Qt::ArrowCursor);
+    field->clear();
+    w.setCursor(Qt::ArrowCursor);
 }
 
-void MainWindow::showUnlocked()
+void UnlockController::showUnlocked()
 {
-    if (!doNotShowHowTo)
-        showHowTo();
+    MainWindow &w = *m_window;
+    Ui::MainWindowClass *ui = w.ui;
+    if (!w.doNotShowHowTo)
+        w.showHowTo();
     ui->actionDetails->setEnabled(true);
     ui->actionList->setEnabled(true);
     ui->actionThumbnail->setEnabled(true);
     ui->qSearchLed->setEnabled(true);
     rebuildToolsMenu();
     ui->centralStackedWidget->setCurrentIndex(1);
-    idleTimer->setInterval(MinuteOfTimeOut * 60000);
-    on_actionThumbnail_triggered();
+    w.idleTimer->setInterval(w.MinuteOfTimeOut * 60000);
+    w.on_actionThumbnail_triggered();
     ui->actionDetails->setChecked(true);
     ui->actionThumbnail->setChecked(false);
-    setWindowTitle(appTitle());
+    w.setWindowTitle(MainWindow::appTitle());
     VEKLOG(VEKLogger::Info) << "Logon succesful.";
-    setLockVisible(true);
-    resetVaultModels();
-    showContainer(VEKFileSystem::getInstance());
-    searchIndexBuilt = false;
-    checkPasswordAge();
-    showAddFileScreen();
-    ui->qSearchLed->setFocus();
-    startTimeOut();
+    w.setLockVisible(true);
+    w.resetVaultModels();
+    w.showContainer(VEKFileSystem::getInstance());
+    w.searchIndexBuilt = false;
+    // The first vault's page in a turn of its own: the window paints in between, and a vault
+    // of many folders does not hold it up for a frame and more.
+    QTimer::singleShot(0, this, &UnlockController::showFirstVault);
 }
 
-void MainWindow::rebuildToolsMenu()
+void UnlockController::showFirstVault()
 {
+    MainWindow &w = *m_window;
+    if (w.isLocked())
+        return;
+    w.checkPasswordAge();
+    if (w.isLocked())
+        return;
+    w.showAddFileScreen();
+    w.ui->qSearchLed->setFocus();
+    w.startTimeOut();
+}
+
+void UnlockController::rebuildToolsMenu()
+{
+    Ui::MainWindowClass *ui = m_window->ui;
     QMenu *menu = ui->menuTool;
     for (QAction *action : {ui->actionChange_Password, ui->actionBackupAllVault, ui->actionRestore_Vault,
                             ui->actionOptions})
         menu->removeAction(action);
-    qDeleteAll(toolMenuSeparators);
-    toolMenuSeparators.clear();
-    toolMenuSeparators << menu->addSeparator();
-    if (!pellmorDevice)
+    qDeleteAll(m_toolMenuSeparators);
+    m_toolMenuSeparators.clear();
+    m_toolMenuSeparators << menu->addSeparator();
+    if (!m_window->pellmorDevice)
         menu->addAction(ui->actionChange_Password);
     menu->addAction(ui->actionBackupAllVault);
     menu->addAction(ui->actionRestore_Vault);
-    toolMenuSeparators << menu->addSeparator();
+    m_toolMenuSeparators << menu->addSeparator();
     menu->addAction(ui->actionOptions);
 }
 
-void MainWindow::runLoginBlock()
+void UnlockController::runLoginBlock()
 {
-    holdDriveEvents(true);
-    const auto release = qScopeGuard([this] { holdDriveEvents(false); });
-    const RunningCommand running(*runningCommands, tr("Blocking the login"), [] {});
-    QProgressDialog block(this, Qt::FramelessWindowHint);
+    MainWindow &w = *m_window;
+    w.holdDriveEvents(true);
+    const auto release = qScopeGuard([&w] { w.holdDriveEvents(false); });
+    const RunningCommand running(*w.runningCommands, tr("Blocking the login"), [] {});
+    QProgressDialog block(&w, Qt::FramelessWindowHint);
     block.setObjectName(QStringLiteral("loginBlockDialog"));
     block.setWindowModality(Qt::WindowModal);
     block.setCancelButton(nullptr);
@@ -182,19 +200,19 @@ void MainWindow::runLoginBlock()
     loop.exec();
     step.stop();
     block.setValue(100);
-    loginAttempts = 0;
+    w.loginAttempts = 0;
 }
 
-void MainWindow::showVaultUpgradedMessage()
+void UnlockController::showVaultUpgradedMessage()
 {
-    VEKMessageBox::show(this, QMessageBox::Information, appTitle(),
+    VEKMessageBox::show(m_window, QMessageBox::Information, MainWindow::appTitle(),
                         tr("Your Vault has been upgraded to a new format with improved security. It can only be "
                            "opened with this or future versions of %1. If you use this Vault on other devices, "
                            "they must run the latest version of %1 or the companion mobile apps.")
                             .arg(QStringLiteral("Lockora")));
 }
 
-bool MainWindow::backUpKeyFiles(const QString &vaultFolder, bool withSettings)
+bool UnlockController::backUpKeyFiles(const QString &vaultFolder, bool withSettings)
 {
     QUuid id;
     if (VEKKey::hasVEKKeyMetaData(vaultFolder) || VEKVault::readVaultID(vaultFolder, id) != 0)
@@ -211,7 +229,7 @@ bool MainWindow::backUpKeyFiles(const QString &vaultFolder, bool withSettings)
         }
         if (failed.isEmpty())
             return true;
-        VEKMessageBox::show(this, QMessageBox::Warning, appTitle(),
+        VEKMessageBox::show(m_window, QMessageBox::Warning, MainWindow::appTitle(),
                             tr("The key files could not be copied to %1 before their upgrade. Nothing was changed.")
                                 .arg(QDir::toNativeSeparators(failed)));
         return false;
@@ -221,12 +239,12 @@ bool MainWindow::backUpKeyFiles(const QString &vaultFolder, bool withSettings)
         return false;
     if (!withSettings)
         return true;
-    VEKLOG(VEKLogger::Info) << "create backup of key files in settings folder" << settingsPath;
-    return copyAll(settingsPath, base + QStringLiteral("/Settings"),
+    VEKLOG(VEKLogger::Info) << "create backup of key files in settings folder" << m_window->settingsPath;
+    return copyAll(m_window->settingsPath, base + QStringLiteral("/Settings"),
                    {QStringLiteral("filesystem.dat"), QStringLiteral("keychain.dat")});
 }
 
-std::optional<VEKKey> MainWindow::deriveKey(const QString &password)
+std::optional<VEKKey> UnlockController::deriveKey(const QString &password)
 {
     // Copies only: a derivation that outlives its wait reaches nothing of the caller, and the
     // key it makes is wiped with its future.
@@ -236,12 +254,38 @@ std::optional<VEKKey> MainWindow::deriveKey(const QString &password)
                            });
 }
 
-QString MainWindow::notInTime()
+QString UnlockController::notInTime()
 {
     return tr("The drive did not answer in time, so the vaults were not opened. Check the drive and try again.");
 }
 
-bool MainWindow::readPasswordVekKeyMetaData(const QString &folder, const QString &password, QString *failure)
+bool UnlockController::waitForKeyFilesChange()
+{
+    if (m_keyFilesChange.isFinished())
+        return true;
+    VEKLOG(VEKLogger::Info) << "waiting for the earlier change of the key files";
+    GuiWait wait(m_keyFilesChangeWhat);
+    return wait.forFuture(m_keyFilesChange) == GuiWait::Result::Finished;
+}
+
+template<class Task>
+std::optional<std::invoke_result_t<Task>> UnlockController::changeKeyFiles(const QString &what, Task task)
+{
+    if (!waitForKeyFilesChange())
+        return std::nullopt;
+    const QFuture<std::invoke_result_t<Task>> future = QtConcurrent::run(QThreadPool::globalInstance(), std::move(task));
+    m_keyFilesChange = future;
+    m_keyFilesChangeWhat = what;
+    GuiWait wait(what);
+    if (wait.forFuture(future) == GuiWait::Result::TimedOut) {
+        // The task holds only copies and goes on; quitting waits for it as for other work.
+        m_window->runningCommands->adopt(what, future);
+        return std::nullopt;
+    }
+    return future.result();
+}
+
+bool UnlockController::readKeyMetaData(const QString &folder, const QString &password, QString *failure)
 {
     const auto fail = [&](const QString &text) {
         if (failure)
@@ -282,7 +326,7 @@ bool MainWindow::readPasswordVekKeyMetaData(const QString &folder, const QString
     // The task owns copies of what it reads and returns what it makes: one that outlives its
     // wait reaches nothing of this frame.
     const std::optional<Upgrade> upgrade =
-        GuiWait::onPool(tr("Converting the vault list..."), [folder = QString(folder), password = QString(password)] {
+        changeKeyFiles(tr("Converting the vault list..."), [folder = QString(folder), password = QString(password)] {
             Upgrade made;
             made.outcome = VEKPasswordChange::upgradeDriveList(folder, password, made.salt, made.iterations);
             return made;
@@ -308,11 +352,13 @@ bool MainWindow::readPasswordVekKeyMetaData(const QString &folder, const QString
     }
 }
 
-int MainWindow::upgradeDriveVault(const QString &password)
+int UnlockController::upgradeDriveVault(const QString &password)
 {
+    MainWindow &w = *m_window;
+    const QString vaultPath = w.vaultPath;
     if (!QFileInfo(vaultPath).isDir())
         return 0;
-    const QString settingsMeta = filePath(settingsPath, "vekkey.dat");
+    const QString settingsMeta = filePath(w.settingsPath, "vekkey.dat");
     const QString vaultMeta = filePath(vaultPath, "vekkey.dat");
     if (VEKKey::hasVEKKeyMetaData(vaultPath)) {
         // The drive's vault carries the drive's derivation.
@@ -321,15 +367,14 @@ int MainWindow::upgradeDriveVault(const QString &password)
         return 0;
     }
     // A key derivation and synced writes: on the pool, while the window keeps drawing.
-    const std::optional<std::pair<int, bool>> done = GuiWait::onPool(
-        tr("Upgrading the vault's key..."),
-        [folder = vaultPath, password, salt = keySalt, iterations = keyIterations] {
+    const std::optional<std::pair<int, bool>> done = changeKeyFiles(
+        tr("Upgrading the vault's key..."), [folder = vaultPath, password, salt = keySalt, iterations = keyIterations] {
             bool upgraded = false;
             const int result = VEKKey::upgradeKeyChain(folder, password, &upgraded, true, salt, iterations);
             return std::make_pair(result, upgraded);
         });
     if (!done) {
-        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), notInTime());
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), notInTime());
         return 2;
     }
     const auto [result, upgraded] = *done;
@@ -343,24 +388,25 @@ int MainWindow::upgradeDriveVault(const QString &password)
         return 1;
     static const char *const reasons[] = {"", "", "unable to get key", "the index file cannot be read",
                                           "unable to get key meta data", "unable to set key"};
-    VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+    VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(),
                         tr("The key of the vault in %1 could not be upgraded (%2). Nothing was changed.")
                             .arg(QDir::toNativeSeparators(vaultPath), QLatin1String(reasons[result])));
     return 2;
 }
 
-void MainWindow::renameEarlierVaultFolder(const QString &password)
+void UnlockController::renameEarlierVaultFolder(const QString &password)
 {
+    MainWindow &w = *m_window;
     const QString oldName = QStringLiteral("VeltaroKeepwell Vault");
     const QString newName = QStringLiteral("Lockora Vault");
     QDir drive(mountPoint.isEmpty() ? QStringLiteral(".") : mountPoint);
-    if (drive.exists(newName) || !(settingsFolderRenamed || drive.exists(oldName)))
+    if (drive.exists(newName) || !(w.settingsFolderRenamed || drive.exists(oldName)))
         return;
     if (!drive.rename(oldName, newName))
         return;
     VEKLOG(VEKLogger::Debug) << "Rename old vault folder.";
     VEKFileSystem *root = VEKFileSystem::getInstance();
-    const QString listPath = filePath(settingsPath, "filesystem.dat");
+    const QString listPath = filePath(w.settingsPath, "filesystem.dat");
     if (root->readVaultFile(listPath, sessionKey()) == 0) {
         VEKFileSystemEntryList &list = root->getVaultList();
         VEKLOG(VEKLogger::Debug) << "Vault list size " << list.size();
@@ -371,175 +417,201 @@ void MainWindow::renameEarlierVaultFolder(const QString &password)
                 VEKLOG(VEKLogger::Error) << "error saving vault list";
         }
     }
-    vaultPath = mountPoint + newName;
-    settingsFolderRenamed = false;
+    w.vaultPath = mountPoint + newName;
+    w.settingsFolderRenamed = false;
     upgradeDriveVault(password);
 }
 
-int MainWindow::doUnlock(const QString &password)
+bool UnlockController::recoverKeyFiles()
 {
-    unlockRunning = true;
-    failedVaultLoads.clear();
+    MainWindow &w = *m_window;
+    // An earlier upgrade still running in the background changes these files itself.
+    if (!waitForKeyFilesChange()) {
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), notInTime());
+        return false;
+    }
+    // A password change or key upgrade cut short is finished or undone before a key is read.
+    for (const QString &folder : {w.settingsPath, w.vaultPath}) {
+        QString pending;
+        if (VEKKeyFileChange::recover(folder, &pending) == VEKKeyFileChange::Failed) {
+            VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(),
+                                tr("An interrupted change of the key files cannot be completed: %1 cannot be "
+                                   "written or read. Nothing else was changed.")
+                                    .arg(QDir::toNativeSeparators(pending)));
+            return false;
+        }
+    }
+    return true;
+}
+
+int UnlockController::checkPassword(const QString &password, std::optional<VEKKey> &key)
+{
+    MainWindow &w = *m_window;
+    QString failure;
+    if (!readKeyMetaData(w.settingsPath, password, &failure)) {
+        if (failure.isEmpty())
+            return 1;
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), failure);
+        return 2;
+    }
+    // The password is checked on the vault list before anything on the drive changes.
+    key = deriveKey(password);
+    if (!key) {
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), notInTime());
+        return 2;
+    }
+    const int check = VEKCrypto::checkFileKey(filePath(w.settingsPath, "filesystem.dat"), *key);
+    if (check == 4)
+        return 1;
+    if (check != 0) {
+        VEKLOG(VEKLogger::Error) << "Failure reading the filesystems file during password check. Error=" << check;
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(),
+                            tr("Failure reading the filesystems file (err=%1)").arg(check));
+        return 2;
+    }
+    return 0;
+}
+
+int UnlockController::unlock(const QString &password)
+{
+    MainWindow &w = *m_window;
+    m_running = true;
+    w.failedVaultLoads.clear();
     // Drive events and a lock wait for the whole unlock, not only for its waits.
-    holdDriveEvents(true);
-    const auto release = qScopeGuard([this] { holdDriveEvents(false); });
-    const RunningCommand running(*runningCommands, tr("Unlocking"), [] {});
-    setEnabled(false);
-    const auto done = qScopeGuard([this] {
-        setEnabled(true);
-        unlockRunning = false;
+    w.holdDriveEvents(true);
+    const auto release = qScopeGuard([&w] { w.holdDriveEvents(false); });
+    const RunningCommand running(*w.runningCommands, tr("Unlocking"), [] {});
+    w.setEnabled(false);
+    const auto done = qScopeGuard([this, &w] {
+        w.setEnabled(true);
+        m_running = false;
     });
 
     try {
-        // A password change or key upgrade cut short is finished or undone before a key is read.
-        for (const QString &folder : {settingsPath, vaultPath}) {
-            QString pending;
-            if (VEKKeyFileChange::recover(folder, &pending) == VEKKeyFileChange::Failed) {
-                VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
-                                    tr("An interrupted change of the key files cannot be completed: %1 cannot be "
-                                       "written or read. Nothing else was changed.")
-                                        .arg(QDir::toNativeSeparators(pending)));
-                return 2;
-            }
-        }
-        if (!backUpKeyFiles(vaultPath, true))
+        if (!recoverKeyFiles() || !backUpKeyFiles(w.vaultPath, true))
             return 2;
-        QString failure;
-        if (!readPasswordVekKeyMetaData(settingsPath, password, &failure)) {
-            if (failure.isEmpty())
-                return 1;
-            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), failure);
-            return 2;
-        }
-
-        // The password is checked on the vault list before anything on the drive changes.
-        const std::optional<VEKKey> derived = deriveKey(password);
-        if (!derived) {
-            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), notInTime());
-            return 2;
-        }
-        const VEKKey &passwordKey = *derived;
-        const QString listPath = filePath(settingsPath, "filesystem.dat");
-        const int check = VEKCrypto::checkFileKey(listPath, passwordKey);
-        if (check == 4)
-            return 1;
-        if (check != 0) {
-            VEKLOG(VEKLogger::Error) << "Failure reading the filesystems file during password check. Error=" << check;
-            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
-                                tr("Failure reading the filesystems file (err=%1)").arg(check));
-            return 2;
-        }
+        std::optional<VEKKey> passwordKey;
+        if (const int checked = checkPassword(password, passwordKey); checked != 0)
+            return checked;
         if (const int upgrade = upgradeDriveVault(password); upgrade != 0)
             return upgrade;
-        sessionKey() = passwordKey;
+        sessionKey() = *passwordKey;
         markSessionKeySet();
 
         renameEarlierVaultFolder(password);
 
         VEKFileSystem *root = VEKFileSystem::getInstance();
         if (root->getItemCount() == 0) {
-            const int read = root->loadVaultList(listPath, sessionKey());
+            const int read = root->loadVaultList(filePath(w.settingsPath, "filesystem.dat"), sessionKey());
             if (read != 0) {
                 VEKLOG(VEKLogger::Error) << "Failure reading the filesystems file during loading. Error=" << read;
-                VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+                VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(),
                                     tr("Failure reading the filesystems file (err=%1)").arg(read));
                 return 0;
             }
         }
-        vaultsOpen = true;
+        w.vaultsOpen = true;
 
         VEKSettings *settings = VEKSettings::getInstance();
         if (settings->value(QStringLiteral("Language")).toString() != currentLanguage) {
             VEKLOG(VEKLogger::Debug) << "writing new language selection to settings file";
             settings->setValue(QStringLiteral("Language"), currentLanguage);
             if (settings->isChanged() && settings->write() != 0)
-                VEKLOG(VEKLogger::Error) << "cannot write settings" << settingFilePath;
+                VEKLOG(VEKLogger::Error) << "cannot write settings" << w.settingFilePath;
         }
-
-        // Vaults are held by name across the waits: a vault handled earlier may go meanwhile.
-        QStringList names;
-        for (VEKItem *child : root->getChildren())
-            names << child->getName();
-        for (const QString &name : names) {
-            auto *vault = root->getVaultByName(name);
-            if (!vault)
-                continue;
-            try {
-                if (!vault->exists()) {
-                    if (!isOwnDriveVault(vault))
-                        continue;
-                    const int recreated = recreateDriveVault(vault);
-                    if (recreated == 2)
-                        return 2;
-                    if (recreated < 0)
-                        return 0;
-                    continue;
-                }
-                if (vault->className() == VEKItem::VaultClass) {
-                    Utils::setVaultFolderIcon(vault->getPhysicalPath());
-                    openVault(vault);
-                }
-            } catch (const VEKException &e) {
-                VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), e.message());
-            }
-        }
-        return 0;
+        return openVaults();
     } catch (const VEKException &e) {
-        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), e.message());
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), e.message());
         return 2;
     }
 }
 
-bool MainWindow::openVault(VEKVault *vault)
+int UnlockController::openVaults()
 {
+    MainWindow &w = *m_window;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    // Vaults are held by name across the waits: a vault handled earlier may go meanwhile.
+    QStringList names;
+    for (VEKItem *child : root->getChildren())
+        names << child->getName();
+    for (const QString &name : names) {
+        auto *vault = root->getVaultByName(name);
+        if (!vault)
+            continue;
+        try {
+            if (!vault->exists()) {
+                if (!isOwnDriveVault(vault))
+                    continue;
+                const int recreated = recreateDriveVault(vault);
+                if (recreated == 2)
+                    return 2;
+                if (recreated < 0)
+                    return 0;
+                continue;
+            }
+            if (vault->className() == VEKItem::VaultClass) {
+                Utils::setVaultFolderIcon(vault->getPhysicalPath());
+                openVault(vault);
+            }
+        } catch (const VEKException &e) {
+            VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), e.message());
+        }
+    }
+    return 0;
+}
+
+bool UnlockController::openVault(VEKVault *vault)
+{
+    MainWindow &w = *m_window;
     if (vault->isLoaded()) {
         // Still loaded after a lock whose save failed: its changes are only in memory.
-        followLoadedVault(vault);
+        w.followLoadedVault(vault);
         return true;
     }
     const QString name = vault->getName();
     vault->readVaultVersion();
     const QUuid id = vault->getId();
-    const int result = loadVaultOnPool(vault);
-    vault = vaultWithId(id);
+    const int result = w.loadVaultOnPool(vault);
+    vault = w.vaultWithId(id);
     if (!vault)
         return false;
     if (result != 0) {
-        failedVaultLoads.append(id);
+        w.failedVaultLoads.append(id);
         VEKLOG(VEKLogger::Error) << "cannot load the index of the vault" << id << "result" << result;
-        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(),
                             QStringLiteral("%1: %2").arg(name, VEKException::messageFor(result)));
         return false;
     }
     vault->startHeartbeat();
     VEKLOG(VEKLogger::Info) << "Index file read succesful";
-    followLoadedVault(vault);
+    w.followLoadedVault(vault);
     return true;
 }
 
-void MainWindow::connectVaultSignals(VEKVault *vault)
+void UnlockController::connectVaultSignals(VEKVault *vault)
 {
-    connect(vault, &VEKVault::vaultRefresh, this, &MainWindow::vault_refresh, Qt::UniqueConnection);
-    connect(vault, &VEKVault::vaultDamaged, this, &MainWindow::vault_damaged, Qt::UniqueConnection);
+    connect(vault, &VEKVault::vaultRefresh, m_window, &MainWindow::vault_refresh, Qt::UniqueConnection);
+    connect(vault, &VEKVault::vaultDamaged, m_window, &MainWindow::vault_damaged, Qt::UniqueConnection);
 }
 
-void MainWindow::loadVault()
+void UnlockController::loadVault()
 {
+    MainWindow &w = *m_window;
     for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
         auto *vault = qobject_cast<VEKVault *>(child);
         if (!vault)
             continue;
         try {
             VEKLOG(VEKLogger::Info) << "Index file read succesful";
-            followLoadedVault(vault);
-            updateVaultStats(vault);
+            w.followLoadedVault(vault);
+            w.updateVaultStats(vault);
         } catch (const VEKException &e) {
-            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), e.message());
+            VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), e.message());
         }
     }
 }
 
-bool MainWindow::isOwnDriveVault(VEKVault *vault) const
+bool UnlockController::isOwnDriveVault(VEKVault *vault) const
 {
     if (mountPoint.isEmpty() || vault->getLocationType() != VEKVault::FlashDrive)
         return false;
@@ -552,19 +624,20 @@ bool MainWindow::isOwnDriveVault(VEKVault *vault) const
     return false;
 }
 
-int MainWindow::recreateDriveVault(VEKVault *vault)
+int UnlockController::recreateDriveVault(VEKVault *vault)
 {
-    const int answer = showStandardMessage(QMessageBox::Question, windowTitle(),
-                                           tr("The vault on your Flash Drive is missing, do you want to create "
-                                              "a new one?"),
-                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    MainWindow &w = *m_window;
+    const int answer = w.showStandardMessage(QMessageBox::Question, w.windowTitle(),
+                                             tr("The vault on your Flash Drive is missing, do you want to create "
+                                                "a new one?"),
+                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return 0;
 
     VEKFileSystem *root = VEKFileSystem::getInstance();
     const QString folder = vault->getPhysicalPath();
     if (!FileUtils::mkpath(folder)) {
-        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(),
                             tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
         return 0;
     }
@@ -579,25 +652,25 @@ int MainWindow::recreateDriveVault(VEKVault *vault)
     if (VEKKeyChain(fresh->keychainFilePath()).setKey(QString(), wrapped) != 0)
         VEKLOG(VEKLogger::Error) << "unable to write key file";
     if (fresh->saveVaultVersion() != 0 || fresh->save() > 0) {
-        VEKMessageBox::show(this, QMessageBox::Information, windowTitle(),
+        VEKMessageBox::show(&w, QMessageBox::Information, w.windowTitle(),
                             tr("Unable to write vault structure. This program cannot continue."));
         return -1;
     }
+    const QString listPath = filePath(w.settingsPath, "filesystem.dat");
     const VEKFileSystemEntryList previous = root->getVaultList();
     root->removeVaultItem(oldName);
     root->addVaultItem(fresh.get());
-    if (root->saveToFile(filePath(settingsPath, "filesystem.dat"), sessionKey()) != 0) {
+    if (root->saveToFile(listPath, sessionKey()) != 0) {
         VEKLOG(VEKLogger::Error) << "error saving vault list";
         root->getVaultList() = previous;
-        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
-                            tr("The vault list %1 cannot be written.")
-                                .arg(QDir::toNativeSeparators(filePath(settingsPath, "filesystem.dat"))));
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(),
+                            tr("The vault list %1 cannot be written.").arg(QDir::toNativeSeparators(listPath)));
         return 2;
     }
-    resetVaultModels();
+    w.resetVaultModels();
     root->detachChild(oldName);
     VEKVault *added = fresh.release();
     root->addChild(added);
-    followLoadedVault(added);
+    w.followLoadedVault(added);
     return 0;
 }

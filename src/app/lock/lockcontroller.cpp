@@ -1,0 +1,369 @@
+#include "lockcontroller.h"
+
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "coledata.h"
+#include "devicecontroller.h"
+#include "guiwait.h"
+#include "runningcommands.h"
+#include "searchcontroller.h"
+#include "synccontroller.h"
+#include "vekclocktimer.h"
+#include "vekdialog.h"
+#include "vekexception.h"
+#include "vekfiledialog.h"
+#include "vekfilesystem.h"
+#include "vekfilesystemmodel.h"
+#include "vekfilesystemtreemodel.h"
+#include "vekfilewatcher.h"
+#include "vekinputdialog.h"
+#include "veklogger.h"
+#include "vekmessagebox.h"
+#include "veksearchindex.h"
+#include "vekvault.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtConcurrent>
+
+LockController::LockController(MainWindow *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+void LockController::watchWaits()
+{
+    MainWindow &w = *m_window;
+    GuiWait::addObserver(this, [this, &w](bool waiting) {
+        if (waiting) {
+            w.holdDriveEvents(true);
+            return;
+        }
+        scheduleSettle();
+        w.holdDriveEvents(false);
+    });
+    connect(w.runningCommands, &RunningCommands::commandEnded, this, &LockController::scheduleSettle);
+    connect(w.runningCommands, &RunningCommands::commandDeferred, this, &LockController::scheduleSettle);
+    w.followCommandsOnStack();
+}
+
+bool LockController::putOffWhileBusy(StopRequest request)
+{
+    if (!m_window->runningCommands->busy())
+        return false;
+    VEKLOG(VEKLogger::Info) << "stop put off until the running work has ended";
+    m_pendingStop = std::max(m_pendingStop, request);
+    m_window->runningCommands->cancelAll();
+    rejectOpenDialogs();
+    return true;
+}
+
+void LockController::scheduleSettle()
+{
+    if (m_settleScheduled)
+        return;
+    m_settleScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_settleScheduled = false;
+        settle();
+    });
+}
+
+void LockController::settle()
+{
+    MainWindow &w = *m_window;
+    // The end of that wait or command comes back here.
+    if (w.runningCommands->busy())
+        return;
+    const StopRequest request = std::exchange(m_pendingStop, StopRequest::None);
+    if (request == StopRequest::Quit)
+        w.close();
+    else if (request == StopRequest::Lock)
+        lock();
+    const QList<std::function<void()>> deferred = w.runningCommands->takeDeferred();
+    if (request != StopRequest::None || w.isLocked() || w.windowClosing || w.terminationRequested)
+        return;
+    for (const std::function<void()> &command : deferred)
+        command();
+}
+
+void LockController::idleTimeout()
+{
+    if (m_window->idleTimer && m_window->idleTimer->interval() != 0)
+        lock();
+}
+
+void LockController::lock()
+{
+    MainWindow &w = *m_window;
+    // A lock while the window waits or a command runs: the command is cancelled and the lock
+    // follows once it has ended.
+    if (putOffWhileBusy(StopRequest::Lock))
+        return;
+    if (w.pellmorDevice) {
+        w.deviceController->lock();
+        return;
+    }
+    VEKLOG(VEKLogger::Info) << "locking";
+    emit w.appLocked();
+    for (QDialog *dialog : w.findChildren<QDialog *>())
+        dialog->reject();
+    if (!stopWork(false))
+        return;
+    showLoginPage();
+    QtConcurrent::run(QThreadPool::globalInstance(), VEKSearchIndex::getInstance(),
+                      &VEKSearchIndex::truncateSearchIndex);
+}
+
+void LockController::showLoginPage()
+{
+    MainWindow &w = *m_window;
+    Ui::MainWindowClass *ui = w.ui;
+    w.vaultsOpen = false;
+    w.vaultOpenedFromTree = false;
+    ui->qSearchLed->setText(QString());
+    ui->centralStackedWidget->setCurrentIndex(0);
+    w.statusBar()->clearMessage();
+    ui->qSearchLed->setEnabled(false);
+    ui->actionDetails->setEnabled(false);
+    ui->actionList->setEnabled(false);
+    ui->actionThumbnail->setEnabled(false);
+    w.clearHistory();
+
+    w.setLockVisible(false);
+    w.vaultIconLabel->hide();
+    w.vaultStatisticsLabel->clear();
+    w.vaultStatisticsLabel->hide();
+    ui->passwordHint->setVisible(!w.storedPasswordHint.isEmpty());
+    ui->ledPassword->setFocus();
+}
+
+bool LockController::stopWork(bool terminating)
+{
+    MainWindow &w = *m_window;
+    w.runningCommands->cancelAll();
+    const auto stopped = [&w, terminating](const QString &text) {
+        VEKLOG(VEKLogger::Warning) << "the running work did not stop";
+        if (!terminating)
+            w.showMessage(QMessageBox::Warning, w.windowTitle(), text, {MainWindow::okText()});
+        return false;
+    };
+    const QStringList running = w.runningCommands->running();
+    if (w.runningCommands->waitForBackground(tr("Stopping the running commands..."), MainWindow::StopBound)
+        == GuiWait::Result::TimedOut) {
+        return stopped(tr("%1 did not stop in time. The vaults stay open; lock again once it has ended.")
+                           .arg(running.join(QStringLiteral(", "))));
+    }
+    if (!storeOpenedFiles(terminating) && !terminating)
+        return false;
+    w.fileWatcher->removeAllWatchedFiles();
+    // Nothing decrypted for another program outlives the stop, and no item is named from the
+    // clipboard afterwards.
+    COLEData::endTransfers();
+    if (!w.search()->cancelBuildAndWait())
+        return stopped(tr("The search index build did not stop in time. The vaults stay open; lock again "
+                          "once it has ended."));
+    unloadOpenVaults();
+    return true;
+}
+
+bool LockController::storeOpenedFiles(bool terminating)
+{
+    MainWindow &w = *m_window;
+    VEKFileWatcher *watcher = w.fileWatcher;
+    watcher->storeChanges();
+    GuiWait wait(tr("Storing the opened files in their vaults..."), MainWindow::StopBound);
+    if (wait.until([watcher] { return !watcher->storesPending(); }) == GuiWait::Result::TimedOut) {
+        VEKLOG(VEKLogger::Warning) << "storing the opened files did not end in time";
+        if (!terminating)
+            w.showMessage(QMessageBox::Warning, w.windowTitle(),
+                          tr("The opened files are still being stored in their vaults. The vaults stay open; "
+                             "lock again once it has ended."),
+                          {MainWindow::okText()});
+        return false;
+    }
+    const QStringList unstored = watcher->unstoredCopies();
+    if (unstored.isEmpty())
+        return true;
+    VEKLOG(VEKLogger::Warning) << "opened files with changes not stored:" << unstored.size();
+    if (!terminating) {
+        QStringList names;
+        for (const QString &path : unstored)
+            names << QFileInfo(path).fileName();
+        w.showMessage(QMessageBox::Warning, w.windowTitle(),
+                      tr("The changes to %1 could not be stored in the vault. The vaults stay open so that "
+                         "they are not lost: save the file again, or keep a copy of it elsewhere.")
+                          .arg(names.join(QStringLiteral(", "))),
+                      {MainWindow::okText()});
+    }
+    return false;
+}
+
+void LockController::unloadOpenVaults()
+{
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const QStringList names = [root] {
+        QStringList list;
+        for (VEKItem *child : root->getChildren())
+            list << child->getName();
+        return list;
+    }();
+    for (const QString &name : names) {
+        if (VEKVault *vault = root->getVaultByName(name); vault && vault->isLoaded())
+            unloadVault(vault);
+    }
+    resetVaultModels();
+    m_window->showContainer(root);
+}
+
+void LockController::unloadVaultsIfLocked()
+{
+    if (m_window->isLocked())
+        unloadOpenVaults();
+}
+
+void LockController::unloadVault(VEKVault *vault)
+{
+    MainWindow &w = *m_window;
+    // Scans hold the vault's items; they end first.
+    if (w.syncController)
+        w.syncController->stopScans();
+    const QString name = vault->getName();
+    const QUuid id = vault->getId();
+    try {
+        // Changes not yet saved are saved first; a vault whose save fails stays loaded, so
+        // nothing of it is lost, and the failure is shown.
+        if (vault->isSaveNeeded()) {
+            const int saved = w.saveVaultOnPool(vault);
+            vault = w.vaultWithId(id);
+            if (!vault || !w.reportSave(name, saved))
+                return;
+        }
+        resetVaultModels();
+        vault->unload();
+        disconnect(vault, nullptr, &w, nullptr);
+    } catch (const VEKException &e) {
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), QStringLiteral("%1: %2").arg(name, e.message()));
+    }
+}
+
+void LockController::resetVaultModels()
+{
+    m_window->vaultModel->setContainer(VEKFileSystem::getInstance());
+    VEKFileSystemTreeModel::getInstance()->refresh();
+}
+
+void LockController::requestTermination()
+{
+    VEKLOG(VEKLogger::Info) << "termination requested";
+    m_window->terminationRequested = true;
+    // Every nested event loop ends first, so the close below is the last word. A command
+    // running is cancelled and the close follows once it has ended.
+    rejectOpenDialogs();
+    if (putOffWhileBusy(StopRequest::Quit))
+        return;
+    m_window->close();
+}
+
+void LockController::rejectOpenDialogs()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    for (QDialog *dialog : m_window->findChildren<QDialog *>()) {
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+}
+
+bool LockController::acceptClose()
+{
+    MainWindow &w = *m_window;
+    VEKLOG(VEKLogger::Debug) << "Copy in progress: " << (w.copyInProgress ? "true" : "false");
+    // A SIGTERM meanwhile has put the quit off until the work has ended.
+    if (w.copyInProgress || w.runningCommands->busy())
+        return false;
+    // Quit stops as the lock does; only a SIGTERM closes when that failed.
+    if (!w.windowClosing && !stopWork(w.terminationRequested) && !w.terminationRequested)
+        return false;
+    w.windowClosing = true;
+    return true;
+}
+
+void LockController::shutDown()
+{
+    MainWindow &w = *m_window;
+    for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
+        auto *vault = qobject_cast<VEKVault *>(child);
+        if (!vault || !vault->isLoaded())
+            continue;
+        try {
+            // A vault that cannot be saved stays loaded: its changes are reported, not dropped.
+            if (vault->isSaveNeeded() && vault->save() != 0)
+                throw VEKException(14);
+            vault->unload();
+        } catch (const VEKException &e) {
+            VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+void LockController::startTimeOut()
+{
+    MainWindow &w = *m_window;
+    if (w.pellmorDevice || !w.idleTimer)
+        return;
+    w.idleTimer->stop();
+    if (!w.isLocked())
+        w.idleTimer->start();
+}
+
+void LockController::stopIdleTimer()
+{
+    if (m_window->idleTimer)
+        m_window->idleTimer->stop();
+}
+
+void LockController::prepareDialog(QDialog *dialog)
+{
+    connect(m_window, &MainWindow::appLocked, dialog, &QDialog::reject);
+}
+
+void LockController::prepareDialog(VEKDialog *dialog)
+{
+    prepareDialog(static_cast<QDialog *>(dialog));
+    connect(dialog, &VEKDialog::userAction, this, &LockController::startTimeOut);
+}
+
+void LockController::prepareDialog(VEKFileDialog *dialog)
+{
+    prepareDialog(static_cast<QDialog *>(dialog));
+    connect(dialog, &VEKFileDialog::userAction, this, &LockController::startTimeOut);
+    // Browsing in the dialog is activity too.
+    connect(dialog, &QFileDialog::currentChanged, this, &LockController::startTimeOut);
+    connect(dialog, &QFileDialog::directoryEntered, this, &LockController::startTimeOut);
+    connect(dialog, &QFileDialog::filterSelected, this, &LockController::startTimeOut);
+    connect(dialog, &QWidget::customContextMenuRequested, this, &LockController::startTimeOut);
+}
+
+void LockController::prepareDialog(VEKInputDialog *dialog)
+{
+    prepareDialog(static_cast<QDialog *>(dialog));
+    connect(dialog, &VEKInputDialog::userAction, this, &LockController::startTimeOut);
+    connect(dialog, &QWidget::customContextMenuRequested, this, &LockController::startTimeOut);
+    connect(dialog, &QInputDialog::textValueChanged, this, &LockController::startTimeOut);
+    connect(dialog, &QInputDialog::textValueSelected, this, &LockController::startTimeOut);
+}
+
+void LockController::prepareDialog(VEKMessageBox *box)
+{
+    prepareDialog(static_cast<QDialog *>(box));
+    connect(box, &VEKMessageBox::userAction, this, &LockController::startTimeOut);
+}

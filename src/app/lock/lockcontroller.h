@@ -1,0 +1,75 @@
+#ifndef LOCKCONTROLLER_H
+#define LOCKCONTROLLER_H
+
+#include <QObject>
+
+class MainWindow;
+class QCloseEvent;
+class QDialog;
+class VEKDialog;
+class VEKFileDialog;
+class VEKInputDialog;
+class VEKMessageBox;
+class VEKVault;
+
+// The lock, the idle lock, quit and SIGTERM, and the one stop path they share: cancel the
+// running commands, wait for them, store the opened files, end the transfers, save and unload.
+class LockController : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LockController)
+
+public:
+    explicit LockController(MainWindow *window);
+
+    // Drive events wait while the window waits; what was asked meanwhile follows its end.
+    void watchWaits();
+    // The Lock command and the idle lock: the vaults are unloaded and the login page shown.
+    void lock();
+    void idleTimeout();
+    // See MainWindow::stopWork.
+    bool stopWork(bool terminating);
+    // Every loaded vault saved when it changed and unloaded; the views show the root.
+    void unloadOpenVaults();
+    void unloadVaultsIfLocked();
+    void unloadVault(VEKVault *vault);
+    void resetVaultModels();
+
+    // SIGTERM or SIGINT: dialogs rejected, running work cancelled, then the window closes.
+    void requestTermination();
+    void rejectOpenDialogs();
+    // The window's close: false while work runs or when the stop failed (a SIGTERM closes
+    // anyway).
+    bool acceptClose();
+    // The window's end: the vaults still loaded are saved and unloaded.
+    void shutDown();
+
+    // The idle timer runs while a vault page is shown (never on the special device).
+    void startTimeOut();
+    void stopIdleTimer();
+    // The lock closes the dialog; activity in it keeps the idle lock waiting.
+    void prepareDialog(QDialog *dialog);
+    void prepareDialog(VEKDialog *dialog);
+    void prepareDialog(VEKFileDialog *dialog);
+    void prepareDialog(VEKInputDialog *dialog);
+    void prepareDialog(VEKMessageBox *box);
+
+private:
+    enum class StopRequest { None, Lock, Quit };
+    // A lock or quit while a wait runs or a command is on the stack: the running commands are
+    // cancelled, their boxes closed, and the request acted on once the window has settled.
+    bool putOffWhileBusy(StopRequest request);
+    void scheduleSettle();
+    // Nothing waits and no command runs: first a quit, else a lock, then the commands put
+    // off meanwhile (dropped after a lock or quit).
+    void settle();
+    bool storeOpenedFiles(bool terminating);
+    // The lock's changes of the form once the vaults are unloaded.
+    void showLoginPage();
+
+    MainWindow *m_window;
+    StopRequest m_pendingStop = StopRequest::None;
+    bool m_settleScheduled = false;
+};
+
+#endif // LOCKCONTROLLER_H
