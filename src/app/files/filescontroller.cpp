@@ -33,6 +33,8 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -166,6 +168,27 @@ void removeEmptyFolders(const QString &base, QString folder)
     while (folder.size() > base.size() && folder.startsWith(base + QLatin1Char('/')) && QDir().rmdir(folder))
         folder = folder.left(folder.lastIndexOf(QLatin1Char('/')));
 }
+
+// Work on local paths for every entry of a large batch (thousands of stat calls) runs on the
+// pool while the batch's dialog stays up and its Cancel is heard. The work fills the caller's
+// variables, so the wait goes on to its end.
+void onPoolWithDialog(const QString &what, VEKProgressDialog *dialog,
+                      const std::function<void(const std::atomic_bool &cancelled)> &work)
+{
+    const auto cancelled = std::make_shared<std::atomic_bool>(dialog->isCanceled());
+    const QMetaObject::Connection heard =
+        QObject::connect(dialog, &VEKProgressDialog::canceled, [cancelled] { *cancelled = true; });
+    const QFuture<void> task = QtConcurrent::run([work, cancelled] { work(*cancelled); });
+    GuiWait wait(what);
+    wait.setDialog(dialog);
+    while (wait.forFuture(task) == GuiWait::Result::TimedOut) {
+    }
+    QObject::disconnect(heard);
+}
+
+// What the local side holds for an entry of an extract, in the order of the entries; the
+// first refused name or failed folder ends the pass, as a cancel does.
+enum class ExtractTarget : char { NotReached, Refused, FolderFailed, FolderMade, FileTaken, FileFree };
 
 // Disables the window while an opened file is decrypted; its own windows stay usable.
 class WindowDisabled
@@ -390,6 +413,13 @@ bool FilesController::addEntries(AddRun &run)
     std::stable_sort(order.begin(), order.end(),
                      [&entries](int a, int b) { return addsBefore(entries.at(a), entries.at(b)); });
 
+    // Which files are still there, looked at on the pool: a stat each adds up to a stall.
+    QVector<bool> present(entries.size(), false);
+    onPoolWithDialog(tr("Looking at the files"), run.dialog, [&](const std::atomic_bool &cancelled) {
+        for (int n = 0; n < entries.size() && !cancelled; ++n)
+            present[n] = !entries.at(n).isFolder && QFileInfo(entries.at(n).sourcePath).isFile();
+    });
+
     // Files that need no question go to the worker together; a file that does (its name is
     // taken, or it is gone) waits until those before it are in, so the questions come in order.
     for (const int n : qAsConst(order)) {
@@ -407,7 +437,7 @@ bool FilesController::addEntries(AddRun &run)
         }
         const QString containerPath = run.containerPathOf(n);
         VEKItemContainer *container = run.folderAt(containerPath);
-        bool asks = !QFileInfo(run.entry(n).sourcePath).isFile();
+        bool asks = !present.at(n);
         if (!asks && !run.replaceAll && container) {
             GuiItemLocker lock(container, false);
             asks = container->childByName(FileUtils::getFileName(run.entry(n).targetPath)) != nullptr;
@@ -685,22 +715,49 @@ void FilesController::refuseExtractName(const QString &itemPath)
 
 void FilesController::prepareExtract(ExtractRun &run)
 {
-    // Folders and questions first, in order; then the files go to the worker together.
+    // The names' checks and the folders run on the pool in the entries' order; the questions
+    // come after, in the same order. Then the files go to the worker together.
+    const QList<ExtractEntry> entries = run.entries;
+    const QString canonicalBase = run.canonicalBase;
+    QVector<ExtractTarget> targets(entries.size(), ExtractTarget::NotReached);
+    onPoolWithDialog(tr("Preparing the folders"), run.dialog, [&](const std::atomic_bool &cancelled) {
+        for (int n = 0; n < entries.size() && !cancelled; ++n) {
+            const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
+            // A link in the chosen folder could lead a name elsewhere.
+            if (!resolvesBelow(record.target, canonicalBase, record.isFolder)) {
+                targets[n] = ExtractTarget::Refused;
+                return;
+            }
+            if (record.isFolder) {
+                targets[n] = FileUtils::mkpath(record.target) ? ExtractTarget::FolderMade : ExtractTarget::FolderFailed;
+                if (targets.at(n) == ExtractTarget::FolderFailed)
+                    return;
+                continue;
+            }
+            const QFileInfo target(record.target);
+            targets[n] = target.exists() || target.isSymLink() ? ExtractTarget::FileTaken : ExtractTarget::FileFree;
+        }
+    });
+
     for (int n = 0; n < run.entries.size() && !run.failed && !run.batch.isCanceled(); ++n) {
         const VEKItemContainer::ExtractRecord &record = run.record(n);
-        // A link in the chosen folder could lead a name elsewhere.
-        if (!resolvesBelow(record.target, run.canonicalBase, record.isFolder)) {
+        switch (targets.at(n)) {
+        case ExtractTarget::NotReached:
+            return;
+        case ExtractTarget::Refused:
             refuseExtractName(record.itemPath);
             run.failed = true;
-        } else if (record.isFolder) {
-            run.failed = !FileUtils::mkpath(record.target);
-            run.done[n] = !run.failed;
-            if (run.failed)
-                m_window->okMessage(QMessageBox::Warning, windowTr("The %1 can not create a directory on your path.")
-                                                              .arg(MainWindow::appTitle()));
-        } else {
-            const QFileInfo target(record.target);
-            if ((target.exists() || target.isSymLink()) && !run.replaceAll) {
+            break;
+        case ExtractTarget::FolderFailed:
+            run.failed = true;
+            m_window->okMessage(QMessageBox::Warning, windowTr("The %1 can not create a directory on your path.")
+                                                          .arg(MainWindow::appTitle()));
+            break;
+        case ExtractTarget::FolderMade:
+            run.done[n] = true;
+            break;
+        case ExtractTarget::FileTaken:
+            if (!run.replaceAll) {
                 const int answer = m_window->showMessage(
                     QMessageBox::Question, MainWindow::appTitle(),
                     windowTr("The folder already contains a file '%1'. Would you like to replace the existing file?")
@@ -712,6 +769,10 @@ void FilesController::prepareExtract(ExtractRun &run)
                 run.replaceAll = run.replaceAll || answer == 1;
             }
             run.queued << n;
+            break;
+        case ExtractTarget::FileFree:
+            run.queued << n;
+            break;
         }
     }
 }
