@@ -18,6 +18,7 @@
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilewatcher.h"
+#include "vekitemtrylocker.h"
 #include "veklogger.h"
 #include "vekprogressdialog.h"
 #include "vekvault.h"
@@ -420,6 +421,28 @@ bool FilesController::addEntries(AddRun &run)
             present[n] = !entries.at(n).isFolder && QFileInfo(entries.at(n).sourcePath).isFile();
     });
 
+    // The files whose names their folders hold already, once the folders are made: each folder
+    // locked once, not once per file. A name taken by a file of this batch meanwhile comes back
+    // from the worker and is asked about then.
+    QVector<bool> taken;
+    const auto namesTaken = [&] {
+        QVector<bool> found(entries.size(), false);
+        QHash<QString, QVector<int>> byFolder;
+        for (int n = 0; n < entries.size(); ++n) {
+            if (!entries.at(n).isFolder)
+                byFolder[run.containerPathOf(n)] << n;
+        }
+        for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
+            VEKItemContainer *container = run.folderAt(it.key());
+            if (!container)
+                continue;
+            GuiItemLocker lock(container, false);
+            for (const int n : it.value())
+                found[n] = container->childByName(FileUtils::getFileName(entries.at(n).targetPath)) != nullptr;
+        }
+        return found;
+    };
+
     // Files that need no question go to the worker together; a file that does (its name is
     // taken, or it is gone) waits until those before it are in, so the questions come in order.
     for (const int n : qAsConst(order)) {
@@ -435,13 +458,10 @@ bool FilesController::addEntries(AddRun &run)
             addFolder(run, n);
             continue;
         }
+        if (taken.isEmpty())
+            taken = namesTaken();
         const QString containerPath = run.containerPathOf(n);
-        VEKItemContainer *container = run.folderAt(containerPath);
-        bool asks = !present.at(n);
-        if (!asks && !run.replaceAll && container) {
-            GuiItemLocker lock(container, false);
-            asks = container->childByName(FileUtils::getFileName(run.entry(n).targetPath)) != nullptr;
-        }
+        const bool asks = !present.at(n) || (!run.replaceAll && taken.at(n));
         if (!asks) {
             run.pending << n;
             continue;
@@ -677,28 +697,41 @@ void FilesController::collectExtract(ExtractRun &run, const QList<VEKItem *> &it
     if (items.isEmpty())
         return;
     // The window works while the batch waits: an item may go meanwhile.
-    QList<QPointer<VEKItem>> guarded;
-    for (VEKItem *item : items)
-        guarded << item;
-    run.dialog->setShowPercent(!(items.size() == 1 && items.first()->className() != VEKItem::FolderClass));
-    try {
-        VEKItemContainer *parent = guarded.first() ? guarded.first()->getParent() : nullptr;
-        if (!parent)
-            throw VEKException(VEKException::ItemNotFound);
-        GuiItemLocker lock(parent, false);
-        for (int given = 0; given < guarded.size(); ++given) {
-            VEKItem *item = guarded.at(given);
-            run.givenPaths << (item ? item->getFullPath() : QString());
-            QList<VEKItemContainer::ExtractRecord> records;
-            if (!item || !parent->collectExtractItems({item}, records, run.base, run.total))
-                run.incomplete = true;
-            for (const auto &record : qAsConst(records))
-                run.entries.append(ExtractEntry{record, given});
-        }
-    } catch (const VEKException &e) {
-        VEKLOG(VEKLogger::Error) << "collecting the items to extract failed" << e.code();
-        run.incomplete = true;
+    QList<VEKItem *> present;
+    for (VEKItem *item : items) {
+        const QPointer<VEKItem> guarded(item);
+        present << guarded.data();
+        run.givenPaths << (guarded ? guarded->getFullPath() : QString());
     }
+    run.dialog->setShowPercent(!(items.size() == 1 && items.first()->className() != VEKItem::FolderClass));
+    VEKItemContainer *parent = present.first() ? present.first()->getParent() : nullptr;
+    // A large tree takes a while to walk, and folders not read yet load on the way: on the pool,
+    // under the parent's read lock. The wait keeps the items from being freed meanwhile.
+    QList<ExtractEntry> entries;
+    qint64 total = 0;
+    bool incomplete = false;
+    onPoolWithDialog(tr("Listing the items"), run.dialog, [&](const std::atomic_bool &) {
+        try {
+            if (!parent)
+                throw VEKException(VEKException::ItemNotFound);
+            const VEKItemTryLocker lock(parent, false, VEKItem::LockTimeout);
+            for (int given = 0; given < present.size(); ++given) {
+                VEKItem *item = present.at(given);
+                QList<VEKItemContainer::ExtractRecord> records;
+                if (!item || item->getParent() != parent
+                    || !parent->collectExtractItems({item}, records, run.base, total))
+                    incomplete = true;
+                for (const auto &record : qAsConst(records))
+                    entries.append(ExtractEntry{record, given});
+            }
+        } catch (const VEKException &e) {
+            VEKLOG(VEKLogger::Error) << "collecting the items to extract failed" << e.code();
+            incomplete = true;
+        }
+    });
+    run.entries = entries;
+    run.total += total;
+    run.incomplete = run.incomplete || incomplete;
     if (run.incomplete)
         m_window->okMessage(QMessageBox::Warning, windowTr("The %1 can not extract some of the selected items.")
                                                       .arg(MainWindow::appTitle()));
