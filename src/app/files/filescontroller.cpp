@@ -698,16 +698,14 @@ void FilesController::collectExtract(ExtractRun &run, const QList<VEKItem *> &it
         return;
     // The window works while the batch waits: an item may go meanwhile.
     QList<VEKItem *> present;
-    for (VEKItem *item : items) {
-        const QPointer<VEKItem> guarded(item);
-        present << guarded.data();
-        run.givenPaths << (guarded ? guarded->getFullPath() : QString());
-    }
+    for (VEKItem *item : items)
+        present << QPointer<VEKItem>(item).data();
     run.dialog->setShowPercent(!(items.size() == 1 && items.first()->className() != VEKItem::FolderClass));
     VEKItemContainer *parent = present.first() ? present.first()->getParent() : nullptr;
     // A large tree takes a while to walk, and folders not read yet load on the way: on the pool,
     // under the parent's read lock. The wait keeps the items from being freed meanwhile.
     QList<ExtractEntry> entries;
+    QStringList givenPaths;
     qint64 total = 0;
     bool incomplete = false;
     onPoolWithDialog(tr("Listing the items"), run.dialog, [&](const std::atomic_bool &) {
@@ -717,9 +715,10 @@ void FilesController::collectExtract(ExtractRun &run, const QList<VEKItem *> &it
             const VEKItemTryLocker lock(parent, false, VEKItem::LockTimeout);
             for (int given = 0; given < present.size(); ++given) {
                 VEKItem *item = present.at(given);
+                const bool inPlace = item && item->getParent() == parent;
+                givenPaths << (inPlace ? item->getFullPath() : QString());
                 QList<VEKItemContainer::ExtractRecord> records;
-                if (!item || item->getParent() != parent
-                    || !parent->collectExtractItems({item}, records, run.base, total))
+                if (!inPlace || !parent->collectExtractItems({item}, records, run.base, total))
                     incomplete = true;
                 for (const auto &record : qAsConst(records))
                     entries.append(ExtractEntry{record, given});
@@ -730,6 +729,7 @@ void FilesController::collectExtract(ExtractRun &run, const QList<VEKItem *> &it
         }
     });
     run.entries = entries;
+    run.givenPaths = givenPaths;
     run.total += total;
     run.incomplete = run.incomplete || incomplete;
     if (run.incomplete)
