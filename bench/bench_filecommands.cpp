@@ -3,8 +3,8 @@
 // - adding 1,000 files of 1 to 4 KiB through the add command, against the crypto worker's batch
 //   of the same jobs with no window (target: at most 1.5 times); extracting them the same way;
 // - 10,000 files into one folder against 1,000 (target: at most 12 times), adding and extracting;
-// - the GUI thread during a 1 GiB add, a 1 GiB extract and the opening of a 1 GiB file: the
-//   largest gap of a 10 ms timer on it (target: at most 100 ms).
+// - the GUI thread during the 10,000-file add and extract, a 1 GiB add, a 1 GiB extract and the
+//   opening of a 1 GiB file: the largest gap of a 10 ms timer on it (target: one frame, 16 ms).
 #include "fileopener.h"
 #include "windowbench.h"
 #include "vaultwindow.h"
@@ -129,12 +129,14 @@ int main(int argc, char *argv[])
     const bool quick = argc > 1 && QByteArray(argv[1]) == "quick";
     const QStringList tenThousand = makeFiles(local + QStringLiteral("/tenthousand"), quick ? 1000 : 10000);
     const double engineAdd10000 = engineAdd(reference, QStringLiteral("tenthousand"), tenThousand);
-    const double add10000 = millisecondsOf([&] {
+    const GuiGaps addGaps10000 = measureGuiGaps([&] {
         require(window.encryptItems(QStringLiteral("Home"), {local + QStringLiteral("/tenthousand")}), "add 10,000");
     });
-    const double extract10000 = millisecondsOf([&] {
+    const GuiGaps extractGaps10000 = measureGuiGaps([&] {
         require(window.decryptItems({folder(QStringLiteral("Home/tenthousand"))}, out + "/command"), "extract 10,000");
     });
+    const double add10000 = addGaps10000.duration;
+    const double extract10000 = extractGaps10000.duration;
 
     std::printf("add 1,000 files of 1-4 KiB: command %.0f ms, engine jobs alone %.0f ms (ratio %.2f, target <= 1.5)\n",
                 add1000, engineAdd1000, add1000 / engineAdd1000);
@@ -143,6 +145,8 @@ int main(int argc, char *argv[])
     std::printf("10,000 into one folder: add %.0f ms (%.2f times 1,000; the engine's jobs alone %.2f times), "
                 "extract %.0f ms (%.2f times 1,000; target <= 12)\n",
                 add10000, add10000 / add1000, engineAdd10000 / engineAdd1000, extract10000, extract10000 / extract1000);
+    printGap(quick ? "add of 1,000 files into one folder" : "add of 10,000 files into one folder", addGaps10000);
+    printGap(quick ? "extract of those 1,000 files" : "extract of those 10,000 files", extractGaps10000);
     std::fflush(stdout);
     // "quick": the small batches only.
     if (quick)
@@ -165,9 +169,9 @@ int main(int argc, char *argv[])
     const GuiGaps open = measureGuiGaps([&] {
         window.openFileInEditor(qobject_cast<VEKFile *>(VEKFileSystem::getInstance()->findContainer("Home/big.bin")));
     });
-    std::printf("1 GiB: add %.0f ms, largest GUI gap %.1f ms; extract %.0f ms, gap %.1f ms; open %.0f ms, gap %.1f ms "
-                "(target <= 100)\n",
-                add.duration, add.largest, extract.duration, extract.largest, open.duration, open.largest);
+    printGap("add of 1 GiB", add);
+    printGap("extract of 1 GiB", extract);
+    printGap("open of 1 GiB", open);
     FileOpener::setInstance(nullptr);
     return 0;
 }

@@ -1,10 +1,11 @@
 // Cut and paste inside a vault through the main window's commands: 10,000 files from one folder
-// into another against 1,000 (target: at most 12 times; the index is not saved whole per item).
-// Moving inside a vault touches no data file, so the items are made by the engine without any.
+// into another against 1,000 (target: at most 12 times; the index is not saved whole per item),
+// and the largest GUI gap of the paste of 1,000 (target: one frame, 16 ms). Moving inside a
+// vault touches no data file, so the items are made by the engine without any.
 //
 // A cut of 1,000 files delivered to another program: once the receiver took the decrypted
-// copies, the items leave the vault through the window. Its largest GUI gap (target: at most
-// 100 ms) and its time against the engine removing and saving the same items (target: at most
+// copies, the items leave the vault through the window. Its largest GUI gap (target: one
+// frame) and its time against the engine removing and saving the same items (target: at most
 // 2 times).
 #include "coledata.h"
 #include "vaultviews.h"
@@ -37,8 +38,9 @@ QStringList fillFolder(VEKVault *vault, const QString &name, int count)
     return names;
 }
 
-// Cuts every item of the source folder and pastes them into its target folder; the paste's time.
-double cutAndPaste(MainWindow &window, VEKVault *vault, const QString &name, const QStringList &names)
+// Cuts every item of the source folder and pastes them into its target folder; the paste's time
+// and gaps.
+GuiGaps cutAndPaste(MainWindow &window, VEKVault *vault, const QString &name, const QStringList &names)
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
     const auto folder = [&](const QString &path) {
@@ -50,10 +52,10 @@ double cutAndPaste(MainWindow &window, VEKVault *vault, const QString &name, con
     window.showContainer(folder(name + QStringLiteral(" target")));
     QAction *paste = window.findChild<QAction *>(QStringLiteral("actionPasteItem"));
     require(paste->isEnabled(), "paste offered");
-    const double ms = millisecondsOf([&] { paste->trigger(); });
+    const GuiGaps gaps = measureGuiGaps([&] { paste->trigger(); });
     require(folder(name)->getItemCount() == 0 && folder(name + QStringLiteral(" target"))->getItemCount() == names.size(),
             "all moved");
-    return ms;
+    return gaps;
 }
 
 // A folder of count small files with their data, made by the engine.
@@ -138,10 +140,11 @@ int main(int argc, char *argv[])
     require(home->save() == 0, "vault save");
     QCoreApplication::processEvents();
 
-    const double paste1000 = cutAndPaste(window, home, QStringLiteral("thousand"), thousand);
-    const double paste10000 = cutAndPaste(window, home, QStringLiteral("ten thousand"), tenThousand);
+    const GuiGaps paste1000 = cutAndPaste(window, home, QStringLiteral("thousand"), thousand);
+    const GuiGaps paste10000 = cutAndPaste(window, home, QStringLiteral("ten thousand"), tenThousand);
     std::printf("paste of a cut inside a vault: 1,000 items %.0f ms, 10,000 items %.0f ms (ratio %.2f, target <= 12)\n",
-                paste1000, paste10000, paste10000 / paste1000);
+                paste1000.duration, paste10000.duration, paste10000.duration / paste1000.duration);
+    printGap("paste of 1,000 items inside a vault", paste1000);
     QGuiApplication::clipboard()->clear();
 
     QTemporaryDir scratch;
@@ -154,9 +157,9 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     const double engine = engineRemoval(home, QStringLiteral("removed"), removed);
     const GuiGaps delivery = deliverCut(window, home, QStringLiteral("delivered"), delivered, receiver);
-    std::printf("delivered cut of 1,000 items: %.0f ms against the engine's %.0f ms (ratio %.2f, target <= 2); "
-                "largest GUI gap %.0f ms (target <= 100)\n",
-                delivery.duration, engine, delivery.duration / engine, delivery.largest);
+    std::printf("delivered cut of 1,000 items: %.0f ms against the engine's %.0f ms (ratio %.2f, target <= 2)\n",
+                delivery.duration, engine, delivery.duration / engine);
+    printGap("delivered cut of 1,000 items", delivery);
     COLEData::endTransfers();
     QGuiApplication::clipboard()->clear();
     return 0;

@@ -64,4 +64,15 @@ inline GuiGaps measureGuiGaps(const std::function<void()> &step, const std::func
     return gaps;
 }
 
+// One frame at 60 Hz: the longest the GUI thread may stop during a long command.
+constexpr double FrameMs = 16.0;
+
+// The step's time and its largest gap against one frame, with the verdict.
+inline void printGap(const char *what, const GuiGaps &gaps)
+{
+    const double ratio = gaps.largest / FrameMs;
+    std::printf("%s: %.0f ms, largest GUI gap %.1f ms (ratio %.2f to one frame of %.0f ms, target <= 1.00) %s\n", what,
+                gaps.duration, gaps.largest, ratio, FrameMs, ratio <= 1.0 ? "PASS" : "MISS");
+}
+
 #endif // WINDOWBENCH_H

@@ -36,6 +36,7 @@ private slots:
     void movedSourcesLoseOnlyWhatWasAdded_data();
     void movedSourcesLoseOnlyWhatWasAdded();
     void linksAreLeftOut();
+    void removalSkipsWhatChanged();
 
 private:
     MainWindow &window() { return *m_fixture->window; }
@@ -276,6 +277,26 @@ void TestDeliveries::linksAreLeftOut()
     QCOMPARE(vaultFileContent("Home/linked/plain.txt"), QByteArray("plain"));
     QVERIFY(!item("Home/linked/folderlink"));
     QVERIFY(!item("Home/linked/filelink.txt"));
+}
+
+void TestDeliveries::removalSkipsWhatChanged()
+{
+    // Items of two folders, interleaved; a.txt was replaced by a file of the same name since
+    // the references were taken, and a vault is never removed.
+    const VaultItemRef stale = VaultItemRef::of(item("Home/tree/a.txt"));
+    QVERIFY(container("Home/tree")->removeItem(QStringLiteral("a.txt")));
+    QVERIFY(writeTree(local("new"), {{"a.txt", "replaced"}}));
+    QVERIFY(window().encryptItems(QStringLiteral("Home/tree"), {local("new/a.txt")}));
+    const VaultItemRefs refs{VaultItemRef::of(item("Home/tree/b/c.txt")), stale,
+                             VaultItemRef::of(item("Home/tree/b/d/e.txt")), VaultItemRef::of(item("Home"))};
+
+    QCOMPARE(window().removeVaultItems(refs), 2);
+    QCOMPARE(askedTexts(), QStringList());
+    reloadHome();
+    QVERIFY(!item("Home/tree/b/c.txt"));
+    QVERIFY(!item("Home/tree/b/d/e.txt"));
+    QVERIFY(item("Home/tree/b/d"));
+    QCOMPARE(vaultFileContent("Home/tree/a.txt"), QByteArray("replaced"));
 }
 
 QTEST_MAIN(TestDeliveries)

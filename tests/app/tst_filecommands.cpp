@@ -88,6 +88,7 @@ private slots:
     void retryThatSucceedsExtractsTheRest();
     void writeFailureDuringExtract();
     void extractRefusesTargetOutsideFolder();
+    void extractStopsAtFolderThatCannotBeMade();
 
     void openCopiesDecryptsAndWatches();
     void openWithoutProgramLeavesNoCopy();
@@ -497,6 +498,20 @@ void TestFileCommands::extractRefusesTargetOutsideFolder()
     const QStringList texts = askedTexts();
     QCOMPARE(texts.size(), 1);
     QVERIFY(texts.first().contains("Home/tree"));
+}
+
+void TestFileCommands::extractStopsAtFolderThatCannotBeMade()
+{
+    QVERIFY(addTree());
+    const QString out = m_fixture->drive.root() + "/out";
+    // A file where the vault folder b would go: nothing of the tree is written.
+    QVERIFY(writeTree(out, {{"tree/b", "in the way"}}));
+    QVERIFY(!window().decryptItems({item("Home/tree")}, out));
+    const QStringList texts = askedTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains("can not create a directory"), qPrintable(texts.first()));
+    QCOMPARE(readAll(out + "/tree/b"), QByteArray("in the way"));
+    QCOMPARE(QDir(out + "/tree").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"b"});
 }
 
 // ---- Opening ----

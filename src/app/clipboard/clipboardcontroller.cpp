@@ -607,8 +607,9 @@ void ClipboardController::showAfterDrop()
 
 // ---- Items that left the vault ----
 
-VEKItemContainer *ClipboardController::removeOne(const VaultItemRef &ref)
+VEKItemContainer *ClipboardController::removeFromFolder(const VaultItemRefs &refs, int &removed)
 {
+    removed = 0;
     // A worker reading the folder (the search index) holds it a while: the window waits for
     // it through GuiWait instead of in the engine's locker, and no error crosses the loop.
     std::unique_ptr<LockedItemRef> held;
@@ -616,7 +617,7 @@ VEKItemContainer *ClipboardController::removeOne(const VaultItemRef &ref)
     GuiWait wait(QCoreApplication::translate("MainWindow", "Waiting for a folder in use"), VEKItem::LockTimeout);
     wait.until([&] {
         try {
-            held = std::make_unique<LockedItemRef>(ref, true, 0);
+            held = std::make_unique<LockedItemRef>(refs.first(), true, 0);
         } catch (const VEKException &e) {
             if (e.code() == VEKException::ItemLocked)
                 return false;
@@ -626,16 +627,27 @@ VEKItemContainer *ClipboardController::removeOne(const VaultItemRef &ref)
     });
     if (!held)
         throw VEKException(error != 0 ? error : int(VEKException::ItemLocked));
-    const LockedItemRef &locked = *held;
-    if (!locked.item() || !locked.parent()) {
-        VEKLOG(VEKLogger::Info) << "an item to remove is gone or is a vault; left alone";
+    VEKItemContainer *parent = held->parent();
+    if (!parent) {
+        VEKLOG(VEKLogger::Info) << "an item to remove is a vault; left alone";
         return nullptr;
     }
-    VEKItemContainer *parent = locked.parent();
+    QStringList names;
+    for (const VaultItemRef &ref : refs) {
+        const QString name = ref.path.section(QLatin1Char('/'), -1);
+        VEKItem *item = parent->childByName(name);
+        if (item && item->getId() == ref.id)
+            names << name;
+        else
+            VEKLOG(VEKLogger::Info) << "an item to remove is gone; left alone";
+    }
+    if (names.isEmpty())
+        return nullptr;
+    // The views let go of the folder's items once for all of them, not once per item.
     forgetShownItems(parent);
-    const bool gone = parent->removeItem_imp(locked.item()->getName());
+    removed = parent->removeItems_imp(names);
     forgetShownItems(parent);
-    if (!gone)
+    if (removed == 0)
         return nullptr;
     VEKItem *vault = nullptr;
     if (getVault(parent, vault) == 0)
@@ -645,15 +657,25 @@ VEKItemContainer *ClipboardController::removeOne(const VaultItemRef &ref)
 
 int ClipboardController::removeVaultItems(const VaultItemRefs &refs)
 {
+    // The items of one folder go together, in the order their folders first come.
+    QStringList folderOrder;
+    QHash<QString, VaultItemRefs> byFolder;
+    for (const VaultItemRef &ref : refs) {
+        const QString folder = ref.path.section(QLatin1Char('/'), 0, -2);
+        if (!byFolder.contains(folder))
+            folderOrder << folder;
+        byFolder[folder] << ref;
+    }
     int removed = 0;
     QList<QPointer<VEKItemContainer>> changed;
-    for (const VaultItemRef &ref : refs) {
+    for (const QString &folder : qAsConst(folderOrder)) {
         if (m_window->isLocked())
             break;
         try {
-            // The parent's lock ends with removeOne: the saves below take it themselves.
-            if (VEKItemContainer *parent = removeOne(ref)) {
-                ++removed;
+            // The parent's lock ends with removeFromFolder: the saves below take it themselves.
+            int count = 0;
+            if (VEKItemContainer *parent = removeFromFolder(byFolder.value(folder), count)) {
+                removed += count;
                 changed << parent;
             }
         } catch (const VEKException &error) {

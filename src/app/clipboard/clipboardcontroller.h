@@ -97,8 +97,9 @@ private:
     // After a paste, move or drop: each vault of the source folders and the target saved once,
     // and shown.
     void commitTransferBatch(const QStringList &sourceParents, const QString &targetPath);
-    // Removes one item under its parent's write lock: the parent, or null when nothing went.
-    VEKItemContainer *removeOne(const VaultItemRef &ref);
+    // Removes items of one folder under the folder's write lock: the folder, or null when
+    // nothing went; removed gets how many went.
+    VEKItemContainer *removeFromFolder(const VaultItemRefs &refs, int &removed);
     // The shown container again, and the unload when the window locked meanwhile.
     void showAfterDrop();
 

@@ -18,6 +18,7 @@
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilewatcher.h"
+#include "vekitemtrylocker.h"
 #include "veklogger.h"
 #include "vekprogressdialog.h"
 #include "vekvault.h"
@@ -33,6 +34,8 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -166,6 +169,27 @@ void removeEmptyFolders(const QString &base, QString folder)
     while (folder.size() > base.size() && folder.startsWith(base + QLatin1Char('/')) && QDir().rmdir(folder))
         folder = folder.left(folder.lastIndexOf(QLatin1Char('/')));
 }
+
+// Work on local paths for every entry of a large batch (thousands of stat calls) runs on the
+// pool while the batch's dialog stays up and its Cancel is heard. The work fills the caller's
+// variables, so the wait goes on to its end.
+void onPoolWithDialog(const QString &what, VEKProgressDialog *dialog,
+                      const std::function<void(const std::atomic_bool &cancelled)> &work)
+{
+    const auto cancelled = std::make_shared<std::atomic_bool>(dialog->isCanceled());
+    const QMetaObject::Connection heard =
+        QObject::connect(dialog, &VEKProgressDialog::canceled, [cancelled] { *cancelled = true; });
+    const QFuture<void> task = QtConcurrent::run([work, cancelled] { work(*cancelled); });
+    GuiWait wait(what);
+    wait.setDialog(dialog);
+    while (wait.forFuture(task) == GuiWait::Result::TimedOut) {
+    }
+    QObject::disconnect(heard);
+}
+
+// What the local side holds for an entry of an extract, in the order of the entries; the
+// first refused name or failed folder ends the pass, as a cancel does.
+enum class ExtractTarget : char { NotReached, Refused, FolderFailed, FolderMade, FileTaken, FileFree };
 
 // Disables the window while an opened file is decrypted; its own windows stay usable.
 class WindowDisabled
@@ -390,6 +414,35 @@ bool FilesController::addEntries(AddRun &run)
     std::stable_sort(order.begin(), order.end(),
                      [&entries](int a, int b) { return addsBefore(entries.at(a), entries.at(b)); });
 
+    // Which files are still there, looked at on the pool: a stat each adds up to a stall.
+    QVector<bool> present(entries.size(), false);
+    onPoolWithDialog(tr("Looking at the files"), run.dialog, [&](const std::atomic_bool &cancelled) {
+        for (int n = 0; n < entries.size() && !cancelled; ++n)
+            present[n] = !entries.at(n).isFolder && QFileInfo(entries.at(n).sourcePath).isFile();
+    });
+
+    // The files whose names their folders hold already, once the folders are made: each folder
+    // locked once, not once per file. A name taken by a file of this batch meanwhile comes back
+    // from the worker and is asked about then.
+    QVector<bool> taken;
+    const auto namesTaken = [&] {
+        QVector<bool> found(entries.size(), false);
+        QHash<QString, QVector<int>> byFolder;
+        for (int n = 0; n < entries.size(); ++n) {
+            if (!entries.at(n).isFolder)
+                byFolder[run.containerPathOf(n)] << n;
+        }
+        for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
+            VEKItemContainer *container = run.folderAt(it.key());
+            if (!container)
+                continue;
+            GuiItemLocker lock(container, false);
+            for (const int n : it.value())
+                found[n] = container->childByName(FileUtils::getFileName(entries.at(n).targetPath)) != nullptr;
+        }
+        return found;
+    };
+
     // Files that need no question go to the worker together; a file that does (its name is
     // taken, or it is gone) waits until those before it are in, so the questions come in order.
     for (const int n : qAsConst(order)) {
@@ -405,13 +458,10 @@ bool FilesController::addEntries(AddRun &run)
             addFolder(run, n);
             continue;
         }
+        if (taken.isEmpty())
+            taken = namesTaken();
         const QString containerPath = run.containerPathOf(n);
-        VEKItemContainer *container = run.folderAt(containerPath);
-        bool asks = !QFileInfo(run.entry(n).sourcePath).isFile();
-        if (!asks && !run.replaceAll && container) {
-            GuiItemLocker lock(container, false);
-            asks = container->childByName(FileUtils::getFileName(run.entry(n).targetPath)) != nullptr;
-        }
+        const bool asks = !present.at(n) || (!run.replaceAll && taken.at(n));
         if (!asks) {
             run.pending << n;
             continue;
@@ -647,28 +697,41 @@ void FilesController::collectExtract(ExtractRun &run, const QList<VEKItem *> &it
     if (items.isEmpty())
         return;
     // The window works while the batch waits: an item may go meanwhile.
-    QList<QPointer<VEKItem>> guarded;
+    QList<VEKItem *> present;
     for (VEKItem *item : items)
-        guarded << item;
+        present << QPointer<VEKItem>(item).data();
     run.dialog->setShowPercent(!(items.size() == 1 && items.first()->className() != VEKItem::FolderClass));
-    try {
-        VEKItemContainer *parent = guarded.first() ? guarded.first()->getParent() : nullptr;
-        if (!parent)
-            throw VEKException(VEKException::ItemNotFound);
-        GuiItemLocker lock(parent, false);
-        for (int given = 0; given < guarded.size(); ++given) {
-            VEKItem *item = guarded.at(given);
-            run.givenPaths << (item ? item->getFullPath() : QString());
-            QList<VEKItemContainer::ExtractRecord> records;
-            if (!item || !parent->collectExtractItems({item}, records, run.base, run.total))
-                run.incomplete = true;
-            for (const auto &record : qAsConst(records))
-                run.entries.append(ExtractEntry{record, given});
+    VEKItemContainer *parent = present.first() ? present.first()->getParent() : nullptr;
+    // A large tree takes a while to walk, and folders not read yet load on the way: on the pool,
+    // under the parent's read lock. The wait keeps the items from being freed meanwhile.
+    QList<ExtractEntry> entries;
+    QStringList givenPaths;
+    qint64 total = 0;
+    bool incomplete = false;
+    onPoolWithDialog(tr("Listing the items"), run.dialog, [&](const std::atomic_bool &) {
+        try {
+            if (!parent)
+                throw VEKException(VEKException::ItemNotFound);
+            const VEKItemTryLocker lock(parent, false, VEKItem::LockTimeout);
+            for (int given = 0; given < present.size(); ++given) {
+                VEKItem *item = present.at(given);
+                const bool inPlace = item && item->getParent() == parent;
+                givenPaths << (inPlace ? item->getFullPath() : QString());
+                QList<VEKItemContainer::ExtractRecord> records;
+                if (!inPlace || !parent->collectExtractItems({item}, records, run.base, total))
+                    incomplete = true;
+                for (const auto &record : qAsConst(records))
+                    entries.append(ExtractEntry{record, given});
+            }
+        } catch (const VEKException &e) {
+            VEKLOG(VEKLogger::Error) << "collecting the items to extract failed" << e.code();
+            incomplete = true;
         }
-    } catch (const VEKException &e) {
-        VEKLOG(VEKLogger::Error) << "collecting the items to extract failed" << e.code();
-        run.incomplete = true;
-    }
+    });
+    run.entries = entries;
+    run.givenPaths = givenPaths;
+    run.total += total;
+    run.incomplete = run.incomplete || incomplete;
     if (run.incomplete)
         m_window->okMessage(QMessageBox::Warning, windowTr("The %1 can not extract some of the selected items.")
                                                       .arg(MainWindow::appTitle()));
@@ -685,22 +748,49 @@ void FilesController::refuseExtractName(const QString &itemPath)
 
 void FilesController::prepareExtract(ExtractRun &run)
 {
-    // Folders and questions first, in order; then the files go to the worker together.
+    // The names' checks and the folders run on the pool in the entries' order; the questions
+    // come after, in the same order. Then the files go to the worker together.
+    const QList<ExtractEntry> entries = run.entries;
+    const QString canonicalBase = run.canonicalBase;
+    QVector<ExtractTarget> targets(entries.size(), ExtractTarget::NotReached);
+    onPoolWithDialog(tr("Preparing the folders"), run.dialog, [&](const std::atomic_bool &cancelled) {
+        for (int n = 0; n < entries.size() && !cancelled; ++n) {
+            const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
+            // A link in the chosen folder could lead a name elsewhere.
+            if (!resolvesBelow(record.target, canonicalBase, record.isFolder)) {
+                targets[n] = ExtractTarget::Refused;
+                return;
+            }
+            if (record.isFolder) {
+                targets[n] = FileUtils::mkpath(record.target) ? ExtractTarget::FolderMade : ExtractTarget::FolderFailed;
+                if (targets.at(n) == ExtractTarget::FolderFailed)
+                    return;
+                continue;
+            }
+            const QFileInfo target(record.target);
+            targets[n] = target.exists() || target.isSymLink() ? ExtractTarget::FileTaken : ExtractTarget::FileFree;
+        }
+    });
+
     for (int n = 0; n < run.entries.size() && !run.failed && !run.batch.isCanceled(); ++n) {
         const VEKItemContainer::ExtractRecord &record = run.record(n);
-        // A link in the chosen folder could lead a name elsewhere.
-        if (!resolvesBelow(record.target, run.canonicalBase, record.isFolder)) {
+        switch (targets.at(n)) {
+        case ExtractTarget::NotReached:
+            return;
+        case ExtractTarget::Refused:
             refuseExtractName(record.itemPath);
             run.failed = true;
-        } else if (record.isFolder) {
-            run.failed = !FileUtils::mkpath(record.target);
-            run.done[n] = !run.failed;
-            if (run.failed)
-                m_window->okMessage(QMessageBox::Warning, windowTr("The %1 can not create a directory on your path.")
-                                                              .arg(MainWindow::appTitle()));
-        } else {
-            const QFileInfo target(record.target);
-            if ((target.exists() || target.isSymLink()) && !run.replaceAll) {
+            break;
+        case ExtractTarget::FolderFailed:
+            run.failed = true;
+            m_window->okMessage(QMessageBox::Warning, windowTr("The %1 can not create a directory on your path.")
+                                                          .arg(MainWindow::appTitle()));
+            break;
+        case ExtractTarget::FolderMade:
+            run.done[n] = true;
+            break;
+        case ExtractTarget::FileTaken:
+            if (!run.replaceAll) {
                 const int answer = m_window->showMessage(
                     QMessageBox::Question, MainWindow::appTitle(),
                     windowTr("The folder already contains a file '%1'. Would you like to replace the existing file?")
@@ -712,6 +802,10 @@ void FilesController::prepareExtract(ExtractRun &run)
                 run.replaceAll = run.replaceAll || answer == 1;
             }
             run.queued << n;
+            break;
+        case ExtractTarget::FileFree:
+            run.queued << n;
+            break;
         }
     }
 }
