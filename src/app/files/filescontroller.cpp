@@ -304,7 +304,7 @@ LocalTree::Listing FilesController::listLocalPaths(const QStringList &paths, con
             continue;
         m_window->okMessage(QMessageBox::Warning,
                             tr("%1 is neither a directory nor a file. This app encrypts a directory or a file "
-                                     "only. Please try again.")
+                               "only. Please try again.")
                                 .arg(QDir::toNativeSeparators(paths.at(i))));
     }
     return listing;
@@ -504,8 +504,8 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
         case VEKException::CannotEncrypt:
             m_window->showStandardMessage(QMessageBox::Information, title,
                                           tr("It is not possible to encrypt the selected file. This may be due "
-                                                   "to a restriction of the USB flash drive file system or the drive "
-                                                   "is full."),
+                                             "to a restriction of the USB flash drive file system or the drive "
+                                             "is full."),
                                           QMessageBox::Ok);
             run.result = false;
             break;
@@ -672,7 +672,7 @@ void FilesController::refuseExtractName(const QString &itemPath)
 {
     m_window->showStandardMessage(QMessageBox::Information, MainWindow::appTitle(),
                                   tr("The filename %1 contains characters that are not allowed on all "
-                                           "platforms and cannot be copied.")
+                                     "platforms and cannot be copied.")
                                       .arg(itemPath),
                                   QMessageBox::Ok);
 }
@@ -964,7 +964,7 @@ bool FilesController::storeOpenedCopy(const QString &path, const QString &name)
     if (ended && !watcher->unstoredCopies().contains(path))
         return true;
     m_window->okMessage(QMessageBox::Warning, tr("The changes to %1 are not in the vault yet, so the file is "
-                                                       "not opened again: the copy that is open keeps them.")
+                                                 "not opened again: the copy that is open keeps them.")
                                                   .arg(name));
     return false;
 }
@@ -975,7 +975,7 @@ void FilesController::openFileInEditor(VEKFile *file)
         return;
     if (tempCopiesPath.isEmpty()) {
         m_window->okMessage(QMessageBox::Warning, tr("The temporary folder %1 cannot be used, so vault files "
-                                                           "cannot be opened in their programs.")
+                                                     "cannot be opened in their programs.")
                                                       .arg(QDir::toNativeSeparators(m_window->environment.tempBase)));
         return;
     }
@@ -1092,7 +1092,7 @@ void FilesController::openDecryptedCopy(const QString &path, VEKFile *file)
     FileUtils::deleteFile(path, true);
     removeEmptyFolders(tempCopiesPath, folder);
     m_window->okMessage(QMessageBox::Information, tr("The application can not open it because it can not find "
-                                                           "any editors for this type of file."));
+                                                     "any editors for this type of file."));
 }
 
 void FilesController::offerRemovalOfUndecryptable(const QPointer<VEKFile> &file, const QString &name)

@@ -165,7 +165,7 @@ bool ItemsController::addNamedFolder(VEKItemContainer *container, const QString 
     if (container->childByName(name)) {
         lock.release();
         m_window->okMessage(QMessageBox::Information, tr("A folder with the name you specified already exists. "
-                                                               "Specify a different folder name and try again."));
+                                                         "Specify a different folder name and try again."));
         return false;
     }
     if (!container->canAddFolder())
@@ -293,7 +293,7 @@ bool ItemsController::deleteVault(VEKVault *vault)
     if (QFileInfo(folder).isDir()
         && m_window->showStandardMessage(QMessageBox::Question, m_window->windowTitle(),
                                          tr("You have choosen to delete the vault titled [%1]. All files within "
-                                                  "this vault will also be deleted. Do you wish to continue?")
+                                            "this vault will also be deleted. Do you wish to continue?")
                                              .arg(name),
                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
