@@ -1,4 +1,10 @@
+#include "aboutdialog.h"
 #include "backup.h"
+#include "brlitecreatepassworddialog.h"
+#include "changepassworddialog.h"
+#include "confirmfiledeletedialog.h"
+#include "licencedialog.h"
+#include "optionsdialog.h"
 #include "dialogdriver.h"
 #include "drivefixture.h"
 #include "localfilesystemmodel.h"
@@ -8,6 +14,7 @@
 #include "mainwindow.h"
 #include "newdevicewizard.h"
 #include "processvalues.h"
+#include "productlinks.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
 #include "fileutils.h"
@@ -646,6 +653,65 @@ private slots:
         show(&progress, "dialog_sync_progress");
     }
 
+    // The dialogs of the window's commands: passwords, options, progress, delete, about.
+    void commandDialogs()
+    {
+        QWidget owner;
+        owner.setWindowTitle(product());
+        {
+            BrLiteCreatePasswordDialog create(&owner);
+            create.setWindowTitle(product() + T("MainWindow", " - Create Password"));
+            create.findChild<QLineEdit *>("lnePassword")->setText("Harbour#1987");
+            create.findChild<QLineEdit *>("lneRePassword")->setText("Harbour#1987");
+            create.findChild<QLineEdit *>("passwordHint")->setText("first boat");
+            show(&create, "dialog_create_password");
+        }
+        {
+            ChangePasswordDialog change(&owner, false);
+            change.setWindowTitle(product() + T("MainWindow", " - Change password"));
+            change.findChild<QLineEdit *>("lneCurPwd")->setText("old");
+            show(&change, "dialog_change_password");
+        }
+        {
+            QList<VEKProgressDialog *> open;
+            VEKProgressDialog progress(&owner, &open);
+            progress.reset();
+            progress.setTotalSize(300000000);
+            progress.setRemainingSize(200000000);
+            progress.setCurrentFileSize(100000000);
+            progress.setShowPercent(true);
+            progress.setInformation(T("FilesController", "Encrypting..."),
+                                    "/home/anna/Documents/Reports/2021/annual-report-final.pdf");
+            progress.show();
+            progress.setProgress(42);
+            show(&progress, "dialog_progress");
+        }
+        {
+            ConfirmFileDeleteDialog confirm(&owner);
+            confirm.setWindowTitle(T("MainWindowClass", "%1 - Confirm file delete").arg(product()));
+            show(&confirm, "dialog_confirm_delete");
+        }
+        {
+            OptionsDialog options(&owner);
+            options.setWindowTitle(product() + T("MainWindow", " - Options"));
+            auto *tabs = options.findChild<QTabWidget *>("tabWidget");
+            QVERIFY(tabs);
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                show(&options, QStringLiteral("dialog_options_tab%1").arg(tab + 1));
+            }
+        }
+        {
+            AboutDialog about;
+            about.setWindowTitle(product() + T("MainWindow", " - About"));
+            show(&about, "dialog_about");
+        }
+        for (auto kind : {LicenceDialog::ProgramLicence, LicenceDialog::ThirdParty}) {
+            LicenceDialog licence(&owner, kind);
+            show(&licence, kind == LicenceDialog::ProgramLicence ? "dialog_licence" : "dialog_third_party");
+        }
+    }
+
 private:
     bool pseudo() const { return m_language == QLatin1String("pseudo"); }
 
@@ -694,15 +760,19 @@ private:
         static const QRegularExpression noWords(QStringLiteral("^[^\\p{L}]*$"));
         static const QRegularExpression named(QStringLiteral(
             "^(Lockora|Brindle|Veltaro)\u2122?$|\\.(txt|pdf|jpg|xlsx|mp4|odt)\\b|^/|^anna|^Work|^Home|^Letters$|^Taxes$"
-            "|^Projects of the year|^Correspondence with|^USB Flash Drive$|^STICK"));
+            "|^Projects of the year|^Correspondence with|^USB Flash Drive$|^STICK|^Lockora [0-9.]+W$"));
         static const QStringList languages{QStringLiteral("Deutsch"), QStringLiteral("English"),
                                            QStringLiteral("Español"), QStringLiteral("Français"),
                                            QStringLiteral("Italiano"), QStringLiteral("日本語"),
                                            QStringLiteral("한국어"), QStringLiteral("Português"),
                                            QStringLiteral("Türkçe"), QStringLiteral("简体中文版"),
                                            QStringLiteral("繁體中文版"), QStringLiteral("الْعَرَبيّة")};
+        // The About box's build settings: the maker's notice, the version and the web site.
+        static const QStringList settings{plain(QString::fromUtf8(ProductLinks::makerNotice)),
+                                          QUrl(QString::fromUtf8(ProductLinks::vendorUrl)).host()};
         const QString trimmed = text.trimmed();
-        return noWords.match(trimmed).hasMatch() || named.match(trimmed).hasMatch() || languages.contains(trimmed);
+        return noWords.match(trimmed).hasMatch() || named.match(trimmed).hasMatch() || languages.contains(trimmed)
+               || settings.contains(trimmed);
     }
 
     static QString plain(const QString &text)
