@@ -103,6 +103,14 @@ private slots:
         }
     }
 
+    // A window that closes leaves the application left to right; the run's direction holds for
+    // the boxes drawn without one.
+    void init()
+    {
+        if (!m_language.isEmpty())
+            QApplication::setLayoutDirection(direction());
+    }
+
     // The texts that escaped the pseudo translation, and the texts cut off in a language.
     void cleanupTestCase()
     {
