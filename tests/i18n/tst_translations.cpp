@@ -236,6 +236,15 @@ private slots:
         QCOMPARE(formsOf(QStringLiteral("fr_FR")), 2);
     }
 
+    // Every tr() of the sources has a context lupdate can see, or its text is never translated.
+    void contexts()
+    {
+        QFile faults(QStringLiteral(LOCKORA_LUPDATE_FAULTS));
+        QVERIFY2(faults.open(QIODevice::ReadOnly), qPrintable(faults.fileName()));
+        const QByteArray found = faults.readAll().trimmed();
+        QVERIFY2(found.isEmpty(), found.constData());
+    }
+
     // Each file complete and sound. Fails until the translators' work is in.
     void files_data() { addCodes(); }
 
