@@ -34,7 +34,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -101,6 +103,28 @@ private slots:
             QCOMPARE(m_untranslated, QStringList{QStringLiteral("probe QLabel#: \"Not translated\"")});
             m_untranslated.clear();
         }
+        // The fit check itself: a button too narrow for its text, and a label lying over another.
+        QWidget probe;
+        auto *layout = new QHBoxLayout(&probe);
+        auto *button = new QPushButton(QStringLiteral("A button text far too long"), &probe);
+        button->setObjectName(QStringLiteral("narrow"));
+        button->setFixedWidth(40);
+        layout->addWidget(button);
+        auto *first = new QLabel(QStringLiteral("1"), &probe);
+        first->setObjectName(QStringLiteral("first"));
+        layout->addWidget(first);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        auto *over = new QLabel(QStringLiteral("2"), &probe);
+        over->setObjectName(QStringLiteral("over"));
+        over->setGeometry(first->geometry());
+        over->show();
+        m_cutOff.clear();
+        findCutOff(&probe, QStringLiteral("probe"));
+        QCOMPARE(m_cutOff.size(), 2);
+        QVERIFY(m_cutOff.at(0).contains(QLatin1String("QLabel#first overlaps QLabel#over")));
+        QVERIFY(m_cutOff.at(1).startsWith(QLatin1String("probe QPushButton#narrow: \"A button text far too long\"")));
+        m_cutOff.clear();
     }
 
     // A window that closes leaves the application left to right; the run's direction holds for
@@ -858,9 +882,34 @@ private:
         }
     }
 
+    // Named widgets of one form that lie over each other: a layout squeezed below its minimum.
+    void findOverlaps(QWidget *root, const QString &picture)
+    {
+        QList<QWidget *> parents = root->findChildren<QWidget *>();
+        parents.prepend(root);
+        for (QWidget *parent : qAsConst(parents)) {
+            if (!parent->isVisible() || !parent->layout())
+                continue;
+            QList<QWidget *> named;
+            for (QWidget *child : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (child->isVisible() && !child->isWindow() && !child->objectName().isEmpty()
+                    && !child->objectName().startsWith(QLatin1String("qt_")))
+                    named << child;
+            }
+            for (int i = 0; i < named.size(); ++i) {
+                for (int j = i + 1; j < named.size(); ++j) {
+                    const QRect both = named[i]->geometry().intersected(named[j]->geometry());
+                    if (both.width() > 1 && both.height() > 1)
+                        m_cutOff << QStringLiteral("%1 %2 overlaps %3").arg(picture, nameOf(named[i]), nameOf(named[j]));
+                }
+            }
+        }
+    }
+
     // Texts wider than the place they have: a label on one line, a button, a tab.
     void findCutOff(QWidget *root, const QString &picture)
     {
+        findOverlaps(root, picture);
         QList<QWidget *> widgets = root->findChildren<QWidget *>();
         widgets.prepend(root);
         for (QWidget *widget : qAsConst(widgets)) {
