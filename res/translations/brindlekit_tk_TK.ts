@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="tk_TM">
+<TS version="2.1" language="tr_TR">
 <context>
     <name>AboutDialog</name>
     <message>

@@ -8,4 +8,4 @@ files=()
 for code in "${codes[@]}"; do
     files+=("res/translations/brindlekit_${code}.ts")
 done
-lupdate -locations none -no-obsolete src/app src/ui src/online src/backup -ts "${files[@]}"
+lupdate -locations none -no-obsolete src -ts "${files[@]}"

@@ -21,7 +21,7 @@ QIcon UiUtils::syncIcon(int pending)
 QString UiUtils::syncToolTip(int pending)
 {
     if (pending > 0)
-        return QCoreApplication::translate("Utils", "There are %1 file(s) to be synchronized.").arg(pending);
+        return QCoreApplication::translate("Utils", "There are %n file(s) to be synchronized.", nullptr, pending);
     return QCoreApplication::translate("Utils", "Start synchronizing files now.");
 }
 

@@ -1,4 +1,10 @@
+#include "aboutdialog.h"
 #include "backup.h"
+#include "brlitecreatepassworddialog.h"
+#include "changepassworddialog.h"
+#include "confirmfiledeletedialog.h"
+#include "licencedialog.h"
+#include "optionsdialog.h"
 #include "dialogdriver.h"
 #include "drivefixture.h"
 #include "localfilesystemmodel.h"
@@ -8,6 +14,7 @@
 #include "mainwindow.h"
 #include "newdevicewizard.h"
 #include "processvalues.h"
+#include "productlinks.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
 #include "fileutils.h"
@@ -24,9 +31,12 @@
 #include "updateavailabledialog.h"
 #include "updateconfigdialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -35,15 +45,29 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTranslator>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 // Pictures of every page and box of the start-up, for a person to look at: clipped texts,
-// missing images and untranslated labels show here and in no assertion. Runs on a real X
-// server (xvfb-run), as the offscreen platform draws no window frames and fonts differ.
+// missing images and untranslated labels show here. Runs on a real X server (xvfb-run), as the
+// offscreen platform draws no window frames and fonts differ.
+// LOCKORA_SCREENS_LANGUAGE picks the language of a run: a code such as de_DE draws everything
+// in that translation (pictures in a folder of that name) and lists texts that do not fit;
+// "pseudo" draws it in the build's pseudo translation, where every translated text reads
+// "[!! ... !!]", and fails on any text shown that is neither wrapped so nor data.
 class TestScreens : public QObject
 {
     Q_OBJECT
@@ -51,8 +75,82 @@ class TestScreens : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir().mkpath(LOCKORA_SCREENS_DIR));
+        m_language = qEnvironmentVariable("LOCKORA_SCREENS_LANGUAGE");
+        m_dir = QStringLiteral(LOCKORA_SCREENS_DIR);
+        if (!m_language.isEmpty())
+            m_dir += QLatin1Char('/') + m_language;
+        QVERIFY(QDir().mkpath(m_dir));
         VEKMessageBox::setAnswersRequired(true);
+        if (m_language.isEmpty())
+            return;
+        // Boxes and dialogs made here have no window that installs the translation.
+        Q_INIT_RESOURCE(lockoratranslations);
+        const QString file = pseudo() ? QStringLiteral(LOCKORA_PSEUDO_QM)
+                                      : QStringLiteral(":/res/brindlekit_%1.qm").arg(m_language);
+        QVERIFY2(m_translator.load(file), qPrintable(file));
+        QVERIFY(QCoreApplication::installTranslator(&m_translator));
+        QApplication::setLayoutDirection(direction());
+        if (pseudo()) {
+            // The search itself: a text of the program passes, one that never met a translator
+            // does not, and data is left alone.
+            QWidget probe;
+            auto *translated = new QLabel(T("MainWindow", "Your password is not correct. Please try again."), &probe);
+            auto *plain = new QLabel(QStringLiteral("Not translated"), &probe);
+            auto *data = new QLabel(QStringLiteral("holiday.jpg"), &probe);
+            for (QLabel *label : {translated, plain, data})
+                label->move(0, 20 * probe.children().indexOf(label));
+            show(&probe, QStringLiteral("probe"));
+            QCOMPARE(m_untranslated, QStringList{QStringLiteral("probe QLabel#: \"Not translated\"")});
+            m_untranslated.clear();
+        }
+        // The fit check itself: a button too narrow for its text, and a label lying over another.
+        QWidget probe;
+        auto *layout = new QHBoxLayout(&probe);
+        auto *button = new QPushButton(QStringLiteral("A button text far too long"), &probe);
+        button->setObjectName(QStringLiteral("narrow"));
+        button->setFixedWidth(40);
+        layout->addWidget(button);
+        auto *first = new QLabel(QStringLiteral("1"), &probe);
+        first->setObjectName(QStringLiteral("first"));
+        layout->addWidget(first);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        auto *over = new QLabel(QStringLiteral("2"), &probe);
+        over->setObjectName(QStringLiteral("over"));
+        over->setGeometry(first->geometry());
+        over->show();
+        m_cutOff.clear();
+        findCutOff(&probe, QStringLiteral("probe"));
+        QCOMPARE(m_cutOff.size(), 2);
+        QVERIFY(m_cutOff.at(0).contains(QLatin1String("QLabel#first overlaps QLabel#over")));
+        QVERIFY(m_cutOff.at(1).startsWith(QLatin1String("probe QPushButton#narrow: \"A button text far too long\"")));
+        m_cutOff.clear();
+    }
+
+    // A window that closes leaves the application left to right; the run's direction holds for
+    // the boxes drawn without one.
+    void init()
+    {
+        if (!m_language.isEmpty())
+            QApplication::setLayoutDirection(direction());
+    }
+
+    // The texts that escaped the pseudo translation, and the texts cut off in a language.
+    void cleanupTestCase()
+    {
+        QFile list(m_dir + QStringLiteral("/offenders.txt"));
+        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(list.write((m_untranslated + m_cutOff).join(QLatin1Char('\n')).toUtf8() + '\n') >= 0);
+        list.close();
+        QVERIFY2(m_untranslated.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts not translated:\n  ").arg(m_untranslated.size())
+                            + m_untranslated.join(QStringLiteral("\n  "))));
+        if (!m_cutOff.isEmpty())
+            qWarning().noquote() << m_cutOff.size() << "texts do not fit:\n " << m_cutOff.join(QStringLiteral("\n  "));
+#ifndef LOCKORA_SCREENS_FIT_PENDING
+        if (!m_language.isEmpty() && !pseudo())
+            QVERIFY2(m_cutOff.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit").arg(m_cutOff.size())));
+#endif
     }
 
     // The vault page over vaults with content: the root, and a vault as details, list and icons.
@@ -60,7 +158,7 @@ private slots:
     void vaultPageWithContent()
     {
         VaultWindow fixture;
-        QVERIFY(fixture.start());
+        QVERIFY(fixture.start(languageSwitches()));
         MainWindow &window = *fixture.window;
         const quint64 gib = quint64(1) << 30;
         NavigationTestAccess::setDiskSpace(window, std::make_unique<FixedDiskSpace>(37 * gib, 59 * gib));
@@ -129,6 +227,11 @@ private slots:
     void mainWindowPages_data()
     {
         QTest::addColumn<QString>("language");
+        // A language run draws its own language; the pseudo one sits under en_US.
+        if (!m_language.isEmpty()) {
+            QTest::newRow("run") << (pseudo() ? QStringLiteral("en_US") : m_language);
+            return;
+        }
         QTest::newRow("en") << "en_US";
         QTest::newRow("de") << "de_DE";
         QTest::newRow("ar") << "ar_AR";
@@ -149,7 +252,7 @@ private slots:
             window.findChild<QStackedWidget *>("centralStackedWidget")->setCurrentIndex(1);
             save(&window, "vaultpage_en_US");
         }
-        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setLayoutDirection(direction());
     }
 
     // The login block after ten wrong passwords, then the vault page as the unlock leaves it.
@@ -160,13 +263,13 @@ private slots:
         UsbDriveFixture drive;
         makeDrive(drive);
         MainWindow window;
-        QCOMPARE(window.init(drive.environment({"-lang", "en_US"})), 0);
+        QCOMPARE(window.init(drive.environment(languageSwitches(QStringLiteral("en_US")))), 0);
         window.show();
         window.resize(1100, 700);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         VEKClock::freeze();
         for (int i = 0; i < 9; ++i) {
-            VEKMessageBox::pushAnswer("OK");
+            VEKMessageBox::pushDefaultAnswer();
             submitPassword(window, "wrong");
         }
         DialogDriver block("loginBlockDialog", [&](QWidget *dialog) {
@@ -176,10 +279,10 @@ private slots:
             QCoreApplication::processEvents();
             const QRect frame = window.frameGeometry();
             QVERIFY(window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                        .save(QStringLiteral(LOCKORA_SCREENS_DIR "/login_block_window.png")));
+                        .save(m_dir + QStringLiteral("/login_block_window.png")));
             VEKClock::advance(60000);
         });
-        VEKMessageBox::pushAnswer("OK");
+        VEKMessageBox::pushDefaultAnswer();
         submitPassword(window, "wrong");
         QVERIFY(block.wasRun());
         VEKClock::unfreeze();
@@ -193,28 +296,28 @@ private slots:
     void firstStartPages()
     {
         VeltaroRegisterDialog welcome;
-        welcome.setWindowTitle("Lockora\u2122");
+        welcome.setWindowTitle(product());
         show(&welcome, "firststart_welcome");
 
         veltaro_eula eula;
-        eula.setWindowTitle("Lockora\u2122 - End User License Agreement");
+        eula.setWindowTitle(product() + T("MainWindow", " - End User License Agreement"));
         show(&eula, "firststart_licence");
         eula.findChild<QCheckBox *>("checkBox")->setChecked(true);
         show(&eula, "firststart_licence_ticked");
 
         veltaro_howto howTo;
-        howTo.setWindowTitle("Lockora\u2122 - How to");
+        howTo.setWindowTitle(product() + T("MainWindow", " - How to"));
         show(&howTo, "howto");
     }
 
     void updateDialogs()
     {
         UpdateConfigDialog config(QUrl(QStringLiteral("https://127.0.0.1:1/")), QString());
-        config.setWindowTitle("Lockora\u2122 - Update Configuration");
+        config.setWindowTitle(product() + T("UpdateController", " - Update Configuration"));
         show(&config, "update_configuration");
 
         UpdateAvailableDialog offer;
-        offer.setWindowTitle("Lockora\u2122 - New Version Available");
+        offer.setWindowTitle(product() + T("UpdateController", " - New Version Available"));
         offer.setReleaseNote("<h3>Lockora 6.4</h3><ul><li>Faster unlocking</li><li>Fixes</li></ul>");
         show(&offer, "update_available");
     }
@@ -249,7 +352,7 @@ private slots:
     void cloudLoginDialog()
     {
         VeltaroLoginDialog login(nullptr);
-        login.setWindowTitle("Lockora\u2122 - User Login");
+        login.setWindowTitle(product() + T("DeviceController", " - User Login"));
         show(&login, "cloud_login");
         login.findChild<QLineEdit *>("lneUser")->setText("anna.de.vries@example.invalid");
         login.findChild<QLineEdit *>("lnePassw")->setText("account password");
@@ -258,46 +361,52 @@ private slots:
 
     void messageBoxes()
     {
-        VEKMessageBox running(QMessageBox::Warning, "Lockora\u2122", "Lockora is already running.");
-        running.addButton("OK", QMessageBox::ActionRole);
+        const QString ok = T("MainWindowClass", "OK");
+        VEKMessageBox running(QMessageBox::Warning, product(), T("MainWindow", "%1 is already running.").arg("Lockora"));
+        running.addButton(ok, QMessageBox::ActionRole);
         show(&running, "box_already_running");
 
-        VEKMessageBox logging(QMessageBox::Information, "Lockora\u2122",
-                              "Logging enabled. The logfile will be created here:\n/media/anna/STICK/Lockora.log",
+        VEKMessageBox logging(QMessageBox::Information, product(),
+                              T("MainWindow", "Logging enabled. The logfile will be created here:\n%1")
+                                  .arg("/media/anna/STICK/Lockora.log"),
                               QMessageBox::Ok);
         show(&logging, "box_logging_enabled");
 
-        VEKMessageBox old(QMessageBox::Critical, "Lockora\u2122",
-                          "A vault from a previous version was detected.\nPlease check the Lockora website for "
-                          "upgrade instructions.",
+        VEKMessageBox old(QMessageBox::Critical, product(),
+                          T("MainWindow", "A vault from a previous version was detected.\nPlease check the Lockora "
+                                          "website for upgrade instructions."),
                           QMessageBox::Ok);
         show(&old, "box_old_vault");
 
-        VEKMessageBox question(QMessageBox::Question, "Lockora\u2122", "Do you want to go on?",
+        VEKMessageBox question(QMessageBox::Question, product(),
+                               T("MainWindow", "A vault already exists on the flash drive. Do you want to use that vault?"),
                                QMessageBox::Yes | QMessageBox::No);
         show(&question, "box_question");
 
-        VEKMessageBox wrong(QMessageBox::Warning, "Lockora\u2122", "Your password is not correct. Please try again.");
-        wrong.addButton("OK", QMessageBox::ActionRole);
+        VEKMessageBox wrong(QMessageBox::Warning, product(), T("MainWindow", "Your password is not correct. Please try again."));
+        wrong.addButton(ok, QMessageBox::ActionRole);
         show(&wrong, "box_wrong_password");
 
-        VEKMessageBox upgraded(QMessageBox::Information, "Lockora\u2122",
-                               "Your Vault has been upgraded to a new format with improved security. It can only be "
-                               "opened with this or future versions of Lockora. If you use this Vault on other "
-                               "devices, they must run the latest version of Lockora or the companion mobile apps.",
+        VEKMessageBox upgraded(QMessageBox::Information, product(),
+                               T("MainWindow", "Your Vault has been upgraded to a new format with improved security. It "
+                                               "can only be opened with this or future versions of %1. If you use this "
+                                               "Vault on other devices, they must run the latest version of %1 or the "
+                                               "companion mobile apps.")
+                                   .arg("Lockora"),
                                QMessageBox::Ok);
         show(&upgraded, "box_vault_upgraded");
 
-        VEKMessageBox connect(QMessageBox::Warning, "Lockora\u2122",
-                              "A vault already exists on the flash drive. Do you want to use that vault?",
+        VEKMessageBox connect(QMessageBox::Warning, product(),
+                              T("MainWindow", "A vault already exists on the flash drive. Do you want to use that vault?"),
                               QMessageBox::Ok | QMessageBox::Cancel);
-        connect.button(QMessageBox::Ok)->setText(" Yes ");
-        connect.button(QMessageBox::Cancel)->setText(" No ");
+        connect.button(QMessageBox::Ok)->setText(T("MainWindowClass", " Yes "));
+        connect.button(QMessageBox::Cancel)->setText(T("MainWindowClass", " No "));
         show(&connect, "box_connect_vault");
 
-        VEKMessageBox removed(QMessageBox::Information, "Lockora\u2122",
-                              "Lockora\u2122 cannot continue because the USB drive used has been removed. Click OK "
-                              "to exit Lockora\u2122",
+        VEKMessageBox removed(QMessageBox::Information, product(),
+                              T("MainWindow", "%1 cannot continue because the USB drive used has been removed. Click OK "
+                                              "to exit %1")
+                                  .arg(product()),
                               QMessageBox::Ok);
         show(&removed, "box_drive_removed");
     }
@@ -313,20 +422,24 @@ private slots:
         };
         const QList<Box> boxes{
             {"box_password_invalid", QMessageBox::Information,
-             "The current password entered is invalid. Please try again.", QMessageBox::Ok},
+             T("MainWindow", "The current password entered is invalid. Please try again."), QMessageBox::Ok},
             {"box_password_not_changed", QMessageBox::Warning,
-             "The password was not changed: Lockora Settings/filesystem.dat cannot be written (err=14). Your "
-             "current password still opens the drive.",
+             T("MainWindow", "The password was not changed: %1 cannot be written (err=%2). Your current password still "
+                             "opens the drive.")
+                 .arg("Lockora Settings/filesystem.dat")
+                 .arg(14),
              QMessageBox::Ok},
             {"box_password_select_vault", QMessageBox::Information,
-             "Please select the vault whose password you want to change.", QMessageBox::Ok},
+             T("MainWindow", "Please select the vault whose password you want to change."), QMessageBox::Ok},
             {"box_password_reminder", QMessageBox::Question,
-             "Your Lockora\u2122 password has reached it's timeout date. It is recommended that you change your "
-             "password often to ensure the highest level of security. Would you like to change it now?",
+             T("MainWindow", "Your %1 password has reached it's timeout date. It is recommended that you change your "
+                             "password often to ensure the highest level of security. Would you like to change it now?")
+                 .arg(product()),
              QMessageBox::Yes | QMessageBox::No},
-            {"box_password_hint", QMessageBox::Information, "Password Hint: the first boat   ", QMessageBox::Ok}};
+            {"box_password_hint", QMessageBox::Information,
+             QStringLiteral("%1: %2   ").arg(T("MainWindow", "Password Hint"), "the first boat"), QMessageBox::Ok}};
         for (const Box &box : boxes) {
-            VEKMessageBox shown(box.icon, "Lockora\u2122", box.text, box.buttons);
+            VEKMessageBox shown(box.icon, product(), box.text, box.buttons);
             show(&shown, box.name);
         }
     }
@@ -341,40 +454,52 @@ private slots:
             QString text;
             QStringList buttons;
         };
-        const QString title = QStringLiteral("Lockora\u2122");
+        const QString title = product();
+        const QString ok = T("MainWindowClass", "OK");
+        const QStringList replace{T("MainWindowClass", " Yes "), T("MainWindowClass", "Yes to All"),
+                                  T("MainWindowClass", " No ")};
+        const QStringList retry{T("MainWindowClass", "Try Again"), T("MainWindowClass", "Ignore"),
+                                T("MainWindowClass", "Cancel")};
         const QList<Box> boxes{
             {"box_add_replace", QMessageBox::Question,
-             title + " already contains a file name '/Reports/2024/Quarterly report final version.pdf'. Would you "
-                     "like to replace the existing file?",
-             {" Yes ", "Yes to All", " No "}},
-            {"box_add_missing", QMessageBox::Information, "File /media/anna/STICK/Documents/notes.txt does not exist",
-             {"Try Again", "Ignore", "Cancel"}},
+             T("FilesController", "%1 already contains a file name '").arg(title)
+                 + "/Reports/2024/Quarterly report final version.pdf"
+                 + T("FilesController", "'. Would you like to replace the existing file?"),
+             replace},
+            {"box_add_missing", QMessageBox::Information,
+             T("VEKFile", "File %1 does not exist").arg("/media/anna/STICK/Documents/notes.txt"), retry},
             {"box_add_disk_full", QMessageBox::Information,
-             "The application can not add more files because the vault's disk is full.", {"OK"}},
+             T("FilesController", "The application can not add more files because the vault's disk is full."), {ok}},
             {"box_add_failed", QMessageBox::Warning,
-             "Write error.\n/media/anna/STICK/Documents/Quarterly report final version.pdf", {"OK"}},
+             T("VEKException", "Cannot write data to disk.") + "\n/media/anna/STICK/Documents/Quarterly report final version.pdf",
+             {ok}},
             {"box_extract_replace", QMessageBox::Question,
-             "The folder already contains a file '/home/anna/Documents/Reports/summary.odt'. Would you like to "
-             "replace the existing file?",
-             {" Yes ", "Yes to All", " No "}},
+             T("FilesController", "The folder already contains a file '%1'. Would you like to replace the existing file?")
+                 .arg("/home/anna/Documents/Reports/summary.odt"),
+             replace},
             {"box_extract_damaged", QMessageBox::Question,
-             "The file [Work/Reports/summary.odt] is invalid and cannot be opened or decrypted. It is either corrupt, "
-             "been tampered with or belongs to another license.\nYou can either delete the file reference or check "
-             "if the drive is connected and try again.",
-             {"Try Again", "Ignore", "Cancel", "Delete file reference"}},
+             T("VEKFile", "The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
+                          "tampered with or belongs to another license.\nYou can either delete the file reference or "
+                          "check if the drive is connected and try again.")
+                 .arg("Work/Reports/summary.odt"),
+             retry + QStringList{T("MainWindowClass", "Delete file reference")}},
             {"box_extract_done", QMessageBox::Information,
-             "Selected files are extracted to: [/home/anna/Documents]", {"OK"}},
+             T("FilesController", "Selected files are extracted to: [%1]").arg("/home/anna/Documents"), {ok}},
             {"box_open_no_program", QMessageBox::Information,
-             "The application can not open it because it can not find any editors for this type of file.", {"OK"}},
+             T("FilesController", "The application can not open it because it can not find any editors for this type "
+                                  "of file."),
+             {ok}},
             {"box_open_invalid", QMessageBox::Question,
-             "The file [summary.odt] is invalid and cannot be opened or decrypted.", {" Yes ", " No "}},
+             T("FilesController", "The file [%1] is invalid and cannot be opened or decrypted.").arg("summary.odt"),
+             {T("MainWindowClass", " Yes "), T("MainWindowClass", " No ")}},
             {"box_new_folder_exists", QMessageBox::Information,
-             "A folder with the name you specified already exists. Specify a different folder name and try again.",
-             {"OK"}},
+             T("ItemsController", "A folder with the name you specified already exists. Specify a different folder "
+                                  "name and try again."),
+             {ok}},
             {"box_copy_failed", QMessageBox::Warning,
-             "These files could not be copied:\n/home/anna/Pictures/holiday 2023/beach.jpg\n/home/anna/Pictures/"
-             "holiday 2023/sunset.jpg",
-             {"OK"}}};
+             T("FilesController", "These files could not be copied:")
+                 + "\n/home/anna/Pictures/holiday 2023/beach.jpg\n/home/anna/Pictures/holiday 2023/sunset.jpg",
+             {ok}}};
         for (const Box &box : boxes) {
             VEKMessageBox shown(box.icon, title, box.text);
             for (const QString &button : box.buttons)
@@ -382,18 +507,21 @@ private slots:
             show(&shown, box.name);
         }
         VEKMessageBox extension(QMessageBox::Question, title,
-                                "The file name extension is going to be changed. Do you really want to rename it?",
+                                T("ItemsController", "The file name extension is going to be changed. Do you really "
+                                                     "want to rename it?"),
                                 QMessageBox::Yes | QMessageBox::No);
         show(&extension, "box_rename_extension");
         VEKMessageBox vault(QMessageBox::Question, title,
-                            "You have choosen to delete the vault titled [USB Flash Drive]. All files within this "
-                            "vault will also be deleted. Do you wish to continue?",
+                            T("ItemsController", "You have choosen to delete the vault titled [%1]. All files within "
+                                                 "this vault will also be deleted. Do you wish to continue?")
+                                .arg("USB Flash Drive"),
                             QMessageBox::Yes | QMessageBox::No);
         show(&vault, "box_delete_vault");
 
-        VEKInputDialog newFolder(nullptr, title, "Please enter a name for your new folder:" + QString(20, ' '));
+        VEKInputDialog newFolder(nullptr, title,
+                                 T("ItemsController", "Please enter a name for your new folder:") + QString(20, ' '));
         show(&newFolder, "dialog_new_folder");
-        VEKInputDialog rename(nullptr, title, "Please enter a new name:" + QString(40, ' '));
+        VEKInputDialog rename(nullptr, title, T("ItemsController", "Please enter a new name:") + QString(40, ' '));
         rename.setTextValue("Quarterly report final version.pdf");
         show(&rename, "dialog_rename");
     }
@@ -403,7 +531,7 @@ private slots:
     void fileCommandProgress()
     {
         VaultWindow fixture;
-        QVERIFY(fixture.start());
+        QVERIFY(fixture.start(languageSwitches()));
         MainWindow &window = *fixture.window;
         window.resize(900, 580);
         window.show();
@@ -435,7 +563,7 @@ private slots:
     void restoreDialogs()
     {
         VaultWindow fixture;
-        QVERIFY(fixture.start());
+        QVERIFY(fixture.start(languageSwitches()));
         QTemporaryDir backups;
         QVERIFY(backups.isValid());
         backupPath = backups.path();
@@ -489,7 +617,7 @@ private slots:
     void syncAndProperties()
     {
         VaultWindow fixture;
-        QVERIFY(fixture.start());
+        QVERIFY(fixture.start(languageSwitches()));
         MainWindow &window = *fixture.window;
         window.resize(900, 580);
         window.show();
@@ -547,16 +675,96 @@ private slots:
         VEKSyncProgressDialog progress(&window, 3);
         progress.progressComplete();
         for (const QString &line :
-             {QStringLiteral("Starting..."), QStringLiteral("Starting synchronization on %1 /home/anna/Pictures to /").arg(host),
-              QStringLiteral("Copy /home/anna/Pictures/holiday/beach.jpg from disk to vault /holiday/beach.jpg"),
-              QStringLiteral("Copy /notes.txt from vault to disk /home/anna/Pictures/notes.txt"),
-              QStringLiteral("Skipped holiday/Report.txt: another item differs from it in letter case only")})
+             {T("VEKSync", "Starting..."),
+              T("VEKSync", "Starting synchronization on %1 %2 to %3").arg(host, "/home/anna/Pictures", "/"),
+              T("VEKSync", "Copy %1 from disk to vault %2").arg("/home/anna/Pictures/holiday/beach.jpg", "/holiday/beach.jpg"),
+              T("VEKSync", "Copy %1 from vault to disk %2").arg("/notes.txt", "/home/anna/Pictures/notes.txt"),
+              T("VEKSync", "Skipped %1: another item differs from it in letter case only").arg("holiday/Report.txt")})
             progress.addSyncProgress(line);
         progress.updateProgress(40);
         show(&progress, "dialog_sync_progress");
     }
 
+    // The dialogs of the window's commands: passwords, options, progress, delete, about.
+    void commandDialogs()
+    {
+        QWidget owner;
+        owner.setWindowTitle(product());
+        {
+            BrLiteCreatePasswordDialog create(&owner);
+            create.setWindowTitle(product() + T("MainWindow", " - Create Password"));
+            create.findChild<QLineEdit *>("lnePassword")->setText("Harbour#1987");
+            create.findChild<QLineEdit *>("lneRePassword")->setText("Harbour#1987");
+            create.findChild<QLineEdit *>("passwordHint")->setText("first boat");
+            show(&create, "dialog_create_password");
+        }
+        {
+            ChangePasswordDialog change(&owner, false);
+            change.setWindowTitle(product() + T("MainWindow", " - Change password"));
+            change.findChild<QLineEdit *>("lneCurPwd")->setText("old");
+            show(&change, "dialog_change_password");
+        }
+        {
+            QList<VEKProgressDialog *> open;
+            VEKProgressDialog progress(&owner, &open);
+            progress.reset();
+            progress.setTotalSize(300000000);
+            progress.setRemainingSize(200000000);
+            progress.setCurrentFileSize(100000000);
+            progress.setShowPercent(true);
+            progress.setInformation(T("FilesController", "Encrypting..."),
+                                    "/home/anna/Documents/Reports/2021/annual-report-final.pdf");
+            progress.show();
+            progress.setProgress(42);
+            show(&progress, "dialog_progress");
+        }
+        {
+            ConfirmFileDeleteDialog confirm(&owner);
+            confirm.setWindowTitle(T("MainWindowClass", "%1 - Confirm file delete").arg(product()));
+            show(&confirm, "dialog_confirm_delete");
+        }
+        {
+            OptionsDialog options(&owner);
+            options.setWindowTitle(product() + T("MainWindow", " - Options"));
+            auto *tabs = options.findChild<QTabWidget *>("tabWidget");
+            QVERIFY(tabs);
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                show(&options, QStringLiteral("dialog_options_tab%1").arg(tab + 1));
+            }
+        }
+        {
+            AboutDialog about;
+            about.setWindowTitle(product() + T("MainWindow", " - About"));
+            show(&about, "dialog_about");
+        }
+        for (auto kind : {LicenceDialog::ProgramLicence, LicenceDialog::ThirdParty}) {
+            LicenceDialog licence(&owner, kind);
+            show(&licence, kind == LicenceDialog::ProgramLicence ? "dialog_licence" : "dialog_third_party");
+        }
+    }
+
 private:
+    bool pseudo() const { return m_language == QLatin1String("pseudo"); }
+
+    Qt::LayoutDirection direction() const
+    {
+        return m_language.startsWith(QLatin1String("ar")) ? Qt::RightToLeft : Qt::LeftToRight;
+    }
+
+    // The window's own choice of language, as "-lang" gives it.
+    QStringList languageSwitches(const QString &english = QString()) const
+    {
+        if (!m_language.isEmpty() && !pseudo())
+            return {QStringLiteral("-lang"), m_language};
+        return english.isEmpty() ? QStringList() : QStringList{QStringLiteral("-lang"), english};
+    }
+
+    // A text of the program, in the context it is translated in.
+    static QString T(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
+
+    static QString product() { return QStringLiteral("Lockora") + QChar(0x2122); }
+
     void show(QWidget *widget, const QString &name)
     {
         widget->show();
@@ -568,9 +776,195 @@ private:
     void save(QWidget *widget, const QString &name)
     {
         QCoreApplication::processEvents();
-        const QString path = QStringLiteral(LOCKORA_SCREENS_DIR "/") + name + QStringLiteral(".png");
+        const QString path = m_dir + QLatin1Char('/') + name + QStringLiteral(".png");
         QVERIFY2(widget->grab().save(path), qPrintable(path));
+        if (pseudo())
+            findUntranslated(widget, name);
+        // The pseudo texts run longer too: what they cut off warns early.
+        if (!m_language.isEmpty())
+            findCutOff(widget, name);
     }
+
+    // Data the pictures show as it is: names of products and languages, and what the test
+    // itself puts in (items, files, folders, hosts, user input).
+    static bool isData(const QString &text)
+    {
+        static const QRegularExpression noWords(QStringLiteral("^[^\\p{L}]*$"));
+        static const QRegularExpression named(QStringLiteral(
+            "^(Lockora|Brindle|Veltaro)\u2122?$|\\.(txt|pdf|jpg|xlsx|mp4|odt)\\b|^/|^anna|^Work|^Home|^Letters$|^Taxes$"
+            "|^Projects of the year|^Correspondence with|^USB Flash Drive$|^STICK|^Lockora [0-9.]+W$"));
+        static const QStringList languages{QStringLiteral("Deutsch"), QStringLiteral("English"),
+                                           QStringLiteral("Español"), QStringLiteral("Français"),
+                                           QStringLiteral("Italiano"), QStringLiteral("日本語"),
+                                           QStringLiteral("한국어"), QStringLiteral("Português"),
+                                           QStringLiteral("Türkçe"), QStringLiteral("简体中文版"),
+                                           QStringLiteral("繁體中文版"), QStringLiteral("الْعَرَبيّة")};
+        // The About box's build settings: the maker's notice, the version and the web site.
+        static const QStringList settings{plain(QString::fromUtf8(ProductLinks::makerNotice)),
+                                          QUrl(QString::fromUtf8(ProductLinks::vendorUrl)).host()};
+        const QString trimmed = text.trimmed();
+        return noWords.match(trimmed).hasMatch() || named.match(trimmed).hasMatch() || languages.contains(trimmed)
+               || settings.contains(trimmed);
+    }
+
+    static QString plain(const QString &text)
+    {
+        return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    }
+
+    void checkWrapped(const QString &where, const QString &text)
+    {
+        const QString shown = plain(text).trimmed();
+        if (shown.isEmpty() || shown.contains(QLatin1String("[!!")) || isData(shown))
+            return;
+        const QString line = where + QStringLiteral(": \"") + shown.simplified().left(80) + QLatin1Char('"');
+        if (!m_untranslated.contains(line))
+            m_untranslated << line;
+    }
+
+    static QString nameOf(const QObject *object)
+    {
+        return QLatin1String(object->metaObject()->className()) + QLatin1Char('#') + object->objectName();
+    }
+
+    void checkActions(const QString &where, const QList<QAction *> &actions)
+    {
+        for (QAction *action : actions) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            checkWrapped(where + QStringLiteral(" action ") + action->objectName(), action->text());
+            if (action->toolTip() != action->text().remove(QLatin1Char('&')))
+                checkWrapped(where + QStringLiteral(" tooltip of ") + action->objectName(), action->toolTip());
+            if (action->menu())
+                checkActions(where, action->menu()->actions());
+        }
+    }
+
+    // Every text the widget and its visible children show.
+    void findUntranslated(QWidget *root, const QString &picture)
+    {
+        if (root->isWindow())
+            checkWrapped(picture + QStringLiteral(" window title"), root->windowTitle());
+        QList<QWidget *> widgets = root->findChildren<QWidget *>();
+        widgets.prepend(root);
+        for (QWidget *widget : qAsConst(widgets)) {
+            if (!widget->isVisible() || (widget != root && widget->isWindow()))
+                continue;
+            const QString where = picture + QLatin1Char(' ') + nameOf(widget);
+            checkWrapped(where + QStringLiteral(" tooltip"), widget->toolTip());
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                checkWrapped(where, label->text());
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                checkWrapped(where, button->text());
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                checkWrapped(where, group->title());
+            else if (auto *line = qobject_cast<QLineEdit *>(widget))
+                checkWrapped(where + QStringLiteral(" placeholder"), line->placeholderText());
+            if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+                for (int i = 0; i < tabs->count(); ++i)
+                    checkWrapped(where + QStringLiteral(" tab"), tabs->tabText(i));
+            } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+                for (int i = 0; i < combo->count(); ++i)
+                    checkWrapped(where + QStringLiteral(" item"), combo->itemText(i));
+            } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
+                if (!header->model())
+                    continue;
+                for (int i = 0; i < header->count(); ++i) {
+                    if (!header->isSectionHidden(i))
+                        checkWrapped(where + QStringLiteral(" section"),
+                                     header->model()->headerData(i, header->orientation()).toString());
+                }
+            } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+                checkActions(where, bar->actions());
+            } else if (auto *tools = qobject_cast<QToolBar *>(widget)) {
+                checkActions(where, tools->actions());
+            }
+        }
+    }
+
+    // Named widgets of one form that lie over each other: a layout squeezed below its minimum.
+    void findOverlaps(QWidget *root, const QString &picture)
+    {
+        QList<QWidget *> parents = root->findChildren<QWidget *>();
+        parents.prepend(root);
+        for (QWidget *parent : qAsConst(parents)) {
+            if (!parent->isVisible() || !parent->layout())
+                continue;
+            QList<QWidget *> named;
+            for (QWidget *child : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (child->isVisible() && !child->isWindow() && !child->objectName().isEmpty()
+                    && !child->objectName().startsWith(QLatin1String("qt_")))
+                    named << child;
+            }
+            for (int i = 0; i < named.size(); ++i) {
+                for (int j = i + 1; j < named.size(); ++j) {
+                    const QRect both = named[i]->geometry().intersected(named[j]->geometry());
+                    if (both.width() > 1 && both.height() > 1)
+                        m_cutOff << QStringLiteral("%1 %2 overlaps %3").arg(picture, nameOf(named[i]), nameOf(named[j]));
+                }
+            }
+        }
+    }
+
+    // Texts wider than the place they have: a label on one line, a button, a tab.
+    void findCutOff(QWidget *root, const QString &picture)
+    {
+        findOverlaps(root, picture);
+        QList<QWidget *> widgets = root->findChildren<QWidget *>();
+        widgets.prepend(root);
+        for (QWidget *widget : qAsConst(widgets)) {
+            if (!widget->isVisible() || (widget != root && widget->isWindow()) || widget->width() <= 0)
+                continue;
+            const QString where = picture + QLatin1Char(' ') + nameOf(widget);
+            const QFontMetrics metrics = widget->fontMetrics();
+            if (auto *label = qobject_cast<QLabel *>(widget)) {
+                const QString text = plain(label->text());
+                // A label that shortens its text itself is never cut off.
+                if (text.trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull()
+                    || widget->inherits("ElidedLabel"))
+                    continue;
+                const QRect room = label->contentsRect();
+                if (label->wordWrap()) {
+                    if (label->heightForWidth(label->width()) > label->height() + 2)
+                        m_cutOff << QStringLiteral("%1: \"%2\" needs %3 px of height, has %4")
+                                        .arg(where, text.simplified().left(60))
+                                        .arg(label->heightForWidth(label->width()))
+                                        .arg(label->height());
+                } else {
+                    int widest = 0;
+                    for (const QString &line : text.split(QLatin1Char('\n')))
+                        widest = qMax(widest, metrics.horizontalAdvance(line));
+                    if (widest > room.width() + 1)
+                        m_cutOff << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                        .arg(where, text.simplified().left(60))
+                                        .arg(widest)
+                                        .arg(room.width());
+                }
+            } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                QString text = button->text();
+                text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+                auto *tool = qobject_cast<QToolButton *>(button);
+                if (text.trimmed().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+                    continue;
+                int need = metrics.horizontalAdvance(text);
+                if (!button->icon().isNull())
+                    need += button->iconSize().width() + 4;
+                if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+                    need += 20;
+                if (need > button->width())
+                    m_cutOff << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                    .arg(where, text.simplified().left(60))
+                                    .arg(need)
+                                    .arg(button->width());
+            }
+        }
+    }
+
+    QString m_language;
+    QString m_dir;
+    QTranslator m_translator;
+    QStringList m_untranslated;
+    QStringList m_cutOff;
 };
 
 QTEST_MAIN(TestScreens)

@@ -26,11 +26,11 @@ public:
     }
 
     // False when the window or a vault could not be made.
-    bool start()
+    bool start(const QStringList &switches = {})
     {
         drive.setUp();
         window = std::make_unique<MainWindow>();
-        if (window->init(drive.environment()) != 0)
+        if (window->init(drive.environment(switches)) != 0)
             return false;
         NavigationTestAccess::openVaultPage(*window);
         markSessionKeySet();

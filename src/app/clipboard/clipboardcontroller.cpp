@@ -33,11 +33,6 @@
 
 namespace {
 
-QString windowText(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 // The window-modal progress of paste, move and drops; the loop counts, the dialog never resets.
 void setUpProgress(QProgressDialog &progress, const QString &objectName)
 {
@@ -363,8 +358,8 @@ ClipboardController::TransferResult ClipboardController::transferItems(const Vau
 
 void ClipboardController::pasteVaultItems(const VaultItemRefs &refs, bool cut, const QString &targetPath)
 {
-    QProgressDialog progress(cut ? QStringLiteral("Moving Items...") : windowText("Copying file..."),
-                             cut ? QStringLiteral("Cancel") : windowText("Cancel"), 0, refs.size(), m_window);
+    QProgressDialog progress(cut ? tr("Moving Items...") : tr("Copying file..."),
+                             tr("Cancel"), 0, refs.size(), m_window);
     setUpProgress(progress, QStringLiteral("pasteProgress"));
     Ui::MainWindowClass *ui = m_window->ui;
     const HeldViews held({ui->treeView, ui->listView, ui->dirView});
@@ -470,7 +465,7 @@ void ClipboardController::moveSelection()
 
 void ClipboardController::moveItems(const VaultItemRefs &refs, const QString &targetPath)
 {
-    QProgressDialog progress(windowText("Moving Item..."), windowText("Cancel"), 0, refs.size(), m_window);
+    QProgressDialog progress(tr("Moving Item..."), tr("Cancel"), 0, refs.size(), m_window);
     setUpProgress(progress, QStringLiteral("moveProgress"));
     Ui::MainWindowClass *ui = m_window->ui;
     const HeldViews held({ui->treeView, ui->listView, ui->dirView});
@@ -497,7 +492,7 @@ void ClipboardController::moveItems(const VaultItemRefs &refs, const QString &ta
         }
         return ItemStep::Go;
     };
-    const TransferResult done = transferItems(refs, targetPath, true, progress, windowText("Moving Item..."), check);
+    const TransferResult done = transferItems(refs, targetPath, true, progress, tr("Moving Item..."), check);
     progress.close();
 
     if (!done.vanished.isEmpty())
@@ -516,7 +511,6 @@ void ClipboardController::moveItems(const VaultItemRefs &refs, const QString &ta
 
 void ClipboardController::dropVaultItems(const QStringList &itemPaths, const QString &targetPath, bool move)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindowClass", text); };
     QProgressDialog progress(tr("Processing Items..."), tr("Cancel"), 0, itemPaths.size(), m_window,
                              Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     progress.setWindowModality(Qt::WindowModal);

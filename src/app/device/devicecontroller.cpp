@@ -28,9 +28,10 @@
 
 namespace {
 
-QString padded(const char *text)
+// These boxes' buttons carry a space either side, as the window's own do.
+QString padded(const QString &text)
 {
-    return QStringLiteral(" %1 ").arg(QCoreApplication::translate("MainWindowClass", text));
+    return QStringLiteral(" %1 ").arg(text);
 }
 
 QString notInTime()
@@ -237,8 +238,8 @@ bool DeviceController::askTryAgain()
     VEKMessageBox box(QMessageBox::Warning, MainWindow::appTitle(),
                       tr("That is not the correct password for this vault. Do you want to try again?"),
                       QMessageBox::Yes | QMessageBox::No, window);
-    box.button(QMessageBox::Yes)->setText(padded("Yes"));
-    box.button(QMessageBox::No)->setText(padded("No"));
+    box.button(QMessageBox::Yes)->setText(padded(tr("Yes")));
+    box.button(QMessageBox::No)->setText(padded(tr("No")));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     window->prepareDialog(&box);

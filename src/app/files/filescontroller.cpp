@@ -43,12 +43,6 @@ using Hollin::FileUtils;
 
 namespace {
 
-// The commands' texts keep the window's translation context, where their translations are.
-QString windowTr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 // Folders first, shallow before deep, so a folder exists before anything inside it; then the
 // files in descending order of their relative paths.
 bool addsBefore(const DirTreeEntry &a, const DirTreeEntry &b)
@@ -311,7 +305,7 @@ LocalTree::Listing FilesController::listLocalPaths(const QStringList &paths, con
                                                    VEKProgressDialog *dialog)
 {
     // A large tree takes a while to list: the window goes on painting meanwhile.
-    GuiWait wait(windowTr("Listing the files"));
+    GuiWait wait(tr("Listing the files"));
     wait.setDialog(dialog);
     const QFuture<LocalTree::Listing> listed =
         QtConcurrent::run([paths, targetFolder] { return LocalTree::list(paths, targetFolder); });
@@ -333,8 +327,8 @@ LocalTree::Listing FilesController::listLocalPaths(const QStringList &paths, con
         if (!listing.refused.at(i))
             continue;
         m_window->okMessage(QMessageBox::Warning,
-                            windowTr("%1 is neither a directory nor a file. This app encrypts a directory or a file "
-                                     "only. Please try again.")
+                            tr("%1 is neither a directory nor a file. This app encrypts a directory or a file "
+                               "only. Please try again.")
                                 .arg(QDir::toNativeSeparators(paths.at(i))));
     }
     return listing;
@@ -348,7 +342,7 @@ void FilesController::reportLeftOutLinks(const QStringList &links)
     for (const QString &link : links)
         shown << QDir::toNativeSeparators(link);
     m_window->okMessage(QMessageBox::Information,
-                        windowTr("These links were left out:\n%1").arg(shown.join(QLatin1Char('\n'))));
+                        tr("These links were left out:\n%1").arg(shown.join(QLatin1Char('\n'))));
 }
 
 // ---- Adding files ----
@@ -386,7 +380,7 @@ bool FilesController::encryptItems(const QString &vaultPath, const QStringList &
                 *addedEntries << LocalTree::Entry{run.entry(n).sourcePath, run.listing.stamps.at(n)};
         }
     });
-    batch.setAction(windowTr("Encrypting..."));
+    batch.setAction(tr("Encrypting..."));
 
     try {
         if (!addEntries(run))
@@ -477,7 +471,7 @@ bool FilesController::addEntries(AddRun &run)
 bool FilesController::addFolder(AddRun &run, int n)
 {
     const DirTreeEntry &entry = run.entry(n);
-    run.dialog->setInformation(windowTr("Encrypting..."), entry.targetPath);
+    run.dialog->setInformation(tr("Encrypting..."), entry.targetPath);
     VEKItemContainer *container = run.folderAt(run.containerPathOf(n));
     if (!container)
         return false;
@@ -533,19 +527,19 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
             break;
         case VEKException::DiskFull:
             m_window->okMessage(QMessageBox::Information,
-                                windowTr("The application can not add more files because the vault's disk is full."));
+                                tr("The application can not add more files because the vault's disk is full."));
             run.dialog->cancel();
             return false;
         case VEKException::BadFileName:
             m_window->showStandardMessage(
                 QMessageBox::Information, title,
-                windowTr("The filename %1 contains characters that are not allowed on all platforms.").arg(entry.targetPath),
+                tr("The filename %1 contains characters that are not allowed on all platforms.").arg(entry.targetPath),
                 QMessageBox::Ok);
             run.result = false;
             break;
         case VEKException::FileExists: {
-            const QString text = windowTr("%1 already contains a file name '").arg(MainWindow::appTitle())
-                                 + entry.targetPath + windowTr("'. Would you like to replace the existing file?");
+            const QString text = tr("%1 already contains a file name '").arg(MainWindow::appTitle())
+                                 + entry.targetPath + tr("'. Would you like to replace the existing file?");
             const int answer = m_window->showMessage(QMessageBox::Question, title, text, replaceAnswers());
             // A box the lock closed ends the batch as " No " does.
             if (answer == 2 || answer < 0) {
@@ -559,9 +553,9 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
         }
         case VEKException::CannotEncrypt:
             m_window->showStandardMessage(QMessageBox::Information, title,
-                                          windowTr("It is not possible to encrypt the selected file. This may be due "
-                                                   "to a restriction of the USB flash drive file system or the drive "
-                                                   "is full."),
+                                          tr("It is not possible to encrypt the selected file. This may be due "
+                                             "to a restriction of the USB flash drive file system or the drive "
+                                             "is full."),
                                           QMessageBox::Ok);
             run.result = false;
             break;
@@ -617,14 +611,14 @@ void FilesController::addFiles()
         return;
     }
     if (!acceptsFiles) {
-        m_window->okMessage(QMessageBox::Warning, windowTr("Cannot add files here."));
+        m_window->okMessage(QMessageBox::Warning, tr("Cannot add files here."));
         return;
     }
 
-    VEKFileDialog dialog(m_window, MainWindow::appTitle() + windowTr(" - Select Files to Encrypt"));
+    VEKFileDialog dialog(m_window, MainWindow::appTitle() + tr(" - Select Files to Encrypt"));
     dialog.setObjectName(QStringLiteral("addFilesDialog"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setLabelText(QFileDialog::Accept, windowTr("Encrypt"));
+    dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     m_window->prepareDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)
@@ -687,7 +681,7 @@ bool FilesController::decryptItems(const QList<VEKItem *> &items, const QString 
     if (batch.isCanceled())
         result = false;
     else if (result)
-        m_window->okMessage(QMessageBox::Information, windowTr("Selected files are extracted to: [%1]")
+        m_window->okMessage(QMessageBox::Information, tr("Selected files are extracted to: [%1]")
                                                           .arg(QDir::toNativeSeparators(localFolder)));
     return result;
 }
@@ -733,15 +727,15 @@ void FilesController::collectExtract(ExtractRun &run, const QList<VEKItem *> &it
     run.total += total;
     run.incomplete = run.incomplete || incomplete;
     if (run.incomplete)
-        m_window->okMessage(QMessageBox::Warning, windowTr("The %1 can not extract some of the selected items.")
+        m_window->okMessage(QMessageBox::Warning, tr("The %1 can not extract some of the selected items.")
                                                       .arg(MainWindow::appTitle()));
 }
 
 void FilesController::refuseExtractName(const QString &itemPath)
 {
     m_window->showStandardMessage(QMessageBox::Information, MainWindow::appTitle(),
-                                  windowTr("The filename %1 contains characters that are not allowed on all "
-                                           "platforms and cannot be copied.")
+                                  tr("The filename %1 contains characters that are not allowed on all "
+                                     "platforms and cannot be copied.")
                                       .arg(itemPath),
                                   QMessageBox::Ok);
 }
@@ -783,7 +777,7 @@ void FilesController::prepareExtract(ExtractRun &run)
             break;
         case ExtractTarget::FolderFailed:
             run.failed = true;
-            m_window->okMessage(QMessageBox::Warning, windowTr("The %1 can not create a directory on your path.")
+            m_window->okMessage(QMessageBox::Warning, tr("The %1 can not create a directory on your path.")
                                                           .arg(MainWindow::appTitle()));
             break;
         case ExtractTarget::FolderMade:
@@ -793,7 +787,7 @@ void FilesController::prepareExtract(ExtractRun &run)
             if (!run.replaceAll) {
                 const int answer = m_window->showMessage(
                     QMessageBox::Question, MainWindow::appTitle(),
-                    windowTr("The folder already contains a file '%1'. Would you like to replace the existing file?")
+                    tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
                         .arg(QDir::toNativeSeparators(record.target)),
                     replaceAnswers());
                 // Only a Yes replaces: a box closed by the lock counts as No, as when adding.
@@ -812,7 +806,7 @@ void FilesController::prepareExtract(ExtractRun &run)
 
 void FilesController::runExtract(ExtractRun &run)
 {
-    run.batch.setAction(windowTr("Decrypting..."));
+    run.batch.setAction(tr("Decrypting..."));
     run.batch.setJobFinished([this](int, int) { refreshLocalListThrottled(false); });
     // A run ends at its first failure; once a retry of that file succeeded, the files the run
     // had not reached go on in a run of their own.
@@ -898,7 +892,7 @@ int FilesController::settleExtracted(ExtractRun &run, int n, int code)
 void FilesController::extractSelection()
 {
     MainWindow::IdleGuard idle(m_window);
-    VEKFileDialog dialog(m_window, windowTr("Please choose a folder to extract the file(s) to:"));
+    VEKFileDialog dialog(m_window, tr("Please choose a folder to extract the file(s) to:"));
     dialog.setObjectName(QStringLiteral("extractFolderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
@@ -931,14 +925,14 @@ bool FilesController::copyLocalItems(const QStringList &localPaths, const QStrin
         if (source.isDir() && !source.isSymLink() && isSameOrBelow(canonicalTarget, source.canonicalFilePath())) {
             refused[i] = true;
             result = false;
-            m_window->okMessage(QMessageBox::Warning, windowTr("The folder %1 cannot be copied into itself.")
+            m_window->okMessage(QMessageBox::Warning, tr("The folder %1 cannot be copied into itself.")
                                                           .arg(QDir::toNativeSeparators(localPaths.at(i))));
         }
     }
 
     QStringList failed;
     QStringList movedFolders;
-    const QString action = move ? windowTr("Moving file...") : windowTr("Copying file...");
+    const QString action = move ? tr("Moving file...") : tr("Copying file...");
     try {
         for (int n = 0; n < entries.size(); ++n) {
             if (batch.isCanceled()) {
@@ -1001,7 +995,7 @@ bool FilesController::copyLocalItems(const QStringList &localPaths, const QStrin
         for (QString &path : shown)
             path = QDir::toNativeSeparators(path);
         m_window->okMessage(QMessageBox::Warning,
-                            (move ? windowTr("These files could not be moved:") : windowTr("These files could not be copied:"))
+                            (move ? tr("These files could not be moved:") : tr("These files could not be copied:"))
                                 + QLatin1Char('\n') + shown.join(QLatin1Char('\n')));
     }
     return result;
@@ -1022,13 +1016,13 @@ bool FilesController::openInProgram(const QString &path, bool logPath)
     // Asking the desktop for the program can take a while: the window goes on painting.
     const QFuture<bool> opening = QtConcurrent::run(
         QThreadPool::globalInstance(), [path, logPath] { return WindowsUtils::openFileInEditor(path, logPath); });
-    GuiWait wait(windowTr("Opening the file in its program"));
+    GuiWait wait(tr("Opening the file in its program"));
     if (wait.forFuture(opening) == GuiWait::Result::Finished)
         return opening.result();
     // The copy stays watched: the program may still come, and an edit in it goes back.
-    m_window->commands().adopt(windowTr("Opening the file in its program"), opening);
+    m_window->commands().adopt(tr("Opening the file in its program"), opening);
     m_window->okMessage(QMessageBox::Information,
-                        windowTr("The program for %1 has not started yet. The file opens when it does.")
+                        tr("The program for %1 has not started yet. The file opens when it does.")
                             .arg(QFileInfo(path).fileName()));
     return true;
 }
@@ -1059,12 +1053,12 @@ bool FilesController::storeOpenedCopy(const QString &path, const QString &name)
 {
     VEKFileWatcher *watcher = m_window->fileWatcher;
     watcher->storeChanges(path);
-    GuiWait wait(windowTr("Storing the opened file in its vault..."), MainWindow::StopBound);
+    GuiWait wait(tr("Storing the opened file in its vault..."), MainWindow::StopBound);
     const bool ended = wait.until([watcher, path] { return !watcher->storesPending(path); }) == GuiWait::Result::Finished;
     if (ended && !watcher->unstoredCopies().contains(path))
         return true;
-    m_window->okMessage(QMessageBox::Warning, windowTr("The changes to %1 are not in the vault yet, so the file is "
-                                                       "not opened again: the copy that is open keeps them.")
+    m_window->okMessage(QMessageBox::Warning, tr("The changes to %1 are not in the vault yet, so the file is "
+                                                 "not opened again: the copy that is open keeps them.")
                                                   .arg(name));
     return false;
 }
@@ -1074,8 +1068,8 @@ void FilesController::openFileInEditor(VEKFile *file)
     if (!file)
         return;
     if (tempCopiesPath.isEmpty()) {
-        m_window->okMessage(QMessageBox::Warning, windowTr("The temporary folder %1 cannot be used, so vault files "
-                                                           "cannot be opened in their programs.")
+        m_window->okMessage(QMessageBox::Warning, tr("The temporary folder %1 cannot be used, so vault files "
+                                                     "cannot be opened in their programs.")
                                                       .arg(QDir::toNativeSeparators(m_window->environment.tempBase)));
         return;
     }
@@ -1154,7 +1148,7 @@ int FilesController::decryptForOpening(const QString &path, const QString &itemP
     dialog->setTotalSize(size);
     dialog->setRemainingSize(size);
     dialog->setCurrentFileSize(size);
-    batch.setAction(windowTr("Decrypting..."));
+    batch.setAction(tr("Decrypting..."));
     // Only a long decryption shows its progress.
     QTimer::singleShot(500, dialog, [dialog] {
         dialog->show();
@@ -1173,7 +1167,7 @@ void FilesController::openDecryptedCopy(const QString &path, VEKFile *file)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!QFileInfo(path).isFile()) {
         m_window->okMessage(QMessageBox::Warning,
-                            windowTr("The file %1 could not be decrypted into the temporary folder.").arg(name));
+                            tr("The file %1 could not be decrypted into the temporary folder.").arg(name));
         return;
     }
     if (!file) {
@@ -1191,8 +1185,8 @@ void FilesController::openDecryptedCopy(const QString &path, VEKFile *file)
         watcher->removeFile(path);
     FileUtils::deleteFile(path, true);
     removeEmptyFolders(tempCopiesPath, folder);
-    m_window->okMessage(QMessageBox::Information, windowTr("The application can not open it because it can not find "
-                                                           "any editors for this type of file."));
+    m_window->okMessage(QMessageBox::Information, tr("The application can not open it because it can not find "
+                                                     "any editors for this type of file."));
 }
 
 void FilesController::offerRemovalOfUndecryptable(const QPointer<VEKFile> &file, const QString &name)
@@ -1200,7 +1194,7 @@ void FilesController::offerRemovalOfUndecryptable(const QPointer<VEKFile> &file,
     // The box lets the window work: the item may go meanwhile.
     const int answer = m_window->showMessage(
         QMessageBox::Question, m_window->windowTitle(),
-        QStringLiteral("The file [%1] is invalid and cannot be opened or decrypted.").arg(name),
+        tr("The file [%1] is invalid and cannot be opened or decrypted.").arg(name),
         {QCoreApplication::translate("MainWindowClass", " Yes "), QCoreApplication::translate("MainWindowClass", " No ")});
     if (answer != 0 || !file)
         return;

@@ -13,16 +13,6 @@
 
 using Hollin::FileUtils;
 
-namespace {
-
-// The commands' texts keep the window's translation context, where their translations are.
-QString windowTr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
-} // namespace
-
 LocalController::LocalController(MainWindow *window)
     : QObject(window)
     , m_window(window)
@@ -35,7 +25,7 @@ void LocalController::newFolder()
 {
     const QString name =
         m_window->askItemName(m_window->windowTitle(),
-                              windowTr("Please enter a name for your new folder:") + QString(20, QLatin1Char(' ')), QString())
+                              tr("Please enter a name for your new folder:") + QString(20, QLatin1Char(' ')), QString())
             .trimmed();
     if (name.isEmpty())
         return;
@@ -45,7 +35,7 @@ void LocalController::newFolder()
     // One folder inside the one shown, nothing else.
     const bool oneName = !name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..");
     if (parent.isEmpty() || !oneName || !QDir(parent).mkdir(name)) {
-        m_window->okMessage(QMessageBox::Warning, windowTr("Failed to create the '%1' directory").arg(name));
+        m_window->okMessage(QMessageBox::Warning, tr("Failed to create the '%1' directory").arg(name));
         return;
     }
     m_window->refreshLocalFileList(QString());
@@ -62,7 +52,7 @@ void LocalController::renameSelection()
     for (const QFileInfo &info : qAsConst(entries)) {
         const QString path = info.absoluteFilePath();
         const QString name =
-            m_window->askItemName(MainWindow::appTitle(), windowTr("Please enter a new name:") + QString(40, QLatin1Char(' ')),
+            m_window->askItemName(MainWindow::appTitle(), tr("Please enter a new name:") + QString(40, QLatin1Char(' ')),
                                   FileUtils::getFileName(path));
         if (name.isEmpty())
             continue;
@@ -71,10 +61,10 @@ void LocalController::renameSelection()
         const bool oneName = !name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..");
         if (oneName && (QFileInfo::exists(newPath) || QFileInfo(newPath).isSymLink())) {
             m_window->okMessage(QMessageBox::Information,
-                                windowTr("An item with the name you specified already exists. Please try again."),
+                                tr("An item with the name you specified already exists. Please try again."),
                                 MainWindow::appTitle());
         } else if (!oneName || !QDir().rename(path, newPath)) {
-            m_window->okMessage(QMessageBox::Information, windowTr("The application can not rename a file"),
+            m_window->okMessage(QMessageBox::Information, tr("The application can not rename a file"),
                                 MainWindow::appTitle());
         }
     }
@@ -91,7 +81,7 @@ void LocalController::deleteSelection()
     if (paths.isEmpty())
         return;
     if (m_window->showStandardMessage(QMessageBox::Question, m_window->windowTitle(),
-                                      windowTr("Do you really want to delete the selected item(s)?"),
+                                      tr("Do you really want to delete the selected item(s)?"),
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;

@@ -31,12 +31,6 @@ using Hollin::FileUtils;
 
 namespace {
 
-// The commands' texts keep the window's translation context, where their translations are.
-QString windowTr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 bool isHexName(const QString &name, int length)
 {
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]+$"));
@@ -125,8 +119,8 @@ bool ItemsController::refuseUnsafeName(const QString &title, const QString &name
         return false;
     m_window->showStandardMessage(
         QMessageBox::Information, title,
-        isFile ? windowTr("The filename %1 contains characters that are not allowed on all platforms.").arg(name)
-               : windowTr("The folder %1 contains characters that are not allowed on all platforms.").arg(name),
+        isFile ? tr("The filename %1 contains characters that are not allowed on all platforms.").arg(name)
+               : tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name),
         QMessageBox::Ok);
     return true;
 }
@@ -144,12 +138,12 @@ void ItemsController::newFolder()
             acceptsFolders = container->canAddFolder();
         }
         if (!acceptsFolders) {
-            m_window->okMessage(QMessageBox::Warning, windowTr("You cannot create a folder here."));
+            m_window->okMessage(QMessageBox::Warning, tr("You cannot create a folder here."));
             return;
         }
         // The name first: the container is not held while the user types.
         const QString name =
-            m_window->askItemName(title, windowTr("Please enter a name for your new folder:") + QString(20, QLatin1Char(' ')),
+            m_window->askItemName(title, tr("Please enter a name for your new folder:") + QString(20, QLatin1Char(' ')),
                                   QString())
                 .trimmed();
         if (name.isEmpty() || !guard)
@@ -171,8 +165,8 @@ bool ItemsController::addNamedFolder(VEKItemContainer *container, const QString 
     GuiItemLocker lock(container, true);
     if (container->childByName(name)) {
         lock.release();
-        m_window->okMessage(QMessageBox::Information, windowTr("A folder with the name you specified already exists. "
-                                                               "Specify a different folder name and try again."));
+        m_window->okMessage(QMessageBox::Information, tr("A folder with the name you specified already exists. "
+                                                         "Specify a different folder name and try again."));
         return false;
     }
     if (!container->canAddFolder())
@@ -204,7 +198,7 @@ void ItemsController::renameCurrent()
             isFile = item->className() == VEKItem::FileClass;
         }
         const QString name =
-            m_window->askItemName(title, windowTr("Please enter a new name:") + QString(40, QLatin1Char(' ')), oldName)
+            m_window->askItemName(title, tr("Please enter a new name:") + QString(40, QLatin1Char(' ')), oldName)
                 .trimmed();
         if (name.isEmpty() || !guard)
             return;
@@ -213,7 +207,7 @@ void ItemsController::renameCurrent()
         if (isFile && FileUtils::getSuffix(oldName) != FileUtils::getSuffix(name)
             && m_window->showStandardMessage(
                    QMessageBox::Question, title,
-                   windowTr("The file name extension is going to be changed. Do you really want to rename it?"),
+                   tr("The file name extension is going to be changed. Do you really want to rename it?"),
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                    != QMessageBox::Yes)
             return;
@@ -259,7 +253,7 @@ bool ItemsController::renameInParent(VEKItemContainer *parent, VEKItem *item, co
     if (!caseOnly && parent->childByName(name)) {
         lock.release();
         m_window->okMessage(QMessageBox::Information,
-                            windowTr("An item with the name you specified already exists. Please try again."));
+                            tr("An item with the name you specified already exists. Please try again."));
         return false;
     }
     if (caseOnly && !item->isVault()) {
@@ -283,7 +277,7 @@ bool ItemsController::writeVaultListFirst()
     if (m_window->saveVaultListOnPool() == 0)
         return true;
     const QString listPath = m_window->settingsPath + QStringLiteral("/filesystem.dat");
-    m_window->okMessage(QMessageBox::Warning, windowTr("The list of vaults could not be saved to %1.")
+    m_window->okMessage(QMessageBox::Warning, tr("The list of vaults could not be saved to %1.")
                                                   .arg(QDir::toNativeSeparators(listPath)));
     return false;
 }
@@ -296,8 +290,8 @@ bool ItemsController::deleteVault(VEKVault *vault)
     const QString name = vault->getName();
     if (QFileInfo(folder).isDir()
         && m_window->showStandardMessage(QMessageBox::Question, m_window->windowTitle(),
-                                         windowTr("You have choosen to delete the vault titled [%1]. All files within "
-                                                  "this vault will also be deleted. Do you wish to continue?")
+                                         tr("You have choosen to delete the vault titled [%1]. All files within "
+                                            "this vault will also be deleted. Do you wish to continue?")
                                              .arg(name),
                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
@@ -320,12 +314,12 @@ bool ItemsController::deleteVault(VEKVault *vault)
     vault->unload();
     // A large vault has many files: they go on the pool, the lock waits.
     const QFuture<bool> removal = QtConcurrent::run([folder] { return removeVaultFolder(folder); });
-    GuiWait wait(windowTr("Removing the vault's files"));
+    GuiWait wait(tr("Removing the vault's files"));
     const bool removed = wait.forFuture(removal) == GuiWait::Result::Finished && removal.result();
     if (!removal.isFinished())
-        m_window->commands().adopt(windowTr("Removing the vault's files"), removal);
+        m_window->commands().adopt(tr("Removing the vault's files"), removal);
     if (!removed)
-        m_window->okMessage(QMessageBox::Warning, windowTr("Some files of the vault %1 could not be removed from %2.")
+        m_window->okMessage(QMessageBox::Warning, tr("Some files of the vault %1 could not be removed from %2.")
                                                       .arg(name, QDir::toNativeSeparators(folder)));
     root->detachChild(name);
     m_window->resetVaultViews();
@@ -363,7 +357,7 @@ void ItemsController::deleteSelection()
             if (!asked) {
                 asked = true;
                 if (m_window->showStandardMessage(QMessageBox::Question, m_window->windowTitle(),
-                                                  windowTr("Do you really want to delete the selected item(s)?"),
+                                                  tr("Do you really want to delete the selected item(s)?"),
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                     != QMessageBox::Yes) {
                     m_window->unsetCursor();

@@ -28,9 +28,10 @@ QString productTitle()
     return QStringLiteral("Lockora") + QChar(0x2122);
 }
 
-QString padded(const char *text)
+// These boxes' buttons carry a space either side, as the window's own do.
+QString padded(const QString &text)
 {
-    return QStringLiteral(" %1 ").arg(QCoreApplication::translate("MainWindowClass", text));
+    return QStringLiteral(" %1 ").arg(text);
 }
 
 } // namespace
@@ -106,8 +107,8 @@ bool PropertiesController::offerRepair(VEKVault *vault)
                       tr("The vault's location is accessible but the vault could not be loaded. Do you want to try "
                          "to repair the vault?"),
                       QMessageBox::Yes | QMessageBox::Cancel, window);
-    box.button(QMessageBox::Yes)->setText(padded("Yes"));
-    box.button(QMessageBox::Cancel)->setText(padded("No"));
+    box.button(QMessageBox::Yes)->setText(padded(tr("Yes")));
+    box.button(QMessageBox::Cancel)->setText(padded(tr("No")));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     connect(window, &MainWindow::appLocked, &box, &QMessageBox::reject);

@@ -156,7 +156,7 @@ void RestoreWizard::getListBackup(const QString &name)
         else if (days <= 0)
             row->setText(1, tr("Today"));
         else
-            row->setText(1, tr("%1 Days ago").arg(days));
+            row->setText(1, tr("%n Days ago", nullptr, int(days)));
         row->setText(2, FileUtils::formatSize(FileUtils::getDirSize(folder.absoluteFilePath())));
         row->setText(3, modified.toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
     }

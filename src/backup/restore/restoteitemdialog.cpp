@@ -27,11 +27,6 @@ namespace {
 
 const qint64 blockSize = 65536;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RestoteItemDialog", text);
-}
-
 // The copy of one revision over the data file, on a pool thread. The item stays write-locked
 // until its record follows the new data file; the index is saved after that.
 QPair<int, QString> copyRevision(QObject *dialog, const std::function<void(int)> &progress, VEKItem *item,
@@ -44,17 +39,17 @@ QPair<int, QString> copyRevision(QObject *dialog, const std::function<void(int)>
         VEKStoredFile in(revision);
         if (!in.open(QIODevice::ReadOnly)) {
             VEKLOG(VEKLogger::Error).noquote() << "failed open file" << revision << in.errorString();
-            return { VEKException::ReadError, tr("The earlier version cannot be read.") };
+            return { VEKException::ReadError, RestoteItemDialog::tr("The earlier version cannot be read.") };
         }
         const qint64 size = in.size();
         VEKStoredFile out(dataFile, vault->getPhysicalPath());
         if (!out.open(QIODevice::WriteOnly)) {
             VEKLOG(VEKLogger::Error).noquote() << "failed open file" << dataFile << out.errorString();
-            return { VEKException::WriteError, tr("The vault's file cannot be written.") };
+            return { VEKException::WriteError, RestoteItemDialog::tr("The vault's file cannot be written.") };
         }
         std::unique_ptr<char[]> buffer(new (std::nothrow) char[blockSize]);
         if (!buffer)
-            return { VEKException::GeneralError, tr("Not enough memory to restore the file.") };
+            return { VEKException::GeneralError, RestoteItemDialog::tr("Not enough memory to restore the file.") };
         qint64 copied = 0;
         while (copied < size) {
             if (*cancel) {
@@ -65,19 +60,19 @@ QPair<int, QString> copyRevision(QObject *dialog, const std::function<void(int)>
             const qint64 read = in.read(buffer.get(), qMin(blockSize, size - copied));
             if (read <= 0) {
                 out.discard();
-                return { VEKException::ReadError, tr("The earlier version cannot be read.") };
+                return { VEKException::ReadError, RestoteItemDialog::tr("The earlier version cannot be read.") };
             }
             progress(int(copied * 100 / size));
             if (out.write(buffer.get(), read) != read) {
                 VEKLOG(VEKLogger::Error).noquote() << "error writing" << dataFile << out.errorString();
                 out.discard();
-                return { VEKException::WriteError, tr("The vault's file cannot be written.") };
+                return { VEKException::WriteError, RestoteItemDialog::tr("The vault's file cannot be written.") };
             }
             copied += read;
         }
         if (!VEKStoredFile::replaced(out.commit())) {
             VEKLOG(VEKLogger::Error).noquote() << "error writing" << dataFile << out.errorString();
-            return { VEKException::WriteError, tr("The vault's file cannot be written.") };
+            return { VEKException::WriteError, RestoteItemDialog::tr("The vault's file cannot be written.") };
         }
         // The record follows the data file now on disk: its sizes as the repair sets them.
         item->setModified(date);
@@ -86,7 +81,7 @@ QPair<int, QString> copyRevision(QObject *dialog, const std::function<void(int)>
         lock.release();
         const int saved = vault->save();
         if (saved != 0)
-            return { saved, tr("The vault's index cannot be saved: %1").arg(VEKException::messageFor(saved)) };
+            return { saved, RestoteItemDialog::tr("The vault's index cannot be saved: %1").arg(VEKException::messageFor(saved)) };
         return { 0, QString() };
     } catch (const VEKException &e) {
         return { e.code(), e.message() };
@@ -123,7 +118,7 @@ RestoteItemDialog::RestoteItemDialog(QWidget *parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowTitle(QStringLiteral("%1 - Restore Previous Version").arg(QStringLiteral("Lockora") + QChar(0x2122)));
+    setWindowTitle(tr("%1 - Restore Previous Version").arg(QStringLiteral("Lockora") + QChar(0x2122)));
     ui->treeItemList->setRootIsDecorated(false);
     ui->treeItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->treeItemList->setColumnWidth(0, 250);

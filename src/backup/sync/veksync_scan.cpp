@@ -366,7 +366,7 @@ int VEKSync::scanPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
         stop = false;
         return 0;
     }
-    const QString start = QStringLiteral("Starting scan on %1 %2 to %3").arg(peer.host, peer.diskFolder, peer.vaultFolder);
+    const QString start = tr("Starting scan on %1 %2 to %3").arg(peer.host, peer.diskFolder, peer.vaultFolder);
     vault->emitItemSyncProgress(start);
     VEKLOG(VEKLogger::Debug) << start;
 

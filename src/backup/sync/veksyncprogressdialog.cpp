@@ -173,11 +173,11 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
             VEKLOG(VEKLogger::Error) << "removing a synchronised item failed:" << e.result();
         }
         if (removed)
-            vault->emitItemSyncProgress(QStringLiteral("Delete from vault %1").arg(path));
+            vault->emitItemSyncProgress(tr("Delete from vault %1").arg(path));
         else
             vault->emitItemSyncProgress(tr("Failed to delete %1 from the vault").arg(path));
     } else {
-        vault->emitItemSyncProgress(QStringLiteral("Don't delete from vault %1").arg(path));
+        vault->emitItemSyncProgress(tr("Don't delete from vault %1").arg(path));
     }
     advance(size, totalSize);
 }
@@ -203,12 +203,12 @@ void VEKSyncProgressDialog::removeFromDisk(VEKVault *vault, const QString &path,
         return;
     }
     if (ask(path, remember) == Delete) {
-        vault->emitItemSyncProgress(QStringLiteral("Delete from disk %1").arg(path));
+        vault->emitItemSyncProgress(tr("Delete from disk %1").arg(path));
         const bool removed = info.isDir() ? QDir().rmdir(path) : FileUtils::removeFile(path, false);
         if (!removed)
             vault->emitItemSyncProgress(tr("Failed to delete %1 from the computer").arg(path));
     } else {
-        vault->emitItemSyncProgress(QStringLiteral("Don't delete from disk %1").arg(path));
+        vault->emitItemSyncProgress(tr("Don't delete from disk %1").arg(path));
     }
     advance(size, totalSize);
 }

@@ -1,32 +1,34 @@
 #include "vekexception.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace {
 
 const char *const messages[] = {
-    "No error.",
-    "General error.",
-    "Disk is full.",
-    "The filename contains characters that are not allowed on all platforms and cannot be copied.",
-    "File already exists.",
-    "It is not possible to encrypt the selected file. This may be due to a restriction of the USB "
-    "flash drive file system or the drive is full.",
+    QT_TRANSLATE_NOOP("VEKException", "No error."),
+    QT_TRANSLATE_NOOP("VEKException", "General error."),
+    QT_TRANSLATE_NOOP("VEKException", "Disk is full."),
+    QT_TRANSLATE_NOOP("VEKException",
+                      "The filename contains characters that are not allowed on all platforms and cannot be copied."),
+    QT_TRANSLATE_NOOP("VEKException", "File already exists."),
+    QT_TRANSLATE_NOOP("VEKException", "It is not possible to encrypt the selected file. This may be due to a "
+                                      "restriction of the USB flash drive file system or the drive is full."),
     "", // 6 is reserved
-    "Unable to copy the file.",
-    "The item was not found.",
-    "Destination directory does not exist.",
-    "Invalid pointer.",
-    "Vault is write protected.",
-    "Wrong key.",
-    "Item is locked by another thread.",
-    "Cannot write data to disk.",
-    "Cannot read data from disk.",
-    "Action cancelled.",
-    "Vault not found.",
-    "Encryption error.",
-    "Access denied.",
-    "File not found.",
+    QT_TRANSLATE_NOOP("VEKException", "Unable to copy the file."),
+    QT_TRANSLATE_NOOP("VEKException", "The item was not found."),
+    QT_TRANSLATE_NOOP("VEKException", "Destination directory does not exist."),
+    QT_TRANSLATE_NOOP("VEKException", "Invalid pointer."),
+    QT_TRANSLATE_NOOP("VEKException", "Vault is write protected."),
+    QT_TRANSLATE_NOOP("VEKException", "Wrong key."),
+    QT_TRANSLATE_NOOP("VEKException", "Item is locked by another thread."),
+    QT_TRANSLATE_NOOP("VEKException", "Cannot write data to disk."),
+    QT_TRANSLATE_NOOP("VEKException", "Cannot read data from disk."),
+    QT_TRANSLATE_NOOP("VEKException", "Action cancelled."),
+    QT_TRANSLATE_NOOP("VEKException", "Vault not found."),
+    QT_TRANSLATE_NOOP("VEKException", "Encryption error."),
+    QT_TRANSLATE_NOOP("VEKException", "Access denied."),
+    QT_TRANSLATE_NOOP("VEKException", "File not found."),
 };
 constexpr int messageCount = int(sizeof(messages) / sizeof(messages[0]));
 
@@ -36,7 +38,7 @@ QString VEKException::messageFor(int code)
 {
     if (code < 0 || code >= messageCount)
         code = GeneralError;
-    return QString::fromUtf8(messages[code]);
+    return QCoreApplication::translate("VEKException", messages[code]);
 }
 
 VEKException::VEKException(int code)

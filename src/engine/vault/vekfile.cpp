@@ -207,7 +207,7 @@ bool VEKFile::open(QIODevice::OpenMode mode)
         // Written in place: the stream has no temporary to commit.
         if (!stream->open((mode & ~QIODevice::Truncate) | QIODevice::ReadOnly)) {
             VEKLOG(VEKLogger::Error) << "cannot open file" << dataFile;
-            throw VEKException(QStringLiteral("cannot open file ") + dataFile);
+            throw VEKException(tr("cannot open file %1").arg(dataFile));
         }
         if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce), VEKCrypto::NonceSize) != 1) {
             VEKLOG(VEKLogger::Error) << "Could not create random bytes.";
@@ -228,7 +228,7 @@ bool VEKFile::open(QIODevice::OpenMode mode)
         }
         if (!stream->open(QIODevice::ReadOnly)) {
             VEKLOG(VEKLogger::Error) << "cannot open file" << dataFile;
-            throw VEKException(QStringLiteral("cannot open file ") + dataFile);
+            throw VEKException(tr("cannot open file %1").arg(dataFile));
         }
         QDateTime time;
         QString storedName;
@@ -243,7 +243,7 @@ bool VEKFile::open(QIODevice::OpenMode mode)
             stream->close();
             if (!stream->open((mode & ~QIODevice::Truncate) | QIODevice::ReadOnly)) {
                 VEKLOG(VEKLogger::Error) << "cannot open file" << dataFile;
-                throw VEKException(QStringLiteral("cannot open file ") + dataFile);
+                throw VEKException(tr("cannot open file %1").arg(dataFile));
             }
             stream->seek(VEKCrypto::HeaderSize);
         }

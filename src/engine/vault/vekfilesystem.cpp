@@ -47,11 +47,6 @@ bool isSameOrBelow(VEKItem *item, VEKItem *other)
     return false;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
 // Writes the data file of one vault file again under another name, key or cipher: the
 // plain bytes are decrypted from the source and encrypted with a new nonce into a file
 // beside the target, which replaces the target only when every byte was written.
@@ -243,11 +238,11 @@ void VEKFileSystem::renameItem_imp(const QString &oldName, const QString &newNam
 {
     VEKVault *vault = vaultNamed_imp(oldName);
     if (!vault)
-        throw VEKException(translated("Invalid current item name."));
+        throw VEKException(QCoreApplication::translate("MainWindowClass", "Invalid current item name."));
     VEKVault *other = vaultNamed_imp(newName);
     if (other && other != vault) {
         VEKLOG(VEKLogger::Error) << "Name already exists";
-        throw VEKException(translated("Duplicate item name."));
+        throw VEKException(QCoreApplication::translate("MainWindowClass", "Duplicate item name."));
     }
     vault->setName(newName);
 }

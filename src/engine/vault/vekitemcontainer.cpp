@@ -204,9 +204,8 @@ VEKFolder *VEKItemContainer::addFolder_imp(const QString &name)
     if (!isSafeName(name))
         throw VEKException(VEKException::BadFileName);
     if (folderDepth() >= MaxFolderDepth)
-        throw VEKException(QCoreApplication::translate("VEKItemContainer",
-                                                       "Folders cannot be nested more than %1 levels deep.")
-                               .arg(MaxFolderDepth));
+        throw VEKException(QCoreApplication::translate(
+            "VEKItemContainer", "Folders cannot be nested more than %n levels deep.", nullptr, MaxFolderDepth));
     ensureLoaded();
     const QString folderName = childByName_imp(name) ? getUniqueName(name) : name;
     auto *folder = new VEKFolder(this, folderName);

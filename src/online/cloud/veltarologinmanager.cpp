@@ -163,7 +163,7 @@ void VeltaroLoginManager::replied(int action, quint64 sentIn, HttpHelper *http)
         if (http->httpStatus == 200 || http->httpStatus == 301 || http->httpStatus == 302)
             emit serverReplySuccess(CheckConnection);
         else
-            emit serverReplyError(CheckConnection, QStringLiteral("Wrong response code."));
+            emit serverReplyError(CheckConnection, tr("Wrong response code."));
         return;
     }
 

@@ -48,7 +48,7 @@ NewDeviceWizard::NewDeviceWizard(const Services &services, QWidget *parent)
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     addDeviceItems();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowTitle(QStringLiteral("%1 - New Flash Drive").arg(QStringLiteral("Lockora") + QChar(0x2122)));
+    setWindowTitle(tr("%1 - New Flash Drive").arg(QStringLiteral("Lockora") + QChar(0x2122)));
 
     // Next never acts without a chosen drive.
     const auto updateNext = [this] { ui->btnUSBSelectionNext->setEnabled(ui->treeWidget->currentItem() != nullptr); };

@@ -8,15 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProgramCopy", text);
-}
-
-} // namespace
-
 bool ProgramCopy::addFile(const QString &source, const QString &target, bool executable)
 {
     const QFileInfo info(source);

@@ -3,6 +3,7 @@
 
 #include "vekstoredfile.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -17,6 +18,8 @@
 // away again.
 class ProgramCopy
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgramCopy)
+
 public:
     enum Result { Copied, Cancelled, Failed };
     enum { ChunkSize = 65536 };

@@ -90,7 +90,7 @@ bool FolderCompressor::decompressFolder(const QString &source, const QString &de
     const QFileInfo sourceInfo(source);
     VEKLOG(VEKLogger::Debug) << "Unpacking" << source << "size" << sourceInfo.size();
     if (!sourceInfo.exists())
-        return fail(QStringLiteral("cannot find file %1").arg(source));
+        return fail(tr("cannot find file %1").arg(source));
 
     // The destination is used as it is, never emptied or replaced: it may be a folder of the
     // user's. It must be a real folder, not a link to somewhere else.
@@ -98,17 +98,17 @@ bool FolderCompressor::decompressFolder(const QString &source, const QString &de
     const QByteArray destinationBytes = QFile::encodeName(destination);
     if (::lstat(destinationBytes.constData(), &st) == 0) {
         if (!S_ISDIR(st.st_mode))
-            return fail(QStringLiteral("cannot create destinationfolder %1: not a folder").arg(destination));
+            return fail(tr("cannot create destinationfolder %1: not a folder").arg(destination));
     } else {
         const QString parent = QFileInfo(destination).absolutePath();
         if (!QDir().mkpath(parent) || ::mkdir(destinationBytes.constData(), 0777) != 0)
-            return fail(QStringLiteral("cannot create destinationfolder %1").arg(destination));
+            return fail(tr("cannot create destinationfolder %1").arg(destination));
         m_madeFolders << destination;
     }
 
     m_file.setFileName(source);
     if (!m_file.open(QIODevice::ReadOnly)) {
-        const QString reason = QStringLiteral("cannot open sourcefile %1").arg(m_file.errorString());
+        const QString reason = tr("cannot open sourcefile %1").arg(m_file.errorString());
         undo();
         return fail(reason);
     }
@@ -145,12 +145,12 @@ bool FolderCompressor::readPath(QString &path)
 {
     quint32 size = 0;
     if (!readCount(size))
-        return fail(QStringLiteral("package ends inside a record"));
+        return fail(tr("package ends inside a record"));
     if (size == 0xFFFFFFFFu || size % 2 != 0 || size > MaxPathBytes)
-        return fail(QStringLiteral("damaged record path"));
+        return fail(tr("damaged record path"));
     QByteArray bytes(int(size), Qt::Uninitialized);
     if (!readExactly(bytes.data(), size))
-        return fail(QStringLiteral("package ends inside a record"));
+        return fail(tr("package ends inside a record"));
     path.resize(int(size / 2));
     const auto *u = reinterpret_cast<const uchar *>(bytes.constData());
     for (int i = 0; i < path.size(); ++i)
@@ -178,22 +178,22 @@ bool FolderCompressor::unpackRecords(const QString &destination)
         if (!readPath(path))
             return false;
         if (!isSafeRecordPath(path))
-            return fail(QStringLiteral("refused record path \"%1\"").arg(path));
+            return fail(tr("refused record path \"%1\"").arg(path));
         quint32 dataSize = 0;
         if (!readCount(dataSize) || dataSize == 0xFFFFFFFFu)
-            return fail(QStringLiteral("damaged record data of %1").arg(path));
+            return fail(tr("damaged record data of %1").arg(path));
 
         if (dataSize == quint32(LinkMarker.size())) {
             // Seven bytes can only be the link marker: no qCompress form is that short.
             QByteArray marker(LinkMarker.size(), Qt::Uninitialized);
             if (!readExactly(marker.data(), marker.size()))
-                return fail(QStringLiteral("package ends inside a record"));
+                return fail(tr("package ends inside a record"));
             if (marker != LinkMarker)
-                return fail(QStringLiteral("damaged record data of %1").arg(path));
+                return fail(tr("damaged record data of %1").arg(path));
             quint32 targetSize = 0;
             if (!readCount(targetSize) || targetSize == 0xFFFFFFFFu || targetSize > MaxPathBytes
                 || !skip(targetSize))
-                return fail(QStringLiteral("damaged link record %1").arg(path));
+                return fail(tr("damaged link record %1").arg(path));
             // A link could point anywhere; the program runs nothing that needs one.
             VEKLOG(VEKLogger::Warning) << "link record not created:" << path;
             continue;
@@ -216,12 +216,12 @@ bool FolderCompressor::makeFolders(const QString &destination, const QString &pa
         struct stat st;
         if (::lstat(name.constData(), &st) == 0) {
             if (!S_ISDIR(st.st_mode))
-                return fail(QStringLiteral("refused record path \"%1\": %2 is not a folder").arg(path, folder));
+                return fail(tr("refused record path \"%1\": %2 is not a folder").arg(path, folder));
             m_knownFolders.insert(folder);
             continue;
         }
         if (::mkdir(name.constData(), 0777) != 0)
-            return fail(QStringLiteral("cannot create folder %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+            return fail(tr("cannot create folder %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
         m_madeFolders << folder;
         m_knownFolders.insert(folder);
     }
@@ -232,29 +232,29 @@ bool FolderCompressor::writeRecord(const QString &destination, const QString &pa
 {
     const QString output = destination + QLatin1Char('/') + path;
     if (dataSize < 4)
-        return fail(QStringLiteral("damaged record data of %1").arg(path));
+        return fail(tr("damaged record data of %1").arg(path));
     quint32 declared = 0;
     if (!readCount(declared))
-        return fail(QStringLiteral("package ends inside a record"));
+        return fail(tr("package ends inside a record"));
     if (declared > MaxFileSize)
-        return fail(QStringLiteral("record %1 declares %2 bytes").arg(path).arg(declared));
+        return fail(tr("record %1 declares %2 bytes").arg(path).arg(declared));
 
     // Only what this unpack wrote may be replaced: an existing file or link stays as it is.
     const QByteArray name = QFile::encodeName(output);
     const bool ours = m_writtenSet.contains(output);
     struct stat st;
     if (!ours && ::lstat(name.constData(), &st) == 0)
-        return fail(QStringLiteral("cannot open output file %1: it exists already").arg(output));
+        return fail(tr("cannot open output file %1: it exists already").arg(output));
     Fd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0)
-        return fail(QStringLiteral("cannot open output file %1: %2").arg(output, QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(tr("cannot open output file %1: %2").arg(output, QString::fromLocal8Bit(std::strerror(errno))));
     if (!ours) {
         m_writtenFiles << output;
         m_writtenSet.insert(output);
     }
     VEKLOG(VEKLogger::Debug) << "writing to" << path;
 
-    const QString writeFailure = QStringLiteral("writefailure during write to %1").arg(path);
+    const QString writeFailure = tr("writefailure during write to %1").arg(path);
     qint64 compressedLeft = qint64(dataSize) - 4;
     if (declared == 0 && compressedLeft == 0)
         return fd.close() || fail(writeFailure);
@@ -262,7 +262,7 @@ bool FolderCompressor::writeRecord(const QString &destination, const QString &pa
     z_stream z;
     std::memset(&z, 0, sizeof z);
     if (inflateInit(&z) != Z_OK)
-        return fail(QStringLiteral("inflate failed"));
+        return fail(tr("inflate failed"));
     std::unique_ptr<z_stream, int (*)(z_stream *)> zGuard(&z, inflateEnd);
     if (m_in.isEmpty()) {
         m_in = QByteArray(int(ChunkSize), Qt::Uninitialized);
@@ -275,10 +275,10 @@ bool FolderCompressor::writeRecord(const QString &destination, const QString &pa
     while (status != Z_STREAM_END) {
         if (z.avail_in == 0) {
             if (compressedLeft == 0)
-                return fail(QStringLiteral("record %1 is corrupt: its data ends early").arg(path));
+                return fail(tr("record %1 is corrupt: its data ends early").arg(path));
             const qint64 piece = qMin<qint64>(compressedLeft, in.size());
             if (!readExactly(in.data(), piece))
-                return fail(QStringLiteral("package ends inside a record"));
+                return fail(tr("package ends inside a record"));
             compressedLeft -= piece;
             z.next_in = reinterpret_cast<Bytef *>(in.data());
             z.avail_in = uInt(piece);
@@ -287,19 +287,19 @@ bool FolderCompressor::writeRecord(const QString &destination, const QString &pa
         z.avail_out = uInt(out.size());
         status = inflate(&z, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
-            return fail(QStringLiteral("record %1 is corrupt").arg(path));
+            return fail(tr("record %1 is corrupt").arg(path));
         const quint64 got = quint64(out.size()) - z.avail_out;
         produced += got;
         if (produced > declared)
-            return fail(QStringLiteral("record %1 inflates beyond its declared size").arg(path));
+            return fail(tr("record %1 inflates beyond its declared size").arg(path));
         if (!writeAll(fd.get(), out.constData(), size_t(got)))
             return fail(writeFailure + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (produced != declared)
-        return fail(QStringLiteral("record %1 inflates to %2 bytes, not %3").arg(path).arg(produced).arg(declared));
+        return fail(tr("record %1 inflates to %2 bytes, not %3").arg(path).arg(produced).arg(declared));
     // Bytes after the zlib stream belong to the record; qUncompress ignores them as well.
     if (compressedLeft > 0 && !skip(quint32(compressedLeft)))
-        return fail(QStringLiteral("package ends inside a record"));
+        return fail(tr("package ends inside a record"));
     if (!fd.close())
         return fail(writeFailure);
     return true;

@@ -88,21 +88,21 @@ int reportAssertion(const char *file, int line, const std::string &function, con
         return 0;
 
     const QString message =
-        QStringLiteral("A problem occured during the execution of this application.\nPlease click Ok to report this problem or Cancel to quit.\n\nIf you have this same problem more often and can tell us\nhow to reproduce it, please contact ")
+        ProblemReporter::tr("A problem occured during the execution of this application.\nPlease click Ok to report this problem or Cancel to quit.\n\nIf you have this same problem more often and can tell us\nhow to reproduce it, please contact ")
         + QString::fromUtf8(ProductLinks::supportEmail)
-        + QStringLiteral("\nPlease download the latest beta from our download page and verify\nif the problem is still in the latest beta. The download link for\nbeta releases is at the bottom of the download page.\n\nProblem data:\nFilename: %1 (%2)\nFunction: %3 condition %4")
+        + ProblemReporter::tr("\nPlease download the latest beta from our download page and verify\nif the problem is still in the latest beta. The download link for\nbeta releases is at the bottom of the download page.\n\nProblem data:\nFilename: %1 (%2)\nFunction: %3 condition %4")
               .arg(QString::fromUtf8(file))
               .arg(line)
               .arg(QString::fromStdString(function))
               .arg(QString::fromStdString(condition));
-    if (VEKMessageBox::show(nullptr, QMessageBox::Critical, QStringLiteral("A problem occured"), message,
+    if (VEKMessageBox::show(nullptr, QMessageBox::Critical, ProblemReporter::tr("A problem occured"), message,
                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
         != QMessageBox::Ok)
         return 0;
 
     HttpHelper http;
     http.setTimeout(timeout.load());
-    QProgressDialog sending(QStringLiteral("Sending Report. . ."), QString(), 0, 0, nullptr,
+    QProgressDialog sending(ProblemReporter::tr("Sending Report. . ."), QString(), 0, 0, nullptr,
                             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     sending.setObjectName(QStringLiteral("reportProgress"));
     sending.setWindowModality(Qt::ApplicationModal);

@@ -1,6 +1,7 @@
 #ifndef PROBLEMREPORTER_H
 #define PROBLEMREPORTER_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -10,6 +11,8 @@
 // the vendor's web site. Installed as the reporter of VEK_CHECK, which ends the process after it.
 class ProblemReporter
 {
+    Q_DECLARE_TR_FUNCTIONS(ProblemReporter)
+
 public:
     // site: the vendor's web site; reports go to its "software/reportproblem.php".
     static void install(const QUrl &site);

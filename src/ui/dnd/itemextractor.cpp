@@ -23,11 +23,6 @@ bool isContainer(const VEKItem *item)
     return kind == VEKItem::FolderClass || kind == VEKItem::VaultClass || kind == VEKItem::ContainerClass;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ItemExtractor", text);
-}
-
 qint64 sizeBelow(VEKItem *item)
 {
     VEKItemTryLocker locker(item, false, VEKItem::LockTimeout);

@@ -3,6 +3,7 @@
 
 #include "vaultitemref.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <atomic>
@@ -15,6 +16,8 @@ class VEKItem;
 // its children are written, so no reload or delete frees them meanwhile.
 class ItemExtractor
 {
+    Q_DECLARE_TR_FUNCTIONS(ItemExtractor)
+
 public:
     struct Entry
     {

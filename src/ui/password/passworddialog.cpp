@@ -13,15 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QString shared(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
-} // namespace
-
 PasswordDialog::PasswordDialog(QWidget *parent)
     : VEKDialog(parent)
 {
@@ -51,8 +42,8 @@ void PasswordDialog::reportTypingIn(QLineEdit *edit)
 
 void PasswordDialog::retranslateButtons()
 {
-    okButton()->setText(shared("OK"));
-    m_w.buttons->button(QDialogButtonBox::Cancel)->setText(shared("Cancel"));
+    okButton()->setText(tr("OK"));
+    m_w.buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
 }
 
 QPushButton *PasswordDialog::okButton() const
@@ -78,7 +69,7 @@ void PasswordDialog::validatePassword()
     f.matchOk = password.compare(again, Qt::CaseSensitive) == 0;
     // Nothing to say while either field is still empty.
     const bool mismatchShown = !f.matchOk && !password.isEmpty() && !again.isEmpty();
-    m_w.matchMessage->setText(mismatchShown ? shared("Passwords do not match") : QString());
+    m_w.matchMessage->setText(mismatchShown ? tr("Passwords do not match") : QString());
 
     f.asciiOk = !containsNonAscii(password);
     f.hintOk = checkHint(password);
@@ -104,7 +95,7 @@ bool PasswordDialog::checkHint(const QString &password)
     QString refusal;
     if (!hint.isEmpty() && !password.isEmpty()) {
         if (hint.compare(password, Qt::CaseInsensitive) == 0)
-            refusal = shared("Password hint cannot be the same as the password");
+            refusal = tr("Password hint cannot be the same as the password");
         else if (hint.contains(password, Qt::CaseInsensitive))
             refusal = tr("Password hint cannot contain the password");
     }
@@ -124,7 +115,7 @@ void PasswordDialog::refuseNonAscii()
 
     QWidget *owner = parentWidget();
     VEKMessageBox::show(this, QMessageBox::Warning, owner ? owner->windowTitle() : QString(),
-                        shared("Please use English characters"), QMessageBox::Ok);
+                        tr("Please use English characters"), QMessageBox::Ok);
 }
 
 void PasswordDialog::on_lnePassword_textChanged(const QString &)

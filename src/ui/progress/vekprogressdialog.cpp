@@ -6,6 +6,7 @@
 
 #include <QEvent>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -194,20 +195,15 @@ void VEKProgressDialog::updateEstimate()
         return;
     }
     const qint64 s = m_estimateSeconds;
-    QString unit;
-    qint64 value;
-    if (s < 60) {
-        unit = tr("seconds");
-        value = s;
-    } else if (s < 3600) {
-        unit = tr("minutes");
-        value = s / 60;
-    } else {
-        unit = tr("hours");
-        value = s / 3600;
-    }
-    ui->lblEstimate->setText(QStringLiteral("%1    %2 %3")
-                                 .arg(tr("Estimated Time to Complete:"), QString::number(value), unit));
+    // The number and its unit form one text, so each language can give its plural forms.
+    QString amount;
+    if (s < 60)
+        amount = tr("%n seconds", nullptr, int(s));
+    else if (s < 3600)
+        amount = tr("%n minutes", nullptr, int(s / 60));
+    else
+        amount = tr("%n hours", nullptr, int(qMin<qint64>(s / 3600, INT_MAX)));
+    ui->lblEstimate->setText(QStringLiteral("%1    %2").arg(tr("Estimated Time to Complete:"), amount));
 }
 
 void VEKProgressDialog::retranslateUi()

@@ -161,7 +161,7 @@ void LocalDirTreeView::dropItems(const QStringList &itemPaths, const QString &ta
     m_mainWindow->decryptItems(items, target, &extracted);
     if (!m_moveAction || extracted.isEmpty() || m_mainWindow->isLocked())
         return;
-    if (refuseReadOnlyDrop(this, m_mainWindow, "LocalDirTreeView"))
+    if (refuseReadOnlyDrop(this, m_mainWindow))
         return;
     // Asked after the extraction, and only what came out whole leaves the vault.
     if (!m_mainWindow->confirmFileDelete() || m_mainWindow->isLocked())

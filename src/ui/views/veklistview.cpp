@@ -120,7 +120,7 @@ void VEKListView::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    if (refuseReadOnlyDrop(this, m_mainWindow, "VEKListView")) {
+    if (refuseReadOnlyDrop(this, m_mainWindow)) {
         if (VEKItemContainer *shown = VEKFileSystemModel::getInstance()->container())
             m_mainWindow->showContainer(shown);
         return;

@@ -190,7 +190,7 @@ void VEKTreeView::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    if (!m_mainWindow || refuseReadOnlyDrop(this, m_mainWindow, "VEKTreeView"))
+    if (!m_mainWindow || refuseReadOnlyDrop(this, m_mainWindow))
         return;
     const DragContent content = DragContent::of(event->mimeData());
     if (content.isEmpty()) {

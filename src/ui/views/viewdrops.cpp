@@ -22,14 +22,9 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
 QString okText()
 {
-    return tr("OK");
+    return QCoreApplication::translate("MainWindowClass", "OK");
 }
 
 } // namespace
@@ -185,12 +180,12 @@ bool itemsMayDropOn(const QString &targetPath, const QStringList &itemPaths)
     return true;
 }
 
-bool refuseReadOnlyDrop(QWidget *view, MainWindowBase *window, const char *context)
+bool refuseReadOnlyDrop(QWidget *view, MainWindowBase *window)
 {
     if (!window->isPellmorDevice())
         return false;
     window->showMessage(MainWindowBase::WarningIcon, view->windowTitle(),
-                        QCoreApplication::translate(context, "This vault is in read-only mode."), { okText() });
+                        QCoreApplication::translate("MainWindowClass", "This vault is in read-only mode."), { okText() });
     return true;
 }
 

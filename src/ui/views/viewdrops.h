@@ -75,7 +75,7 @@ QString vaultDropTarget(const QModelIndex &index, bool listRule, bool emptySpace
 bool itemsMayDropOn(const QString &targetPath, const QStringList &itemPaths);
 
 // The read-only device takes no drop: says so and returns true.
-bool refuseReadOnlyDrop(QWidget *view, MainWindowBase *window, const char *context);
+bool refuseReadOnlyDrop(QWidget *view, MainWindowBase *window);
 
 // An engine failure during a drag or drop, told in a warning box.
 void showDropError(MainWindowBase *window, const VEKException &error);
