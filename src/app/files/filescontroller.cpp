@@ -164,21 +164,30 @@ void removeEmptyFolders(const QString &base, QString folder)
         folder = folder.left(folder.lastIndexOf(QLatin1Char('/')));
 }
 
-// Work on local paths for every entry of a large batch (thousands of stat calls) runs on the
-// pool while the batch's dialog stays up and its Cancel is heard. The work fills the caller's
-// variables, so the wait goes on to its end.
-void onPoolWithDialog(const QString &what, VEKProgressDialog *dialog,
-                      const std::function<void(const std::atomic_bool &cancelled)> &work)
+// Work on local paths or a vault tree for every entry of a large batch (thousands of stat calls)
+// runs on the pool while the batch's dialog stays up and its Cancel is heard. The work owns
+// copies of what it reads. Nothing when it outlived its wait: it is told to stop, and until it
+// has, it is one of the running commands, so the stop path waits for it.
+template<class Work>
+auto onPoolWithDialog(RunningCommands &commands, const QString &what, VEKProgressDialog *dialog, Work work)
 {
+    using R = decltype(work(std::declval<const std::atomic_bool &>()));
     const auto cancelled = std::make_shared<std::atomic_bool>(dialog->isCanceled());
     const QMetaObject::Connection heard =
         QObject::connect(dialog, &VEKProgressDialog::canceled, [cancelled] { *cancelled = true; });
-    const QFuture<void> task = QtConcurrent::run([work, cancelled] { work(*cancelled); });
+    const QFuture<R> task = QtConcurrent::run(QThreadPool::globalInstance(),
+                                              [work = std::move(work), cancelled] { return work(*cancelled); });
     GuiWait wait(what);
     wait.setDialog(dialog);
-    while (wait.forFuture(task) == GuiWait::Result::TimedOut) {
+    std::optional<R> result;
+    if (wait.forFuture(task) == GuiWait::Result::Finished) {
+        result = task.result();
+    } else {
+        *cancelled = true;
+        commands.adopt(what, task);
     }
     QObject::disconnect(heard);
+    return result;
 }
 
 // What the local side holds for an entry of an extract, in the order of the entries; the
@@ -409,11 +418,18 @@ bool FilesController::addEntries(AddRun &run)
                      [&entries](int a, int b) { return addsBefore(entries.at(a), entries.at(b)); });
 
     // Which files are still there, looked at on the pool: a stat each adds up to a stall.
-    QVector<bool> present(entries.size(), false);
-    onPoolWithDialog(tr("Looking at the files"), run.dialog, [&](const std::atomic_bool &cancelled) {
-        for (int n = 0; n < entries.size() && !cancelled; ++n)
-            present[n] = !entries.at(n).isFolder && QFileInfo(entries.at(n).sourcePath).isFile();
-    });
+    const std::optional<QVector<bool>> looked = onPoolWithDialog(
+        m_window->commands(), tr("Looking at the files"), run.dialog, [entries](const std::atomic_bool &cancelled) {
+            QVector<bool> found(entries.size(), false);
+            for (int n = 0; n < entries.size() && !cancelled; ++n)
+                found[n] = !entries.at(n).isFolder && QFileInfo(entries.at(n).sourcePath).isFile();
+            return found;
+        });
+    if (!looked) {
+        m_window->okMessage(QMessageBox::Warning, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+        return false;
+    }
+    const QVector<bool> &present = *looked;
 
     // The files whose names their folders hold already, once the folders are made: each folder
     // locked once, not once per file. A name taken by a file of this batch meanwhile comes back
@@ -697,35 +713,49 @@ void FilesController::collectExtract(ExtractRun &run, const QList<VEKItem *> &it
     run.dialog->setShowPercent(!(items.size() == 1 && items.first()->className() != VEKItem::FolderClass));
     VEKItemContainer *parent = present.first() ? present.first()->getParent() : nullptr;
     // A large tree takes a while to walk, and folders not read yet load on the way: on the pool,
-    // under the parent's read lock. The wait keeps the items from being freed meanwhile.
-    QList<ExtractEntry> entries;
-    QStringList givenPaths;
-    qint64 total = 0;
-    bool incomplete = false;
-    onPoolWithDialog(tr("Listing the items"), run.dialog, [&](const std::atomic_bool &) {
-        try {
-            if (!parent)
-                throw VEKException(VEKException::ItemNotFound);
-            const VEKItemTryLocker lock(parent, false, VEKItem::LockTimeout);
-            for (int given = 0; given < present.size(); ++given) {
-                VEKItem *item = present.at(given);
-                const bool inPlace = item && item->getParent() == parent;
-                givenPaths << (inPlace ? item->getFullPath() : QString());
-                QList<VEKItemContainer::ExtractRecord> records;
-                if (!inPlace || !parent->collectExtractItems({item}, records, run.base, total))
-                    incomplete = true;
-                for (const auto &record : qAsConst(records))
-                    entries.append(ExtractEntry{record, given});
+    // under the parent's read lock. The wait keeps the items from being freed meanwhile; past
+    // it, the read lock the walk holds keeps removals waiting.
+    struct Listed
+    {
+        QList<ExtractEntry> entries;
+        QStringList givenPaths;
+        qint64 total = 0;
+        bool incomplete = false;
+    };
+    const QString base = run.base;
+    const std::optional<Listed> listed = onPoolWithDialog(
+        m_window->commands(), tr("Listing the items"), run.dialog,
+        [present, parent, base](const std::atomic_bool &) {
+            Listed out;
+            try {
+                if (!parent)
+                    throw VEKException(VEKException::ItemNotFound);
+                const VEKItemTryLocker lock(parent, false, VEKItem::LockTimeout);
+                for (int given = 0; given < present.size(); ++given) {
+                    VEKItem *item = present.at(given);
+                    const bool inPlace = item && item->getParent() == parent;
+                    out.givenPaths << (inPlace ? item->getFullPath() : QString());
+                    QList<VEKItemContainer::ExtractRecord> records;
+                    if (!inPlace || !parent->collectExtractItems({item}, records, base, out.total))
+                        out.incomplete = true;
+                    for (const auto &record : qAsConst(records))
+                        out.entries.append(ExtractEntry{record, given});
+                }
+            } catch (const VEKException &e) {
+                VEKLOG(VEKLogger::Error) << "collecting the items to extract failed" << e.code();
+                out.incomplete = true;
             }
-        } catch (const VEKException &e) {
-            VEKLOG(VEKLogger::Error) << "collecting the items to extract failed" << e.code();
-            incomplete = true;
-        }
-    });
-    run.entries = entries;
-    run.givenPaths = givenPaths;
-    run.total += total;
-    run.incomplete = run.incomplete || incomplete;
+            return out;
+        });
+    if (!listed) {
+        m_window->okMessage(QMessageBox::Warning, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+        run.failed = true;
+        return;
+    }
+    run.entries = listed->entries;
+    run.givenPaths = listed->givenPaths;
+    run.total += listed->total;
+    run.incomplete = run.incomplete || listed->incomplete;
     if (run.incomplete)
         m_window->okMessage(QMessageBox::Warning, tr("The %1 can not extract some of the selected items.")
                                                       .arg(MainWindow::appTitle()));
@@ -746,25 +776,35 @@ void FilesController::prepareExtract(ExtractRun &run)
     // come after, in the same order. Then the files go to the worker together.
     const QList<ExtractEntry> entries = run.entries;
     const QString canonicalBase = run.canonicalBase;
-    QVector<ExtractTarget> targets(entries.size(), ExtractTarget::NotReached);
-    onPoolWithDialog(tr("Preparing the folders"), run.dialog, [&](const std::atomic_bool &cancelled) {
-        for (int n = 0; n < entries.size() && !cancelled; ++n) {
-            const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
-            // A link in the chosen folder could lead a name elsewhere.
-            if (!resolvesBelow(record.target, canonicalBase, record.isFolder)) {
-                targets[n] = ExtractTarget::Refused;
-                return;
+    const std::optional<QVector<ExtractTarget>> checked = onPoolWithDialog(
+        m_window->commands(), tr("Preparing the folders"), run.dialog,
+        [entries, canonicalBase](const std::atomic_bool &cancelled) {
+            QVector<ExtractTarget> targets(entries.size(), ExtractTarget::NotReached);
+            for (int n = 0; n < entries.size() && !cancelled; ++n) {
+                const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
+                // A link in the chosen folder could lead a name elsewhere.
+                if (!resolvesBelow(record.target, canonicalBase, record.isFolder)) {
+                    targets[n] = ExtractTarget::Refused;
+                    break;
+                }
+                if (record.isFolder) {
+                    targets[n] = FileUtils::mkpath(record.target) ? ExtractTarget::FolderMade
+                                                                   : ExtractTarget::FolderFailed;
+                    if (targets.at(n) == ExtractTarget::FolderFailed)
+                        break;
+                    continue;
+                }
+                const QFileInfo target(record.target);
+                targets[n] = target.exists() || target.isSymLink() ? ExtractTarget::FileTaken : ExtractTarget::FileFree;
             }
-            if (record.isFolder) {
-                targets[n] = FileUtils::mkpath(record.target) ? ExtractTarget::FolderMade : ExtractTarget::FolderFailed;
-                if (targets.at(n) == ExtractTarget::FolderFailed)
-                    return;
-                continue;
-            }
-            const QFileInfo target(record.target);
-            targets[n] = target.exists() || target.isSymLink() ? ExtractTarget::FileTaken : ExtractTarget::FileFree;
-        }
-    });
+            return targets;
+        });
+    if (!checked) {
+        m_window->okMessage(QMessageBox::Warning, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+        run.failed = true;
+        return;
+    }
+    const QVector<ExtractTarget> &targets = *checked;
 
     for (int n = 0; n < run.entries.size() && !run.failed && !run.batch.isCanceled(); ++n) {
         const VEKItemContainer::ExtractRecord &record = run.record(n);
