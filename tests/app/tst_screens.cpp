@@ -94,7 +94,7 @@ private slots:
             // The search itself: a text of the program passes, one that never met a translator
             // does not, and data is left alone.
             QWidget probe;
-            auto *translated = new QLabel(T("MainWindow", "Your password is not correct. Please try again."), &probe);
+            auto *translated = new QLabel(T("UnlockController", "Your password is not correct. Please try again."), &probe);
             auto *plain = new QLabel(QStringLiteral("Not translated"), &probe);
             auto *data = new QLabel(QStringLiteral("holiday.jpg"), &probe);
             for (QLabel *label : {translated, plain, data})
@@ -300,13 +300,13 @@ private slots:
         show(&welcome, "firststart_welcome");
 
         veltaro_eula eula;
-        eula.setWindowTitle(product() + T("MainWindow", " - End User License Agreement"));
+        eula.setWindowTitle(product() + T("FirstStartController", " - End User License Agreement"));
         show(&eula, "firststart_licence");
         eula.findChild<QCheckBox *>("checkBox")->setChecked(true);
         show(&eula, "firststart_licence_ticked");
 
         veltaro_howto howTo;
-        howTo.setWindowTitle(product() + T("MainWindow", " - How to"));
+        howTo.setWindowTitle(product() + T("FirstStartController", " - How to"));
         show(&howTo, "howto");
     }
 
@@ -373,22 +373,22 @@ private slots:
         show(&logging, "box_logging_enabled");
 
         VEKMessageBox old(QMessageBox::Critical, product(),
-                          T("MainWindow", "A vault from a previous version was detected.\nPlease check the Lockora "
+                          T("FirstStartController", "A vault from a previous version was detected.\nPlease check the Lockora "
                                           "website for upgrade instructions."),
                           QMessageBox::Ok);
         show(&old, "box_old_vault");
 
         VEKMessageBox question(QMessageBox::Question, product(),
-                               T("MainWindow", "A vault already exists on the flash drive. Do you want to use that vault?"),
+                               T("FirstStartController", "A vault already exists on the flash drive. Do you want to use that vault?"),
                                QMessageBox::Yes | QMessageBox::No);
         show(&question, "box_question");
 
-        VEKMessageBox wrong(QMessageBox::Warning, product(), T("MainWindow", "Your password is not correct. Please try again."));
+        VEKMessageBox wrong(QMessageBox::Warning, product(), T("UnlockController", "Your password is not correct. Please try again."));
         wrong.addButton(ok, QMessageBox::ActionRole);
         show(&wrong, "box_wrong_password");
 
         VEKMessageBox upgraded(QMessageBox::Information, product(),
-                               T("MainWindow", "Your Vault has been upgraded to a new format with improved security. It "
+                               T("UnlockController", "Your Vault has been upgraded to a new format with improved security. It "
                                                "can only be opened with this or future versions of %1. If you use this "
                                                "Vault on other devices, they must run the latest version of %1 or the "
                                                "companion mobile apps.")
@@ -397,14 +397,14 @@ private slots:
         show(&upgraded, "box_vault_upgraded");
 
         VEKMessageBox connect(QMessageBox::Warning, product(),
-                              T("MainWindow", "A vault already exists on the flash drive. Do you want to use that vault?"),
+                              T("FirstStartController", "A vault already exists on the flash drive. Do you want to use that vault?"),
                               QMessageBox::Ok | QMessageBox::Cancel);
         connect.button(QMessageBox::Ok)->setText(T("MainWindowClass", " Yes "));
         connect.button(QMessageBox::Cancel)->setText(T("MainWindowClass", " No "));
         show(&connect, "box_connect_vault");
 
         VEKMessageBox removed(QMessageBox::Information, product(),
-                              T("MainWindow", "%1 cannot continue because the USB drive used has been removed. Click OK "
+                              T("VaultRefreshController", "%1 cannot continue because the USB drive used has been removed. Click OK "
                                               "to exit %1")
                                   .arg(product()),
                               QMessageBox::Ok);
@@ -692,7 +692,7 @@ private slots:
         owner.setWindowTitle(product());
         {
             BrLiteCreatePasswordDialog create(&owner);
-            create.setWindowTitle(product() + T("MainWindow", " - Create Password"));
+            create.setWindowTitle(product() + T("FirstStartController", " - Create Password"));
             create.findChild<QLineEdit *>("lnePassword")->setText("Harbour#1987");
             create.findChild<QLineEdit *>("lneRePassword")->setText("Harbour#1987");
             create.findChild<QLineEdit *>("passwordHint")->setText("first boat");
