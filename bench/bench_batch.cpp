@@ -1,10 +1,13 @@
 // The crypto worker's batches against plain copies of the same files, in one run, on one disk.
-// 1. Import of 100,000 files of 1 to 4 KiB in 1,000 folders, with the folders made and the vault
-//    saved, against `cp -r` of the tree plus one `sync`. Target: at most 1.5 times.
-// 2. Extract of the same tree into a new folder against the same copy. Target: at most 1.5 times.
-// 3. One file of 1 GiB, imported and extracted, against a copy in 4 MiB blocks with an fsync.
-//    Target: at most 1.2 times each.
-// Usage: bench_batch [folder [files [MiB]]] (defaults: the current folder, 100000, 1024).
+// 1. Import of files of 1 to 4 KiB in 1,000 folders, with the folders made and the vault saved,
+//    against `cp -r` of the tree plus one `sync`. Target: at most 1.2 times.
+// 2. Extract of the same tree into a new folder against the same copy. Target: at most 1.2 times.
+//    Both with 10,000 and 100,000 files (the fixed costs and the growth), and 300,000 when
+//    BENCH_BATCH_LARGE=1 is set.
+// 3. One file of 1 GiB, imported and extracted, against a copy in 4 MiB blocks with an fsync
+//    (dd bs=4M plus sync). Target: at most 1.0 times each.
+// Usage: bench_batch [folder [files [MiB]]] (defaults: the current folder, the counts above,
+// 1024); a count given runs that count only.
 
 #include "vekcryptothread.h"
 #include "vekfilesystem.h"
@@ -27,8 +30,10 @@
 
 namespace {
 
-int fileCount = 100000;
+int fileCount = 0;
 const int folderCount = 1000;
+const double smallTarget = 1.2;
+const double bigTarget = 1.0;
 qint64 bigSize = qint64(1024) << 20;
 
 bool run(const QString &program, const QStringList &arguments)
@@ -90,6 +95,7 @@ bool runBatch(int mode, const QList<VEKCryptoThread::Job> &jobs, const QStringLi
 }
 
 double listingTime = 0;
+double foldersTime = 0;
 
 // Folders, then every file of the tree in one batch (the batch saves the vault).
 bool importTree(const QString &tree, VEKVault *vault)
@@ -114,6 +120,8 @@ bool importTree(const QString &tree, VEKVault *vault)
 
 bool extractTree(VEKVault *vault, const QString &target)
 {
+    QElapsedTimer listing;
+    listing.start();
     QList<VEKCryptoThread::Job> jobs;
     for (VEKItem *folder : vault->getChildren()) {
         const QString local = target + QLatin1Char('/') + folder->getName();
@@ -124,34 +132,33 @@ bool extractTree(VEKVault *vault, const QString &target)
         for (VEKItem *item : container->getChildren())
             jobs.append({ local + QLatin1Char('/') + item->getName(), item->getPath(), false, 0 });
     }
+    foldersTime = listing.nsecsElapsed() / 1e9;
     return runBatch(VEKCryptoThread::Decrypt, jobs, {});
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+const char *verdict(double ratio, double target)
 {
-    QCoreApplication app(argc, argv);
-    const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    if (argc > 2)
-        fileCount = std::atoi(argv[2]);
-    if (argc > 3)
-        bigSize = std::atoll(argv[3]) << 20;
+    return ratio <= target ? "PASS" : "MISS";
+}
+
+// Figures 1 and 2 for one count of files, in a folder of their own that goes afterwards.
+bool benchSmallFiles(const QString &base, int count)
+{
+    fileCount = count;
     QTemporaryDir dir(base + QStringLiteral("/bench_batch-XXXXXX"));
     if (!dir.isValid()) {
         std::fprintf(stderr, "cannot create a folder in %s\n", qPrintable(base));
-        return 1;
+        return false;
     }
     const QString tree = dir.filePath(QStringLiteral("tree"));
     if (!makeTree(tree))
-        return 1;
+        return false;
 
-    // Nothing is removed until the end: freeing large files makes the disk busy for a while
+    // Nothing is removed until the end: freeing many files makes the disk busy for a while
     // (discards), which the next step would pay. Each step starts with the disk synced, and the
-    // order of the two sides changes between rounds.
-    // 1 and 2: the best of two runs of each side.
-    double copy = 1e9, import = 1e9, extract = 1e9;
-    for (int round = 0; round < 2; ++round) {
+    // order of the two sides changes between rounds. The best of three runs of each side.
+    double copy = 1e9, import = 1e9, extract = 1e9, listed = 1e9, made = 1e9;
+    for (int round = 0; round < 3; ++round) {
         const auto copySide = [&] {
             settleDisk();
             const QString copied = dir.filePath(QStringLiteral("copy%1").arg(round));
@@ -160,7 +167,7 @@ int main(int argc, char **argv)
                                 && run(QStringLiteral("sync"), {});
                         }));
         };
-        if (round == 0)
+        if (round != 1)
             copySide();
         settleDisk();
         VEKVault *vault = nullptr;
@@ -168,17 +175,49 @@ int main(int argc, char **argv)
                           vault = addVault(dir.filePath(QStringLiteral("vault%1").arg(round)));
                           return vault && importTree(tree, vault);
                       }));
+        listed = qMin(listed, listingTime);
         settleDisk();
         extract = qMin(extract, seconds([&] { return extractTree(vault, dir.filePath(QStringLiteral("out%1").arg(round))); }));
+        made = qMin(made, foldersTime);
         dropVault(vault);
         if (round == 1)
             copySide();
     }
-    std::printf("%d files of 1 to 4 KiB in %d folders, best of 2, folder %s\n", fileCount, folderCount, qPrintable(base));
+    std::printf("%d files of 1 to 4 KiB in %d folders, best of 3\n", fileCount, folderCount);
     std::printf("  cp -r + sync:           %7.3f s\n", copy);
-    std::printf("1. batch import + save:   %7.3f s  ratio %.2f (target <= 1.5); listing the tree and making the\n"
-                "   folders took %.3f s of it\n", import, import / copy, listingTime);
-    std::printf("2. batch extract:         %7.3f s  ratio %.2f (target <= 1.5)\n", extract, extract / copy);
+    std::printf("1. batch import + save:   %7.3f s  ratio %.2f (target <= %.1f) %s; listing the tree and making\n"
+                "   the folders took %.3f s of it\n",
+                import, import / copy, smallTarget, verdict(import / copy, smallTarget), listed);
+    std::printf("2. batch extract:         %7.3f s  ratio %.2f (target <= %.1f) %s; making the local folders\n"
+                "   and listing the items took %.3f s of it\n",
+                extract, extract / copy, smallTarget, verdict(extract / copy, smallTarget), made);
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QList<int> counts = { 10000, 100000 };
+    if (qEnvironmentVariableIntValue("BENCH_BATCH_LARGE") == 1)
+        counts << 300000;
+    if (argc > 2)
+        counts = { std::atoi(argv[2]) };
+    if (argc > 3)
+        bigSize = std::atoll(argv[3]) << 20;
+    std::printf("folder %s\n", qPrintable(base));
+    for (int count : counts) {
+        if (!benchSmallFiles(base, count))
+            return 1;
+    }
+    QTemporaryDir dir(base + QStringLiteral("/bench_batch-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a folder in %s\n", qPrintable(base));
+        return 1;
+    }
 
     // 3. One large file.
     const QString big = dir.filePath(QStringLiteral("big.bin"));
@@ -223,7 +262,9 @@ int main(int argc, char **argv)
     }
     std::printf("%lld MiB in one file, best of 3\n", bigSize >> 20);
     std::printf("  copy in 4 MiB blocks + fsync: %7.3f s\n", plain);
-    std::printf("3. import:                      %7.3f s  ratio %.2f (target <= 1.2)\n", bigImport, bigImport / plain);
-    std::printf("   extract:                     %7.3f s  ratio %.2f (target <= 1.2)\n", bigExtract, bigExtract / plain);
+    std::printf("3. import:                      %7.3f s  ratio %.2f (target <= %.1f) %s\n", bigImport,
+                bigImport / plain, bigTarget, verdict(bigImport / plain, bigTarget));
+    std::printf("   extract:                     %7.3f s  ratio %.2f (target <= %.1f) %s\n", bigExtract,
+                bigExtract / plain, bigTarget, verdict(bigExtract / plain, bigTarget));
     return 0;
 }

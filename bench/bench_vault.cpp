@@ -7,7 +7,9 @@
 // 4. Opening the vault of figure 1 (its key given) and listing every entry with its size and
 //    path, against `find -printf '%s %p'` over the same tree of plain files. Target: at most 1.2
 //    times, TZ set or not.
-// 5. Unloading a vault of 20,000 loaded folders against one of 10,000. Target: at most 2.5 times.
+// 5. Unloading a vault of 20,000 loaded folders against one of 10,000. Target: at most 2.2 times.
+//
+// Usage: bench_vault [unload] (unload: figure 5 only).
 //
 // Qt 5 turns every local date of a record into a mktime() call, and glibc stats /etc/localtime
 // on each such call unless TZ is set. Figure 1 therefore runs twice: in the inherited
@@ -33,6 +35,11 @@
 #include <memory>
 
 namespace {
+
+const char *verdict(double ratio, double target)
+{
+    return ratio <= target ? "PASS" : "MISS";
+}
 
 double seconds(const std::function<void()> &run)
 {
@@ -128,9 +135,9 @@ void reportSaveAndLoad(const char *environment)
             }
         }
         std::printf("  cipher %d: save %.3f s, load %.3f s, bare %.3f s; save / bare %.2f, load / bare %.2f, "
-                    "(save + load) / bare %.2f (target <= 3)\n",
+                    "(save + load) / bare %.2f (target <= 3) %s\n",
                     cipherId, best.save, best.load, best.bare, best.save / best.bare, best.load / best.bare,
-                    bestRatio);
+                    bestRatio, verdict(bestRatio, 3));
     }
 }
 
@@ -202,8 +209,8 @@ void reportOpenAndList(const char *environment, const QString &vaultFolder, cons
                         lines = out.count('\n');
                     }));
     }
-    std::printf("4. open and list %d entries, %s: %.3f s, find -printf %.3f s, ratio %.2f (target <= 1.2)\n", lines,
-                environment, open, find, open / find);
+    std::printf("4. open and list %d entries, %s: %.3f s, find -printf %.3f s, ratio %.2f (target <= 1.2) %s\n",
+                lines, environment, open, find, open / find, verdict(open / find, 1.2));
 }
 
 // A vault of its own with the folders of figure 1 in plain files for find.
@@ -264,11 +271,23 @@ double unloadFolders(int count)
     return best;
 }
 
+void reportUnload()
+{
+    const double tenThousand = unloadFolders(10000);
+    const double twentyThousand = unloadFolders(20000);
+    std::printf("\n5. unloading loaded folders: 10,000 in %.3f s, 20,000 in %.3f s, ratio %.2f (target <= 2.2) %s\n",
+                tenThousand, twentyThousand, twentyThousand / tenThousand, verdict(twentyThousand / tenThousand, 2.2));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "unload") == 0) {
+        reportUnload();
+        return 0;
+    }
 
     reportSaveAndLoad(qEnvironmentVariableIsSet("TZ") ? "TZ as inherited" : "TZ not set");
     if (!qEnvironmentVariableIsSet("TZ")) {
@@ -281,20 +300,17 @@ int main(int argc, char **argv)
 
     const double small = addFiles(1000);
     const double large = addFiles(10000);
-    std::printf("\n2. adding files to one folder: 1,000 in %.3f s, 10,000 in %.3f s, ratio %.2f (target <= 12)\n",
-                small, large, large / small);
+    std::printf("\n2. adding files to one folder: 1,000 in %.3f s, 10,000 in %.3f s, ratio %.2f (target <= 12) %s\n",
+                small, large, large / small, verdict(large / small, 12));
 
     const double few = lookups(100, 20000);
     const double many = lookups(10000, 20000);
-    std::printf("\n3. path lookup: %.2f us in a folder of 100, %.2f us in one of 10,000, ratio %.2f (target <= 3)\n",
-                few * 1e6, many * 1e6, many / few);
+    std::printf("\n3. path lookup: %.2f us in a folder of 100, %.2f us in one of 10,000, ratio %.2f (target <= 3) %s\n",
+                few * 1e6, many * 1e6, many / few, verdict(many / few, 3));
 
     std::printf("\n");
     benchOpenAndList();
 
-    const double tenThousand = unloadFolders(10000);
-    const double twentyThousand = unloadFolders(20000);
-    std::printf("\n5. unloading loaded folders: 10,000 in %.3f s, 20,000 in %.3f s, ratio %.2f (target <= 2.5)\n",
-                tenThousand, twentyThousand, twentyThousand / tenThousand);
+    reportUnload();
     return 0;
 }

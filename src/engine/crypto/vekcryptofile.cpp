@@ -18,6 +18,11 @@ VEKCryptoFile::VEKCryptoFile(const QString &fileName, const QString &boundary)
 {
 }
 
+VEKCryptoFile::VEKCryptoFile(const VEKStoredFile::Folder &folder, const QString &name)
+    : VEKStoredFile(folder, name)
+{
+}
+
 VEKCryptoFile::~VEKCryptoFile()
 {
     wipeKey();

@@ -34,6 +34,8 @@ public:
     enum { BlockSize = 20, CheckSize = 4 };
 
     explicit VEKCryptoFile(const QString &fileName, const QString &boundary = QString());
+    // A file of that name in an open folder.
+    VEKCryptoFile(const VEKStoredFile::Folder &folder, const QString &name);
     ~VEKCryptoFile() override;
 
     // Writing: cipherId and formatVersion are inputs. Reading: they are outputs from the file.

@@ -363,6 +363,10 @@ int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const
     std::vector<int> pieces(static_cast<size_t>(pieceCount));
     qint64 position = HeaderSize;
     plainBytes = 0;
+    auto *sourceFile = qobject_cast<QFileDevice *>(&source);
+    auto *targetFile = qobject_cast<QFileDevice *>(&target);
+    if (sourceFile)
+        ::posix_fadvise(sourceFile->handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
     if (report)
         run->tell([](VEKCryptoThread *owner) { emit owner->progress(0); });
     int lastPercent = 0;
@@ -398,6 +402,11 @@ int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const
             VEKLOG(VEKLogger::Error) << "error writing file" << target.errorString();
             return VEKException::WriteError;
         }
+        // The disk starts on the block now, while the next ones are read and ciphered, rather
+        // than on the whole file at its flush. Only a hint: what is durable and when stays as
+        // the flush makes it.
+        if (targetFile && read > 0 && targetFile->flush())
+            ::sync_file_range(targetFile->handle(), targetFile->pos() - read, read, SYNC_FILE_RANGE_WRITE);
         position += read;
         plainBytes += read;
         const int percent = total > 0 ? int(quint64(qMin(position, total)) * 100 / quint64(total)) : 100;

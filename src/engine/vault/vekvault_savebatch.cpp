@@ -88,11 +88,22 @@ public:
         const VEKKey key = vault->getKey();
         const QString boundary = vault->physicalPath;
         std::vector<VEKCryptoFile *> files;
+        // Each folder of indexes is walked and opened once for all its files, not twice per file.
+        QHash<QString, VEKStoredFile::Folder> folders;
+        const auto makeFile = [&](const QString &path) {
+            const QString folderPath = QFileInfo(path).path();
+            auto folder = folders.find(folderPath);
+            if (folder == folders.end())
+                folder = folders.insert(folderPath, VEKStoredFile::Folder(folderPath, boundary));
+            // A folder that cannot be opened: the file's own open tells why.
+            return folder->isOpen() ? std::make_unique<VEKCryptoFile>(*folder, QFileInfo(path).fileName())
+                                    : std::make_unique<VEKCryptoFile>(path, boundary);
+        };
         for (Job &job : jobs) {
-            job.file = std::make_unique<VEKCryptoFile>(job.write.path, boundary);
+            job.file = makeFile(job.write.path);
             files.push_back(job.file.get());
             if (!job.unionPayload.isEmpty()) {
-                job.unionFile = std::make_unique<VEKCryptoFile>(job.write.path, boundary);
+                job.unionFile = makeFile(job.write.path);
                 files.push_back(job.unionFile.get());
             }
         }
