@@ -51,7 +51,7 @@ void MainWindow::crypto_AccessDeny_Message(const QString &message)
 
 void MainWindow::fileWatcherError(const QString &message)
 {
-    okMessage(QMessageBox::Warning, message, QStringLiteral("FileWatcher error"));
+    okMessage(QMessageBox::Warning, message, tr("FileWatcher error"));
 }
 
 bool MainWindow::fileBatchRunning() const

@@ -386,11 +386,11 @@ int UnlockController::upgradeDriveVault(const QString &password)
     VEKLOG(VEKLogger::Error) << "unable to update vault key";
     if (result == VEKKey::UpgradeWrongPassword)
         return 1;
-    static const char *const reasons[] = {"", "", "unable to get key", "the index file cannot be read",
-                                          "unable to get key meta data", "unable to set key"};
+    static const char *const reasons[] = {"", "", QT_TR_NOOP("unable to get key"), QT_TR_NOOP("the index file cannot be read"),
+                                          QT_TR_NOOP("unable to get key meta data"), QT_TR_NOOP("unable to set key")};
     VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(),
                         tr("The key of the vault in %1 could not be upgraded (%2). Nothing was changed.")
-                            .arg(QDir::toNativeSeparators(vaultPath), QLatin1String(reasons[result])));
+                            .arg(QDir::toNativeSeparators(vaultPath), tr(reasons[result])));
     return 2;
 }
 

@@ -44,7 +44,8 @@ QString VEKException::messageFor(int code)
 VEKException::VEKException(int code)
     : m_message(messageFor(code)), m_code(code), m_utf8(m_message.toUtf8())
 {
-    qDebug() << "Throwing exception: " << m_message;
+    // The log keeps the English text, whatever the user's language.
+    qDebug() << "Throwing exception: " << messages[code < 0 || code >= messageCount ? int(GeneralError) : code];
 }
 
 VEKException::VEKException(const QString &message)
