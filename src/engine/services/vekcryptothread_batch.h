@@ -226,6 +226,7 @@ private:
     // givenNonce: the file's nonce when the caller drew it with others, else drawn here.
     int encryptOne(Slot &slot, bool large, const char *givenNonce = nullptr);
     void commitEncrypted(const QList<int> &indexes, const QSet<QString> &unflushed);
+    bool commitIntoFolder(const Target &target, const QList<int> &group);
 
     void decryptAll();
     // Looks the files of one folder up under one lock of the folder and opens their data files.

@@ -291,6 +291,85 @@ void VEKCryptoThread::Batch::encryptAll()
     commitGroups();
 }
 
+// Into one folder under its lock: replacements by rename, new items added. True when the folder
+// took them, so that its vault needs a save.
+bool VEKCryptoThread::Batch::commitIntoFolder(const Target &target, const QList<int> &group)
+{
+    bool took = false;
+    QSet<QString> renamedFolders;
+    try {
+        HeldLock lock(VEKFileSystem::getInstance()->lockItem(target.path, true, VEKItem::LockTimeout));
+        auto *folder = lock ? dynamic_cast<VEKItemContainer *>(lock->getItem()) : nullptr;
+        const bool same = folder && folder->getId() == target.folderId;
+        if (same)
+            folder->ensureLoaded();
+        QList<VEKItem *> added;
+        VEKStoredTime newest;
+        for (int i : group) {
+            Slot &slot = jobSlots[size_t(i)];
+            if (!same) {
+                slot.out->discard();
+                slot.result = VEKException::NoDestination;
+                continue;
+            }
+            VEKItem *existing = folder->childByName(slot.name);
+            if (slot.replaces) {
+                // The file it replaces, still the same item, unlocked by anyone.
+                if (!existing || existing->getId() != slot.id || !isFileItem(existing)) {
+                    slot.out->discard();
+                    slot.result = VEKException::InvalidPointer;
+                    continue;
+                }
+                VEKItemTryLocker fileLock(existing, true, VEKItem::LockTimeout);
+                if (slot.out->replace() != VEKStoredFile::Ok) {
+                    slot.result = VEKException::WriteError;
+                    continue;
+                }
+                renamedFolders.insert(folderOf(slot.out->path()));
+                static_cast<VEKFile *>(existing)->setStoredContent_imp(slot.plainBytes, slot.storedBytes,
+                                                                       slot.created, slot.modified);
+                newest = slot.modified;
+                slot.result = VEKException::NoError;
+                continue;
+            }
+            if (existing) {
+                // A same-named item came meanwhile.
+                slot.out->discard();
+                slot.result = VEKException::FileExists;
+                continue;
+            }
+            auto *file = new VEKFile(folder, VEKItem::FromRecord());
+            file->setId(slot.id);
+            file->setName_imp(slot.name);
+            file->setSize(slot.plainBytes);
+            file->setFileSize(slot.storedBytes);
+            file->setCreatedStored(slot.created);
+            file->setModifiedStored(slot.modified);
+            added << file;
+            newest = slot.modified;
+            slot.result = VEKException::NoError;
+        }
+        if (same) {
+            folder->addChildren_imp(added);
+            // As when the files came one by one: the folder takes the last file's time.
+            if (!newest.isNull())
+                folder->setModifiedStored(newest);
+            took = true;
+        }
+    } catch (const VEKException &e) {
+        for (int i : group) {
+            Slot &slot = jobSlots[size_t(i)];
+            if (slot.result < 0) {
+                slot.out->discard();
+                slot.result = e.result();
+            }
+        }
+    }
+    for (const QString &folder : qAsConst(renamedFolders))
+        VEKStoredFile::syncFolder(folder, target.vaultFolder);
+    return took;
+}
+
 void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet<QString> &unflushed)
 {
     QList<int> ready;
@@ -320,78 +399,8 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
     }
     QSet<QString> vaults;
     for (auto group = byTarget.cbegin(); group != byTarget.cend(); ++group) {
-        const Target &target = *group.key();
-        QSet<QString> renamedFolders;
-        try {
-            HeldLock lock(VEKFileSystem::getInstance()->lockItem(target.path, true, VEKItem::LockTimeout));
-            auto *folder = lock ? dynamic_cast<VEKItemContainer *>(lock->getItem()) : nullptr;
-            const bool same = folder && folder->getId() == target.folderId;
-            if (same)
-                folder->ensureLoaded();
-            QList<VEKItem *> added;
-            VEKStoredTime newest;
-            for (int i : group.value()) {
-                Slot &slot = jobSlots[size_t(i)];
-                if (!same) {
-                    slot.out->discard();
-                    slot.result = VEKException::NoDestination;
-                    continue;
-                }
-                VEKItem *existing = folder->childByName(slot.name);
-                if (slot.replaces) {
-                    // The file it replaces, still the same item, unlocked by anyone.
-                    if (!existing || existing->getId() != slot.id || !isFileItem(existing)) {
-                        slot.out->discard();
-                        slot.result = VEKException::InvalidPointer;
-                        continue;
-                    }
-                    VEKItemTryLocker fileLock(existing, true, VEKItem::LockTimeout);
-                    if (slot.out->replace() != VEKStoredFile::Ok) {
-                        slot.result = VEKException::WriteError;
-                        continue;
-                    }
-                    renamedFolders.insert(folderOf(slot.out->path()));
-                    static_cast<VEKFile *>(existing)->setStoredContent_imp(slot.plainBytes, slot.storedBytes,
-                                                                           slot.created, slot.modified);
-                    newest = slot.modified;
-                    slot.result = VEKException::NoError;
-                    continue;
-                }
-                if (existing) {
-                    // A same-named item came meanwhile.
-                    slot.out->discard();
-                    slot.result = VEKException::FileExists;
-                    continue;
-                }
-                auto *file = new VEKFile(folder, VEKItem::FromRecord());
-                file->setId(slot.id);
-                file->setName_imp(slot.name);
-                file->setSize(slot.plainBytes);
-                file->setFileSize(slot.storedBytes);
-                file->setCreatedStored(slot.created);
-                file->setModifiedStored(slot.modified);
-                added << file;
-                newest = slot.modified;
-                slot.result = VEKException::NoError;
-            }
-            if (same) {
-                folder->addChildren_imp(added);
-                // As when the files came one by one: the folder takes the last file's time.
-                if (!newest.isNull())
-                    folder->setModifiedStored(newest);
-                vaults.insert(target.vaultName);
-            }
-        } catch (const VEKException &e) {
-            for (int i : group.value()) {
-                Slot &slot = jobSlots[size_t(i)];
-                if (slot.result < 0) {
-                    slot.out->discard();
-                    slot.result = e.result();
-                }
-            }
-        }
-        for (const QString &folder : qAsConst(renamedFolders))
-            VEKStoredFile::syncFolder(folder, target.vaultFolder);
+        if (commitIntoFolder(*group.key(), group.value()))
+            vaults.insert(group.key()->vaultName);
     }
 
     // 3. The indexes that name them, last: a file is stored only once the save that names it
