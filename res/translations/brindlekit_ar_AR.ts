@@ -5,605 +5,607 @@
     <name>AboutDialog</name>
     <message>
         <source>Brindle™ - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle™ - حول</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>privacy statement</source>
-        <translation type="unfinished"></translation>
+        <translation>بيان الخصوصية</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>الترخيص</translation>
     </message>
     <message>
         <source>Third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>برامج الجهات الخارجية</translation>
     </message>
 </context>
 <context>
     <name>Backup</name>
     <message>
         <source>The folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة المجلد %1.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة الملف %1.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة الملف %1.</translation>
     </message>
     <message>
         <source>Not enough memory to copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تتوفر ذاكرة كافية لنسخ %1.</translation>
     </message>
     <message>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء النسخ.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة الملف %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر إنشاء المجلد %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 غير موجود.</translation>
     </message>
     <message>
         <source>The random number generator failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل مولّد الأرقام العشوائية.</translation>
     </message>
     <message>
         <source>The vault key cannot be stored in the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر تخزين مفتاح الخزنة في النسخة الاحتياطية.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر إنشاء المجلد %1.</translation>
     </message>
     <message>
         <source>The backup cannot be written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة النسخة الاحتياطية على القرص.</translation>
     </message>
     <message>
         <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة خالية كافية لاستعادة هذه النسخة الاحتياطية: المطلوب %1، والمتوفر %2.</translation>
     </message>
     <message>
         <source>The key file of the restored vault cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة ملف المفتاح للخزنة المستعادة.</translation>
     </message>
     <message>
         <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر فتح فهرس الخزنة في هذه النسخة الاحتياطية باستخدام مفتاحها.</translation>
     </message>
     <message>
         <source>The restored vault cannot be written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة الخزنة المستعادة على القرص.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر استبدال مجلد الخزنة %1: %2</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر إعادة مجلد الخزنة %1 إلى مكانه: %2</translation>
     </message>
 </context>
 <context>
     <name>BackupController</name>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ما يمكن نسخه احتياطيًا لأن خزنتك لا تحتوي على أي بيانات.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة %1 غير موجودة.</translation>
     </message>
     <message>
         <source>Saving the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ الخزنة «%1»</translation>
     </message>
     <message>
         <source>The vault could not be saved, so it was not backed up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ الخزنة، ولذلك لم يتم نسخها احتياطيًا: %1</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ النسخ الاحتياطي...</translation>
     </message>
     <message>
         <source>Backing up the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ النسخ الاحتياطي للخزنة «%1»</translation>
     </message>
     <message>
         <source>Measuring the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس حجم الخزنة «%1»</translation>
     </message>
     <message>
         <source>Removing old backups</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إزالة النسخ الاحتياطية القديمة</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل النسخ الاحتياطي بنجاح.</translation>
     </message>
     <message>
         <source>The backup was cancelled. No backup was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء النسخ الاحتياطي. لم يتم إنشاء أي نسخة احتياطية.</translation>
     </message>
     <message>
         <source>The vault is being saved; the backup was not made. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ الخزنة؛ لم يتم إنشاء النسخة الاحتياطية. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>The backup could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاء النسخة الاحتياطية: %1</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد أي ملف نسخة احتياطية في موقع النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة خزنة</translation>
     </message>
     <message>
         <source>Restoring an earlier version</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة إصدار سابق</translation>
     </message>
     <message>
         <source>The list of vaults cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة قائمة الخزنات.</translation>
     </message>
 </context>
 <context>
     <name>BrLiteCreatePasswordDialog</name>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء كلمة المرور</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ كلمة المرور:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أكّد كلمة المرور:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint should remind you of your password while being too vague for anybody else.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;b&gt;Blue#Harbour1987&lt;/b&gt; the hint &lt;b&gt;first boat, year we met&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يجب أن يذكّرك تلميح كلمة المرور بكلمة المرور، وأن يكون في الوقت نفسه غامضًا جدًا بالنسبة إلى أي شخص آخر.&lt;/p&gt;&lt;p&gt;مثال: لكلمة المرور &lt;b&gt;Blue#Harbour1987&lt;/b&gt; يكون التلميح &lt;b&gt;القارب الأول، سنة تعارفنا&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>قوة كلمة المرور:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أكثر من 6 أحرف</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أرقامًا وأحرفًا</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أحرفًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>COLEData</name>
     <message>
         <source>&quot;%1&quot; cannot be copied, cut or dragged: its name contains &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نسخ &quot;%1&quot; أو قصه أو سحبه: يحتوي اسمه على &quot;|&quot;.</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور الحالية:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور الجديدة:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد إدخال كلمة المرور الجديدة:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint should remind you of your password while being too vague for anybody else.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;b&gt;Blue#Harbour1987&lt;/b&gt; the hint &lt;b&gt;first boat, year we met&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يجب أن يذكّرك تلميح كلمة المرور بكلمة المرور، وأن يكون في الوقت نفسه غامضًا جدًا بالنسبة إلى أي شخص آخر.&lt;/p&gt;&lt;p&gt;مثال: لكلمة المرور &lt;b&gt;Blue#Harbour1987&lt;/b&gt; يكون التلميح &lt;b&gt;القارب الأول، سنة تعارفنا&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>قوة كلمة المرور:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أكثر من 6 أحرف</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أرقامًا وأحرفًا</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أحرفًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ClipboardController</name>
     <message>
         <source>Moving Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نقل العناصر...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ الملف...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نقل العنصر...</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ معالجة العناصر...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ العنصر...</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; إلى &apos;%3&apos;!</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر النقل</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل عنصر بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> نعم </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم للكل</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> لا </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النقل</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النسخ</translation>
     </message>
     <message>
         <source>Decrypting items for another program</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فك تشفير العناصر لبرنامج آخر</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف الملف؟</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم طرح هذا السؤال مرة أخرى.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>ContainerRefreshController</name>
     <message>
         <source>Saving the list of vaults</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ قائمة الخزنات</translation>
     </message>
     <message>
         <source>The drive did not answer in time; the work goes on in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب محرك الأقراص في الوقت المحدد؛ يستمر العمل في الخلفية.</translation>
     </message>
     <message>
         <source>Loading the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الخزنة «%1»</translation>
     </message>
     <message>
         <source>Saving the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ الخزنة «%1»</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved; your changes are kept until it can be. The error is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ الخزنة %1؛ سيتم الاحتفاظ بتغييراتك إلى أن يصبح الحفظ ممكنًا. الخطأ: %2</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ قائمة الخزنات في %1.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل هذه الخزنة، فقد تكون موجودة على كمبيوتر آخر أو تمت إزالة ملف الخزنة الأصلي يدويًا. الخطأ: %1</translation>
     </message>
 </context>
 <context>
     <name>CryptoBatch</name>
     <message>
         <source>The file command</source>
-        <translation type="unfinished"></translation>
+        <translation>أمر الملفات</translation>
     </message>
     <message>
         <source>Waiting for the files in work</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ انتظار الملفات قيد المعالجة</translation>
     </message>
 </context>
 <context>
     <name>DeviceController</name>
     <message>
         <source>The drive did not answer in time, so the vault was not opened. Check the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب محرك الأقراص في الوقت المحدد، ولذلك لم يتم فتح الخزنة. تحقق من محرك الأقراص وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - توجد بالفعل خزنة بالاسم الذي حددته. حدد اسمًا مختلفًا للخزنة وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - توجد بالفعل خزنة بالاسم نفسه.
+يُرجى إدخال اسم جديد</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر إضافة هذه الخزنة. الخطأ: %1</translation>
     </message>
     <message>
         <source> - User Login</source>
-        <translation type="unfinished"></translation>
+        <translation> - تسجيل دخول المستخدم</translation>
     </message>
     <message>
         <source>Signing in to the cloud account</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تسجيل الدخول إلى الحساب السحابي</translation>
     </message>
     <message>
         <source>Reaching the cloud account</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال بالحساب السحابي</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Checking the vault key...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من مفتاح الخزنة...</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى المحاولة مرة أخرى</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 كيلوبايت</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 كيلوبايت</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 كيلوبايت</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ميغابايت</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غيغابايت</translation>
     </message>
 </context>
 <context>
     <name>FilesController</name>
     <message>
         <source>Listing the files</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ سرد الملفات</translation>
     </message>
     <message>
         <source>%1 is neither a directory nor a file. This app encrypts a directory or a file only. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس مجلدًا ولا ملفًا. يشفّر هذا التطبيق مجلدًا أو ملفًا فقط. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>These links were left out:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استبعاد هذه الارتباطات:
+%1</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التشفير...</translation>
     </message>
     <message>
         <source>Looking at the files</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص الملفات</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر على التطبيق إضافة المزيد من الملفات لأن قرص الخزنة ممتلئ.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي %1 بالفعل على ملف باسم &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر تشفير الملف المحدد. قد يرجع ذلك إلى قيد في نظام ملفات محرك أقراص USB المحمول، أو إلى امتلاء محرك الأقراص.</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر إضافة ملفات هنا.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - تحديد الملفات المراد تشفيرها</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>تشفير</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استخراج الملفات المحددة إلى: [%1]</translation>
     </message>
     <message>
         <source>Listing the items</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ سرد العناصر</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر على %1 استخراج بعض العناصر المحددة.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية، ولا يمكن نسخه.</translation>
     </message>
     <message>
         <source>Preparing the folders</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز المجلدات</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر على %1 إنشاء مجلد في المسار المحدد.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي المجلد بالفعل على ملف باسم &apos;%1&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فك التشفير...</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى اختيار مجلد لاستخراج الملفات إليه:</translation>
     </message>
     <message>
         <source>The folder %1 cannot be copied into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نسخ المجلد %1 إلى نفسه.</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نقل الملف...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ الملف...</translation>
     </message>
     <message>
         <source>These files could not be moved:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر نقل هذه الملفات:</translation>
     </message>
     <message>
         <source>These files could not be copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر نسخ هذه الملفات:</translation>
     </message>
     <message>
         <source>Opening the file in its program</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فتح الملف في برنامجه</translation>
     </message>
     <message>
         <source>The program for %1 has not started yet. The file opens when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبدأ برنامج %1 بعد. سيُفتح الملف عند بدئه.</translation>
     </message>
     <message>
         <source>Storing the opened file in its vault...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تخزين الملف المفتوح في خزنته...</translation>
     </message>
     <message>
         <source>The changes to %1 are not in the vault yet, so the file is not opened again: the copy that is open keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>التغييرات على %1 ليست في الخزنة بعد، ولذلك لن يُعاد فتح الملف: النسخة المفتوحة تحتفظ بالتغييرات.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used, so vault files cannot be opened in their programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر استخدام المجلد المؤقت %1، ولذلك لا يمكن فتح ملفات الخزنة في برامجها.</translation>
     </message>
     <message>
         <source>The file %1 could not be decrypted into the temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فك تشفير الملف %1 إلى المجلد المؤقت.</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر على التطبيق فتح الملف لأنه لا يجد أي محرر لهذا النوع من الملفات.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف [%1] غير صالح ولا يمكن فتحه أو فك تشفيره.</translation>
     </message>
 </context>
 <context>
@@ -611,496 +613,500 @@ Please enter a new name</source>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Lockora website for upgrade instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف خزنة من إصدار سابق.
+يُرجى مراجعة موقع Lockora على الويب للاطلاع على إرشادات الترقية.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be renamed to %2. Please make sure that your flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر إعادة تسمية المجلد %1 إلى %2. يُرجى التأكد من أن محرك الأقراص المحمول غير محمي ضد الكتابة.</translation>
     </message>
     <message>
         <source>%1 cannot be written. Please make sure that your flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة %1. يُرجى التأكد من أن محرك الأقراص المحمول غير محمي ضد الكتابة.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - اتفاقية ترخيص المستخدم النهائي</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation> - إنشاء كلمة المرور</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن لـ %1 المتابعة لأنه توجد خزنة بالفعل على محرك الأقراص المحمول. يُرجى إزالتها والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور لإلغاء تأمين الخزنة:</translation>
     </message>
     <message>
         <source>Upgrading the vault&apos;s key...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ ترقية مفتاح الخزنة...</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على ملف فهرس لهذه الخزنة. يُرجى تشغيل الإصلاح!</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد خزنة بالفعل على محرك الأقراص المحمول. هل تريد استخدام هذه الخزنة؟</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التأكد من أن محرك الأقراص المحمول مهيأ وغير محمي ضد الكتابة.</translation>
     </message>
     <message>
         <source>The settings could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة الإعدادات في %1.</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - طريقة الاستخدام</translation>
     </message>
 </context>
 <context>
     <name>FolderCompressor</name>
     <message>
         <source>cannot find file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر العثور على الملف %1</translation>
     </message>
     <message>
         <source>cannot create destinationfolder %1: not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر إنشاء المجلد الوجهة %1: إنه ليس مجلدًا</translation>
     </message>
     <message>
         <source>cannot create destinationfolder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر إنشاء المجلد الوجهة %1</translation>
     </message>
     <message>
         <source>cannot open sourcefile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر فتح الملف المصدر %1</translation>
     </message>
     <message>
         <source>package ends inside a record</source>
-        <translation type="unfinished"></translation>
+        <translation>تنتهي الحزمة في منتصف سجل</translation>
     </message>
     <message>
         <source>damaged record path</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار سجل تالف</translation>
     </message>
     <message>
         <source>refused record path &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض مسار السجل &quot;%1&quot;</translation>
     </message>
     <message>
         <source>damaged record data of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات سجل تالفة لـ %1</translation>
     </message>
     <message>
         <source>damaged link record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل ارتباط تالف %1</translation>
     </message>
     <message>
         <source>refused record path &quot;%1&quot;: %2 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض مسار السجل &quot;%1&quot;: %2 ليس مجلدًا</translation>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر إنشاء المجلد %1: %2</translation>
     </message>
     <message>
         <source>record %1 declares %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>يعلن السجل %1 عن %2 بايت</translation>
     </message>
     <message>
         <source>cannot open output file %1: it exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر فتح ملف الإخراج %1: إنه موجود بالفعل</translation>
     </message>
     <message>
         <source>cannot open output file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر فتح ملف الإخراج %1: %2</translation>
     </message>
     <message>
         <source>writefailure during write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل في الكتابة أثناء الكتابة إلى %1</translation>
     </message>
     <message>
         <source>inflate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل فك الضغط</translation>
     </message>
     <message>
         <source>record %1 is corrupt: its data ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل %1 تالف: تنتهي بياناته مبكرًا</translation>
     </message>
     <message>
         <source>record %1 is corrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل %1 تالف</translation>
     </message>
     <message>
         <source>record %1 inflates beyond its declared size</source>
-        <translation type="unfinished"></translation>
+        <translation>يتجاوز السجل %1 عند فك ضغطه الحجم المعلن له</translation>
     </message>
     <message>
         <source>record %1 inflates to %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>يصبح حجم السجل %1 عند فك ضغطه %2 بايت، وليس %3</translation>
     </message>
 </context>
 <context>
     <name>GuiWait</name>
     <message>
         <source>Waiting for an item that is in use...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ انتظار عنصر قيد الاستخدام...</translation>
     </message>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
     </message>
 </context>
 <context>
     <name>ItemExtractor</name>
     <message>
         <source>%1 is no longer in the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد %1 موجودًا في الخزنة.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الإلغاء.</translation>
     </message>
     <message>
         <source>The name %1 is too long for a file name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم %1 طويل جدًا لاسم ملف هنا.</translation>
     </message>
     <message>
         <source>%1 could not be decrypted: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فك تشفير %1: %2</translation>
     </message>
     <message>
         <source>%1 is neither a file nor a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس ملفًا ولا مجلدًا.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاء المجلد %1.</translation>
     </message>
 </context>
 <context>
     <name>ItemsController</name>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي المجلد %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية.</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك إنشاء مجلد هنا.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم للمجلد الجديد:</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل مجلد بالاسم الذي حددته. حدد اسمًا مختلفًا للمجلد وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم جديد:</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم تغيير ملحق اسم الملف. هل تريد بالتأكيد إعادة تسميته؟</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل عنصر بالاسم الذي حددته. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ قائمة الخزنات في %1.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد اخترت حذف الخزنة [%1]. سيتم أيضًا حذف كل الملفات الموجودة في هذه الخزنة. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Removing the vault&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إزالة ملفات الخزنة</translation>
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إزالة بعض ملفات الخزنة %1 من %2.</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف العناصر المحددة؟</translation>
     </message>
 </context>
 <context>
     <name>LicenceDialog</name>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>الترخيص</translation>
     </message>
     <message>
         <source>Third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>برامج الجهات الخارجية</translation>
     </message>
     <message>
         <source>&lt;p&gt;Lockora is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&lt;/p&gt;&lt;p&gt;Lockora is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License below for more details.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lockora برنامج حر: يمكنك إعادة توزيعه و/أو تعديله بموجب شروط رخصة جنو العمومية (GNU General Public License) كما نشرتها مؤسسة البرمجيات الحرة، إما الإصدار 3 من الرخصة أو (حسب اختيارك) أي إصدار لاحق.&lt;/p&gt;&lt;p&gt;يتم توزيع Lockora على أمل أن يكون مفيدًا، ولكن دون أي ضمان؛ ودون حتى الضمان الضمني لقابلية التسويق أو الملاءمة لغرض معين. راجع رخصة جنو العمومية أدناه لمزيد من التفاصيل.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Qt %1&lt;/h3&gt;&lt;p&gt;Copyright (C) The Qt Company Ltd. and other contributors. Qt is used under the GNU Lesser General Public License version 3 (LGPL-3.0), given below; its source code is available from &lt;a href=&quot;https://download.qt.io/&quot;&gt;download.qt.io&lt;/a&gt; and from your system&apos;s package sources.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Qt %1&lt;/h3&gt;&lt;p&gt;حقوق النشر (C) The Qt Company Ltd. ومساهمون آخرون. يُستخدم Qt بموجب رخصة جنو العمومية الصغرى الإصدار 3 (LGPL-3.0) الواردة أدناه؛ وتتوفر شفرته المصدرية من &lt;a href=&quot;https://download.qt.io/&quot;&gt;download.qt.io&lt;/a&gt; ومن مصادر الحزم في نظامك.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Copyright (c) The OpenSSL Project Authors. OpenSSL is licensed under the Apache License 2.0, given below; its source code is available from &lt;a href=&quot;https://www.openssl.org/&quot;&gt;www.openssl.org&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;حقوق النشر (c) The OpenSSL Project Authors. يخضع OpenSSL لترخيص Apache License 2.0 الوارد أدناه؛ وتتوفر شفرته المصدرية من &lt;a href=&quot;https://www.openssl.org/&quot;&gt;www.openssl.org&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Lockora is built with the following software.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;تم إنشاء Lockora باستخدام البرامج التالية.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The LGPL-3.0 builds on it:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;تستند رخصة LGPL-3.0 إلى ما يلي:&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>LocalController</name>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم للمجلد الجديد:</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المجلد &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم جديد:</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل عنصر بالاسم الذي حددته. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر على التطبيق إعادة تسمية ملف</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف العناصر المحددة؟</translation>
     </message>
 </context>
 <context>
     <name>LockController</name>
     <message>
         <source>Stopping the running commands...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إيقاف الأوامر قيد التشغيل...</translation>
     </message>
     <message>
         <source>%1 did not stop in time. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتوقف %1 في الوقت المحدد. ستبقى الخزنات مفتوحة؛ قم بالتأمين مرة أخرى بعد انتهائه.</translation>
     </message>
     <message>
         <source>The search index build did not stop in time. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتوقف إنشاء فهرس البحث في الوقت المحدد. ستبقى الخزنات مفتوحة؛ قم بالتأمين مرة أخرى بعد انتهائه.</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تخزين الملفات المفتوحة في خزناتها...</translation>
     </message>
     <message>
         <source>The opened files are still being stored in their vaults. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزال تخزين الملفات المفتوحة في خزناتها جاريًا. ستبقى الخزنات مفتوحة؛ قم بالتأمين مرة أخرى بعد انتهائه.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be stored in the vault. The vaults stay open so that they are not lost: save the file again, or keep a copy of it elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تخزين التغييرات على %1 في الخزنة. ستبقى الخزنات مفتوحة حتى لا تُفقد التغييرات: احفظ الملف مرة أخرى، أو احتفظ بنسخة منه في مكان آخر.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تمكين التسجيل. سيتم إنشاء ملف السجل هنا:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 قيد التشغيل بالفعل.</translation>
     </message>
     <message>
         <source>This app is running on an Qarro Charger and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل هذا التطبيق على Qarro Charger وهو في وضع القراءة فقط.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل ملف بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; إلى &apos;%3&apos;!</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النقل</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النسخ</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نقل العنصر...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ العنصر...</translation>
     </message>
     <message>
         <source>These items are no longer where they were copied or cut from and were skipped:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعد هذه العناصر موجودة في المكان الذي نُسخت أو قُصّت منه، وتم تخطيها:
+%1</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر النقل</translation>
     </message>
     <message>
         <source>These items are no longer where they were and were not moved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعد هذه العناصر في مكانها السابق، ولم يتم نقلها:
+%1</translation>
     </message>
     <message>
         <source>This app is running on a Pellmor device and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل هذا التطبيق على جهاز Pellmor وهو في وضع القراءة فقط.</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - خيارات</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - حول</translation>
     </message>
     <message>
         <source>The support page %1 cannot be opened in a web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر فتح صفحة الدعم %1 في مستعرض ويب.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be read (err=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تغيير كلمة المرور: تتعذر قراءة %1 (err=%2).</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be written (err=%2). Your current password still opens the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تغيير كلمة المرور: تتعذر كتابة %1 (err=%2). لا تزال كلمة المرور الحالية تفتح محرك الأقراص.</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الحالية التي تم إدخالها غير صالحة. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Your password was changed, but the settings file %1 cannot be written: the password hint and the date of the change are not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير كلمة المرور، ولكن تتعذر كتابة ملف الإعدادات %1: لم يتم تخزين تلميح كلمة المرور وتاريخ التغيير.</translation>
     </message>
     <message>
         <source>Please select the vault whose password you want to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديد الخزنة التي تريد تغيير كلمة مرورها.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح كلمة المرور</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية كلمة مرور %1. يوصى بتغيير كلمة المرور كثيرًا لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
     <message>
         <source>Waiting for a folder in use</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ انتظار مجلد قيد الاستخدام</translation>
     </message>
     <message>
         <source>FileWatcher error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في مراقبة الملفات</translation>
     </message>
     <message>
         <source>The drive cannot be written: %1 is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر الكتابة على محرك الأقراص: %1 في وضع القراءة فقط.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be written, and the old key files could not all be put back yet. Your current password still opens the drive; the old files are put back the next time the drive is unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تغيير كلمة المرور: تتعذر كتابة %1، ولم يتسنَّ بعد إعادة جميع ملفات المفاتيح القديمة إلى مكانها. لا تزال كلمة المرور الحالية تفتح محرك الأقراص؛ وستُعاد الملفات القديمة إلى مكانها في المرة التالية التي يُلغى فيها تأمين محرك الأقراص.</translation>
     </message>
     <message>
         <source>Changing the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تغيير كلمة المرور...</translation>
     </message>
     <message>
         <source>The password change is taking longer than expected, as the drive is slow to write. The window is ready again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستغرق تغيير كلمة المرور وقتًا أطول من المتوقع لأن الكتابة على محرك الأقراص بطيئة. ستصبح النافذة جاهزة مرة أخرى بعد انتهائه.</translation>
     </message>
     <message>
         <source>The search index is still being built: the search may not find every item yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزال إنشاء فهرس البحث جاريًا: قد لا يعثر البحث على كل العناصر بعد.</translation>
     </message>
     <message>
         <source>Stopping the search index build...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إيقاف إنشاء فهرس البحث...</translation>
     </message>
     <message>
         <source>Building the search index...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء فهرس البحث...</translation>
     </message>
     <message>
         <source>The settings folder %1 is damaged: it is a link to another place. Nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الإعدادات %1 تالف: إنه ارتباط إلى مكان آخر. لم تتم كتابة أي شيء فيه.</translation>
     </message>
     <message>
         <source>The drive %1 cannot be written (it may be write-protected or mounted read-only), so %2 cannot be set up on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر الكتابة على محرك الأقراص %1 (قد يكون محميًا ضد الكتابة أو مُركّبًا للقراءة فقط)، ولذلك لا يمكن إعداد %2 عليه.</translation>
     </message>
     <message>
         <source>The drive %1 cannot be written (it may be write-protected or mounted read-only). %2 runs in read-only mode: you can open and extract your files, but nothing on the drive can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر الكتابة على محرك الأقراص %1 (قد يكون محميًا ضد الكتابة أو مُركّبًا للقراءة فقط). يعمل %2 في وضع القراءة فقط: يمكنك فتح ملفاتك واستخراجها، ولكن لا يمكن تغيير أي شيء على محرك الأقراص.</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>[Select Language]</source>
-        <translation>[اختر اللغة]</translation>
+        <translation>[تحديد اللغة]</translation>
     </message>
     <message>
         <source>Enter Your Password</source>
@@ -1108,7 +1114,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Login</source>
-        <translation>دخول</translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
@@ -1120,7 +1126,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث...</translation>
     </message>
     <message>
         <source>My Computer</source>
@@ -1128,7 +1134,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات الرئيسي</translation>
     </message>
     <message>
         <source>File</source>
@@ -1152,175 +1158,175 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation>مساعدة</translation>
+        <translation>تعليمات</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملف (ملفات)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>أيقونات</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>الحصول على الدعم عبر الإنترنت...</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد جديد</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملف (الملفات) في</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى مجلد...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الإصدارات السابقة</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى البداية</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>سطح المكتب</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>المستندات</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>الكمبيوتر</translation>
     </message>
     <message>
         <source>Backup Data</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ البيانات احتياطيًا</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة البيانات</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>خصائص</translation>
     </message>
     <message>
         <source>Add Sync Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نظير مزامنة</translation>
     </message>
     <message>
         <source>Sync Status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة المزامنة</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الخزنة احتياطيًا</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1328,114 +1334,114 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خزنة هنا</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملف أو إنشاء مجلد هنا</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> نعم </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم للكل</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> لا </translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف مرجع الملف</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفاتي المحمية</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>، حماية الخزنة: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1% مستخدمة)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>متوفرة على القرص من أصل</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار حتى ينتهي إنشاء فهرس البحث...</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - تأكيد حذف الملف</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك أقراص USB محمول</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العنصر الحالي غير صالح.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العنصر مكرر.</translation>
     </message>
     <message>
         <source>This vault is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الخزنة في وضع القراءة فقط.</translation>
     </message>
 </context>
 <context>
     <name>NavigationController</name>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل هذه الخزنة، فقد تكون موجودة على كمبيوتر آخر أو تمت إزالة ملف الخزنة الأصلي يدويًا.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل هذه الخزنة، فقد تكون موجودة على كمبيوتر آخر أو تمت إزالة ملف الخزنة الأصلي يدويًا. الخطأ: %1</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر على التطبيق فتح الملف لأنه لا يجد أي محرر لهذا النوع من الملفات.</translation>
     </message>
 </context>
 <context>
@@ -1445,305 +1451,310 @@ Please check the Lockora website for upgrade instructions.</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في معالج الجهاز الجديد.
+
+سيرشدك هذا المعالج خلال عملية تكوين محرك أقراص محمول مستقل جديد.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديد محرك أقراص USB من القائمة أدناه </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الجهاز</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
     <message>
         <source>Brindle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>يقوم Brindle بتنزيل البيانات ونسخها لجعل محرك أقراص USB المحمول قابلاً للنقل. قد تستغرق هذه العملية عدة دقائق</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل ملفات الإعداد</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ البيانات إلى محرك الأقراص المحمول</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تكوين الجهاز بنجاح!
+
+يمكنك الآن إغلاق هذا المعالج وإزالة الجهاز.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>%1 - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - محرك أقراص محمول جديد</translation>
     </message>
     <message>
         <source>The drive %1 holds a vault already. It is not set up again, so that nothing on it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي محرك الأقراص %1 على خزنة بالفعل. لن يُعاد إعداده حتى لا يُفقد أي شيء عليه.</translation>
     </message>
     <message>
         <source>The drive %1 is no longer there or holds a vault now. Nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد محرك الأقراص %1 موجودًا أو أصبح يحتوي على خزنة الآن. لم تتم كتابة أي شيء عليه.</translation>
     </message>
     <message>
         <source>The downloaded package holds no %1. Nothing was written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي الحزمة التي تم تنزيلها على %1. لم تتم كتابة أي شيء على محرك الأقراص.</translation>
     </message>
     <message>
         <source>The program %1 cannot be read. Nothing was written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة البرنامج %1. لم تتم كتابة أي شيء على محرك الأقراص.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
     <message>
         <source>%1 cannot be written. Please make sure that the flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة %1. يُرجى التأكد من أن محرك الأقراص المحمول غير محمي ضد الكتابة.</translation>
     </message>
     <message>
         <source>The list of vaults of this drive could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ قائمة الخزنات لمحرك الأقراص هذا.</translation>
     </message>
     <message>
         <source>The flash drive %1 could not be flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة كل البيانات على محرك الأقراص المحمول %1.</translation>
     </message>
 </context>
 <context>
     <name>NewDriveController</name>
     <message>
         <source>Setting up a new flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعداد محرك أقراص محمول جديد</translation>
     </message>
 </context>
 <context>
     <name>NewDriveDownload</name>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تثبيت العملية.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من توقيع التنزيل.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>المهلات</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهاء صلاحية كلمة المرور</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهاء الصلاحية بالأيام:</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = تعطيل المهلة</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلة التطبيق</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>المهلة بالدقائق:</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>التأكيد</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد حذف الملفات</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>التشفير</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة التشفير المفضلة:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 128 بت</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 256 بت</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 512 بت</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 1024 بت</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>المواقع</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات التركيب</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع التركيب</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Favorites Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد المفضلة</translation>
     </message>
     <message>
         <source>Drive Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف محرك الأقراص</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>الاحتفاظ بالنسخ الاحتياطية</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين الاحتفاظ التلقائي بالنسخ الاحتياطية</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد النسخ الاحتياطية المحتفظ بها:</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات التطبيقات</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>مستنداتي</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين خيار كلمة مرور منفصلة للخزنة</translation>
     </message>
     <message>
         <source>Enabeling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسمح تمكين هذا الخيار للمستخدم بتغيير كلمة مرور خزنة مفردة.</translation>
     </message>
     <message>
         <source>Auto Login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول التلقائي</translation>
     </message>
     <message>
         <source>reset remembered password</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين كلمة المرور المحفوظة</translation>
     </message>
     <message>
         <source>This button erases the remembered password that is offered on the login screen</source>
-        <translation type="unfinished"></translation>
+        <translation>يمسح هذا الزر كلمة المرور المحفوظة التي تُعرض على شاشة تسجيل الدخول</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء التلقائي</translation>
     </message>
     <message>
         <source>Start on Login</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء عند تسجيل الدخول</translation>
     </message>
     <message>
         <source>When selected, the application will start each time you login</source>
-        <translation type="unfinished"></translation>
+        <translation>عند تحديد هذا الخيار، يبدأ التطبيق في كل مرة تسجّل فيها الدخول</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب إعادة تشغيل التطبيق لكي تصبح هذه التغييرات سارية المفعول</translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون تلميح كلمة المرور مطابقًا لكلمة المرور</translation>
     </message>
     <message>
         <source>Password hint cannot contain the password</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي تلميح كلمة المرور على كلمة المرور</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى استخدام أحرف إنجليزية</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1765,11 @@ Please click Ok to report this problem or Cancel to quit.
 
 If you have this same problem more often and can tell us
 how to reproduce it, please contact </source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة أثناء تشغيل هذا التطبيق.
+يُرجى النقر فوق &quot;موافق&quot; للإبلاغ عن هذه المشكلة أو &quot;إلغاء الأمر&quot; للإنهاء.
+
+إذا كانت هذه المشكلة تتكرر لديك ويمكنك إخبارنا
+بكيفية إعادة إنتاجها، فيُرجى الاتصال بـ </translation>
     </message>
     <message>
         <source>
@@ -1765,819 +1780,834 @@ beta releases is at the bottom of the download page.
 Problem data:
 Filename: %1 (%2)
 Function: %3 condition %4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+يُرجى تنزيل أحدث إصدار تجريبي من صفحة التنزيل والتحقق
+مما إذا كانت المشكلة لا تزال موجودة فيه. يوجد ارتباط تنزيل
+الإصدارات التجريبية أسفل صفحة التنزيل.
+
+بيانات المشكلة:
+اسم الملف: %1 (%2)
+الدالة: %3 الشرط %4</translation>
     </message>
     <message>
         <source>A problem occured</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة</translation>
     </message>
     <message>
         <source>Sending Report. . .</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إرسال التقرير...</translation>
     </message>
     <message>
         <source>Send Report</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال تقرير</translation>
     </message>
     <message>
         <source>Report was sent successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال التقرير بنجاح!</translation>
     </message>
     <message>
         <source>Error sending report!
 %2 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إرسال التقرير!
+%2 (%1)</translation>
     </message>
 </context>
 <context>
     <name>ProgramCopy</name>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر إنشاء المجلد %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be flushed to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة كل بيانات المجلد %1 على محرك الأقراص.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة الملف %1: %2</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة الملف %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PropertiesController</name>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - خصائص الخزنة</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ العمل على الخزنة</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - خصائص المجلد</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إصلاح الخزنة</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل الخزنة</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن الوصول إلى موقع الخزنة ولكن تعذر تحميل الخزنة. هل تريد محاولة إصلاح الخزنة؟</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة تالفة!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف تلف في الخزنة. هل تريد محاولة إصلاح الخزنة الآن؟</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح الآن</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح لاحقًا</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الملفات المعزولة</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;عادة</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قص</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>ل&amp;صق</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء...</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الكل</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نعم</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم لل&amp;كل</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لا</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ل&amp;لكل</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>إحباط</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">مساعدة</translation>
+        <translation>تعليمات</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;عادة</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قص</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ موقع الا&amp;رتباط</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>ل&amp;صق</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;مرحبًا بك في معالج الاستعادة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;سيرشدك هذا المعالج خلال عملية استعادة البيانات من نسخة احتياطية سابقة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى اختيار الموقع المراد استعادته من ملف النسخة الاحتياطية والنقر فوق &apos;التالي&apos; للمتابعة.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يُرجى تحديد النسخة الاحتياطية المراد استعادتها والنقر فوق &apos;التالي&apos; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;مفتاح التشفير للنسخة الاحتياطية المحددة غير متوفر. &lt;/p&gt;&lt;p&gt;توجد نسخة من المفتاح في النسخة الاحتياطية، ولكنها محمية بكلمة مرور.&lt;/p&gt;&lt;p&gt;يُرجى إدخال كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية والنقر فوق &apos;التالي&apos; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;كلمة المرور:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;لقد أدخلت كلمة مرور غير صحيحة. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يُرجى الرجوع والمحاولة مرة أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;بالنقر فوق &apos;استعادة&apos; ستستبدل كل البيانات في الخزنة المحددة ببيانات من النسخة الاحتياطية.&lt;/p&gt;&lt;p&gt;انقر فوق &apos;السابق&apos; إذا كانت هناك حاجة إلى أي تغييرات قبل المتابعة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;جارٍ استعادة بيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;لا تتوفر ملفات نسخ احتياطي أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;تمت استعادة البيانات بنجاح!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;يمكنك الآن إغلاق هذا المعالج والوصول إلى البيانات المستعادة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - معالج الاستعادة</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد الخزنة المراد استعادتها</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>خزنة أخرى غير مدرجة</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>أمس</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ %n أيام</numerusform>
+            <numerusform>منذ %n يومًا</numerusform>
+            <numerusform>منذ %n يوم</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking the key of the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من مفتاح النسخة الاحتياطية</translation>
     </message>
     <message>
         <source>Is the vault you want to restore a backup of your phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل الخزنة التي تريد استعادتها نسخة احتياطية من هاتفك؟</translation>
     </message>
     <message>
         <source>Checking the password</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من كلمة المرور</translation>
     </message>
     <message>
         <source>Copy action in progress. Please wait to finish and after that you can run recovery process.</source>
-        <translation type="unfinished"></translation>
+        <translation>عملية النسخ قيد التقدم. يُرجى الانتظار حتى تنتهي، وبعد ذلك يمكنك تشغيل عملية الاستعادة.</translation>
     </message>
     <message>
         <source>The vault %1 is no longer on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعد الخزنة %1 موجودة على محرك الأقراص هذا.</translation>
     </message>
     <message>
         <source>Restored Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة المستعادة</translation>
     </message>
     <message>
         <source>There is no drive to restore this vault to.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد محرك أقراص لاستعادة هذه الخزنة إليه.</translation>
     </message>
     <message>
         <source>Putting the restored vault in place</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ وضع الخزنة المستعادة في مكانها</translation>
     </message>
     <message>
         <source>The restore was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف الاستعادة.</translation>
     </message>
     <message>
         <source>The version file of the restored vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة ملف الإصدار للخزنة المستعادة.</translation>
     </message>
     <message>
         <source>The restored vault cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر فتح الخزنة المستعادة: %1</translation>
     </message>
     <message>
         <source>Writing the list of vaults</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ كتابة قائمة الخزنات</translation>
     </message>
     <message>
         <source>The list of vaults cannot be written. The restored vault may be missing after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة قائمة الخزنات. قد تكون الخزنة المستعادة مفقودة بعد إعادة التشغيل.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
     <message>
         <source>Putting the vault back</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة الخزنة إلى مكانها</translation>
     </message>
     <message>
         <source>The vault %1 could not be opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح الخزنة %1 مرة أخرى.</translation>
     </message>
     <message>
         <source>The vault could not be restored. It is as it was before.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت استعادة الخزنة. وهي على حالها كما كانت من قبل.
+%1</translation>
     </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
     <message>
         <source>Select a file to restore below:</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد ملفًا لاستعادته أدناه:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ التعديل</translation>
     </message>
     <message>
         <source>Restore </source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
     <message>
         <source>The earlier version cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة الإصدار السابق.</translation>
     </message>
     <message>
         <source>The vault&apos;s file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة ملف الخزنة.</translation>
     </message>
     <message>
         <source>Not enough memory to restore the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تتوفر ذاكرة كافية لاستعادة الملف.</translation>
     </message>
     <message>
         <source>The vault&apos;s index cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر حفظ فهرس الخزنة: %1</translation>
     </message>
     <message>
         <source>%1 - Restore Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - استعادة إصدار سابق</translation>
     </message>
     <message>
         <source>%1 (Revision %2) </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (المراجعة %2) </translation>
     </message>
     <message>
         <source>This earlier version cannot be restored: it is not a file of this vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر استعادة هذا الإصدار السابق: إنه ليس ملفًا من هذه الخزنة.</translation>
     </message>
     <message>
         <source>The earlier version could not be restored; the file is as it was.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت استعادة الإصدار السابق؛ الملف على حاله كما كان.
+%1</translation>
     </message>
 </context>
 <context>
     <name>StartupController</name>
     <message>
         <source>The temporary folder %1 cannot be used, so vault files cannot be opened in their programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر استخدام المجلد المؤقت %1، ولذلك لا يمكن فتح ملفات الخزنة في برامجها.</translation>
     </message>
 </context>
 <context>
     <name>SyncController</name>
     <message>
         <source>Counting the changes to synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حساب التغييرات المراد مزامنتها</translation>
     </message>
     <message>
         <source>Stopping the synchronization scans</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إيقاف عمليات الفحص للمزامنة</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الحصول على قائمة الملفات المراد مزامنتها...</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ المزامنة</translation>
     </message>
     <message>
         <source>Stopping the synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إيقاف المزامنة</translation>
     </message>
 </context>
 <context>
     <name>TransferFolder</name>
     <message>
         <source>Decrypting items...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فك تشفير العناصر...</translation>
     </message>
     <message>
         <source>Some items could not be handed over:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تسليم بعض العناصر:</translation>
     </message>
 </context>
 <context>
     <name>UnlockController</name>
     <message>
         <source>Unlocking</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إلغاء التأمين</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Blocking the login</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حظر تسجيل الدخول</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد تجاوزت الحد الأقصى (10) لمحاولات تسجيل الدخول. يجب الانتظار دقيقة واحدة قبل محاولة تسجيل الدخول مرة أخرى.</translation>
     </message>
     <message>
         <source>Your Vault has been upgraded to a new format with improved security. It can only be opened with this or future versions of %1. If you use this Vault on other devices, they must run the latest version of %1 or the companion mobile apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت ترقية خزنتك إلى تنسيق جديد ذي أمان محسّن. لا يمكن فتحها إلا باستخدام هذا الإصدار من %1 أو الإصدارات اللاحقة. إذا كنت تستخدم هذه الخزنة على أجهزة أخرى، فيجب أن تعمل عليها أحدث إصدارات %1 أو تطبيقات الهاتف المحمول المصاحبة.</translation>
     </message>
     <message>
         <source>The key files could not be copied to %1 before their upgrade. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر نسخ ملفات المفاتيح إلى %1 قبل ترقيتها. لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من كلمة المرور...</translation>
     </message>
     <message>
         <source>The drive did not answer in time, so the vaults were not opened. Check the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب محرك الأقراص في الوقت المحدد، ولذلك لم يتم فتح الخزنات. تحقق من محرك الأقراص وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>The key file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة ملف المفتاح %1.</translation>
     </message>
     <message>
         <source>The key file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة ملف المفتاح %1.</translation>
     </message>
     <message>
         <source>Converting the vault list...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحويل قائمة الخزنات...</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل في قراءة ملف أنظمة الملفات (err=%1)</translation>
     </message>
     <message>
         <source>The vault list %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة قائمة الخزنات %1.</translation>
     </message>
     <message>
         <source>Upgrading the vault&apos;s key...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ ترقية مفتاح الخزنة...</translation>
     </message>
     <message>
         <source>unable to get key</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الحصول على المفتاح</translation>
     </message>
     <message>
         <source>the index file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة ملف الفهرس</translation>
     </message>
     <message>
         <source>unable to get key meta data</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الحصول على بيانات تعريف المفتاح</translation>
     </message>
     <message>
         <source>unable to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تعيين المفتاح</translation>
     </message>
     <message>
         <source>The key of the vault in %1 could not be upgraded (%2). Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت ترقية مفتاح الخزنة في %1 (%2). لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>An interrupted change of the key files cannot be completed: %1 cannot be written or read. Nothing else was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر إكمال تغيير متقطع لملفات المفاتيح: تتعذر كتابة %1 أو قراءته. لم يتم تغيير أي شيء آخر.</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة الموجودة على محرك الأقراص المحمول مفقودة، هل تريد إنشاء خزنة جديدة؟</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر إنشاء المجلد %1.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Brindle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Brindle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle - تكوين التحديثات</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات الآن</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>كم مرة تريد التحقق من وجود تحديثات؟</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة في الأسبوع</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>كل أسبوعين</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة في الشهر</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>أبدًا</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من وجود تحديثات... يُرجى الانتظار</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لاستخدامك %1
+أنت تستخدم %1 %2. لا تتوفر تحديثات حاليًا.
+يُرجى المحاولة مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>The check for updates failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من وجود تحديثات:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateController</name>
     <message>
         <source>The folder %1 is not empty. Nothing was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 ليس فارغًا. لم يتم فك حزم أي شيء.</translation>
     </message>
     <message>
         <source>The package %1 could not be unpacked:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فك حزمة %1:
+%2</translation>
     </message>
     <message>
         <source>Binfile was unpacked to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم فك ملف البرنامج إلى %1</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من وجود تحديثات... يُرجى الانتظار</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من وجود تحديثات</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - تكوين التحديثات</translation>
     </message>
     <message>
         <source>The update setting could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ إعداد التحديث في %1.</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل التحديث...              </translation>
     </message>
     <message>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل التحديث</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل: %1</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث التطبيق.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من توقيع التنزيل.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيطبّق التطبيق التحديث الآن ثم يُعاد تشغيله.</translation>
     </message>
     <message>
         <source>The update could not be started:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر بدء التحديث:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownload</name>
     <message>
         <source>The update address %1 is not an https address of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان التحديث %1 ليس عنوان https لملف.</translation>
     </message>
     <message>
         <source>The temporary folder %1 is not private.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد المؤقت %1 ليس خاصًا.</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر حفظ الملف %1: %2.</translation>
     </message>
     <message>
         <source>The download was redirected to %1, which is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة توجيه التنزيل إلى %1، وهذا مرفوض.</translation>
     </message>
     <message>
         <source>Cannot make %1 executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر جعل %1 قابلاً للتنفيذ.</translation>
     </message>
     <message>
         <source>Cannot start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر بدء %1.</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء مزامنة الملفات الآن.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا توجد ملفات للمزامنة.</numerusform>
+            <numerusform>يوجد %n ملف للمزامنة.</numerusform>
+            <numerusform>يوجد %n ملف للمزامنة.</numerusform>
+            <numerusform>توجد %n ملفات للمزامنة.</numerusform>
+            <numerusform>يوجد %n ملفًا للمزامنة.</numerusform>
+            <numerusform>يوجد %n ملف للمزامنة.</numerusform>
         </translation>
     </message>
 </context>
@@ -2585,7 +2615,7 @@ Please try again later.</source>
     <name>VEKBrowseFolderDialog</name>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد مجلدًا هدفًا:</translation>
     </message>
 </context>
 <context>
@@ -2593,176 +2623,179 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر فتح الملف %1 للقراءة
+الخطأ: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر فتح الملف %1 للكتابة
+الخطأ: %2</translation>
     </message>
 </context>
 <context>
     <name>VEKException</name>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد خطأ.</translation>
     </message>
     <message>
         <source>General error.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ عام.</translation>
     </message>
     <message>
         <source>Disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ.</translation>
     </message>
     <message>
         <source>The filename contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم الملف على أحرف غير مسموح بها على جميع الأنظمة الأساسية، ولا يمكن نسخه.</translation>
     </message>
     <message>
         <source>File already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف موجود بالفعل.</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر تشفير الملف المحدد. قد يرجع ذلك إلى قيد في نظام ملفات محرك أقراص USB المحمول، أو إلى امتلاء محرك الأقراص.</translation>
     </message>
     <message>
         <source>Unable to copy the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر نسخ الملف.</translation>
     </message>
     <message>
         <source>The item was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على العنصر.</translation>
     </message>
     <message>
         <source>Destination directory does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الوجهة غير موجود.</translation>
     </message>
     <message>
         <source>Invalid pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر غير صالح.</translation>
     </message>
     <message>
         <source>Vault is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة محمية ضد الكتابة.</translation>
     </message>
     <message>
         <source>Wrong key.</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح خاطئ.</translation>
     </message>
     <message>
         <source>Item is locked by another thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر مؤمَّن بواسطة مؤشر ترابط آخر.</translation>
     </message>
     <message>
         <source>Cannot write data to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابة البيانات على القرص.</translation>
     </message>
     <message>
         <source>Cannot read data from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة البيانات من القرص.</translation>
     </message>
     <message>
         <source>Action cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء الإجراء.</translation>
     </message>
     <message>
         <source>Vault not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على الخزنة.</translation>
     </message>
     <message>
         <source>Encryption error.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التشفير.</translation>
     </message>
     <message>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الوصول.</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على الملف.</translation>
     </message>
 </context>
 <context>
     <name>VEKFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 غير موجود</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
 You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف [%1] غير صالح ولا يمكن فتحه أو فك تشفيره. إما أنه تالف، أو تم العبث به، أو ينتمي إلى ترخيص آخر.
+يمكنك حذف مرجع الملف، أو التحقق من توصيل محرك الأقراص والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر فتح الملف %1</translation>
     </message>
 </context>
 <context>
     <name>VEKItemContainer</name>
     <message numerus="yes">
         <source>Folders cannot be nested more than %n levels deep.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يمكن تداخل المجلدات لأكثر من %n مستوى.</numerusform>
+            <numerusform>لا يمكن تداخل المجلدات لأكثر من %n مستوى.</numerusform>
+            <numerusform>لا يمكن تداخل المجلدات لأكثر من %n مستوى.</numerusform>
+            <numerusform>لا يمكن تداخل المجلدات لأكثر من %n مستويات.</numerusform>
+            <numerusform>لا يمكن تداخل المجلدات لأكثر من %n مستوى.</numerusform>
+            <numerusform>لا يمكن تداخل المجلدات لأكثر من %n مستوى.</numerusform>
         </translation>
     </message>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديث معلومات المجلد</translation>
     </message>
 </context>
 <context>
     <name>VEKProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الأمر</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التشفير...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المقدر للإكمال:</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
         </translation>
     </message>
 </context>
@@ -2770,560 +2803,563 @@ You can either delete the file reference or check if the drive is connected and 
     <name>VEKSync</name>
     <message>
         <source>Synchronization stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف المزامنة: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء...</translation>
     </message>
     <message>
         <source>Synchronization cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء المزامنة.</translation>
     </message>
     <message>
         <source>The vault is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة غير مفتوحة.</translation>
     </message>
     <message>
         <source>Failed to read the list of synchronization peers.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت قراءة قائمة نظراء المزامنة.</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تعريف أي نظراء للمزامنة.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>No synchronization peers of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد نظراء مزامنة لهذا الكمبيوتر.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة مجلد الخزنة %1.</translation>
     </message>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء المزامنة على %1: من %2 إلى %3</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت قراءة ملف حالة المزامنة</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المزامنة: النظير غير موجود</translation>
     </message>
     <message>
         <source>Skipped %1: not a file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: ليس ملفًا أو مجلدًا</translation>
     </message>
     <message>
         <source>Skipped %1: another item differs from it in letter case only</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: يختلف عنه عنصر آخر في حالة الأحرف فقط</translation>
     </message>
     <message>
         <source>Failed to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المجلد %1</translation>
     </message>
     <message>
         <source>Failed to create the folder %1 in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المجلد %1 في الخزنة</translation>
     </message>
     <message>
         <source>Skipped %1: the place on the computer is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: المكان على الكمبيوتر ليس مجلدًا عاديًا</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ %1 من الخزنة إلى القرص %2</translation>
     </message>
     <message>
         <source>Failed to copy %1 to the computer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل نسخ %1 إلى الكمبيوتر: %2</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ %1 من القرص إلى الخزنة %2</translation>
     </message>
     <message>
         <source>Failed to copy %1 into the vault: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل نسخ %1 إلى الخزنة: %2</translation>
     </message>
     <message>
         <source>Failed to save the vault&apos;s index (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ فهرس الخزنة (الخطأ %1)</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت كتابة ملف حالة المزامنة</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء الفحص على %1: من %2 إلى %3</translation>
     </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم المزامنة:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - المزامنة</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مزامنة الخزنة %1 من %2</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم مزامنة أي عناصر</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت المزامنة بنجاح.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الإصلاح بنجاح.</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - تأكيد حذف الملف</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم حذف الملف المذكور أدناه نهائيًا. هل تريد المتابعة؟
+لن تتمكن من استرداد هذا الملف إذا تابعت.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الحذف</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر اختياري وعدم السؤال مرة أخرى</translation>
     </message>
     <message>
         <source>Skipped %1: it is no longer in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: لم يعد موجودًا في الخزنة</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: %2</translation>
     </message>
     <message>
         <source>Kept folder %1 in the vault: it is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الاحتفاظ بالمجلد %1 في الخزنة: إنه ليس فارغًا</translation>
     </message>
     <message>
         <source>Delete from vault %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف من الخزنة: %1</translation>
     </message>
     <message>
         <source>Failed to delete %1 from the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف %1 من الخزنة</translation>
     </message>
     <message>
         <source>Don&apos;t delete from vault %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الحذف من الخزنة: %1</translation>
     </message>
     <message>
         <source>Skipped %1: it is no longer on the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: لم يعد موجودًا على الكمبيوتر</translation>
     </message>
     <message>
         <source>Skipped %1: not a file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: ليس ملفًا أو مجلدًا</translation>
     </message>
     <message>
         <source>Kept folder %1 on the computer: it is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الاحتفاظ بالمجلد %1 على الكمبيوتر: إنه ليس فارغًا</translation>
     </message>
     <message>
         <source>Delete from disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف من القرص: %1</translation>
     </message>
     <message>
         <source>Failed to delete %1 from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف %1 من الكمبيوتر</translation>
     </message>
     <message>
         <source>Don&apos;t delete from disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الحذف من القرص: %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
     <message>
         <source>Start repair index file</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء إصلاح ملف الفهرس</translation>
     </message>
     <message>
         <source>The vault is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة غير مفتوحة.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>VaultRefreshController</name>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تخزين الملفات المفتوحة في خزناتها...</translation>
     </message>
     <message>
         <source>The vault “%1” stays open: an opened file is still being stored in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستبقى الخزنة «%1» مفتوحة: لا يزال ملف مفتوح قيد التخزين فيها.</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن لـ %1 المتابعة لأنه تمت إزالة محرك أقراص USB المستخدم. انقر فوق &quot;موافق&quot; للخروج من %1</translation>
     </message>
 </context>
 <context>
     <name>VekFolderProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجلد:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار الكامل:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي عدد الملفات:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي مساحة التخزين:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>VekVaultProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كلمة مرور الخزنة</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح الخزنة</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع التشفير:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي عدد الملفات:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي مساحة التخزين:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار الفعلي الكامل:</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار الخزنة:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>ترقية</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>نظراء المزامنة:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد المحلي</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الخزنة</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in the program&apos;s settings folder and cannot be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 يحتوي على مجلد إعدادات البرنامج أو يقع داخله، ولا يمكن مزامنته.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in a vault and cannot be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 يحتوي على خزنة أو يقع داخل خزنة، ولا يمكن مزامنته.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى اختيار مجلد لمزامنته مع الخزنة:</translation>
     </message>
     <message>
         <source>The folder %1 is synchronized with this vault already.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 تتم مزامنته مع هذه الخزنة بالفعل.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be added: the vault&apos;s list of peers cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إضافة نظير المزامنة: لا يمكن %1 قائمة نظراء الخزنة.</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة</translation>
     </message>
     <message>
         <source>written</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة</translation>
     </message>
     <message>
         <source>This synchronization peer is no longer in the vault&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد نظير المزامنة هذا موجودًا في قائمة الخزنة.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed: the vault&apos;s list of peers cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إزالة نظير المزامنة: لا يمكن %1 قائمة نظراء الخزنة.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال كلمة مرور جديدة لتشفير المفتاح:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى المحاولة مرة أخرى وإدخال كلمة مرور</translation>
     </message>
     <message>
         <source>The vault&apos;s password could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تخزين كلمة مرور الخزنة: %1</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد ترقية الخزنة إلى أحدث إصدار؟</translation>
     </message>
     <message>
         <source>The vault was not upgraded: the folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم ترقية الخزنة: تتعذر قراءة المجلد %1.</translation>
     </message>
     <message>
         <source>The vault was not upgraded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم ترقية الخزنة: %1</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم الإصلاح</translation>
     </message>
     <message>
         <source>the folder %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة المجلد %1</translation>
     </message>
     <message>
         <source>The vault was not repaired: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم إصلاح الخزنة: %1</translation>
     </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <source>Qarro Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Qarro Charger</translation>
     </message>
     <message>
         <source>Login User</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل دخول المستخدم</translation>
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان البريد الإلكتروني:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
-        <translation type="unfinished"></translation>
+        <translation>لإعادة تعيين كلمة المرور، انقر فوق الارتباط أدناه</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين كلمة المرور</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">دخول</translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور أو البريد الإلكتروني غير صحيح، يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور أو البريد الإلكتروني فارغ. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر الوصول إلى خدمة تسجيل الدخول السحابية، يُرجى التحقق من اتصالك بالإنترنت.</translation>
     </message>
     <message>
         <source>Maximum number of attempts exceeded. Please wait for 1 minute to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تجاوز الحد الأقصى لعدد المحاولات. يُرجى الانتظار دقيقة واحدة ثم المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور أو البريد الإلكتروني غير صحيح. يُرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>VeltaroLoginManager</name>
     <message>
         <source>Wrong response code.</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز استجابة خاطئ.</translation>
     </message>
 </context>
 <context>
     <name>VeltaroRegisterDialog</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا</translation>
     </message>
     <message>
         <source>Welcome to Lockora!</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في Lockora!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>باستخدام هذا المنتج، يمكنك المساعدة على حماية مستنداتك وصورك الثمينة وغيرها من الملفات بكلمة مرور! كما يمكنك نسخ بياناتك احتياطيًا باستخدام أداة النسخ الاحتياطي المضمّنة.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
 </context>
 <context>
     <name>veltaro_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>اتفاقية ترخيص المستخدم النهائي</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى قراءة اتفاقية الترخيص التالية بعناية</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد قرأت اتفاقية الترخيص وأوافق عليها</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation type="unfinished"></translation>
+        <translation>لقد قرأت اتفاقية الترخيص وأوافق عليها وعلى </translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>بيان الخصوصية</translation>
     </message>
 </context>
 <context>
     <name>veltaro_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>حماية البيانات</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>4 طرق لحماية ملفاتك</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب الملفات وأفلتها على الشاشة الرئيسية</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ الملفات والصقها على الشاشة الرئيسية</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر فوق الزر &apos;إضافة ملف (ملفات)&apos; لاستعراض الملفات وإضافتها</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم &apos;نسخ البيانات احتياطيًا&apos; لحماية بياناتك من الفقدان</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الإظهار مرة أخرى</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
 </context>
 </TS>

@@ -5,605 +5,607 @@
     <name>AboutDialog</name>
     <message>
         <source>Brindle™ - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle™ – Acerca de</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>privacy statement</source>
-        <translation type="unfinished"></translation>
+        <translation>declaración de privacidad</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
     <message>
         <source>Third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software de terceros</translation>
     </message>
 </context>
 <context>
     <name>Backup</name>
     <message>
         <source>The folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta %1.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1.</translation>
     </message>
     <message>
         <source>Not enough memory to copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para copiar %1.</translation>
     </message>
     <message>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la copia.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no existe.</translation>
     </message>
     <message>
         <source>The random number generator failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del generador de números aleatorios.</translation>
     </message>
     <message>
         <source>The vault key cannot be stored in the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la clave de la caja fuerte en la copia de seguridad.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>The backup cannot be written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la copia de seguridad en el disco.</translation>
     </message>
     <message>
         <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre para restaurar esta copia de seguridad: se necesitan %1 y hay %2 libres.</translation>
     </message>
     <message>
         <source>The key file of the restored vault cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de clave de la caja fuerte restaurada.</translation>
     </message>
     <message>
         <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice de la caja fuerte de esta copia de seguridad no se puede abrir con su clave.</translation>
     </message>
     <message>
         <source>The restored vault cannot be written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el disco la caja fuerte restaurada.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reemplazar la carpeta de caja fuerte %1: %2</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede volver a colocar la carpeta de caja fuerte %1: %2</translation>
     </message>
 </context>
 <context>
     <name>BackupController</name>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada de lo que hacer una copia de seguridad, ya que la caja fuerte no contiene datos.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte %1 no existe.</translation>
     </message>
     <message>
         <source>Saving the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando la caja fuerte «%1»</translation>
     </message>
     <message>
         <source>The vault could not be saved, so it was not backed up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la caja fuerte, por lo que no se hizo la copia de seguridad: %1</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haciendo copia de seguridad...</translation>
     </message>
     <message>
         <source>Backing up the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Haciendo copia de seguridad de la caja fuerte «%1»</translation>
     </message>
     <message>
         <source>Measuring the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo la caja fuerte «%1»</translation>
     </message>
     <message>
         <source>Removing old backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitando copias de seguridad antiguas</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad se completó correctamente.</translation>
     </message>
     <message>
         <source>The backup was cancelled. No backup was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la copia de seguridad. No se hizo ninguna copia de seguridad.</translation>
     </message>
     <message>
         <source>The vault is being saved; the backup was not made. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está guardando la caja fuerte; no se hizo la copia de seguridad. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The backup could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer la copia de seguridad: %1</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo de copia de seguridad en la ubicación de copia de seguridad</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando una caja fuerte</translation>
     </message>
     <message>
         <source>Restoring an earlier version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando una versión anterior</translation>
     </message>
     <message>
         <source>The list of vaults cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la lista de cajas fuertes.</translation>
     </message>
 </context>
 <context>
     <name>BrLiteCreatePasswordDialog</name>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear contraseña</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree su contraseña:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme su contraseña:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicio de contraseña (opcional):</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint should remind you of your password while being too vague for anybody else.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;b&gt;Blue#Harbour1987&lt;/b&gt; the hint &lt;b&gt;first boat, year we met&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un indicio de contraseña debe recordarle su contraseña, pero ser demasiado impreciso para los demás.&lt;/p&gt;&lt;p&gt;Ejemplo: para la contraseña &lt;b&gt;Blue#Harbour1987&lt;/b&gt;, el indicio &lt;b&gt;primer barco, año en que nos conocimos&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad de la contraseña:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Use más de 6 caracteres</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Use mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Use números y letras</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Use caracteres especiales (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>COLEData</name>
     <message>
         <source>&quot;%1&quot; cannot be copied, cut or dragged: its name contains &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se puede copiar, cortar ni arrastrar: su nombre contiene «|».</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba su contraseña actual:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la nueva contraseña:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a escribir la nueva contraseña:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicio de contraseña (opcional):</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint should remind you of your password while being too vague for anybody else.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;b&gt;Blue#Harbour1987&lt;/b&gt; the hint &lt;b&gt;first boat, year we met&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un indicio de contraseña debe recordarle su contraseña, pero ser demasiado impreciso para los demás.&lt;/p&gt;&lt;p&gt;Ejemplo: para la contraseña &lt;b&gt;Blue#Harbour1987&lt;/b&gt;, el indicio &lt;b&gt;primer barco, año en que nos conocimos&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad de la contraseña:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Use más de 6 caracteres</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Use mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Use números y letras</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Use caracteres especiales (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ClipboardController</name>
     <message>
         <source>Moving Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo elementos...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando archivo...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo elemento...</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando elementos...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando elemento...</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡%1 «%2» a «%3»!</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mover</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un elemento con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> Sí </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí a todo</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> No </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al mover</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar</translation>
     </message>
     <message>
         <source>Decrypting items for another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrando elementos para otro programa</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar el archivo?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a hacer esta pregunta.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>ContainerRefreshController</name>
     <message>
         <source>Saving the list of vaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando la lista de cajas fuertes</translation>
     </message>
     <message>
         <source>The drive did not answer in time; the work goes on in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad no respondió a tiempo; el trabajo continúa en segundo plano.</translation>
     </message>
     <message>
         <source>Loading the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la caja fuerte «%1»</translation>
     </message>
     <message>
         <source>Saving the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando la caja fuerte «%1»</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved; your changes are kept until it can be. The error is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la caja fuerte %1; sus cambios se conservan hasta que se pueda guardar. El error es: %2</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la lista de cajas fuertes en %1.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar esta caja fuerte; puede que esté en otro equipo o que el archivo original de la caja fuerte se haya quitado manualmente. El error es: %1</translation>
     </message>
 </context>
 <context>
     <name>CryptoBatch</name>
     <message>
         <source>The file command</source>
-        <translation type="unfinished"></translation>
+        <translation>El comando de archivos</translation>
     </message>
     <message>
         <source>Waiting for the files in work</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a los archivos en curso</translation>
     </message>
 </context>
 <context>
     <name>DeviceController</name>
     <message>
         <source>The drive did not answer in time, so the vault was not opened. Check the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad no respondió a tiempo, por lo que no se abrió la caja fuerte. Compruebe la unidad e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Ya existe una caja fuerte con el nombre especificado. Especifique otro nombre de caja fuerte e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> – Ya existe una caja fuerte con el mismo nombre.
+Escriba un nombre nuevo</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede agregar esta caja fuerte. El error es: %1</translation>
     </message>
     <message>
         <source> - User Login</source>
-        <translation type="unfinished"></translation>
+        <translation> – Inicio de sesión de usuario</translation>
     </message>
     <message>
         <source>Signing in to the cloud account</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión en la cuenta en la nube</translation>
     </message>
     <message>
         <source>Reaching the cloud account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con la cuenta en la nube</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa no es la contraseña correcta de esta caja fuerte. ¿Desea volver a intentarlo?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Checking the vault key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la clave de la caja fuerte...</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Inténtelo de nuevo</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>FilesController</name>
     <message>
         <source>Listing the files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerando los archivos</translation>
     </message>
     <message>
         <source>%1 is neither a directory nor a file. This app encrypts a directory or a file only. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un directorio ni un archivo. Esta aplicación solo cifra directorios o archivos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>These links were left out:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron estos vínculos:
+%1</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrando...</translation>
     </message>
     <message>
         <source>Looking at the files</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinando los archivos</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación no puede agregar más archivos porque el disco de la caja fuerte está lleno.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo %1 contiene caracteres que no se admiten en todas las plataformas.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya contiene un archivo con el nombre «</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>». ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cifrar el archivo seleccionado. Puede deberse a una restricción del sistema de archivos de la unidad flash USB o a que la unidad está llena.</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden agregar archivos aquí.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> – Seleccionar archivos para cifrar</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos seleccionados se extraen en: [%1]</translation>
     </message>
     <message>
         <source>Listing the items</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerando los elementos</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede extraer algunos de los elementos seleccionados.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo %1 contiene caracteres que no se admiten en todas las plataformas y no se puede copiar.</translation>
     </message>
     <message>
         <source>Preparing the folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando las carpetas</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede crear un directorio en la ruta de acceso.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta ya contiene un archivo «%1». ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrando...</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta en la que extraer los archivos:</translation>
     </message>
     <message>
         <source>The folder %1 cannot be copied into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no se puede copiar en sí misma.</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo archivo...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando archivo...</translation>
     </message>
     <message>
         <source>These files could not be moved:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron mover estos archivos:</translation>
     </message>
     <message>
         <source>These files could not be copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron copiar estos archivos:</translation>
     </message>
     <message>
         <source>Opening the file in its program</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo el archivo en su programa</translation>
     </message>
     <message>
         <source>The program for %1 has not started yet. The file opens when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa para %1 todavía no se ha iniciado. El archivo se abrirá cuando se inicie.</translation>
     </message>
     <message>
         <source>Storing the opened file in its vault...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el archivo abierto en su caja fuerte...</translation>
     </message>
     <message>
         <source>The changes to %1 are not in the vault yet, so the file is not opened again: the copy that is open keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios en %1 todavía no están en la caja fuerte, por lo que el archivo no se vuelve a abrir: la copia abierta los conserva.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used, so vault files cannot be opened in their programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar la carpeta temporal %1, por lo que los archivos de la caja fuerte no se pueden abrir en sus programas.</translation>
     </message>
     <message>
         <source>The file %1 could not be decrypted into the temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descifrar el archivo %1 en la carpeta temporal.</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación no puede abrirlo porque no encuentra ningún editor para este tipo de archivo.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo [%1] no es válido y no se puede abrir ni descifrar.</translation>
     </message>
 </context>
 <context>
@@ -611,489 +613,493 @@ Please enter a new name</source>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Lockora website for upgrade instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó una caja fuerte de una versión anterior.
+Consulte el sitio web de Lockora para ver las instrucciones de actualización.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be renamed to %2. Please make sure that your flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar el nombre de la carpeta %1 a %2. Asegúrese de que la unidad flash no esté protegida contra escritura.</translation>
     </message>
     <message>
         <source>%1 cannot be written. Please make sure that your flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1. Asegúrese de que la unidad flash no esté protegida contra escritura.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> – Contrato de licencia para el usuario final</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation> – Crear contraseña</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede continuar porque ya hay una caja fuerte en la unidad flash. Quítela e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa no es la contraseña correcta de esta caja fuerte. ¿Desea volver a intentarlo?</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la contraseña para desbloquear la caja fuerte:</translation>
     </message>
     <message>
         <source>Upgrading the vault&apos;s key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la clave de la caja fuerte...</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún archivo de índice para esta caja fuerte. Ejecute una reparación.</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una caja fuerte en la unidad flash. ¿Desea usar esa caja fuerte?</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la estructura de la caja fuerte. Este programa no puede continuar.</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de que la unidad flash esté formateada y no esté protegida contra escritura.</translation>
     </message>
     <message>
         <source>The settings could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la configuración en %1.</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> – Cómo empezar</translation>
     </message>
 </context>
 <context>
     <name>FolderCompressor</name>
     <message>
         <source>cannot find file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra el archivo %1</translation>
     </message>
     <message>
         <source>cannot create destinationfolder %1: not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta de destino %1: no es una carpeta</translation>
     </message>
     <message>
         <source>cannot create destinationfolder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta de destino %1</translation>
     </message>
     <message>
         <source>cannot open sourcefile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el archivo de origen %1</translation>
     </message>
     <message>
         <source>package ends inside a record</source>
-        <translation type="unfinished"></translation>
+        <translation>el paquete termina dentro de un registro</translation>
     </message>
     <message>
         <source>damaged record path</source>
-        <translation type="unfinished"></translation>
+        <translation>ruta de registro dañada</translation>
     </message>
     <message>
         <source>refused record path &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ruta de registro «%1» rechazada</translation>
     </message>
     <message>
         <source>damaged record data of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>datos de registro de %1 dañados</translation>
     </message>
     <message>
         <source>damaged link record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>registro de vínculo %1 dañado</translation>
     </message>
     <message>
         <source>refused record path &quot;%1&quot;: %2 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ruta de registro «%1» rechazada: %2 no es una carpeta</translation>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
         <source>record %1 declares %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro %1 declara %2 bytes</translation>
     </message>
     <message>
         <source>cannot open output file %1: it exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el archivo de salida %1: ya existe</translation>
     </message>
     <message>
         <source>cannot open output file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el archivo de salida %1: %2</translation>
     </message>
     <message>
         <source>writefailure during write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>error de escritura en %1</translation>
     </message>
     <message>
         <source>inflate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>error al descomprimir</translation>
     </message>
     <message>
         <source>record %1 is corrupt: its data ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro %1 está dañado: sus datos terminan antes de tiempo</translation>
     </message>
     <message>
         <source>record %1 is corrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro %1 está dañado</translation>
     </message>
     <message>
         <source>record %1 inflates beyond its declared size</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro %1 supera al descomprimirse su tamaño declarado</translation>
     </message>
     <message>
         <source>record %1 inflates to %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro %1 ocupa %2 bytes al descomprimirse, no %3</translation>
     </message>
 </context>
 <context>
     <name>GuiWait</name>
     <message>
         <source>Waiting for an item that is in use...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a un elemento que está en uso...</translation>
     </message>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la conexión con el servidor remoto</translation>
     </message>
 </context>
 <context>
     <name>ItemExtractor</name>
     <message>
         <source>%1 is no longer in the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no está en la caja fuerte.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message>
         <source>The name %1 is too long for a file name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre %1 es demasiado largo para un nombre de archivo en esta ubicación.</translation>
     </message>
     <message>
         <source>%1 could not be decrypted: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descifrar %1: %2</translation>
     </message>
     <message>
         <source>%1 is neither a file nor a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo ni una carpeta.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
 </context>
 <context>
     <name>ItemsController</name>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo %1 contiene caracteres que no se admiten en todas las plataformas.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 contiene caracteres que no se admiten en todas las plataformas.</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede crear una carpeta aquí.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre para la nueva carpeta:</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una carpeta con el nombre especificado. Especifique otro nombre de carpeta e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre nuevo:</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se va a cambiar la extensión del nombre de archivo. ¿Está seguro de que desea cambiar el nombre?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un elemento con el nombre especificado. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la lista de cajas fuertes en %1.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha elegido eliminar la caja fuerte [%1]. También se eliminarán todos los archivos de esta caja fuerte. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Removing the vault&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitando los archivos de la caja fuerte</translation>
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron quitar algunos archivos de la caja fuerte %1 de %2.</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar los elementos seleccionados?</translation>
     </message>
 </context>
 <context>
     <name>LicenceDialog</name>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
     <message>
         <source>Third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software de terceros</translation>
     </message>
     <message>
         <source>&lt;p&gt;Lockora is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&lt;/p&gt;&lt;p&gt;Lockora is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License below for more details.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lockora es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License) publicada por la Free Software Foundation, ya sea la versión 3 de la licencia o (a su elección) cualquier versión posterior.&lt;/p&gt;&lt;p&gt;Lockora se distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN FIN DETERMINADO. Consulte la GNU General Public License más abajo para obtener más información.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Qt %1&lt;/h3&gt;&lt;p&gt;Copyright (C) The Qt Company Ltd. and other contributors. Qt is used under the GNU Lesser General Public License version 3 (LGPL-3.0), given below; its source code is available from &lt;a href=&quot;https://download.qt.io/&quot;&gt;download.qt.io&lt;/a&gt; and from your system&apos;s package sources.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Qt %1&lt;/h3&gt;&lt;p&gt;Copyright (C) The Qt Company Ltd. y otros colaboradores. Qt se usa bajo la GNU Lesser General Public License versión 3 (LGPL-3.0), que se reproduce más abajo; su código fuente está disponible en &lt;a href=&quot;https://download.qt.io/&quot;&gt;download.qt.io&lt;/a&gt; y en los orígenes de paquetes de su sistema.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Copyright (c) The OpenSSL Project Authors. OpenSSL is licensed under the Apache License 2.0, given below; its source code is available from &lt;a href=&quot;https://www.openssl.org/&quot;&gt;www.openssl.org&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Copyright (c) The OpenSSL Project Authors. OpenSSL se distribuye bajo la Apache License 2.0, que se reproduce más abajo; su código fuente está disponible en &lt;a href=&quot;https://www.openssl.org/&quot;&gt;www.openssl.org&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Lockora is built with the following software.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lockora se ha creado con el siguiente software.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The LGPL-3.0 builds on it:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La LGPL-3.0 se basa en ella:&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>LocalController</name>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre para la nueva carpeta:</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el directorio «%1»</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre nuevo:</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un elemento con el nombre especificado. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación no puede cambiar el nombre de un archivo</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar los elementos seleccionados?</translation>
     </message>
 </context>
 <context>
     <name>LockController</name>
     <message>
         <source>Stopping the running commands...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo los comandos en ejecución...</translation>
     </message>
     <message>
         <source>%1 did not stop in time. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se detuvo a tiempo. Las cajas fuertes siguen abiertas; vuelva a bloquearlas cuando haya terminado.</translation>
     </message>
     <message>
         <source>The search index build did not stop in time. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La creación del índice de búsqueda no se detuvo a tiempo. Las cajas fuertes siguen abiertas; vuelva a bloquearlas cuando haya terminado.</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando los archivos abiertos en sus cajas fuertes...</translation>
     </message>
     <message>
         <source>The opened files are still being stored in their vaults. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos abiertos aún se están guardando en sus cajas fuertes. Las cajas fuertes siguen abiertas; vuelva a bloquearlas cuando haya terminado.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be stored in the vault. The vaults stay open so that they are not lost: save the file again, or keep a copy of it elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios en %1 no se pudieron guardar en la caja fuerte. Las cajas fuertes siguen abiertas para que no se pierdan: vuelva a guardar el archivo o conserve una copia en otro lugar.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro habilitado. El archivo de registro se creará aquí:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya se está ejecutando.</translation>
     </message>
     <message>
         <source>This app is running on an Qarro Charger and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta aplicación se está ejecutando en un Qarro Charger y está en modo de solo lectura.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un archivo con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡%1 «%2» a «%3»!</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al mover</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo elemento...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando elemento...</translation>
     </message>
     <message>
         <source>These items are no longer where they were copied or cut from and were skipped:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos elementos ya no están donde se copiaron o cortaron y se omitieron:
+%1</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mover</translation>
     </message>
     <message>
         <source>These items are no longer where they were and were not moved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos elementos ya no están donde estaban y no se movieron:
+%1</translation>
     </message>
     <message>
         <source>This app is running on a Pellmor device and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta aplicación se está ejecutando en un dispositivo Pellmor y está en modo de solo lectura.</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> – Opciones</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> – Acerca de</translation>
     </message>
     <message>
         <source>The support page %1 cannot be opened in a web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la página de soporte %1 en un explorador web.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be read (err=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cambió la contraseña: no se puede leer %1 (err=%2).</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be written (err=%2). Your current password still opens the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cambió la contraseña: no se puede escribir %1 (err=%2). Su contraseña actual sigue abriendo la unidad.</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> – Cambiar contraseña</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña actual especificada no es válida. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Your password was changed, but the settings file %1 cannot be written: the password hint and the date of the change are not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cambió la contraseña, pero no se puede escribir el archivo de configuración %1: el indicio de contraseña y la fecha del cambio no se guardan.</translation>
     </message>
     <message>
         <source>Please select the vault whose password you want to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la caja fuerte cuya contraseña desea cambiar.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicio de contraseña</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Su contraseña de %1 ha llegado a su fecha de caducidad. Se recomienda cambiar la contraseña con frecuencia para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
     <message>
         <source>Waiting for a folder in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a una carpeta en uso</translation>
     </message>
     <message>
         <source>FileWatcher error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de supervisión de archivos</translation>
     </message>
     <message>
         <source>The drive cannot be written: %1 is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la unidad: %1 está en modo de solo lectura.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be written, and the old key files could not all be put back yet. Your current password still opens the drive; the old files are put back the next time the drive is unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cambió la contraseña: no se puede escribir %1 y todavía no se han podido volver a colocar todos los archivos de clave antiguos. Su contraseña actual sigue abriendo la unidad; los archivos antiguos se volverán a colocar la próxima vez que se desbloquee la unidad.</translation>
     </message>
     <message>
         <source>Changing the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando la contraseña...</translation>
     </message>
     <message>
         <source>The password change is taking longer than expected, as the drive is slow to write. The window is ready again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio de contraseña está tardando más de lo previsto porque la unidad escribe despacio. La ventana volverá a estar disponible cuando haya terminado.</translation>
     </message>
     <message>
         <source>The search index is still being built: the search may not find every item yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice de búsqueda aún se está creando: es posible que la búsqueda todavía no encuentre todos los elementos.</translation>
     </message>
     <message>
         <source>Stopping the search index build...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo la creación del índice de búsqueda...</translation>
     </message>
     <message>
         <source>Building the search index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el índice de búsqueda...</translation>
     </message>
     <message>
         <source>The settings folder %1 is damaged: it is a link to another place. Nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de configuración %1 está dañada: es un vínculo a otra ubicación. No se escribió nada en ella.</translation>
     </message>
     <message>
         <source>The drive %1 cannot be written (it may be write-protected or mounted read-only), so %2 cannot be set up on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la unidad %1 (puede que esté protegida contra escritura o montada como de solo lectura), por lo que no se puede configurar %2 en ella.</translation>
     </message>
     <message>
         <source>The drive %1 cannot be written (it may be write-protected or mounted read-only). %2 runs in read-only mode: you can open and extract your files, but nothing on the drive can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la unidad %1 (puede que esté protegida contra escritura o montada como de solo lectura). %2 se ejecuta en modo de solo lectura: puede abrir y extraer sus archivos, pero no se puede cambiar nada en la unidad.</translation>
     </message>
 </context>
 <context>
@@ -1104,15 +1110,15 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Introduzca su contraseña</translation>
+        <translation>Escriba su contraseña</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Entrar</translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation>¿Ha olvidado la contraseña?</translation>
+        <translation>¿Olvidó su contraseña?</translation>
     </message>
     <message>
         <source>My Vault</source>
@@ -1120,15 +1126,15 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar...</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation>Mi equipo</translation>
+        <translation>Mi PC</translation>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas principal</translation>
     </message>
     <message>
         <source>File</source>
@@ -1156,171 +1162,171 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar archivos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener soporte en línea...</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivos en</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la carpeta...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar versiones anteriores</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Backup Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de datos</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar datos</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Add Sync Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar par de sincronización</translation>
     </message>
     <message>
         <source>Sync Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de sincronización</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de la caja fuerte</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1328,114 +1334,114 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar una caja fuerte aquí</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar un archivo o crear una carpeta aquí</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> Sí </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí a todo</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> No </translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar referencia al archivo</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis archivos protegidos</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, protección de la caja fuerte: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 % en uso)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>libres en el disco de un total de</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere a que termine la creación del índice de búsqueda...</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Confirmar eliminación de archivo</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad flash USB</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del elemento actual no válido.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de elemento duplicado.</translation>
     </message>
     <message>
         <source>This vault is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta caja fuerte está en modo de solo lectura.</translation>
     </message>
 </context>
 <context>
     <name>NavigationController</name>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar esta caja fuerte; puede que esté en otro equipo o que el archivo original de la caja fuerte se haya quitado manualmente.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar esta caja fuerte; puede que esté en otro equipo o que el archivo original de la caja fuerte se haya quitado manualmente. El error es: %1</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación no puede abrirlo porque no encuentra ningún editor para este tipo de archivo.</translation>
     </message>
 </context>
 <context>
@@ -1445,305 +1451,310 @@ Please check the Lockora website for upgrade instructions.</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido al asistente para dispositivos nuevos.
+
+Este asistente le guiará en el proceso de configuración de una nueva unidad flash independiente.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una unidad USB de la lista siguiente </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Id. de hardware</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Brindle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle está descargando y copiando datos para que su unidad flash USB sea portátil. Este proceso puede tardar varios minutos.</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando archivos de instalación</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando datos en la unidad flash</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo se configuró correctamente.
+
+Ya puede cerrar este asistente y quitar el dispositivo.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>%1 - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Nueva unidad flash</translation>
     </message>
     <message>
         <source>The drive %1 holds a vault already. It is not set up again, so that nothing on it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad %1 ya contiene una caja fuerte. No se vuelve a configurar, para que no se pierda nada de lo que contiene.</translation>
     </message>
     <message>
         <source>The drive %1 is no longer there or holds a vault now. Nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad %1 ya no está presente o ahora contiene una caja fuerte. No se escribió nada en ella.</translation>
     </message>
     <message>
         <source>The downloaded package holds no %1. Nothing was written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete descargado no contiene %1. No se escribió nada en la unidad.</translation>
     </message>
     <message>
         <source>The program %1 cannot be read. Nothing was written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el programa %1. No se escribió nada en la unidad.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la estructura de la caja fuerte. Este programa no puede continuar.</translation>
     </message>
     <message>
         <source>%1 cannot be written. Please make sure that the flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1. Asegúrese de que la unidad flash no esté protegida contra escritura.</translation>
     </message>
     <message>
         <source>The list of vaults of this drive could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la lista de cajas fuertes de esta unidad.</translation>
     </message>
     <message>
         <source>The flash drive %1 could not be flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir por completo los datos en la unidad flash %1.</translation>
     </message>
 </context>
 <context>
     <name>NewDriveController</name>
     <message>
         <source>Setting up a new flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando una nueva unidad flash</translation>
     </message>
 </context>
 <context>
     <name>NewDriveDownload</name>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la instalación del proceso.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la comprobación de la firma de la descarga.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos de espera</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad de la contraseña</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad en días:</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = tiempo de espera deshabilitado</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera de la aplicación</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera en minutos:</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación de eliminación de archivos</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de cifrado preferido:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES de 128 bits</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES de 256 bits</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES de 512 bits</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES de 1024 bits</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicaciones</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de montaje</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de montaje</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Favorites Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta Favoritos</translation>
     </message>
     <message>
         <source>Drive Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra de unidad</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención de copias de seguridad</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar la retención automática de copias de seguridad</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de copias de seguridad que se conservan:</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de copia de seguridad</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de la copia de seguridad</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de programa</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis documentos</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar la opción de contraseña independiente por caja fuerte</translation>
     </message>
     <message>
         <source>Enabeling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se habilita esta opción, el usuario puede cambiar la contraseña de una caja fuerte concreta.</translation>
     </message>
     <message>
         <source>Auto Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión automático</translation>
     </message>
     <message>
         <source>reset remembered password</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer contraseña recordada</translation>
     </message>
     <message>
         <source>This button erases the remembered password that is offered on the login screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Este botón borra la contraseña recordada que se ofrece en la pantalla de inicio de sesión</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio automático</translation>
     </message>
     <message>
         <source>Start on Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar al iniciar sesión</translation>
     </message>
     <message>
         <source>When selected, the application will start each time you login</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se selecciona, la aplicación se iniciará cada vez que inicie sesión</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe reiniciar la aplicación para que estos cambios surtan efecto</translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas no coinciden</translation>
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation type="unfinished"></translation>
+        <translation>El indicio de contraseña no puede ser igual a la contraseña</translation>
     </message>
     <message>
         <source>Password hint cannot contain the password</source>
-        <translation type="unfinished"></translation>
+        <translation>El indicio de contraseña no puede contener la contraseña</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Use solo caracteres del alfabeto inglés (sin tildes ni eñes)</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1765,11 @@ Please click Ok to report this problem or Cancel to quit.
 
 If you have this same problem more often and can tell us
 how to reproduce it, please contact </source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un problema durante la ejecución de esta aplicación.
+Haga clic en Aceptar para notificar este problema o en Cancelar para salir.
+
+Si este problema se repite con frecuencia y puede indicarnos
+cómo reproducirlo, póngase en contacto con </translation>
     </message>
     <message>
         <source>
@@ -1765,811 +1780,826 @@ beta releases is at the bottom of the download page.
 Problem data:
 Filename: %1 (%2)
 Function: %3 condition %4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Descargue la última versión beta desde nuestra página de descargas y compruebe
+si el problema persiste en ella. El vínculo de descarga de las
+versiones beta está al final de la página de descargas.
+
+Datos del problema:
+Nombre de archivo: %1 (%2)
+Función: %3, condición %4</translation>
     </message>
     <message>
         <source>A problem occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un problema</translation>
     </message>
     <message>
         <source>Sending Report. . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando informe...</translation>
     </message>
     <message>
         <source>Send Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar informe</translation>
     </message>
     <message>
         <source>Report was sent successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe se envió correctamente.</translation>
     </message>
     <message>
         <source>Error sending report!
 %2 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar el informe.
+%2 (%1)</translation>
     </message>
 </context>
 <context>
     <name>ProgramCopy</name>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be flushed to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir por completo la carpeta %1 en la unidad.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1: %2</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PropertiesController</name>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> – Propiedades de la caja fuerte</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajando en la caja fuerte</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> – Propiedades de la carpeta</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparando la caja fuerte</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar caja fuerte</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede acceder a la ubicación de la caja fuerte, pero no se pudo cargar la caja fuerte. ¿Desea intentar repararla?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Caja fuerte dañada!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron daños en la caja fuerte. ¿Desea intentar repararla ahora?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar ahora</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar más tarde</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar archivos huérfanos</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando...</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí a &amp;todo</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;o a todo</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Ayuda</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la ubicación del &amp;vínculo</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bienvenido al asistente de restauración.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Este asistente le guiará en el proceso de restaurar los datos actuales a partir de una copia de seguridad anterior.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la ubicación que desea restaurar a partir del archivo de copia de seguridad y haga clic en «Siguiente» para continuar.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione la copia de seguridad que desea restaurar y haga clic en «Siguiente» para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigüedad</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La clave de cifrado de la copia de seguridad seleccionada no está disponible. &lt;/p&gt;&lt;p&gt;La copia de seguridad contiene una copia de la clave, pero está protegida con una contraseña.&lt;/p&gt;&lt;p&gt;Escriba la contraseña que se usaba cuando se hizo la copia de seguridad y haga clic en «Siguiente» para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Contraseña:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ha escrito una contraseña incorrecta. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vuelva atrás e inténtelo de nuevo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Al hacer clic en «Restaurar», se reemplazarán todos los datos de la caja fuerte seleccionada por los datos de la copia de seguridad.&lt;/p&gt;&lt;p&gt;Haga clic en «Atrás» si necesita cambiar algo antes de continuar.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restaurando los datos de la copia de seguridad.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;No hay otros archivos de copia de seguridad disponibles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Los datos se restauraron correctamente.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Ya puede cerrar este asistente y acceder a los datos restaurados.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Asistente de restauración</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la caja fuerte que desea restaurar</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra caja fuerte no incluida en la lista</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hace %n día</numerusform>
+            <numerusform>Hace %n días</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking the key of the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la clave de la copia de seguridad</translation>
     </message>
     <message>
         <source>Is the vault you want to restore a backup of your phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿La caja fuerte que desea restaurar es una copia de seguridad de su teléfono?</translation>
     </message>
     <message>
         <source>Checking the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la contraseña</translation>
     </message>
     <message>
         <source>Copy action in progress. Please wait to finish and after that you can run recovery process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una copia en curso. Espere a que termine; después podrá iniciar la recuperación.</translation>
     </message>
     <message>
         <source>The vault %1 is no longer on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte %1 ya no está en esta unidad.</translation>
     </message>
     <message>
         <source>Restored Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja fuerte restaurada</translation>
     </message>
     <message>
         <source>There is no drive to restore this vault to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna unidad en la que restaurar esta caja fuerte.</translation>
     </message>
     <message>
         <source>Putting the restored vault in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocando la caja fuerte restaurada</translation>
     </message>
     <message>
         <source>The restore was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo la restauración.</translation>
     </message>
     <message>
         <source>The version file of the restored vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de versión de la caja fuerte restaurada.</translation>
     </message>
     <message>
         <source>The restored vault cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la caja fuerte restaurada: %1</translation>
     </message>
     <message>
         <source>Writing the list of vaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo la lista de cajas fuertes</translation>
     </message>
     <message>
         <source>The list of vaults cannot be written. The restored vault may be missing after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la lista de cajas fuertes. Puede que la caja fuerte restaurada no aparezca después de reiniciar.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la estructura de la caja fuerte. Este programa no puede continuar.</translation>
     </message>
     <message>
         <source>Putting the vault back</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a colocar la caja fuerte</translation>
     </message>
     <message>
         <source>The vault %1 could not be opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a abrir la caja fuerte %1.</translation>
     </message>
     <message>
         <source>The vault could not be restored. It is as it was before.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar la caja fuerte. Se ha quedado como estaba.
+%1</translation>
     </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
     <message>
         <source>Select a file to restore below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo para restaurar:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>Restore </source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The earlier version cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la versión anterior.</translation>
     </message>
     <message>
         <source>The vault&apos;s file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de la caja fuerte.</translation>
     </message>
     <message>
         <source>Not enough memory to restore the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para restaurar el archivo.</translation>
     </message>
     <message>
         <source>The vault&apos;s index cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el índice de la caja fuerte: %1</translation>
     </message>
     <message>
         <source>%1 - Restore Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Restaurar versión anterior</translation>
     </message>
     <message>
         <source>%1 (Revision %2) </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (revisión %2) </translation>
     </message>
     <message>
         <source>This earlier version cannot be restored: it is not a file of this vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión anterior no se puede restaurar: no es un archivo de esta caja fuerte.</translation>
     </message>
     <message>
         <source>The earlier version could not be restored; the file is as it was.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar la versión anterior; el archivo se ha quedado como estaba.
+%1</translation>
     </message>
 </context>
 <context>
     <name>StartupController</name>
     <message>
         <source>The temporary folder %1 cannot be used, so vault files cannot be opened in their programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar la carpeta temporal %1, por lo que los archivos de la caja fuerte no se pueden abrir en sus programas.</translation>
     </message>
 </context>
 <context>
     <name>SyncController</name>
     <message>
         <source>Counting the changes to synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando los cambios que se van a sincronizar</translation>
     </message>
     <message>
         <source>Stopping the synchronization scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo los análisis de sincronización</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la lista de archivos que se van a sincronizar...</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando</translation>
     </message>
     <message>
         <source>Stopping the synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo la sincronización</translation>
     </message>
 </context>
 <context>
     <name>TransferFolder</name>
     <message>
         <source>Decrypting items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrando elementos...</translation>
     </message>
     <message>
         <source>Some items could not be handed over:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron entregar algunos elementos:</translation>
     </message>
 </context>
 <context>
     <name>UnlockController</name>
     <message>
         <source>Unlocking</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueando</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no es correcta. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Blocking the login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueando el inicio de sesión</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha superado el número máximo (10) de intentos de inicio de sesión. Debe esperar 1 minuto antes de volver a iniciar sesión.</translation>
     </message>
     <message>
         <source>Your Vault has been upgraded to a new format with improved security. It can only be opened with this or future versions of %1. If you use this Vault on other devices, they must run the latest version of %1 or the companion mobile apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su caja fuerte se ha actualizado a un nuevo formato con seguridad mejorada. Solo se puede abrir con esta versión de %1 o con versiones futuras. Si usa esta caja fuerte en otros dispositivos, estos deben ejecutar la versión más reciente de %1 o de las aplicaciones móviles complementarias.</translation>
     </message>
     <message>
         <source>The key files could not be copied to %1 before their upgrade. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron copiar los archivos de clave en %1 antes de actualizarlos. No se cambió nada.</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la contraseña...</translation>
     </message>
     <message>
         <source>The drive did not answer in time, so the vaults were not opened. Check the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad no respondió a tiempo, por lo que no se abrieron las cajas fuertes. Compruebe la unidad e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The key file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de clave %1.</translation>
     </message>
     <message>
         <source>The key file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de clave %1.</translation>
     </message>
     <message>
         <source>Converting the vault list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo la lista de cajas fuertes...</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo de sistemas de archivos (err=%1)</translation>
     </message>
     <message>
         <source>The vault list %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la lista de cajas fuertes %1.</translation>
     </message>
     <message>
         <source>Upgrading the vault&apos;s key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la clave de la caja fuerte...</translation>
     </message>
     <message>
         <source>unable to get key</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede obtener la clave</translation>
     </message>
     <message>
         <source>the index file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo de índice</translation>
     </message>
     <message>
         <source>unable to get key meta data</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden obtener los metadatos de la clave</translation>
     </message>
     <message>
         <source>unable to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede establecer la clave</translation>
     </message>
     <message>
         <source>The key of the vault in %1 could not be upgraded (%2). Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la clave de la caja fuerte de %1 (%2). No se cambió nada.</translation>
     </message>
     <message>
         <source>An interrupted change of the key files cannot be completed: %1 cannot be written or read. Nothing else was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede completar un cambio interrumpido de los archivos de clave: no se puede escribir ni leer %1. No se cambió nada más.</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la caja fuerte de la unidad flash. ¿Desea crear una nueva?</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la estructura de la caja fuerte. Este programa no puede continuar.</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Brindle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle – Nueva versión disponible</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Brindle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle – Configuración de actualizaciones</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones ahora</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Con qué frecuencia desea buscar actualizaciones?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez a la semana</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada dos semanas</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez al mes</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones... Espere</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> – Nueva versión disponible</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por usar %1
+Está usando %1 %2. No hay actualizaciones disponibles en este momento.
+Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The check for updates failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al buscar actualizaciones:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateController</name>
     <message>
         <source>The folder %1 is not empty. Nothing was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no está vacía. No se descomprimió nada.</translation>
     </message>
     <message>
         <source>The package %1 could not be unpacked:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descomprimir el paquete %1:
+%2</translation>
     </message>
     <message>
         <source>Binfile was unpacked to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de programa se descomprimió en %1</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones... Espere</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> – Nueva versión disponible</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> – Configuración de actualizaciones</translation>
     </message>
     <message>
         <source>The update setting could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración de actualizaciones en %1.</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización...              </translation>
     </message>
     <message>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar la aplicación.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la comprobación de la firma de la descarga.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación aplicará ahora la actualización y se reiniciará.</translation>
     </message>
     <message>
         <source>The update could not be started:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la actualización:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownload</name>
     <message>
         <source>The update address %1 is not an https address of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de actualización %1 no es una dirección https de un archivo.</translation>
     </message>
     <message>
         <source>The temporary folder %1 is not private.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta temporal %1 no es privada.</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
     </message>
     <message>
         <source>The download was redirected to %1, which is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga se redirigió a %1, lo cual se rechaza.</translation>
     </message>
     <message>
         <source>Cannot make %1 executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer ejecutable %1.</translation>
     </message>
     <message>
         <source>Cannot start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar %1.</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar ahora la sincronización de archivos.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hay %n archivo para sincronizar.</numerusform>
+            <numerusform>Hay %n archivos para sincronizar.</numerusform>
         </translation>
     </message>
 </context>
@@ -2577,7 +2607,7 @@ Please try again later.</source>
     <name>VEKBrowseFolderDialog</name>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta de destino:</translation>
     </message>
 </context>
 <context>
@@ -2585,160 +2615,163 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1 para lectura
+Error: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1 para escritura
+Error: %2</translation>
     </message>
 </context>
 <context>
     <name>VEKException</name>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún error.</translation>
     </message>
     <message>
         <source>General error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error general.</translation>
     </message>
     <message>
         <source>Disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>The filename contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo contiene caracteres que no se admiten en todas las plataformas y no se puede copiar.</translation>
     </message>
     <message>
         <source>File already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe.</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cifrar el archivo seleccionado. Puede deberse a una restricción del sistema de archivos de la unidad flash USB o a que la unidad está llena.</translation>
     </message>
     <message>
         <source>Unable to copy the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede copiar el archivo.</translation>
     </message>
     <message>
         <source>The item was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el elemento.</translation>
     </message>
     <message>
         <source>Destination directory does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio de destino no existe.</translation>
     </message>
     <message>
         <source>Invalid pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntero no válido.</translation>
     </message>
     <message>
         <source>Vault is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte está protegida contra escritura.</translation>
     </message>
     <message>
         <source>Wrong key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave incorrecta.</translation>
     </message>
     <message>
         <source>Item is locked by another thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro subproceso tiene bloqueado el elemento.</translation>
     </message>
     <message>
         <source>Cannot write data to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden escribir datos en el disco.</translation>
     </message>
     <message>
         <source>Cannot read data from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer datos del disco.</translation>
     </message>
     <message>
         <source>Action cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción cancelada.</translation>
     </message>
     <message>
         <source>Vault not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la caja fuerte.</translation>
     </message>
     <message>
         <source>Encryption error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de cifrado.</translation>
     </message>
     <message>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado.</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo.</translation>
     </message>
 </context>
 <context>
     <name>VEKFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no existe</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
 You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo [%1] no es válido y no se puede abrir ni descifrar. Está dañado, se ha manipulado o pertenece a otra licencia.
+Puede eliminar la referencia al archivo, o comprobar si la unidad está conectada e intentarlo de nuevo.</translation>
     </message>
     <message>
         <source>cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el archivo %1</translation>
     </message>
 </context>
 <context>
     <name>VEKItemContainer</name>
     <message numerus="yes">
         <source>Folders cannot be nested more than %n levels deep.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Las carpetas no se pueden anidar en más de %n nivel.</numerusform>
+            <numerusform>Las carpetas no se pueden anidar en más de %n niveles.</numerusform>
         </translation>
     </message>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la información de la carpeta</translation>
     </message>
 </context>
 <context>
     <name>VEKProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrando...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante estimado:</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
 </context>
@@ -2746,560 +2779,563 @@ You can either delete the file reference or check if the drive is connected and 
     <name>VEKSync</name>
     <message>
         <source>Synchronization stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización detenida: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>Synchronization cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización cancelada.</translation>
     </message>
     <message>
         <source>The vault is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte no está abierta.</translation>
     </message>
     <message>
         <source>Failed to read the list of synchronization peers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer la lista de pares de sincronización.</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pares de sincronización definidos.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>No synchronization peers of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pares de sincronización de este equipo.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta de caja fuerte %1.</translation>
     </message>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la sincronización en %1: %2 con %3</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo de estado de sincronización</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización: el par no existe</translation>
     </message>
     <message>
         <source>Skipped %1: not a file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: no es un archivo ni una carpeta</translation>
     </message>
     <message>
         <source>Skipped %1: another item differs from it in letter case only</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: otro elemento solo se diferencia de él en mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Failed to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la carpeta %1</translation>
     </message>
     <message>
         <source>Failed to create the folder %1 in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la carpeta %1 en la caja fuerte</translation>
     </message>
     <message>
         <source>Skipped %1: the place on the computer is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: la ubicación en el equipo no es una carpeta normal</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando %1 de la caja fuerte al disco: %2</translation>
     </message>
     <message>
         <source>Failed to copy %1 to the computer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar %1 en el equipo: %2</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando %1 del disco a la caja fuerte: %2</translation>
     </message>
     <message>
         <source>Failed to copy %1 into the vault: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar %1 en la caja fuerte: %2</translation>
     </message>
     <message>
         <source>Failed to save the vault&apos;s index (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el índice de la caja fuerte (error %1)</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo de estado de sincronización</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el análisis en %1: %2 con %3</translation>
     </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la sincronización:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> – Sincronización</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando caja fuerte %1 de %2</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>No se sincronizó ningún elemento</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización se completó correctamente.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reparación se completó correctamente.</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> – Confirmación de eliminación de archivo</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo indicado a continuación se eliminará de forma permanente. ¿Desea continuar?
+Si continúa, no podrá recuperar este archivo.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>No eliminar</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar mi elección y no volver a preguntar</translation>
     </message>
     <message>
         <source>Skipped %1: it is no longer in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: ya no está en la caja fuerte</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: %2</translation>
     </message>
     <message>
         <source>Kept folder %1 in the vault: it is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conservó la carpeta %1 en la caja fuerte: no está vacía</translation>
     </message>
     <message>
         <source>Delete from vault %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar de la caja fuerte: %1</translation>
     </message>
     <message>
         <source>Failed to delete %1 from the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar %1 de la caja fuerte</translation>
     </message>
     <message>
         <source>Don&apos;t delete from vault %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No eliminar de la caja fuerte: %1</translation>
     </message>
     <message>
         <source>Skipped %1: it is no longer on the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: ya no está en el equipo</translation>
     </message>
     <message>
         <source>Skipped %1: not a file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: no es un archivo ni una carpeta</translation>
     </message>
     <message>
         <source>Kept folder %1 on the computer: it is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conservó la carpeta %1 en el equipo: no está vacía</translation>
     </message>
     <message>
         <source>Delete from disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar del disco: %1</translation>
     </message>
     <message>
         <source>Failed to delete %1 from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar %1 del equipo</translation>
     </message>
     <message>
         <source>Don&apos;t delete from disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No eliminar del disco: %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
     <message>
         <source>Start repair index file</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la reparación del archivo de índice</translation>
     </message>
     <message>
         <source>The vault is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte no está abierta.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>VaultRefreshController</name>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando los archivos abiertos en sus cajas fuertes...</translation>
     </message>
     <message>
         <source>The vault “%1” stays open: an opened file is still being stored in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte «%1» sigue abierta: todavía se está guardando en ella un archivo abierto.</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede continuar porque se ha quitado la unidad USB que se estaba usando. Haga clic en Aceptar para salir de %1</translation>
     </message>
 </context>
 <context>
     <name>VekFolderProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de acceso completa:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de archivos:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de almacenamiento total:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>VekVaultProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer contraseña de la caja fuerte</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar caja fuerte</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cifrado:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de archivos:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de almacenamiento total:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de acceso física completa:</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la caja fuerte:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de sincronización:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta local</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de la caja fuerte</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in the program&apos;s settings folder and cannot be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 contiene la carpeta de configuración del programa o está dentro de ella, y no se puede sincronizar.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in a vault and cannot be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 contiene una caja fuerte o está dentro de una, y no se puede sincronizar.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta con la que sincronizar:</translation>
     </message>
     <message>
         <source>The folder %1 is synchronized with this vault already.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 ya está sincronizada con esta caja fuerte.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be added: the vault&apos;s list of peers cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo agregar el par de sincronización: la lista de pares de la caja fuerte no se puede %1.</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>written</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir</translation>
     </message>
     <message>
         <source>This synchronization peer is no longer in the vault&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este par de sincronización ya no está en la lista de la caja fuerte.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed: the vault&apos;s list of peers cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar el par de sincronización: la lista de pares de la caja fuerte no se puede %1.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una nueva contraseña para cifrar la clave:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inténtelo de nuevo y escriba una contraseña</translation>
     </message>
     <message>
         <source>The vault&apos;s password could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la contraseña de la caja fuerte: %1</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea actualizar la caja fuerte a la versión más reciente?</translation>
     </message>
     <message>
         <source>The vault was not upgraded: the folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se actualizó la caja fuerte: no se puede leer la carpeta %1.</translation>
     </message>
     <message>
         <source>The vault was not upgraded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se actualizó la caja fuerte: %1</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la reparación</translation>
     </message>
     <message>
         <source>the folder %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la carpeta %1</translation>
     </message>
     <message>
         <source>The vault was not repaired: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se reparó la caja fuerte: %1</translation>
     </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo</translation>
     </message>
     <message>
         <source>Qarro Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Qarro Charger</translation>
     </message>
     <message>
         <source>Login User</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión de usuario</translation>
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba su dirección de correo electrónico:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba su contraseña:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
-        <translation type="unfinished"></translation>
+        <translation>Para restablecer su contraseña, haga clic en el vínculo siguiente</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer contraseña</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Entrar</translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña o el correo electrónico no son correctos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña o el correo electrónico están vacíos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al servicio de inicio de sesión en la nube. Compruebe su conexión a Internet.</translation>
     </message>
     <message>
         <source>Maximum number of attempts exceeded. Please wait for 1 minute to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se superó el número máximo de intentos. Espere 1 minuto para volver a intentarlo.</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña o el correo electrónico no son correctos. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>VeltaroLoginManager</name>
     <message>
         <source>Wrong response code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de respuesta incorrecto.</translation>
     </message>
 </context>
 <context>
     <name>VeltaroRegisterDialog</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido</translation>
     </message>
     <message>
         <source>Welcome to Lockora!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bienvenido a Lockora!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con este producto podrá proteger con contraseña sus valiosos documentos, fotos y otros archivos. También puede hacer copias de seguridad de sus datos con la utilidad de copia de seguridad incluida.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
     <name>veltaro_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrato de licencia para el usuario final</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>Lea atentamente el siguiente contrato de licencia</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>He leído y acepto el contrato de licencia</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation type="unfinished"></translation>
+        <translation>He leído y acepto el contrato de licencia y la </translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>declaración de privacidad</translation>
     </message>
 </context>
 <context>
     <name>veltaro_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección de datos</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>4 formas de proteger sus archivos</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre y coloque archivos en la pantalla principal</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie y pegue archivos en la pantalla principal</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C / Ctrl+V</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el botón «Agregar archivos» para buscar y agregar archivos</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Use «Copia de seguridad de datos» para proteger sus datos frente a pérdidas</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
 </context>
 </TS>

@@ -5,605 +5,607 @@
     <name>AboutDialog</name>
     <message>
         <source>Brindle™ - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle™ - バージョン情報</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>privacy statement</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーに関する声明</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>ライセンス</translation>
     </message>
     <message>
         <source>Third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>サードパーティ ソフトウェア</translation>
     </message>
 </context>
 <context>
     <name>Backup</name>
     <message>
         <source>The folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を読み取れません。</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を読み取れません。</translation>
     </message>
     <message>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 に書き込めません。</translation>
     </message>
     <message>
         <source>Not enough memory to copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しているため、%1 をコピーできません。</translation>
     </message>
     <message>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーはキャンセルされました。</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 に書き込めません: %2</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません: %2</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 は存在しません。</translation>
     </message>
     <message>
         <source>The random number generator failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>乱数ジェネレーターでエラーが発生しました。</translation>
     </message>
     <message>
         <source>The vault key cannot be stored in the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のキーをバックアップに格納できません。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>The backup cannot be written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップをディスクに書き込めません。</translation>
     </message>
     <message>
         <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップを復元するための空き領域が不足しています: %1 必要ですが、空きは %2 です。</translation>
     </message>
     <message>
         <source>The key file of the restored vault cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元した保管庫のキー ファイルに書き込めません。</translation>
     </message>
     <message>
         <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップの保管庫インデックスを、バックアップのキーで開けません。</translation>
     </message>
     <message>
         <source>The restored vault cannot be written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元した保管庫をディスクに書き込めません。</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダー %1 を置き換えられません: %2</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダー %1 を元に戻せません: %2</translation>
     </message>
 </context>
 <context>
     <name>BackupController</name>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫にデータがないため、バックアップするものはありません。</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 は存在しません。</translation>
     </message>
     <message>
         <source>Saving the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫「%1」を保存しています</translation>
     </message>
     <message>
         <source>The vault could not be saved, so it was not backed up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を保存できなかったため、バックアップは行われませんでした: %1</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップしています...</translation>
     </message>
     <message>
         <source>Backing up the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫「%1」をバックアップしています</translation>
     </message>
     <message>
         <source>Measuring the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫「%1」のサイズを測定しています</translation>
     </message>
     <message>
         <source>Removing old backups</source>
-        <translation type="unfinished"></translation>
+        <translation>古いバックアップを削除しています</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップは正常に完了しました。</translation>
     </message>
     <message>
         <source>The backup was cancelled. No backup was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップはキャンセルされました。バックアップは作成されていません。</translation>
     </message>
     <message>
         <source>The vault is being saved; the backup was not made. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の保存中のため、バックアップは作成されませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The backup could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップの場所にバックアップ ファイルがありません</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を復元しています</translation>
     </message>
     <message>
         <source>Restoring an earlier version</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンを復元しています</translation>
     </message>
     <message>
         <source>The list of vaults cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧に書き込めません。</translation>
     </message>
 </context>
 <context>
     <name>BrLiteCreatePasswordDialog</name>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの作成</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを作成してください:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを確認してください:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒント: (省略可能)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint should remind you of your password while being too vague for anybody else.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;b&gt;Blue#Harbour1987&lt;/b&gt; the hint &lt;b&gt;first boat, year we met&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;パスワードのヒントは、あなたにはパスワードを思い出す手がかりとなり、他人には推測できない程度にあいまいなものにしてください。&lt;/p&gt;&lt;p&gt;例: パスワード &lt;b&gt;Blue#Harbour1987&lt;/b&gt; に対するヒント &lt;b&gt;最初のボート、出会った年&lt;/b&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの強度:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6 文字より長くする</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を使う</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>数字と英数字を使う</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊文字を使う (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>COLEData</name>
     <message>
         <source>&quot;%1&quot; cannot be copied, cut or dragged: its name contains &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; はコピー、切り取り、ドラッグできません: 名前に &quot;|&quot; が含まれています。</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの変更</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワードを入力してください:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを入力してください:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードをもう一度入力してください:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒント: (省略可能)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint should remind you of your password while being too vague for anybody else.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;b&gt;Blue#Harbour1987&lt;/b&gt; the hint &lt;b&gt;first boat, year we met&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;パスワードのヒントは、あなたにはパスワードを思い出す手がかりとなり、他人には推測できない程度にあいまいなものにしてください。&lt;/p&gt;&lt;p&gt;例: パスワード &lt;b&gt;Blue#Harbour1987&lt;/b&gt; に対するヒント &lt;b&gt;最初のボート、出会った年&lt;/b&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの強度:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6 文字より長くする</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を使う</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>数字と英数字を使う</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊文字を使う (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ClipboardController</name>
     <message>
         <source>Moving Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を移動しています...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を移動しています...</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を処理しています...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目をコピーしています...</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; を &apos;%3&apos; に%1。</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動できません</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> はい </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてにはい</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> いいえ </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動できませんでした</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーできませんでした</translation>
     </message>
     <message>
         <source>Decrypting items for another program</source>
-        <translation type="unfinished"></translation>
+        <translation>別のプログラム用に項目を復号しています</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>今後このメッセージを表示しない。</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
     <name>ContainerRefreshController</name>
     <message>
         <source>Saving the list of vaults</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧を保存しています</translation>
     </message>
     <message>
         <source>The drive did not answer in time; the work goes on in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブが時間内に応答しませんでした。処理はバックグラウンドで続行されます。</translation>
     </message>
     <message>
         <source>Loading the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫「%1」を読み込んでいます</translation>
     </message>
     <message>
         <source>Saving the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫「%1」を保存しています</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved; your changes are kept until it can be. The error is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 を保存できませんでした。保存できるようになるまで変更内容は保持されます。エラー: %2</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧を %1 に保存できませんでした。</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫を読み込めませんでした。別のコンピューター上にあるか、元の保管庫ファイルが手動で削除された可能性があります。エラー: %1</translation>
     </message>
 </context>
 <context>
     <name>CryptoBatch</name>
     <message>
         <source>The file command</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル操作</translation>
     </message>
     <message>
         <source>Waiting for the files in work</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中のファイルを待機しています</translation>
     </message>
 </context>
 <context>
     <name>DeviceController</name>
     <message>
         <source>The drive did not answer in time, so the vault was not opened. Check the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブが時間内に応答しなかったため、保管庫は開かれませんでした。ドライブを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 指定した名前の保管庫は既に存在します。別の保管庫名を指定して、もう一度お試しください。</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - 同じ名前の保管庫が既に存在します。
+新しい名前を入力してください</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫を追加できません。エラー: %1</translation>
     </message>
     <message>
         <source> - User Login</source>
-        <translation type="unfinished"></translation>
+        <translation> - ユーザー ログイン</translation>
     </message>
     <message>
         <source>Signing in to the cloud account</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウド アカウントにサインインしています</translation>
     </message>
     <message>
         <source>Reaching the cloud account</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウド アカウントに接続しています</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫のパスワードが正しくありません。もう一度試しますか?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Checking the vault key...</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のキーを確認しています...</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度お試しください</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>FilesController</name>
     <message>
         <source>Listing the files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを一覧表示しています</translation>
     </message>
     <message>
         <source>%1 is neither a directory nor a file. This app encrypts a directory or a file only. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーでもファイルでもありません。このアプリで暗号化できるのはフォルダーまたはファイルだけです。もう一度お試しください。</translation>
     </message>
     <message>
         <source>These links were left out:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次のリンクは除外されました:
+%1</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化しています...</translation>
     </message>
     <message>
         <source>Looking at the files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを確認しています</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のディスクがいっぱいのため、これ以上ファイルを追加できません。</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には既に同じ名前のファイル &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos; があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルを暗号化できません。USB フラッシュ ドライブのファイル システムの制限か、ドライブがいっぱいであることが原因の可能性があります。</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにはファイルを追加できません。</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - 暗号化するファイルの選択</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルは次の場所に取り出されました: [%1]</translation>
     </message>
     <message>
         <source>Listing the items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を一覧表示しています</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は選択した項目の一部を取り出せません。</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれているため、コピーできません。</translation>
     </message>
     <message>
         <source>Preparing the folders</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを準備しています</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は指定されたパスにフォルダーを作成できません。</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーには既にファイル &apos;%1&apos; があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>復号しています...</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの取り出し先フォルダーを選択してください:</translation>
     </message>
     <message>
         <source>The folder %1 cannot be copied into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 をそれ自体の中にコピーすることはできません。</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを移動しています...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしています...</translation>
     </message>
     <message>
         <source>These files could not be moved:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルを移動できませんでした:</translation>
     </message>
     <message>
         <source>These files could not be copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルをコピーできませんでした:</translation>
     </message>
     <message>
         <source>Opening the file in its program</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを対応するプログラムで開いています</translation>
     </message>
     <message>
         <source>The program for %1 has not started yet. The file opens when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 用のプログラムがまだ起動していません。起動するとファイルが開きます。</translation>
     </message>
     <message>
         <source>Storing the opened file in its vault...</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイルを保管庫に格納しています...</translation>
     </message>
     <message>
         <source>The changes to %1 are not in the vault yet, so the file is not opened again: the copy that is open keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への変更はまだ保管庫に格納されていないため、ファイルをもう一度開くことはしません: 変更内容は現在開いているコピーに保持されています。</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used, so vault files cannot be opened in their programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダー %1 を使用できないため、保管庫のファイルをそれぞれのプログラムで開くことができません。</translation>
     </message>
     <message>
         <source>The file %1 could not be decrypted into the temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を一時フォルダーに復号できませんでした。</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>この種類のファイルを開くエディターが見つからないため、アプリケーションで開けません。</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル [%1] は無効なため、開くことも復号することもできません。</translation>
     </message>
 </context>
 <context>
@@ -611,500 +613,504 @@ Please enter a new name</source>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Lockora website for upgrade instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンの保管庫が検出されました。
+アップグレードの手順については、Lockora の Web サイトを確認してください。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be renamed to %2. Please make sure that your flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 の名前を %2 に変更できません。フラッシュ ドライブが書き込み禁止になっていないことを確認してください。</translation>
     </message>
     <message>
         <source>%1 cannot be written. Please make sure that your flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません。フラッシュ ドライブが書き込み禁止になっていないことを確認してください。</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - 使用許諾契約</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation> - パスワードの作成</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブに保管庫が既にあるため、%1 を続行できません。保管庫を削除してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫のパスワードが正しくありません。もう一度試しますか?</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のロックを解除するには、パスワードを入力してください:</translation>
     </message>
     <message>
         <source>Upgrading the vault&apos;s key...</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のキーをアップグレードしています...</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫のインデックス ファイルが見つかりませんでした。修復を実行してください。</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブに保管庫が既に存在します。その保管庫を使用しますか?</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の構造を書き込めません。このプログラムを続行できません。</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブがフォーマットされていて、書き込み禁止になっていないことを確認してください。</translation>
     </message>
     <message>
         <source>The settings could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を %1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - 使い方</translation>
     </message>
 </context>
 <context>
     <name>FolderCompressor</name>
     <message>
         <source>cannot find file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 が見つかりません</translation>
     </message>
     <message>
         <source>cannot create destinationfolder %1: not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>展開先フォルダー %1 を作成できません: フォルダーではありません</translation>
     </message>
     <message>
         <source>cannot create destinationfolder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>展開先フォルダー %1 を作成できません</translation>
     </message>
     <message>
         <source>cannot open sourcefile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ソース ファイル %1 を開けません</translation>
     </message>
     <message>
         <source>package ends inside a record</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージがレコードの途中で終わっています</translation>
     </message>
     <message>
         <source>damaged record path</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードのパスが破損しています</translation>
     </message>
     <message>
         <source>refused record path &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードのパス &quot;%1&quot; は拒否されました</translation>
     </message>
     <message>
         <source>damaged record data of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のレコード データが破損しています</translation>
     </message>
     <message>
         <source>damaged link record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク レコード %1 が破損しています</translation>
     </message>
     <message>
         <source>refused record path &quot;%1&quot;: %2 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードのパス &quot;%1&quot; は拒否されました: %2 はフォルダーではありません</translation>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません: %2</translation>
     </message>
     <message>
         <source>record %1 declares %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1 のサイズは %2 バイトと宣言されています</translation>
     </message>
     <message>
         <source>cannot open output file %1: it exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイル %1 を開けません: 既に存在します</translation>
     </message>
     <message>
         <source>cannot open output file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイル %1 を開けません: %2</translation>
     </message>
     <message>
         <source>writefailure during write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への書き込み中にエラーが発生しました</translation>
     </message>
     <message>
         <source>inflate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>データの展開 (inflate) に失敗しました</translation>
     </message>
     <message>
         <source>record %1 is corrupt: its data ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1 は破損しています: データが途中で終わっています</translation>
     </message>
     <message>
         <source>record %1 is corrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1 は破損しています</translation>
     </message>
     <message>
         <source>record %1 inflates beyond its declared size</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1 を展開すると、宣言されたサイズを超えます</translation>
     </message>
     <message>
         <source>record %1 inflates to %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1 を展開すると %2 バイトになり、%3 バイトと一致しません</translation>
     </message>
 </context>
 <context>
     <name>GuiWait</name>
     <message>
         <source>Waiting for an item that is in use...</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中の項目を待機しています...</translation>
     </message>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート サーバーへの接続がタイムアウトしました</translation>
     </message>
 </context>
 <context>
     <name>ItemExtractor</name>
     <message>
         <source>%1 is no longer in the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は保管庫内にもうありません。</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルされました。</translation>
     </message>
     <message>
         <source>The name %1 is too long for a file name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前 %1 は、この場所のファイル名としては長すぎます。</translation>
     </message>
     <message>
         <source>%1 could not be decrypted: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を復号できませんでした: %2</translation>
     </message>
     <message>
         <source>%1 is neither a file nor a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はファイルでもフォルダーでもありません。</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>ItemsController</name>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにはフォルダーを作成できません。</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダーの名前を入力してください:</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前のフォルダーは既に存在します。別のフォルダー名を指定して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい名前を入力してください:</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名の拡張子が変更されます。名前を変更してもよろしいですか?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前の項目は既に存在します。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧を %1 に保存できませんでした。</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 [%1] を削除しようとしています。この保管庫内のすべてのファイルも削除されます。続行しますか?</translation>
     </message>
     <message>
         <source>Removing the vault&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のファイルを削除しています</translation>
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 の一部のファイルを %2 から削除できませんでした。</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目を削除してもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>LicenceDialog</name>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>ライセンス</translation>
     </message>
     <message>
         <source>Third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>サードパーティ ソフトウェア</translation>
     </message>
     <message>
         <source>&lt;p&gt;Lockora is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&lt;/p&gt;&lt;p&gt;Lockora is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License below for more details.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lockora はフリー ソフトウェアです。Free Software Foundation が公表した GNU General Public License のバージョン 3、または (任意で) それ以降のバージョンの条項に従って、再頒布または変更 (あるいはその両方) を行うことができます。&lt;/p&gt;&lt;p&gt;Lockora は有用であることを願って頒布されていますが、いかなる保証もありません。商品性や特定目的への適合性についての暗黙の保証もありません。詳しくは、以下の GNU General Public License をご覧ください。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Qt %1&lt;/h3&gt;&lt;p&gt;Copyright (C) The Qt Company Ltd. and other contributors. Qt is used under the GNU Lesser General Public License version 3 (LGPL-3.0), given below; its source code is available from &lt;a href=&quot;https://download.qt.io/&quot;&gt;download.qt.io&lt;/a&gt; and from your system&apos;s package sources.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Qt %1&lt;/h3&gt;&lt;p&gt;Copyright (C) The Qt Company Ltd. and other contributors. Qt は以下に示す GNU Lesser General Public License バージョン 3 (LGPL-3.0) の下で使用されています。ソース コードは &lt;a href=&quot;https://download.qt.io/&quot;&gt;download.qt.io&lt;/a&gt; およびお使いのシステムのパッケージ ソースから入手できます。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Copyright (c) The OpenSSL Project Authors. OpenSSL is licensed under the Apache License 2.0, given below; its source code is available from &lt;a href=&quot;https://www.openssl.org/&quot;&gt;www.openssl.org&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Copyright (c) The OpenSSL Project Authors. OpenSSL は以下に示す Apache License 2.0 の下でライセンスされています。ソース コードは &lt;a href=&quot;https://www.openssl.org/&quot;&gt;www.openssl.org&lt;/a&gt; から入手できます。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Lockora is built with the following software.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lockora は次のソフトウェアを使用して構築されています。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The LGPL-3.0 builds on it:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;LGPL-3.0 は次のライセンスに基づいています:&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>LocalController</name>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダーの名前を入力してください:</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい名前を入力してください:</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前の項目は既に存在します。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの名前を変更できません</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目を削除してもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>LockController</name>
     <message>
         <source>Stopping the running commands...</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のコマンドを停止しています...</translation>
     </message>
     <message>
         <source>%1 did not stop in time. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が時間内に停止しませんでした。保管庫は開いたままです。処理が終わったら、もう一度ロックしてください。</translation>
     </message>
     <message>
         <source>The search index build did not stop in time. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索インデックスの作成が時間内に停止しませんでした。保管庫は開いたままです。処理が終わったら、もう一度ロックしてください。</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイルをそれぞれの保管庫に格納しています...</translation>
     </message>
     <message>
         <source>The opened files are still being stored in their vaults. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイルをまだ保管庫に格納中です。保管庫は開いたままです。処理が終わったら、もう一度ロックしてください。</translation>
     </message>
     <message>
         <source>The changes to %1 could not be stored in the vault. The vaults stay open so that they are not lost: save the file again, or keep a copy of it elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への変更を保管庫に格納できませんでした。変更が失われないよう、保管庫は開いたままです。ファイルをもう一度保存するか、別の場所にコピーを保存してください。</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ログが有効になりました。ログ ファイルは次の場所に作成されます:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既に実行中です。</translation>
     </message>
     <message>
         <source>This app is running on an Qarro Charger and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリは Qarro Charger 上で実行されているため、読み取り専用モードです。</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>この場所には同じ名前のファイルが既にあります。置き換えますか?</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; を &apos;%3&apos; に%1。</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動できませんでした</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーできませんでした</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を移動しています...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目をコピーしています...</translation>
     </message>
     <message>
         <source>These items are no longer where they were copied or cut from and were skipped:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次の項目は、コピーまたは切り取りを行った場所にもうないため、スキップされました:
+%1</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動できません</translation>
     </message>
     <message>
         <source>These items are no longer where they were and were not moved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次の項目は、元の場所にもうないため、移動されませんでした:
+%1</translation>
     </message>
     <message>
         <source>This app is running on a Pellmor device and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリは Pellmor デバイス上で実行されているため、読み取り専用モードです。</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - オプション</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - バージョン情報</translation>
     </message>
     <message>
         <source>The support page %1 cannot be opened in a web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート ページ %1 を Web ブラウザーで開けません。</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be read (err=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは変更されませんでした: %1 を読み取れません (err=%2)。</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be written (err=%2). Your current password still opens the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは変更されませんでした: %1 に書き込めません (err=%2)。ドライブは引き続き現在のパスワードで開くことができます。</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - パスワードの変更</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力された現在のパスワードが正しくありません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Your password was changed, but the settings file %1 cannot be written: the password hint and the date of the change are not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは変更されましたが、設定ファイル %1 に書き込めません: パスワードのヒントと変更日は保存されていません。</translation>
     </message>
     <message>
         <source>Please select the vault whose password you want to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを変更する保管庫を選択してください。</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒント</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のパスワードの有効期限が切れました。最高レベルのセキュリティを確保するため、パスワードは頻繁に変更することをお勧めします。今すぐ変更しますか?</translation>
     </message>
     <message>
         <source>Waiting for a folder in use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中のフォルダーを待機しています</translation>
     </message>
     <message>
         <source>FileWatcher error</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル監視エラー</translation>
     </message>
     <message>
         <source>The drive cannot be written: %1 is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブに書き込めません: %1 は読み取り専用モードです。</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be written, and the old key files could not all be put back yet. Your current password still opens the drive; the old files are put back the next time the drive is unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは変更されませんでした: %1 に書き込めず、古いキー ファイルもまだすべては元に戻せていません。ドライブは引き続き現在のパスワードで開くことができます。古いファイルは、次回ドライブのロックを解除したときに元に戻されます。</translation>
     </message>
     <message>
         <source>Changing the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを変更しています...</translation>
     </message>
     <message>
         <source>The password change is taking longer than expected, as the drive is slow to write. The window is ready again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブへの書き込みが遅いため、パスワードの変更に予想以上の時間がかかっています。処理が終わると、ウィンドウは再び使用できるようになります。</translation>
     </message>
     <message>
         <source>The search index is still being built: the search may not find every item yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索インデックスはまだ作成中です: すべての項目が検索結果に表示されるとは限りません。</translation>
     </message>
     <message>
         <source>Stopping the search index build...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索インデックスの作成を停止しています...</translation>
     </message>
     <message>
         <source>Building the search index...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索インデックスを作成しています...</translation>
     </message>
     <message>
         <source>The settings folder %1 is damaged: it is a link to another place. Nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定フォルダー %1 が破損しています: 別の場所へのリンクになっています。このフォルダーには何も書き込まれていません。</translation>
     </message>
     <message>
         <source>The drive %1 cannot be written (it may be write-protected or mounted read-only), so %2 cannot be set up on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ %1 に書き込めない (書き込み禁止になっているか、読み取り専用でマウントされている可能性があります) ため、このドライブに %2 をセットアップできません。</translation>
     </message>
     <message>
         <source>The drive %1 cannot be written (it may be write-protected or mounted read-only). %2 runs in read-only mode: you can open and extract your files, but nothing on the drive can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ %1 に書き込めません (書き込み禁止になっているか、読み取り専用でマウントされている可能性があります)。%2 は読み取り専用モードで実行されます: ファイルを開いたり取り出したりすることはできますが、ドライブ上のものは何も変更できません。</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>[Select Language]</source>
-        <translation>[言語を選択]</translation>
+        <translation>[言語の選択]</translation>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>パスワードを入力</translation>
+        <translation>パスワードを入力してください</translation>
     </message>
     <message>
         <source>Login</source>
@@ -1112,7 +1118,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation>パスワードをお忘れですか?</translation>
+        <translation>パスワードを忘れた場合</translation>
     </message>
     <message>
         <source>My Vault</source>
@@ -1120,7 +1126,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索...</translation>
     </message>
     <message>
         <source>My Computer</source>
@@ -1128,7 +1134,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>メイン ツール バー</translation>
     </message>
     <message>
         <source>File</source>
@@ -1136,7 +1142,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>New</source>
-        <translation>新規</translation>
+        <translation>新規作成</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1156,171 +1162,171 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの追加</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン サポート...</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダー</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの保存先</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの変更</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムの確認</translation>
     </message>
     <message>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>ログオフ</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーへ移動...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンを表示</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>進む</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップ</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター</translation>
     </message>
     <message>
         <source>Backup Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データのバックアップ</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データの復元</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>Add Sync Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先の追加</translation>
     </message>
     <message>
         <source>Sync Status</source>
-        <translation type="unfinished"></translation>
+        <translation>同期の状態</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のバックアップ</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>作成日時</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1328,114 +1334,114 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに保管庫を追加</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにファイルを追加するか、フォルダーを作成します</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> はい </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてにはい</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> いいえ </translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル参照の削除</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>保護されたファイル</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>、保管庫の保護: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1% 使用中)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>空き / ディスク全体</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索インデックスの作成が完了するまでお待ちください...</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ファイル削除の確認</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB フラッシュ ドライブ</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の項目名が無効です。</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目名が重複しています。</translation>
     </message>
     <message>
         <source>This vault is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫は読み取り専用モードです。</translation>
     </message>
 </context>
 <context>
     <name>NavigationController</name>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫を読み込めませんでした。別のコンピューター上にあるか、元の保管庫ファイルが手動で削除された可能性があります。</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫を読み込めませんでした。別のコンピューター上にあるか、元の保管庫ファイルが手動で削除された可能性があります。エラー: %1</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>この種類のファイルを開くエディターが見つからないため、アプリケーションで開けません。</translation>
     </message>
 </context>
 <context>
@@ -1445,305 +1451,310 @@ Please check the Lockora website for upgrade instructions.</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>新しいデバイス ウィザードへようこそ。
+
+このウィザードでは、新しいスタンドアロン フラッシュ ドライブの構成手順を案内します。
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>以下の一覧から USB ドライブを選択してください </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェア ID</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Brindle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle は、USB フラッシュ ドライブをポータブルにするためにデータをダウンロードしてコピーしています。この処理には数分かかることがあります</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップ ファイルをダウンロードしています</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブにデータをコピーしています</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスは正常に構成されました。
+
+このウィザードを閉じて、デバイスを取り外すことができます。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>%1 - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 新しいフラッシュ ドライブ</translation>
     </message>
     <message>
         <source>The drive %1 holds a vault already. It is not set up again, so that nothing on it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ %1 には既に保管庫があります。ドライブ上のものが失われないよう、再セットアップは行いません。</translation>
     </message>
     <message>
         <source>The drive %1 is no longer there or holds a vault now. Nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ %1 が見つからないか、現在は保管庫があります。このドライブには何も書き込まれていません。</translation>
     </message>
     <message>
         <source>The downloaded package holds no %1. Nothing was written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたパッケージに %1 が含まれていません。ドライブには何も書き込まれていません。</translation>
     </message>
     <message>
         <source>The program %1 cannot be read. Nothing was written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム %1 を読み取れません。ドライブには何も書き込まれていません。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の構造を書き込めません。このプログラムを続行できません。</translation>
     </message>
     <message>
         <source>%1 cannot be written. Please make sure that the flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません。フラッシュ ドライブが書き込み禁止になっていないことを確認してください。</translation>
     </message>
     <message>
         <source>The list of vaults of this drive could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>このドライブの保管庫の一覧を保存できませんでした。</translation>
     </message>
     <message>
         <source>The flash drive %1 could not be flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブ %1 のデータをフラッシュできませんでした。</translation>
     </message>
 </context>
 <context>
     <name>NewDriveController</name>
     <message>
         <source>Setting up a new flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフラッシュ ドライブをセットアップしています</translation>
     </message>
 </context>
 <context>
     <name>NewDriveDownload</name>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗しました: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールに失敗しました。</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードの署名を確認できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの有効期限</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 (日数):</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = タイムアウト無効</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションのタイムアウト</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト (分):</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル削除の確認</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>優先する暗号化方式:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 128 ビット</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 256 ビット</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 512 ビット</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 1024 ビット</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>マウント オプション</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>マウント先</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Favorites Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りフォルダー</translation>
     </message>
     <message>
         <source>Drive Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ文字</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップの保持</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップの自動保持を有効にする</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>保持するバックアップの数:</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ オプション</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップの場所</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Application Data</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ドキュメント</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫ごとのパスワードを有効にする</translation>
     </message>
     <message>
         <source>Enabeling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>このオプションを有効にすると、保管庫ごとにパスワードを変更できます。</translation>
     </message>
     <message>
         <source>Auto Login</source>
-        <translation type="unfinished"></translation>
+        <translation>自動ログイン</translation>
     </message>
     <message>
         <source>reset remembered password</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶したパスワードをリセット</translation>
     </message>
     <message>
         <source>This button erases the remembered password that is offered on the login screen</source>
-        <translation type="unfinished"></translation>
+        <translation>このボタンは、ログイン画面で使用される記憶済みのパスワードを消去します</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動</translation>
     </message>
     <message>
         <source>Start on Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に起動</translation>
     </message>
     <message>
         <source>When selected, the application will start each time you login</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにすると、ログインするたびにアプリケーションが起動します</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を有効にするには、アプリケーションを再起動する必要があります</translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが一致しません</translation>
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒントをパスワードと同じにすることはできません</translation>
     </message>
     <message>
         <source>Password hint cannot contain the password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒントにパスワードを含めることはできません</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>半角英数字と記号を使用してください</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1765,11 @@ Please click Ok to report this problem or Cancel to quit.
 
 If you have this same problem more often and can tell us
 how to reproduce it, please contact </source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリケーションの実行中に問題が発生しました。
+この問題を報告するには [OK] を、終了するには [キャンセル] をクリックしてください。
+
+同じ問題が頻繁に発生し、再現方法がわかる場合は、
+次の連絡先までお問い合わせください: </translation>
     </message>
     <message>
         <source>
@@ -1765,809 +1780,824 @@ beta releases is at the bottom of the download page.
 Problem data:
 Filename: %1 (%2)
 Function: %3 condition %4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+ダウンロード ページから最新のベータ版をダウンロードし、
+最新のベータ版でも問題が発生するかどうかを確認してください。ベータ版の
+ダウンロード リンクはダウンロード ページの下部にあります。
+
+問題のデータ:
+ファイル名: %1 (%2)
+関数: %3 条件 %4</translation>
     </message>
     <message>
         <source>A problem occured</source>
-        <translation type="unfinished"></translation>
+        <translation>問題が発生しました</translation>
     </message>
     <message>
         <source>Sending Report. . .</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを送信しています...</translation>
     </message>
     <message>
         <source>Send Report</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートの送信</translation>
     </message>
     <message>
         <source>Report was sent successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートは正常に送信されました。</translation>
     </message>
     <message>
         <source>Error sending report!
 %2 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートの送信中にエラーが発生しました。
+%2 (%1)</translation>
     </message>
 </context>
 <context>
     <name>ProgramCopy</name>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be flushed to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 をドライブにフラッシュできません。</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を読み取れません: %2</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 に書き込めません: %2</translation>
     </message>
 </context>
 <context>
     <name>PropertiesController</name>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - 保管庫のプロパティ</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を処理しています</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - フォルダーのプロパティ</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を修復しています</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の読み込み</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の場所にはアクセスできますが、保管庫を読み込めませんでした。保管庫の修復を試みますか?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫が破損しています</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の破損が検出されました。今すぐ保管庫の修復を試みますか?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ修復</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で修復</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>孤立したファイルを削除</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>開始しています...</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて保存</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい(&amp;Y)</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてにはい(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ(&amp;N)</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてにいいえ(&amp;O)</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>破棄</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">ヘルプ</translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値に戻す</translation>
     </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクの場所をコピー(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;復元ウィザードへようこそ。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;このウィザードでは、以前のバックアップから現在のデータを復元する手順を案内します。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ ファイルから復元する場所を選択し、[次へ] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;復元するバックアップを選択し、[次へ] をクリックして続行してください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>経過日数</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;選択したバックアップの暗号化キーを使用できません。&lt;/p&gt;&lt;p&gt;キーのコピーはバックアップ内にありますが、パスワードで保護されています。&lt;/p&gt;&lt;p&gt;バックアップ作成時に使用していたパスワードを入力し、[次へ] をクリックして続行してください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;パスワード:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;入力したパスワードが正しくありません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;前に戻って、もう一度お試しください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;[復元] をクリックすると、選択した保管庫のすべてのデータがバックアップのデータに置き換えられます。&lt;/p&gt;&lt;p&gt;続行する前に変更が必要な場合は、[戻る] をクリックしてください。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;バックアップ データを復元しています。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用できる他のバックアップ ファイルはありません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;データは正常に復元されました。&lt;br/&gt;&lt;/p&gt;&lt;p&gt;このウィザードを閉じて、復元されたデータにアクセスできます。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 復元ウィザード</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元する保管庫を選択してください</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧にない他の保管庫</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>昨日</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日前</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking the key of the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップのキーを確認しています</translation>
     </message>
     <message>
         <source>Is the vault you want to restore a backup of your phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>復元する保管庫は、お使いの携帯電話のバックアップですか?</translation>
     </message>
     <message>
         <source>Checking the password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを確認しています</translation>
     </message>
     <message>
         <source>Copy action in progress. Please wait to finish and after that you can run recovery process.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー処理の実行中です。完了するまで待ってから、復元処理を実行してください。</translation>
     </message>
     <message>
         <source>The vault %1 is no longer on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 はこのドライブにもうありません。</translation>
     </message>
     <message>
         <source>Restored Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>復元された保管庫</translation>
     </message>
     <message>
         <source>There is no drive to restore this vault to.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫の復元先となるドライブがありません。</translation>
     </message>
     <message>
         <source>Putting the restored vault in place</source>
-        <translation type="unfinished"></translation>
+        <translation>復元した保管庫を配置しています</translation>
     </message>
     <message>
         <source>The restore was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元は中止されました。</translation>
     </message>
     <message>
         <source>The version file of the restored vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元した保管庫のバージョン ファイルを読み取れません。</translation>
     </message>
     <message>
         <source>The restored vault cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>復元した保管庫を開けません: %1</translation>
     </message>
     <message>
         <source>Writing the list of vaults</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧を書き込んでいます</translation>
     </message>
     <message>
         <source>The list of vaults cannot be written. The restored vault may be missing after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧に書き込めません。再起動後、復元した保管庫が表示されない可能性があります。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の構造を書き込めません。このプログラムを続行できません。</translation>
     </message>
     <message>
         <source>Putting the vault back</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を元に戻しています</translation>
     </message>
     <message>
         <source>The vault %1 could not be opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 をもう一度開くことができませんでした。</translation>
     </message>
     <message>
         <source>The vault could not be restored. It is as it was before.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を復元できませんでした。保管庫は以前の状態のままです。
+%1</translation>
     </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
     <message>
         <source>Select a file to restore below:</source>
-        <translation type="unfinished"></translation>
+        <translation>復元するファイルを以下から選択してください:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日時</translation>
     </message>
     <message>
         <source>Restore </source>
-        <translation type="unfinished"></translation>
+        <translation>復元 </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>The earlier version cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンを読み取れません。</translation>
     </message>
     <message>
         <source>The vault&apos;s file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のファイルに書き込めません。</translation>
     </message>
     <message>
         <source>Not enough memory to restore the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しているため、ファイルを復元できません。</translation>
     </message>
     <message>
         <source>The vault&apos;s index cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のインデックスを保存できません: %1</translation>
     </message>
     <message>
         <source>%1 - Restore Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 以前のバージョンの復元</translation>
     </message>
     <message>
         <source>%1 (Revision %2) </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (リビジョン %2) </translation>
     </message>
     <message>
         <source>This earlier version cannot be restored: it is not a file of this vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>この以前のバージョンは復元できません: この保管庫のファイルではありません。</translation>
     </message>
     <message>
         <source>The earlier version could not be restored; the file is as it was.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンを復元できませんでした。ファイルは元の状態のままです。
+%1</translation>
     </message>
 </context>
 <context>
     <name>StartupController</name>
     <message>
         <source>The temporary folder %1 cannot be used, so vault files cannot be opened in their programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダー %1 を使用できないため、保管庫のファイルをそれぞれのプログラムで開くことができません。</translation>
     </message>
 </context>
 <context>
     <name>SyncController</name>
     <message>
         <source>Counting the changes to synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>同期する変更を数えています</translation>
     </message>
     <message>
         <source>Stopping the synchronization scans</source>
-        <translation type="unfinished"></translation>
+        <translation>同期のスキャンを停止しています</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>同期するファイルの一覧を取得しています...</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>同期しています</translation>
     </message>
     <message>
         <source>Stopping the synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同期を停止しています</translation>
     </message>
 </context>
 <context>
     <name>TransferFolder</name>
     <message>
         <source>Decrypting items...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を復号しています...</translation>
     </message>
     <message>
         <source>Some items could not be handed over:</source>
-        <translation type="unfinished"></translation>
+        <translation>一部の項目を受け渡せませんでした:</translation>
     </message>
 </context>
 <context>
     <name>UnlockController</name>
     <message>
         <source>Unlocking</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックを解除しています</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Blocking the login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインをブロックしています</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインの試行回数が上限 (10 回) を超えました。1 分待ってから、もう一度ログインしてください。</translation>
     </message>
     <message>
         <source>Your Vault has been upgraded to a new format with improved security. It can only be opened with this or future versions of %1. If you use this Vault on other devices, they must run the latest version of %1 or the companion mobile apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュリティが強化された新しい形式に保管庫がアップグレードされました。この保管庫は、このバージョン以降の %1 でのみ開くことができます。この保管庫を他のデバイスで使用する場合は、そのデバイスで最新バージョンの %1 またはコンパニオン モバイル アプリを実行する必要があります。</translation>
     </message>
     <message>
         <source>The key files could not be copied to %1 before their upgrade. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレードの前にキー ファイルを %1 にコピーできませんでした。何も変更されていません。</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを確認しています...</translation>
     </message>
     <message>
         <source>The drive did not answer in time, so the vaults were not opened. Check the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブが時間内に応答しなかったため、保管庫は開かれませんでした。ドライブを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The key file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>キー ファイル %1 を読み取れません。</translation>
     </message>
     <message>
         <source>The key file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>キー ファイル %1 に書き込めません。</translation>
     </message>
     <message>
         <source>Converting the vault list...</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧を変換しています...</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステム ファイルの読み取りに失敗しました (err=%1)</translation>
     </message>
     <message>
         <source>The vault list %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧 %1 に書き込めません。</translation>
     </message>
     <message>
         <source>Upgrading the vault&apos;s key...</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のキーをアップグレードしています...</translation>
     </message>
     <message>
         <source>unable to get key</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを取得できません</translation>
     </message>
     <message>
         <source>the index file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックス ファイルを読み取れません</translation>
     </message>
     <message>
         <source>unable to get key meta data</source>
-        <translation type="unfinished"></translation>
+        <translation>キーのメタデータを取得できません</translation>
     </message>
     <message>
         <source>unable to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを設定できません</translation>
     </message>
     <message>
         <source>The key of the vault in %1 could not be upgraded (%2). Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にある保管庫のキーをアップグレードできませんでした (%2)。何も変更されていません。</translation>
     </message>
     <message>
         <source>An interrupted change of the key files cannot be completed: %1 cannot be written or read. Nothing else was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>中断されたキー ファイルの変更を完了できません: %1 の書き込みまたは読み取りができません。それ以外は何も変更されていません。</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブ上の保管庫が見つかりません。新しい保管庫を作成しますか?</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の構造を書き込めません。このプログラムを続行できません。</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Brindle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle - 新しいバージョンを利用できます</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Brindle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle - 更新の構成</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ更新プログラムを確認</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムを確認する頻度を選択してください。</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>週に 1 回</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 週間に 1 回</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>月に 1 回</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>確認しない</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムを確認しています... お待ちください</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - 新しいバージョンを利用できます</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をご利用いただきありがとうございます
+現在お使いのバージョンは %1 %2 です。現在利用できる更新プログラムはありません。
+後でもう一度お試しください。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>The check for updates failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムの確認に失敗しました:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateController</name>
     <message>
         <source>The folder %1 is not empty. Nothing was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 は空ではありません。何も展開されていません。</translation>
     </message>
     <message>
         <source>The package %1 could not be unpacked:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ %1 を展開できませんでした:
+%2</translation>
     </message>
     <message>
         <source>Binfile was unpacked to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バイナリ ファイルを %1 に展開しました</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムを確認しています... お待ちください</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムを確認しています</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - 新しいバージョンを利用できます</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - 更新の構成</translation>
     </message>
     <message>
         <source>The update setting could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新の設定を %1 に保存できませんでした。</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムをダウンロードしています...              </translation>
     </message>
     <message>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムをダウンロードしています</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗しました</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗しました: %1</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを更新できませんでした。</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードの署名を確認できませんでした。</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションは更新を適用して再起動します。</translation>
     </message>
     <message>
         <source>The update could not be started:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を開始できませんでした:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownload</name>
     <message>
         <source>The update address %1 is not an https address of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新のアドレス %1 は、ファイルを指す https アドレスではありません。</translation>
     </message>
     <message>
         <source>The temporary folder %1 is not private.</source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダー %1 はプライベートではありません。</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を保存できません: %2。</translation>
     </message>
     <message>
         <source>The download was redirected to %1, which is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが %1 にリダイレクトされたため、拒否しました。</translation>
     </message>
     <message>
         <source>Cannot make %1 executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を実行可能にできません。</translation>
     </message>
     <message>
         <source>Cannot start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を起動できません。</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐファイルの同期を開始します。</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>同期するファイルが %n 個あります。</numerusform>
         </translation>
     </message>
 </context>
@@ -2575,7 +2605,7 @@ Please try again later.</source>
     <name>VEKBrowseFolderDialog</name>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先のフォルダーを選択してください:</translation>
     </message>
 </context>
 <context>
@@ -2583,156 +2613,159 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り用にファイルを開けません %1
+エラー: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み用にファイルを開けません %1
+エラー: %2</translation>
     </message>
 </context>
 <context>
     <name>VEKException</name>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーはありません。</translation>
     </message>
     <message>
         <source>General error.</source>
-        <translation type="unfinished"></translation>
+        <translation>一般エラーです。</translation>
     </message>
     <message>
         <source>Disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです。</translation>
     </message>
     <message>
         <source>The filename contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名に一部のプラットフォームで使用できない文字が含まれているため、コピーできません。</translation>
     </message>
     <message>
         <source>File already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは既に存在します。</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルを暗号化できません。USB フラッシュ ドライブのファイル システムの制限か、ドライブがいっぱいであることが原因の可能性があります。</translation>
     </message>
     <message>
         <source>Unable to copy the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーできません。</translation>
     </message>
     <message>
         <source>The item was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目が見つかりませんでした。</translation>
     </message>
     <message>
         <source>Destination directory does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー先のフォルダーが存在しません。</translation>
     </message>
     <message>
         <source>Invalid pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なポインターです。</translation>
     </message>
     <message>
         <source>Vault is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫は書き込み禁止です。</translation>
     </message>
     <message>
         <source>Wrong key.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーが正しくありません。</translation>
     </message>
     <message>
         <source>Item is locked by another thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目は別のスレッドによってロックされています。</translation>
     </message>
     <message>
         <source>Cannot write data to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクにデータを書き込めません。</translation>
     </message>
     <message>
         <source>Cannot read data from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクからデータを読み取れません。</translation>
     </message>
     <message>
         <source>Action cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作はキャンセルされました。</translation>
     </message>
     <message>
         <source>Vault not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫が見つかりません。</translation>
     </message>
     <message>
         <source>Encryption error.</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化エラーです。</translation>
     </message>
     <message>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました。</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません。</translation>
     </message>
 </context>
 <context>
     <name>VEKFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 は存在しません</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
 You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル [%1] は無効なため、開くことも復号することもできません。破損しているか、改ざんされているか、別のライセンスに属しています。
+ファイル参照を削除するか、ドライブが接続されていることを確認してもう一度お試しください。</translation>
     </message>
     <message>
         <source>cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を開けません</translation>
     </message>
 </context>
 <context>
     <name>VEKItemContainer</name>
     <message numerus="yes">
         <source>Folders cannot be nested more than %n levels deep.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>フォルダーは %n 階層より深く入れ子にすることはできません。</numerusform>
         </translation>
     </message>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー情報を更新しています</translation>
     </message>
 </context>
 <context>
     <name>VEKProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化しています...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>推定残り時間:</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間</numerusform>
         </translation>
     </message>
 </context>
@@ -2740,560 +2773,563 @@ You can either delete the file reference or check if the drive is connected and 
     <name>VEKSync</name>
     <message>
         <source>Synchronization stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同期が停止しました: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>開始しています...</translation>
     </message>
     <message>
         <source>Synchronization cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期はキャンセルされました。</translation>
     </message>
     <message>
         <source>The vault is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫が開いていません。</translation>
     </message>
     <message>
         <source>Failed to read the list of synchronization peers.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先の一覧を読み取れませんでした。</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先が定義されていません。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>No synchronization peers of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターの同期先はありません。</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダー %1 を読み取れません。</translation>
     </message>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で同期を開始しています: %2 から %3</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>同期状態ファイルを読み取れませんでした</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: 同期先が存在しません</translation>
     </message>
     <message>
         <source>Skipped %1: not a file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: ファイルでもフォルダーでもありません</translation>
     </message>
     <message>
         <source>Skipped %1: another item differs from it in letter case only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: 大文字と小文字だけが異なる別の項目があります</translation>
     </message>
     <message>
         <source>Failed to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できませんでした</translation>
     </message>
     <message>
         <source>Failed to create the folder %1 in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫内にフォルダー %1 を作成できませんでした</translation>
     </message>
     <message>
         <source>Skipped %1: the place on the computer is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: コンピューター上の該当する場所が通常のフォルダーではありません</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を保管庫からディスクの %2 にコピーします</translation>
     </message>
     <message>
         <source>Failed to copy %1 to the computer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をコンピューターにコピーできませんでした: %2</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をディスクから保管庫の %2 にコピーします</translation>
     </message>
     <message>
         <source>Failed to copy %1 into the vault: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を保管庫にコピーできませんでした: %2</translation>
     </message>
     <message>
         <source>Failed to save the vault&apos;s index (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のインデックスを保存できませんでした (エラー %1)</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>同期状態ファイルに書き込めませんでした</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 でスキャンを開始しています: %2 から %3</translation>
     </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>同期の進行状況:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - 同期</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を同期しています (%1/%2)</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>同期された項目はありません</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期は正常に完了しました。</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復は正常に完了しました。</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - ファイル削除の確認</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以下のファイルは完全に削除されます。続行しますか?
+続行すると、このファイルは回復できなくなります。
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しない</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>選択内容を記憶して今後確認しない</translation>
     </message>
     <message>
         <source>Skipped %1: it is no longer in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: 保管庫内にもうありません</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: %2</translation>
     </message>
     <message>
         <source>Kept folder %1 in the vault: it is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫内のフォルダー %1 を残しました: 空ではありません</translation>
     </message>
     <message>
         <source>Delete from vault %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫から %1 を削除</translation>
     </message>
     <message>
         <source>Failed to delete %1 from the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫から %1 を削除できませんでした</translation>
     </message>
     <message>
         <source>Don&apos;t delete from vault %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫から %1 を削除しない</translation>
     </message>
     <message>
         <source>Skipped %1: it is no longer on the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: コンピューター上にもうありません</translation>
     </message>
     <message>
         <source>Skipped %1: not a file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: ファイルでもフォルダーでもありません</translation>
     </message>
     <message>
         <source>Kept folder %1 on the computer: it is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター上のフォルダー %1 を残しました: 空ではありません</translation>
     </message>
     <message>
         <source>Delete from disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクから %1 を削除</translation>
     </message>
     <message>
         <source>Failed to delete %1 from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターから %1 を削除できませんでした</translation>
     </message>
     <message>
         <source>Don&apos;t delete from disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクから %1 を削除しない</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
     <message>
         <source>Start repair index file</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックス ファイルの修復を開始します</translation>
     </message>
     <message>
         <source>The vault is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫が開いていません。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>VaultRefreshController</name>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイルをそれぞれの保管庫に格納しています...</translation>
     </message>
     <message>
         <source>The vault “%1” stays open: an opened file is still being stored in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫「%1」は開いたままです: 開いているファイルをまだこの保管庫に格納中です。</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>使用していた USB ドライブが取り外されたため、%1 を続行できません。[OK] をクリックすると %1 を終了します</translation>
     </message>
 </context>
 <context>
     <name>VekFolderProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー名:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>フル パス:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの総数:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>合計記憶域:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>VekVaultProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のパスワードの設定</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の修復</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化の種類:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの総数:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>合計記憶域:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>物理フル パス:</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のバージョン:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル フォルダー</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダー</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in the program&apos;s settings folder and cannot be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 はプログラムの設定フォルダーを含んでいるか、その中にあるため、同期できません。</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in a vault and cannot be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 は保管庫を含んでいるか、保管庫の中にあるため、同期できません。</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>同期するフォルダーを選択してください:</translation>
     </message>
     <message>
         <source>The folder %1 is synchronized with this vault already.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 は既にこの保管庫と同期されています。</translation>
     </message>
     <message>
         <source>The synchronization peer could not be added: the vault&apos;s list of peers cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先を追加できませんでした: 保管庫の同期先一覧を%1できません。</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り</translation>
     </message>
     <message>
         <source>written</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み</translation>
     </message>
     <message>
         <source>This synchronization peer is no longer in the vault&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>この同期先は、保管庫の一覧にもうありません。</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed: the vault&apos;s list of peers cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先を削除できませんでした: 保管庫の同期先一覧を%1できません。</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを暗号化するための新しいパスワードを入力してください:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度お試しのうえ、パスワードを入力してください</translation>
     </message>
     <message>
         <source>The vault&apos;s password could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のパスワードを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を最新バージョンにアップグレードしますか?</translation>
     </message>
     <message>
         <source>The vault was not upgraded: the folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫はアップグレードされませんでした: フォルダー %1 を読み取れません。</translation>
     </message>
     <message>
         <source>The vault was not upgraded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫はアップグレードされませんでした: %1</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>修復の進行状況</translation>
     </message>
     <message>
         <source>the folder %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を読み取れません</translation>
     </message>
     <message>
         <source>The vault was not repaired: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫は修復されませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Qarro Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Qarro Charger</translation>
     </message>
     <message>
         <source>Login User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー ログイン</translation>
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>メール アドレスを入力してください:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力してください:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードをリセットするには、下のリンクをクリックしてください</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのリセット</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">ログイン</translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードまたはメール アドレスが正しくありません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードまたはメール アドレスが入力されていません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウド ログイン サービスに接続できません。インターネット接続を確認してください。</translation>
     </message>
     <message>
         <source>Maximum number of attempts exceeded. Please wait for 1 minute to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>試行回数の上限を超えました。1 分待ってから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードまたはメール アドレスが正しくありません。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>VeltaroLoginManager</name>
     <message>
         <source>Wrong response code.</source>
-        <translation type="unfinished"></translation>
+        <translation>応答コードが正しくありません。</translation>
     </message>
 </context>
 <context>
     <name>VeltaroRegisterDialog</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>ようこそ</translation>
     </message>
     <message>
         <source>Welcome to Lockora!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockora へようこそ</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>この製品を使用すると、大切なドキュメント、写真、その他のファイルをパスワードで保護できます。付属のバックアップ ユーティリティを使用して、データをバックアップすることもできます。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
 </context>
 <context>
     <name>veltaro_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>使用許諾契約</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>以下の使用許諾契約をよくお読みください</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>使用許諾契約を読み、同意します</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation type="unfinished"></translation>
+        <translation>使用許諾契約と次の内容を読み、同意します: </translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーに関する声明</translation>
     </message>
 </context>
 <context>
     <name>veltaro_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>データ保護</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保護する 4 つの方法</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをメイン画面にドラッグ アンド ドロップする</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしてメイン画面に貼り付ける</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>[ファイルの追加] ボタンをクリックして、ファイルを参照して追加する</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>[データのバックアップ] を使用して、データを損失から守る</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後表示しない</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
 </context>
 </TS>

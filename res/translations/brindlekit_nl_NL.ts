@@ -5,605 +5,607 @@
     <name>AboutDialog</name>
     <message>
         <source>Brindle™ - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle™ - Info</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>privacy statement</source>
-        <translation type="unfinished"></translation>
+        <translation>privacyverklaring</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie</translation>
     </message>
     <message>
         <source>Third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software van derden</translation>
     </message>
 </context>
 <context>
     <name>Backup</name>
     <message>
         <source>The folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>Not enough memory to copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen om %1 te kopiëren.</translation>
     </message>
     <message>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kopiëren is geannuleerd.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden geschreven: %2</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gemaakt: %2</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bestaat niet.</translation>
     </message>
     <message>
         <source>The random number generator failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De generator van willekeurige getallen is mislukt.</translation>
     </message>
     <message>
         <source>The vault key cannot be stored in the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutel van de kluis kan niet in de back-up worden opgeslagen.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
     </message>
     <message>
         <source>The backup cannot be written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up kan niet naar de schijf worden geschreven.</translation>
     </message>
     <message>
         <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is onvoldoende vrije ruimte om deze back-up terug te zetten: %1 nodig, %2 vrij.</translation>
     </message>
     <message>
         <source>The key file of the restored vault cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sleutelbestand van de teruggezette kluis kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluisindex van deze back-up kan niet met de bijbehorende sleutel worden geopend.</translation>
     </message>
     <message>
         <source>The restored vault cannot be written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>De teruggezette kluis kan niet naar de schijf worden geschreven.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluismap %1 kan niet worden vervangen: %2</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluismap %1 kan niet worden teruggeplaatst: %2</translation>
     </message>
 </context>
 <context>
     <name>BackupController</name>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets om een back-up van te maken, omdat uw kluis geen gegevens bevat.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis %1 bestaat niet.</translation>
     </message>
     <message>
         <source>Saving the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis “%1” wordt opgeslagen</translation>
     </message>
     <message>
         <source>The vault could not be saved, so it was not backed up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis kan niet worden opgeslagen, daarom is er geen back-up van gemaakt: %1</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up maken...</translation>
     </message>
     <message>
         <source>Backing up the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van de kluis “%1” maken</translation>
     </message>
     <message>
         <source>Measuring the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootte van de kluis “%1” wordt bepaald</translation>
     </message>
     <message>
         <source>Removing old backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude back-ups verwijderen</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is voltooid.</translation>
     </message>
     <message>
         <source>The backup was cancelled. No backup was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is geannuleerd. Er is geen back-up gemaakt.</translation>
     </message>
     <message>
         <source>The vault is being saved; the backup was not made. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis wordt opgeslagen; de back-up is niet gemaakt. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The backup could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up kan niet worden gemaakt: %1</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staan geen back-upbestanden op de back-uplocatie</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Een kluis terugzetten</translation>
     </message>
     <message>
         <source>Restoring an earlier version</source>
-        <translation type="unfinished"></translation>
+        <translation>Een eerdere versie terugzetten</translation>
     </message>
     <message>
         <source>The list of vaults cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met kluizen kan niet worden geschreven.</translation>
     </message>
 </context>
 <context>
     <name>BrLiteCreatePasswordDialog</name>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord maken</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak uw wachtwoord:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestig uw wachtwoord:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordhint: (optioneel)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint should remind you of your password while being too vague for anybody else.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;b&gt;Blue#Harbour1987&lt;/b&gt; the hint &lt;b&gt;first boat, year we met&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Een wachtwoordhint moet u aan uw wachtwoord herinneren, maar te vaag zijn voor anderen.&lt;/p&gt;&lt;p&gt;Voorbeeld: voor het wachtwoord &lt;b&gt;Blue#Harbour1987&lt;/b&gt; de hint &lt;b&gt;eerste boot, jaar dat we elkaar ontmoetten&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordsterkte:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik meer dan 6 tekens</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik cijfers en letters</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>COLEData</name>
     <message>
         <source>&quot;%1&quot; cannot be copied, cut or dragged: its name contains &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan niet worden gekopieerd, geknipt of gesleept: de naam bevat &quot;|&quot;.</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord wijzigen</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw huidige wachtwoord in:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw nieuwe wachtwoord in:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw nieuwe wachtwoord opnieuw in:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordhint: (optioneel)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint should remind you of your password while being too vague for anybody else.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;b&gt;Blue#Harbour1987&lt;/b&gt; the hint &lt;b&gt;first boat, year we met&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Een wachtwoordhint moet u aan uw wachtwoord herinneren, maar te vaag zijn voor anderen.&lt;/p&gt;&lt;p&gt;Voorbeeld: voor het wachtwoord &lt;b&gt;Blue#Harbour1987&lt;/b&gt; de hint &lt;b&gt;eerste boot, jaar dat we elkaar ontmoetten&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordsterkte:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik meer dan 6 tekens</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik cijfers en letters</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ClipboardController</name>
     <message>
         <source>Moving Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Items verplaatsen...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kopiëren...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Item verplaatsen...</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Items verwerken...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Item kopiëren...</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; naar &apos;%3&apos;!</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet verplaatsen</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Op deze locatie staat al een item met dezelfde naam. Wilt u het vervangen?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> Ja </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja op alles</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> Nee </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen mislukt</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren mislukt</translation>
     </message>
     <message>
         <source>Decrypting items for another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Items ontsleutelen voor een ander programma</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u het bestand wilt verwijderen?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze vraag niet meer stellen.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
     <name>ContainerRefreshController</name>
     <message>
         <source>Saving the list of vaults</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met kluizen opslaan</translation>
     </message>
     <message>
         <source>The drive did not answer in time; the work goes on in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het station reageerde niet op tijd; het werk gaat op de achtergrond verder.</translation>
     </message>
     <message>
         <source>Loading the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis “%1” laden</translation>
     </message>
     <message>
         <source>Saving the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis “%1” wordt opgeslagen</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved; your changes are kept until it can be. The error is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis %1 kan niet worden opgeslagen; uw wijzigingen blijven bewaard totdat dat wel lukt. De fout is: %2</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met kluizen kan niet worden opgeslagen in %1.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kluis kan niet worden geladen. Mogelijk staat deze op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd. De fout is: %1</translation>
     </message>
 </context>
 <context>
     <name>CryptoBatch</name>
     <message>
         <source>The file command</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsopdracht</translation>
     </message>
     <message>
         <source>Waiting for the files in work</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op de bestanden die worden verwerkt</translation>
     </message>
 </context>
 <context>
     <name>DeviceController</name>
     <message>
         <source>The drive did not answer in time, so the vault was not opened. Check the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het station reageerde niet op tijd, daarom is de kluis niet geopend. Controleer het station en probeer het opnieuw.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Er bestaat al een kluis met de opgegeven naam. Geef een andere kluisnaam op en probeer het opnieuw.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Er bestaat al een kluis met dezelfde naam.
+Voer een nieuwe naam in</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan deze kluis niet toevoegen. De fout is: %1</translation>
     </message>
     <message>
         <source> - User Login</source>
-        <translation type="unfinished"></translation>
+        <translation> - Gebruikersaanmelding</translation>
     </message>
     <message>
         <source>Signing in to the cloud account</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden bij het cloudaccount</translation>
     </message>
     <message>
         <source>Reaching the cloud account</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding maken met het cloudaccount</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is niet het juiste wachtwoord voor deze kluis. Wilt u het opnieuw proberen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Checking the vault key...</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluissleutel controleren...</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het opnieuw</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>FilesController</name>
     <message>
         <source>Listing the files</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden weergeven</translation>
     </message>
     <message>
         <source>%1 is neither a directory nor a file. This app encrypts a directory or a file only. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen map en geen bestand. Deze app versleutelt alleen een map of een bestand. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>These links were left out:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze koppelingen zijn weggelaten:
+%1</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelen...</translation>
     </message>
     <message>
         <source>Looking at the files</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden bekijken</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing kan geen bestanden meer toevoegen, omdat de schijf van de kluis vol is.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat al een bestand met de naam &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde bestand kan niet worden versleuteld. Dit kan komen door een beperking van het bestandssysteem van de USB-stick, of het station is vol.</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kunnen geen bestanden worden toegevoegd.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - Bestanden selecteren om te versleutelen</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelen</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde bestanden zijn uitgepakt naar: [%1]</translation>
     </message>
     <message>
         <source>Listing the items</source>
-        <translation type="unfinished"></translation>
+        <translation>De items weergeven</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan sommige geselecteerde items niet uitpakken.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan en kan niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>Preparing the folders</source>
-        <translation type="unfinished"></translation>
+        <translation>De mappen voorbereiden</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan geen map maken in het opgegeven pad.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bevat al een bestand &apos;%1&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontsleutelen...</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een map waarnaar u de bestanden wilt uitpakken:</translation>
     </message>
     <message>
         <source>The folder %1 cannot be copied into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet naar zichzelf worden gekopieerd.</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verplaatsen...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kopiëren...</translation>
     </message>
     <message>
         <source>These files could not be moved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden kunnen niet worden verplaatst:</translation>
     </message>
     <message>
         <source>These files could not be copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden kunnen niet worden gekopieerd:</translation>
     </message>
     <message>
         <source>Opening the file in its program</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand openen in het bijbehorende programma</translation>
     </message>
     <message>
         <source>The program for %1 has not started yet. The file opens when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma voor %1 is nog niet gestart. Het bestand wordt geopend zodra dat gebeurt.</translation>
     </message>
     <message>
         <source>Storing the opened file in its vault...</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geopende bestand wordt in de kluis opgeslagen...</translation>
     </message>
     <message>
         <source>The changes to %1 are not in the vault yet, so the file is not opened again: the copy that is open keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen in %1 staan nog niet in de kluis, daarom wordt het bestand niet opnieuw geopend: de geopende kopie bevat de wijzigingen.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used, so vault files cannot be opened in their programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdelijke map %1 kan niet worden gebruikt, daarom kunnen kluisbestanden niet in hun programma&apos;s worden geopend.</translation>
     </message>
     <message>
         <source>The file %1 could not be decrypted into the temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden ontsleuteld naar de tijdelijke map.</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing kan het bestand niet openen, omdat er geen programma voor dit bestandstype is gevonden.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand [%1] is ongeldig en kan niet worden geopend of ontsleuteld.</translation>
     </message>
 </context>
 <context>
@@ -611,496 +613,500 @@ Please enter a new name</source>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Lockora website for upgrade instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een kluis van een eerdere versie gevonden.
+Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be renamed to %2. Please make sure that your flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de map %1 kan niet worden gewijzigd in %2. Controleer of uw USB-stick niet tegen schrijven is beveiligd.</translation>
     </message>
     <message>
         <source>%1 cannot be written. Please make sure that your flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden geschreven. Controleer of uw USB-stick niet tegen schrijven is beveiligd.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - Licentieovereenkomst voor eindgebruikers</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Wachtwoord maken</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet doorgaan, omdat er al een kluis op de USB-stick staat. Verwijder deze en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is niet het juiste wachtwoord voor deze kluis. Wilt u het opnieuw proberen?</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw wachtwoord in om de kluis te ontgrendelen:</translation>
     </message>
     <message>
         <source>Upgrading the vault&apos;s key...</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutel van de kluis wordt bijgewerkt...</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen indexbestand voor deze kluis gevonden. Voer een reparatie uit.</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat al een kluis op de USB-stick. Wilt u die kluis gebruiken?</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de kluisstructuur niet schrijven. Dit programma kan niet doorgaan.</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer of uw USB-stick is geformatteerd en niet tegen schrijven is beveiligd.</translation>
     </message>
     <message>
         <source>The settings could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen kunnen niet naar %1 worden geschreven.</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - Instructies</translation>
     </message>
 </context>
 <context>
     <name>FolderCompressor</name>
     <message>
         <source>cannot find file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan bestand %1 niet vinden</translation>
     </message>
     <message>
         <source>cannot create destinationfolder %1: not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>kan doelmap %1 niet maken: het is geen map</translation>
     </message>
     <message>
         <source>cannot create destinationfolder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan doelmap %1 niet maken</translation>
     </message>
     <message>
         <source>cannot open sourcefile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan bronbestand %1 niet openen</translation>
     </message>
     <message>
         <source>package ends inside a record</source>
-        <translation type="unfinished"></translation>
+        <translation>pakket eindigt midden in een record</translation>
     </message>
     <message>
         <source>damaged record path</source>
-        <translation type="unfinished"></translation>
+        <translation>beschadigd recordpad</translation>
     </message>
     <message>
         <source>refused record path &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>geweigerd recordpad &quot;%1&quot;</translation>
     </message>
     <message>
         <source>damaged record data of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beschadigde recordgegevens van %1</translation>
     </message>
     <message>
         <source>damaged link record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beschadigd koppelingsrecord %1</translation>
     </message>
     <message>
         <source>refused record path &quot;%1&quot;: %2 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>geweigerd recordpad &quot;%1&quot;: %2 is geen map</translation>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan map %1 niet maken: %2</translation>
     </message>
     <message>
         <source>record %1 declares %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>record %1 geeft %2 bytes op</translation>
     </message>
     <message>
         <source>cannot open output file %1: it exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>kan uitvoerbestand %1 niet openen: het bestaat al</translation>
     </message>
     <message>
         <source>cannot open output file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan uitvoerbestand %1 niet openen: %2</translation>
     </message>
     <message>
         <source>writefailure during write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>schrijffout bij het schrijven naar %1</translation>
     </message>
     <message>
         <source>inflate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>uitpakken (inflate) mislukt</translation>
     </message>
     <message>
         <source>record %1 is corrupt: its data ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>record %1 is beschadigd: de gegevens eindigen te vroeg</translation>
     </message>
     <message>
         <source>record %1 is corrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>record %1 is beschadigd</translation>
     </message>
     <message>
         <source>record %1 inflates beyond its declared size</source>
-        <translation type="unfinished"></translation>
+        <translation>record %1 wordt bij uitpakken groter dan de opgegeven grootte</translation>
     </message>
     <message>
         <source>record %1 inflates to %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>record %1 wordt bij uitpakken %2 bytes in plaats van %3</translation>
     </message>
 </context>
 <context>
     <name>GuiWait</name>
     <message>
         <source>Waiting for an item that is in use...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op een item dat in gebruik is...</translation>
     </message>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een time-out opgetreden voor de verbinding met de externe server</translation>
     </message>
 </context>
 <context>
     <name>ItemExtractor</name>
     <message>
         <source>%1 is no longer in the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat niet meer in de kluis.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd.</translation>
     </message>
     <message>
         <source>The name %1 is too long for a file name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam %1 is hier te lang voor een bestandsnaam.</translation>
     </message>
     <message>
         <source>%1 could not be decrypted: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden ontsleuteld: %2</translation>
     </message>
     <message>
         <source>%1 is neither a file nor a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand en geen map.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
     </message>
 </context>
 <context>
     <name>ItemsController</name>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt hier geen map maken.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een naam in voor de nieuwe map:</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een map met de opgegeven naam. Geef een andere mapnaam op en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een nieuwe naam in:</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaamextensie wordt gewijzigd. Wilt u de naam echt wijzigen?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een item met de opgegeven naam. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met kluizen kan niet worden opgeslagen in %1.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt ervoor gekozen de kluis [%1] te verwijderen. Alle bestanden in deze kluis worden ook verwijderd. Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>Removing the vault&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden van de kluis verwijderen</translation>
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige bestanden van de kluis %1 kunnen niet uit %2 worden verwijderd.</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde items wilt verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>LicenceDialog</name>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie</translation>
     </message>
     <message>
         <source>Third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software van derden</translation>
     </message>
     <message>
         <source>&lt;p&gt;Lockora is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&lt;/p&gt;&lt;p&gt;Lockora is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License below for more details.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lockora is vrije software: u kunt het verder verspreiden en/of wijzigen onder de voorwaarden van de GNU General Public License zoals gepubliceerd door de Free Software Foundation, versie 3 van de licentie of (naar uw keuze) een latere versie.&lt;/p&gt;&lt;p&gt;Lockora wordt verspreid in de hoop dat het nuttig zal zijn, maar ZONDER ENIGE GARANTIE; zelfs zonder de impliciete garantie van VERKOOPBAARHEID of GESCHIKTHEID VOOR EEN BEPAALD DOEL. Zie de GNU General Public License hieronder voor meer details.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Qt %1&lt;/h3&gt;&lt;p&gt;Copyright (C) The Qt Company Ltd. and other contributors. Qt is used under the GNU Lesser General Public License version 3 (LGPL-3.0), given below; its source code is available from &lt;a href=&quot;https://download.qt.io/&quot;&gt;download.qt.io&lt;/a&gt; and from your system&apos;s package sources.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Qt %1&lt;/h3&gt;&lt;p&gt;Copyright (C) The Qt Company Ltd. en andere bijdragers. Qt wordt gebruikt onder de GNU Lesser General Public License versie 3 (LGPL-3.0), hieronder weergegeven; de broncode is verkrijgbaar via &lt;a href=&quot;https://download.qt.io/&quot;&gt;download.qt.io&lt;/a&gt; en via de pakketbronnen van uw systeem.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Copyright (c) The OpenSSL Project Authors. OpenSSL is licensed under the Apache License 2.0, given below; its source code is available from &lt;a href=&quot;https://www.openssl.org/&quot;&gt;www.openssl.org&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Copyright (c) The OpenSSL Project Authors. OpenSSL valt onder de Apache License 2.0, hieronder weergegeven; de broncode is verkrijgbaar via &lt;a href=&quot;https://www.openssl.org/&quot;&gt;www.openssl.org&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Lockora is built with the following software.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lockora is gemaakt met de volgende software.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The LGPL-3.0 builds on it:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;De LGPL-3.0 bouwt hierop voort:&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>LocalController</name>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een naam in voor de nieuwe map:</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map &apos;%1&apos; niet maken</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een nieuwe naam in:</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een item met de opgegeven naam. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing kan de naam van een bestand niet wijzigen</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde items wilt verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>LockController</name>
     <message>
         <source>Stopping the running commands...</source>
-        <translation type="unfinished"></translation>
+        <translation>De actieve opdrachten worden gestopt...</translation>
     </message>
     <message>
         <source>%1 did not stop in time. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet op tijd gestopt. De kluizen blijven open; vergrendel opnieuw zodra het is afgelopen.</translation>
     </message>
     <message>
         <source>The search index build did not stop in time. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opbouwen van de zoekindex is niet op tijd gestopt. De kluizen blijven open; vergrendel opnieuw zodra het is afgelopen.</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>De geopende bestanden worden in hun kluizen opgeslagen...</translation>
     </message>
     <message>
         <source>The opened files are still being stored in their vaults. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geopende bestanden worden nog in hun kluizen opgeslagen. De kluizen blijven open; vergrendel opnieuw zodra dit is afgelopen.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be stored in the vault. The vaults stay open so that they are not lost: save the file again, or keep a copy of it elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen in %1 kunnen niet in de kluis worden opgeslagen. De kluizen blijven open zodat de wijzigingen niet verloren gaan: sla het bestand opnieuw op of bewaar er elders een kopie van.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboekregistratie ingeschakeld. Het logboekbestand wordt hier gemaakt:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt al uitgevoerd.</translation>
     </message>
     <message>
         <source>This app is running on an Qarro Charger and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze app wordt uitgevoerd op een Qarro Charger en staat in de modus alleen-lezen.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Op deze locatie staat al een bestand met dezelfde naam. Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; naar &apos;%3&apos;!</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen mislukt</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren mislukt</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Item verplaatsen...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Item kopiëren...</translation>
     </message>
     <message>
         <source>These items are no longer where they were copied or cut from and were skipped:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze items staan niet meer op de plek waar ze werden gekopieerd of geknipt en zijn overgeslagen:
+%1</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet verplaatsen</translation>
     </message>
     <message>
         <source>These items are no longer where they were and were not moved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze items staan niet meer op hun oude plek en zijn niet verplaatst:
+%1</translation>
     </message>
     <message>
         <source>This app is running on a Pellmor device and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze app wordt uitgevoerd op een Pellmor-apparaat en staat in de modus alleen-lezen.</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - Opties</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Info</translation>
     </message>
     <message>
         <source>The support page %1 cannot be opened in a web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ondersteuningspagina %1 kan niet in een webbrowser worden geopend.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be read (err=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is niet gewijzigd: %1 kan niet worden gelezen (err=%2).</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be written (err=%2). Your current password still opens the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is niet gewijzigd: %1 kan niet worden geschreven (err=%2). Uw huidige wachtwoord opent het station nog steeds.</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Wachtwoord wijzigen</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingevoerde huidige wachtwoord is ongeldig. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Your password was changed, but the settings file %1 cannot be written: the password hint and the date of the change are not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw wachtwoord is gewijzigd, maar het instellingenbestand %1 kan niet worden geschreven: de wachtwoordhint en de datum van de wijziging zijn niet opgeslagen.</translation>
     </message>
     <message>
         <source>Please select the vault whose password you want to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer de kluis waarvan u het wachtwoord wilt wijzigen.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordhint</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw wachtwoord voor %1 is verlopen. Het wordt aanbevolen uw wachtwoord regelmatig te wijzigen voor de hoogste beveiliging. Wilt u het nu wijzigen?</translation>
     </message>
     <message>
         <source>Waiting for a folder in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op een map die in gebruik is</translation>
     </message>
     <message>
         <source>FileWatcher error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in bestandscontrole</translation>
     </message>
     <message>
         <source>The drive cannot be written: %1 is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niet naar het station worden geschreven: %1 staat in de modus alleen-lezen.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be written, and the old key files could not all be put back yet. Your current password still opens the drive; the old files are put back the next time the drive is unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is niet gewijzigd: %1 kan niet worden geschreven en de oude sleutelbestanden konden nog niet allemaal worden teruggeplaatst. Uw huidige wachtwoord opent het station nog steeds; de oude bestanden worden teruggeplaatst wanneer het station de volgende keer wordt ontgrendeld.</translation>
     </message>
     <message>
         <source>Changing the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord wordt gewijzigd...</translation>
     </message>
     <message>
         <source>The password change is taking longer than expected, as the drive is slow to write. The window is ready again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wijzigen van het wachtwoord duurt langer dan verwacht, omdat het station langzaam schrijft. Het venster is weer beschikbaar zodra dit is afgelopen.</translation>
     </message>
     <message>
         <source>The search index is still being built: the search may not find every item yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zoekindex wordt nog opgebouwd: de zoekopdracht vindt mogelijk nog niet alle items.</translation>
     </message>
     <message>
         <source>Stopping the search index build...</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opbouwen van de zoekindex wordt gestopt...</translation>
     </message>
     <message>
         <source>Building the search index...</source>
-        <translation type="unfinished"></translation>
+        <translation>De zoekindex wordt opgebouwd...</translation>
     </message>
     <message>
         <source>The settings folder %1 is damaged: it is a link to another place. Nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingenmap %1 is beschadigd: het is een koppeling naar een andere locatie. Er is niets naartoe geschreven.</translation>
     </message>
     <message>
         <source>The drive %1 cannot be written (it may be write-protected or mounted read-only), so %2 cannot be set up on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niet naar het station %1 worden geschreven (het is mogelijk tegen schrijven beveiligd of als alleen-lezen gekoppeld), daarom kan %2 er niet op worden ingesteld.</translation>
     </message>
     <message>
         <source>The drive %1 cannot be written (it may be write-protected or mounted read-only). %2 runs in read-only mode: you can open and extract your files, but nothing on the drive can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niet naar het station %1 worden geschreven (het is mogelijk tegen schrijven beveiligd of als alleen-lezen gekoppeld). %2 wordt uitgevoerd in de modus alleen-lezen: u kunt uw bestanden openen en uitpakken, maar niets op het station kan worden gewijzigd.</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>[Select Language]</source>
-        <translation>[Taal kiezen]</translation>
+        <translation>[Taal selecteren]</translation>
     </message>
     <message>
         <source>Enter Your Password</source>
@@ -1120,15 +1126,15 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken...</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation>Mijn computer</translation>
+        <translation>Deze computer</translation>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdwerkbalk</translation>
     </message>
     <message>
         <source>File</source>
@@ -1156,171 +1162,171 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand(en) toevoegen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogrammen</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Online ondersteuning...</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe map</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand(en) opslaan in</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord wijzigen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmelden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen naar map...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige versies weergeven</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar begin</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenten</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Backup Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van gegevens maken</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens terugzetten</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen</translation>
     </message>
     <message>
         <source>Add Sync Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatiepartner toevoegen</translation>
     </message>
     <message>
         <source>Sync Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatiestatus</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van kluis maken</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt op</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1328,114 +1334,114 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier een kluis toevoegen</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier een bestand toevoegen of een map maken</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> Ja </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja op alles</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> Nee </translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsverwijzing verwijderen</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn beveiligde bestanden</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Kluisbeveiliging: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1% gebruikt)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>vrij op schijf van</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht tot de zoekindex is opgebouwd...</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Verwijderen van bestand bevestigen</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-stick</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige naam van het huidige item.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele itemnaam.</translation>
     </message>
     <message>
         <source>This vault is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kluis staat in de modus alleen-lezen.</translation>
     </message>
 </context>
 <context>
     <name>NavigationController</name>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kluis kan niet worden geladen. Mogelijk staat deze op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kluis kan niet worden geladen. Mogelijk staat deze op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd. De fout is: %1</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing kan het bestand niet openen, omdat er geen programma voor dit bestandstype is gevonden.</translation>
     </message>
 </context>
 <context>
@@ -1445,305 +1451,310 @@ Please check the Lockora website for upgrade instructions.</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij de wizard Nieuw apparaat.
+
+Deze wizard helpt u bij het configureren van een nieuwe zelfstandige USB-stick.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een USB-station in de onderstaande lijst </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-id</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Brindle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle downloadt en kopieert gegevens om uw USB-stick draagbaar te maken. Dit kan enkele minuten duren</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatiebestanden downloaden</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens naar USB-stick kopiëren</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is geconfigureerd.
+
+U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>%1 - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Nieuwe USB-stick</translation>
     </message>
     <message>
         <source>The drive %1 holds a vault already. It is not set up again, so that nothing on it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op station %1 staat al een kluis. Het wordt niet opnieuw ingesteld, zodat er niets op verloren gaat.</translation>
     </message>
     <message>
         <source>The drive %1 is no longer there or holds a vault now. Nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1 is er niet meer of bevat nu een kluis. Er is niets naartoe geschreven.</translation>
     </message>
     <message>
         <source>The downloaded package holds no %1. Nothing was written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gedownloade pakket bevat geen %1. Er is niets naar het station geschreven.</translation>
     </message>
     <message>
         <source>The program %1 cannot be read. Nothing was written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma %1 kan niet worden gelezen. Er is niets naar het station geschreven.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de kluisstructuur niet schrijven. Dit programma kan niet doorgaan.</translation>
     </message>
     <message>
         <source>%1 cannot be written. Please make sure that the flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden geschreven. Controleer of de USB-stick niet tegen schrijven is beveiligd.</translation>
     </message>
     <message>
         <source>The list of vaults of this drive could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met kluizen van dit station kan niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>The flash drive %1 could not be flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevens konden niet volledig naar USB-stick %1 worden weggeschreven.</translation>
     </message>
 </context>
 <context>
     <name>NewDriveController</name>
     <message>
         <source>Setting up a new flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe USB-stick instellen</translation>
     </message>
 </context>
 <context>
     <name>NewDriveDownload</name>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>De installatie is mislukt.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de downloadhandtekening mislukt.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-outs</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlopen van wachtwoord</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloopt na (dagen):</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = time-out uitgeschakeld</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out van toepassing</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out in minuten:</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestiging</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestiging bij verwijderen van bestanden</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden herstellen</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleuteling</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeursmethode voor versleuteling:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 128-bits</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 256-bits</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 512-bits</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 1024-bits</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Locaties</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelingsopties</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelingslocatie</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Favorites Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map Favorieten</translation>
     </message>
     <message>
         <source>Drive Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsletter</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaren van back-ups</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude back-ups automatisch opruimen</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal te bewaren back-ups:</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upopties</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-uplocatie</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingsgegevens</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn documenten</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>Optie voor apart kluiswachtwoord inschakelen</translation>
     </message>
     <message>
         <source>Enabeling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze optie kan de gebruiker het wachtwoord van een afzonderlijke kluis wijzigen.</translation>
     </message>
     <message>
         <source>Auto Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanmelden</translation>
     </message>
     <message>
         <source>reset remembered password</source>
-        <translation type="unfinished"></translation>
+        <translation>onthouden wachtwoord wissen</translation>
     </message>
     <message>
         <source>This button erases the remembered password that is offered on the login screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze knop wist u het onthouden wachtwoord dat op het aanmeldscherm wordt aangeboden</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch starten</translation>
     </message>
     <message>
         <source>Start on Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten bij aanmelden</translation>
     </message>
     <message>
         <source>When selected, the application will start each time you login</source>
-        <translation type="unfinished"></translation>
+        <translation>Als deze optie is ingeschakeld, wordt de toepassing gestart telkens wanneer u zich aanmeldt</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet de toepassing opnieuw starten om deze wijzigingen door te voeren</translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoorden komen niet overeen</translation>
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoordhint mag niet gelijk zijn aan het wachtwoord</translation>
     </message>
     <message>
         <source>Password hint cannot contain the password</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoordhint mag het wachtwoord niet bevatten</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik Engelse tekens</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1765,11 @@ Please click Ok to report this problem or Cancel to quit.
 
 If you have this same problem more often and can tell us
 how to reproduce it, please contact </source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een probleem opgetreden tijdens het uitvoeren van deze toepassing.
+Klik op OK om dit probleem te melden of op Annuleren om af te sluiten.
+
+Als dit probleem vaker optreedt en u kunt ons vertellen
+hoe het te reproduceren is, neem dan contact op met </translation>
     </message>
     <message>
         <source>
@@ -1765,811 +1780,826 @@ beta releases is at the bottom of the download page.
 Problem data:
 Filename: %1 (%2)
 Function: %3 condition %4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Download de nieuwste bètaversie van onze downloadpagina en controleer
+of het probleem zich daarin nog voordoet. De downloadkoppeling voor
+bètaversies staat onder aan de downloadpagina.
+
+Probleemgegevens:
+Bestandsnaam: %1 (%2)
+Functie: %3 voorwaarde %4</translation>
     </message>
     <message>
         <source>A problem occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een probleem opgetreden</translation>
     </message>
     <message>
         <source>Sending Report. . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport verzenden...</translation>
     </message>
     <message>
         <source>Send Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport verzenden</translation>
     </message>
     <message>
         <source>Report was sent successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport is verzonden.</translation>
     </message>
     <message>
         <source>Error sending report!
 %2 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het verzenden van het rapport.
+%2 (%1)</translation>
     </message>
 </context>
 <context>
     <name>ProgramCopy</name>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be flushed to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet volledig naar het station worden weggeschreven.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
     <name>PropertiesController</name>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Eigenschappen van kluis</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met de kluis</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Eigenschappen van map</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis repareren</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis laden</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>De locatie van de kluis is toegankelijk, maar de kluis kan niet worden geladen. Wilt u proberen de kluis te repareren?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis beschadigd!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is schade aan de kluis gevonden. Wilt u nu proberen de kluis te repareren?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu repareren</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later repareren</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweesde bestanden verwijderen</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opn&amp;ieuw</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten...</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles opslaan</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja op &amp;alles</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nee</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ee op alles</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbreken</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opslaan</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw instellen</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden herstellen</translation>
     </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opn&amp;ieuw</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koppelingslocatie kopiëren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welkom bij de wizard Terugzetten.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Deze wizard helpt u bij het terugzetten van gegevens uit een eerdere back-up.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de locatie die uit het back-upbestand moet worden teruggezet en klik op &apos;Volgende&apos; om door te gaan.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer de back-up die u wilt terugzetten en klik op &apos;Volgende&apos; om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouderdom</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De versleutelingssleutel voor de geselecteerde back-up is niet beschikbaar. &lt;/p&gt;&lt;p&gt;Er staat een kopie van de sleutel in de back-up, maar die is met een wachtwoord beveiligd.&lt;/p&gt;&lt;p&gt;Voer het wachtwoord in dat werd gebruikt toen de back-up werd gemaakt en klik op &apos;Volgende&apos; om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wachtwoord:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;U hebt een onjuist wachtwoord ingevoerd. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ga terug en probeer het opnieuw.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Als u op &apos;Herstellen&apos; klikt, worden alle gegevens in de geselecteerde kluis vervangen door de gegevens uit de back-up.&lt;/p&gt;&lt;p&gt;Klik op &apos;Vorige&apos; als u eerst nog iets wilt wijzigen.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Back-upgegevens worden teruggezet.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Er zijn geen andere back-upbestanden beschikbaar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De gegevens zijn teruggezet.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;U kunt deze wizard nu sluiten en de teruggezette gegevens gebruiken.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Wizard Terugzetten</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer de kluis die u wilt terugzetten</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere, niet vermelde kluis</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gisteren</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag geleden</numerusform>
+            <numerusform>%n dagen geleden</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking the key of the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutel van de back-up controleren</translation>
     </message>
     <message>
         <source>Is the vault you want to restore a backup of your phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Is de kluis die u wilt terugzetten een back-up van uw telefoon?</translation>
     </message>
     <message>
         <source>Checking the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord controleren</translation>
     </message>
     <message>
         <source>Copy action in progress. Please wait to finish and after that you can run recovery process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt nog gekopieerd. Wacht tot dit is voltooid; daarna kunt u het herstel uitvoeren.</translation>
     </message>
     <message>
         <source>The vault %1 is no longer on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis %1 staat niet meer op dit station.</translation>
     </message>
     <message>
         <source>Restored Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruggezette kluis</translation>
     </message>
     <message>
         <source>There is no drive to restore this vault to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen station om deze kluis naar terug te zetten.</translation>
     </message>
     <message>
         <source>Putting the restored vault in place</source>
-        <translation type="unfinished"></translation>
+        <translation>De teruggezette kluis op zijn plaats zetten</translation>
     </message>
     <message>
         <source>The restore was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het terugzetten is gestopt.</translation>
     </message>
     <message>
         <source>The version file of the restored vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het versiebestand van de teruggezette kluis kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The restored vault cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De teruggezette kluis kan niet worden geopend: %1</translation>
     </message>
     <message>
         <source>Writing the list of vaults</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met kluizen schrijven</translation>
     </message>
     <message>
         <source>The list of vaults cannot be written. The restored vault may be missing after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met kluizen kan niet worden geschreven. De teruggezette kluis ontbreekt mogelijk na een herstart.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de kluisstructuur niet schrijven. Dit programma kan niet doorgaan.</translation>
     </message>
     <message>
         <source>Putting the vault back</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis terugplaatsen</translation>
     </message>
     <message>
         <source>The vault %1 could not be opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis %1 kan niet opnieuw worden geopend.</translation>
     </message>
     <message>
         <source>The vault could not be restored. It is as it was before.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis kan niet worden teruggezet. De kluis is ongewijzigd.
+%1</translation>
     </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
     <message>
         <source>Select a file to restore below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer hieronder een bestand om terug te zetten:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewijzigd op</translation>
     </message>
     <message>
         <source>Restore </source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>The earlier version cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerdere versie kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The vault&apos;s file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand van de kluis kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>Not enough memory to restore the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen om het bestand terug te zetten.</translation>
     </message>
     <message>
         <source>The vault&apos;s index cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De index van de kluis kan niet worden opgeslagen: %1</translation>
     </message>
     <message>
         <source>%1 - Restore Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Vorige versie terugzetten</translation>
     </message>
     <message>
         <source>%1 (Revision %2) </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (revisie %2) </translation>
     </message>
     <message>
         <source>This earlier version cannot be restored: it is not a file of this vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze eerdere versie kan niet worden teruggezet: het is geen bestand van deze kluis.</translation>
     </message>
     <message>
         <source>The earlier version could not be restored; the file is as it was.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerdere versie kan niet worden teruggezet; het bestand is ongewijzigd.
+%1</translation>
     </message>
 </context>
 <context>
     <name>StartupController</name>
     <message>
         <source>The temporary folder %1 cannot be used, so vault files cannot be opened in their programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdelijke map %1 kan niet worden gebruikt, daarom kunnen kluisbestanden niet in hun programma&apos;s worden geopend.</translation>
     </message>
 </context>
 <context>
     <name>SyncController</name>
     <message>
         <source>Counting the changes to synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>De te synchroniseren wijzigingen tellen</translation>
     </message>
     <message>
         <source>Stopping the synchronization scans</source>
-        <translation type="unfinished"></translation>
+        <translation>De synchronisatiescans stoppen</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst met te synchroniseren bestanden ophalen...</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren</translation>
     </message>
     <message>
         <source>Stopping the synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>De synchronisatie stoppen</translation>
     </message>
 </context>
 <context>
     <name>TransferFolder</name>
     <message>
         <source>Decrypting items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Items ontsleutelen...</translation>
     </message>
     <message>
         <source>Some items could not be handed over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige items kunnen niet worden doorgegeven:</translation>
     </message>
 </context>
 <context>
     <name>UnlockController</name>
     <message>
         <source>Unlocking</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelen</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw wachtwoord is onjuist. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Blocking the login</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden blokkeren</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt het maximale aantal (10) aanmeldpogingen overschreden. U moet 1 minuut wachten voordat u zich opnieuw kunt aanmelden.</translation>
     </message>
     <message>
         <source>Your Vault has been upgraded to a new format with improved security. It can only be opened with this or future versions of %1. If you use this Vault on other devices, they must run the latest version of %1 or the companion mobile apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw kluis is bijgewerkt naar een nieuwe indeling met betere beveiliging. De kluis kan alleen worden geopend met deze of een latere versie van %1. Als u deze kluis op andere apparaten gebruikt, moeten die de nieuwste versie van %1 of de bijbehorende mobiele apps gebruiken.</translation>
     </message>
     <message>
         <source>The key files could not be copied to %1 before their upgrade. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutelbestanden konden vóór de upgrade niet naar %1 worden gekopieerd. Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord controleren...</translation>
     </message>
     <message>
         <source>The drive did not answer in time, so the vaults were not opened. Check the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het station reageerde niet op tijd, daarom zijn de kluizen niet geopend. Controleer het station en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The key file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sleutelbestand %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The key file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sleutelbestand %1 kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>Converting the vault list...</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met kluizen wordt geconverteerd...</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het lezen van het bestand met bestandssystemen (err=%1)</translation>
     </message>
     <message>
         <source>The vault list %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluislijst %1 kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>Upgrading the vault&apos;s key...</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutel van de kluis wordt bijgewerkt...</translation>
     </message>
     <message>
         <source>unable to get key</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de sleutel niet ophalen</translation>
     </message>
     <message>
         <source>the index file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>het indexbestand kan niet worden gelezen</translation>
     </message>
     <message>
         <source>unable to get key meta data</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de metagegevens van de sleutel niet ophalen</translation>
     </message>
     <message>
         <source>unable to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de sleutel niet instellen</translation>
     </message>
     <message>
         <source>The key of the vault in %1 could not be upgraded (%2). Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutel van de kluis in %1 kan niet worden bijgewerkt (%2). Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>An interrupted change of the key files cannot be completed: %1 cannot be written or read. Nothing else was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een onderbroken wijziging van de sleutelbestanden kan niet worden voltooid: %1 kan niet worden geschreven of gelezen. Verder is er niets gewijzigd.</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis op uw USB-stick ontbreekt. Wilt u een nieuwe kluis maken?</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de kluisstructuur niet schrijven. Dit programma kan niet doorgaan.</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Brindle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle - Nieuwe versie beschikbaar</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Brindle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle - Instellingen voor updates</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu controleren op updates</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak wilt u controleren op updates?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal per week</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de twee weken</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal per maand</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates... even geduld</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nieuwe versie beschikbaar</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt voor het gebruik van %1
+U gebruikt %1 %2. Er zijn momenteel geen updates beschikbaar.
+Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>The check for updates failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het controleren op updates is mislukt:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateController</name>
     <message>
         <source>The folder %1 is not empty. Nothing was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 is niet leeg. Er is niets uitgepakt.</translation>
     </message>
     <message>
         <source>The package %1 could not be unpacked:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pakket %1 kan niet worden uitgepakt:
+%2</translation>
     </message>
     <message>
         <source>Binfile was unpacked to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programmabestand is uitgepakt naar %1</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates... even geduld</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nieuwe versie beschikbaar</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Instellingen voor updates</translation>
     </message>
     <message>
         <source>The update setting could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instelling voor updates kan niet worden opgeslagen in %1.</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>De update wordt gedownload...              </translation>
     </message>
     <message>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>De update downloaden</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden mislukt</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt: %1</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing kan niet worden bijgewerkt.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de downloadhandtekening mislukt.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing installeert nu de update en wordt opnieuw gestart.</translation>
     </message>
     <message>
         <source>The update could not be started:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De update kan niet worden gestart:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownload</name>
     <message>
         <source>The update address %1 is not an https address of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updateadres %1 is geen https-adres van een bestand.</translation>
     </message>
     <message>
         <source>The temporary folder %1 is not private.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdelijke map %1 is niet privé.</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand %1 niet opslaan: %2.</translation>
     </message>
     <message>
         <source>The download was redirected to %1, which is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>De download is omgeleid naar %1; dit wordt geweigerd.</translation>
     </message>
     <message>
         <source>Cannot make %1 executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet uitvoerbaar maken.</translation>
     </message>
     <message>
         <source>Cannot start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet starten.</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu beginnen met het synchroniseren van bestanden.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er moet %n bestand worden gesynchroniseerd.</numerusform>
+            <numerusform>Er moeten %n bestanden worden gesynchroniseerd.</numerusform>
         </translation>
     </message>
 </context>
@@ -2577,7 +2607,7 @@ Please try again later.</source>
     <name>VEKBrowseFolderDialog</name>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een doelmap:</translation>
     </message>
 </context>
 <context>
@@ -2585,160 +2615,163 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand %1 niet openen om te lezen
+Fout: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand %1 niet openen om te schrijven
+Fout: %2</translation>
     </message>
 </context>
 <context>
     <name>VEKException</name>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen fout.</translation>
     </message>
     <message>
         <source>General error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene fout.</translation>
     </message>
     <message>
         <source>Disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is vol.</translation>
     </message>
     <message>
         <source>The filename contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam bevat tekens die niet op alle platforms zijn toegestaan en kan niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>File already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat al.</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde bestand kan niet worden versleuteld. Dit kan komen door een beperking van het bestandssysteem van de USB-stick, of het station is vol.</translation>
     </message>
     <message>
         <source>Unable to copy the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet kopiëren.</translation>
     </message>
     <message>
         <source>The item was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het item is niet gevonden.</translation>
     </message>
     <message>
         <source>Destination directory does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De doelmap bestaat niet.</translation>
     </message>
     <message>
         <source>Invalid pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige pointer.</translation>
     </message>
     <message>
         <source>Vault is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis is tegen schrijven beveiligd.</translation>
     </message>
     <message>
         <source>Wrong key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste sleutel.</translation>
     </message>
     <message>
         <source>Item is locked by another thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het item is vergrendeld door een andere thread.</translation>
     </message>
     <message>
         <source>Cannot write data to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen gegevens naar de schijf schrijven.</translation>
     </message>
     <message>
         <source>Cannot read data from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen gegevens van de schijf lezen.</translation>
     </message>
     <message>
         <source>Action cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie geannuleerd.</translation>
     </message>
     <message>
         <source>Vault not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis niet gevonden.</translation>
     </message>
     <message>
         <source>Encryption error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelingsfout.</translation>
     </message>
     <message>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang geweigerd.</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden.</translation>
     </message>
 </context>
 <context>
     <name>VEKFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 bestaat niet</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
 You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand [%1] is ongeldig en kan niet worden geopend of ontsleuteld. Het is beschadigd, gemanipuleerd of hoort bij een andere licentie.
+U kunt de bestandsverwijzing verwijderen of controleren of het station is aangesloten en het opnieuw proberen.</translation>
     </message>
     <message>
         <source>cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan bestand %1 niet openen</translation>
     </message>
 </context>
 <context>
     <name>VEKItemContainer</name>
     <message numerus="yes">
         <source>Folders cannot be nested more than %n levels deep.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mappen kunnen niet meer dan %n niveau diep worden genest.</numerusform>
+            <numerusform>Mappen kunnen niet meer dan %n niveaus diep worden genest.</numerusform>
         </translation>
     </message>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapgegevens bijwerken</translation>
     </message>
 </context>
 <context>
     <name>VEKProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelen...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte resterende tijd:</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
         </translation>
     </message>
 </context>
@@ -2746,560 +2779,563 @@ You can either delete the file reference or check if the drive is connected and 
     <name>VEKSync</name>
     <message>
         <source>Synchronization stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie gestopt: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten...</translation>
     </message>
     <message>
         <source>Synchronization cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie geannuleerd.</translation>
     </message>
     <message>
         <source>The vault is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis is niet geopend.</translation>
     </message>
     <message>
         <source>Failed to read the list of synchronization peers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de lijst met synchronisatiepartners niet lezen.</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen synchronisatiepartners gedefinieerd.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>No synchronization peers of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen synchronisatiepartners van deze computer.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluismap %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie starten op %1: %2 naar %3</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand met de synchronisatiestatus niet lezen</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie mislukt: de partner bestaat niet</translation>
     </message>
     <message>
         <source>Skipped %1: not a file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: geen bestand of map</translation>
     </message>
     <message>
         <source>Skipped %1: another item differs from it in letter case only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: een ander item verschilt er alleen in hoofdletters/kleine letters van</translation>
     </message>
     <message>
         <source>Failed to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map %1 niet maken</translation>
     </message>
     <message>
         <source>Failed to create the folder %1 in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map %1 niet in de kluis maken</translation>
     </message>
     <message>
         <source>Skipped %1: the place on the computer is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: de plek op de computer is geen gewone map</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uit de kluis kopiëren naar schijf: %2</translation>
     </message>
     <message>
         <source>Failed to copy %1 to the computer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet naar de computer kopiëren: %2</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van schijf naar de kluis kopiëren: %2</translation>
     </message>
     <message>
         <source>Failed to copy %1 into the vault: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet naar de kluis kopiëren: %2</translation>
     </message>
     <message>
         <source>Failed to save the vault&apos;s index (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de index van de kluis niet opslaan (fout %1)</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand met de synchronisatiestatus niet schrijven</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan starten op %1: %2 naar %3</translation>
     </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van synchronisatie:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - Synchronisatie</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis %1 van %2 synchroniseren</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen items gesynchroniseerd</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De synchronisatie is voltooid.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De reparatie is voltooid.</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - Bevestiging van verwijderen</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het onderstaande bestand wordt definitief verwijderd. Wilt u doorgaan?
+Als u doorgaat, kunt u dit bestand niet meer terughalen.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verwijderen</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn keuze onthouden en niet meer vragen</translation>
     </message>
     <message>
         <source>Skipped %1: it is no longer in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: het staat niet meer in de kluis</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: %2</translation>
     </message>
     <message>
         <source>Kept folder %1 in the vault: it is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Map %1 in de kluis behouden: de map is niet leeg</translation>
     </message>
     <message>
         <source>Delete from vault %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen uit kluis: %1</translation>
     </message>
     <message>
         <source>Failed to delete %1 from the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet uit de kluis verwijderen</translation>
     </message>
     <message>
         <source>Don&apos;t delete from vault %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verwijderen uit kluis: %1</translation>
     </message>
     <message>
         <source>Skipped %1: it is no longer on the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: het staat niet meer op de computer</translation>
     </message>
     <message>
         <source>Skipped %1: not a file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: geen bestand of map</translation>
     </message>
     <message>
         <source>Kept folder %1 on the computer: it is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Map %1 op de computer behouden: de map is niet leeg</translation>
     </message>
     <message>
         <source>Delete from disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van schijf: %1</translation>
     </message>
     <message>
         <source>Failed to delete %1 from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet van de computer verwijderen</translation>
     </message>
     <message>
         <source>Don&apos;t delete from disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verwijderen van schijf: %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
     <message>
         <source>Start repair index file</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatie van indexbestand starten</translation>
     </message>
     <message>
         <source>The vault is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis is niet geopend.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
 </context>
 <context>
     <name>VaultRefreshController</name>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>De geopende bestanden worden in hun kluizen opgeslagen...</translation>
     </message>
     <message>
         <source>The vault “%1” stays open: an opened file is still being stored in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis “%1” blijft open: er wordt nog een geopend bestand in opgeslagen.</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet doorgaan, omdat de gebruikte USB-stick is verwijderd. Klik op OK om %1 af te sluiten</translation>
     </message>
 </context>
 <context>
     <name>VekFolderProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapnaam:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig pad:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal aantal bestanden:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale opslagruimte:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>VekVaultProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluiswachtwoord instellen</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis repareren</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type versleuteling:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal aantal bestanden:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale opslagruimte:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig fysiek pad:</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluisversie:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgraden</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatiepartners:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale map</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluismap</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in the program&apos;s settings folder and cannot be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bevat de instellingenmap van het programma of ligt erin en kan niet worden gesynchroniseerd.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in a vault and cannot be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bevat een kluis of ligt in een kluis en kan niet worden gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een map om mee te synchroniseren:</translation>
     </message>
     <message>
         <source>The folder %1 is synchronized with this vault already.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 wordt al met deze kluis gesynchroniseerd.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be added: the vault&apos;s list of peers cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De synchronisatiepartner kan niet worden toegevoegd: de lijst met partners van de kluis kan niet worden %1.</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>gelezen</translation>
     </message>
     <message>
         <source>written</source>
-        <translation type="unfinished"></translation>
+        <translation>geschreven</translation>
     </message>
     <message>
         <source>This synchronization peer is no longer in the vault&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze synchronisatiepartner staat niet meer in de lijst van de kluis.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed: the vault&apos;s list of peers cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De synchronisatiepartner kan niet worden verwijderd: de lijst met partners van de kluis kan niet worden %1.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een nieuw wachtwoord in om de sleutel te versleutelen:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het opnieuw en voer een wachtwoord in</translation>
     </message>
     <message>
         <source>The vault&apos;s password could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord van de kluis kan niet worden opgeslagen: %1</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de kluis upgraden naar de nieuwste versie?</translation>
     </message>
     <message>
         <source>The vault was not upgraded: the folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis is niet geüpgraded: de map %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The vault was not upgraded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis is niet geüpgraded: %1</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van reparatie</translation>
     </message>
     <message>
         <source>the folder %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>de map %1 kan niet worden gelezen</translation>
     </message>
     <message>
         <source>The vault was not repaired: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis is niet gerepareerd: %1</translation>
     </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Qarro Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Qarro Charger</translation>
     </message>
     <message>
         <source>Login User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker aanmelden</translation>
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw e-mailadres in:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw wachtwoord in:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op de onderstaande koppeling om uw wachtwoord opnieuw in te stellen</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord opnieuw instellen</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Aanmelden</translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw wachtwoord of e-mailadres is onjuist. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw wachtwoord of e-mailadres is leeg. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aanmeldservice in de cloud is niet bereikbaar. Controleer uw internetverbinding.</translation>
     </message>
     <message>
         <source>Maximum number of attempts exceeded. Please wait for 1 minute to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumaantal pogingen overschreden. Wacht 1 minuut en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw wachtwoord of e-mailadres is onjuist. Probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>VeltaroLoginManager</name>
     <message>
         <source>Wrong response code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste antwoordcode.</translation>
     </message>
 </context>
 <context>
     <name>VeltaroRegisterDialog</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom</translation>
     </message>
     <message>
         <source>Welcome to Lockora!</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Lockora!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met dit product kunt u uw waardevolle documenten, foto&apos;s en andere bestanden helpen beschermen met een wachtwoord. U kunt ook een back-up van uw gegevens maken met het meegeleverde back-upprogramma.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
 </context>
 <context>
     <name>veltaro_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentieovereenkomst voor eindgebruikers</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees de volgende licentieovereenkomst zorgvuldig</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik heb de licentieovereenkomst gelezen en ga ermee akkoord</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation type="unfinished"></translation>
+        <translation>Ik heb de licentieovereenkomst gelezen en ga akkoord met deze en de </translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacyverklaring</translation>
     </message>
 </context>
 <context>
     <name>veltaro_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbescherming</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>4 manieren om uw bestanden te beschermen</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep bestanden naar het hoofdscherm</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieer en plak bestanden in het hoofdscherm</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op de knop &apos;Bestand(en) toevoegen&apos; om bestanden te zoeken en toe te voegen</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik Back-up van gegevens maken om uw gegevens tegen verlies te beschermen</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet meer weergeven</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
 </context>
 </TS>

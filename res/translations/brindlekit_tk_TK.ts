@@ -5,605 +5,607 @@
     <name>AboutDialog</name>
     <message>
         <source>Brindle™ - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle™ - Hakkında</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>privacy statement</source>
-        <translation type="unfinished"></translation>
+        <translation>gizlilik bildirimi</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisans</translation>
     </message>
     <message>
         <source>Third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçüncü taraf yazılımları</translation>
     </message>
 </context>
 <context>
     <name>Backup</name>
     <message>
         <source>The folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü okunamıyor.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası okunamıyor.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yazılamıyor.</translation>
     </message>
     <message>
         <source>Not enough memory to copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğesini kopyalamak için yeterli bellek yok.</translation>
     </message>
     <message>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalama iptal edildi.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yazılamıyor: %2</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü yok.</translation>
     </message>
     <message>
         <source>The random number generator failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastgele sayı üreteci başarısız oldu.</translation>
     </message>
     <message>
         <source>The vault key cannot be stored in the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa anahtarı yedeğe kaydedilemiyor.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor.</translation>
     </message>
     <message>
         <source>The backup cannot be written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek diske yazılamıyor.</translation>
     </message>
     <message>
         <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu yedeği geri yüklemek için yeterli boş alan yok: %1 gerekli, %2 boş.</translation>
     </message>
     <message>
         <source>The key file of the restored vault cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenen kasanın anahtar dosyası yazılamıyor.</translation>
     </message>
     <message>
         <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu yedeğin kasa dizini kendi anahtarıyla açılamıyor.</translation>
     </message>
     <message>
         <source>The restored vault cannot be written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenen kasa diske yazılamıyor.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasa klasörü değiştirilemiyor: %2</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasa klasörü eski yerine konamıyor: %2</translation>
     </message>
 </context>
 <context>
     <name>BackupController</name>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanızda hiç veri olmadığından yedeklenecek bir şey yok.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası yok.</translation>
     </message>
     <message>
         <source>Saving the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kasası kaydediliyor</translation>
     </message>
     <message>
         <source>The vault could not be saved, so it was not backed up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa kaydedilemediğinden yedeklenmedi: %1</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleniyor...</translation>
     </message>
     <message>
         <source>Backing up the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kasası yedekleniyor</translation>
     </message>
     <message>
         <source>Measuring the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kasasının boyutu ölçülüyor</translation>
     </message>
     <message>
         <source>Removing old backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Eski yedekler kaldırılıyor</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme başarıyla tamamlandı.</translation>
     </message>
     <message>
         <source>The backup was cancelled. No backup was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme iptal edildi. Yedek alınmadı.</translation>
     </message>
     <message>
         <source>The vault is being saved; the backup was not made. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa kaydediliyor; yedek alınmadı. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>The backup could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek alınamadı: %1</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme konumunda hiç yedek dosyası yok</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa geri yükleniyor</translation>
     </message>
     <message>
         <source>Restoring an earlier version</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki sürüm geri yükleniyor</translation>
     </message>
     <message>
         <source>The list of vaults cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa listesi yazılamıyor.</translation>
     </message>
 </context>
 <context>
     <name>BrLiteCreatePasswordDialog</name>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola Oluştur</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızı oluşturun:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızı onaylayın:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola İpucu: (isteğe bağlı)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint should remind you of your password while being too vague for anybody else.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;b&gt;Blue#Harbour1987&lt;/b&gt; the hint &lt;b&gt;first boat, year we met&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parola ipucu size parolanızı hatırlatmalı, ancak başkaları için fazla belirsiz olmalıdır.&lt;/p&gt;&lt;p&gt;Örnek: &lt;b&gt;Blue#Harbour1987&lt;/b&gt; parolası için &lt;b&gt;ilk tekne, tanıştığımız yıl&lt;/b&gt; ipucu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola Gücü:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6&apos;dan fazla karakter kullanın</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük ve küçük harf kullanın</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam ve harf kullanın</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel karakter kullanın (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>COLEData</name>
     <message>
         <source>&quot;%1&quot; cannot be copied, cut or dragged: its name contains &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kopyalanamaz, kesilemez veya sürüklenemez: adında &quot;|&quot; karakteri var.</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı Değiştir</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli parolanızı girin:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni parolanızı girin:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni parolanızı yeniden girin:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola İpucu: (isteğe bağlı)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint should remind you of your password while being too vague for anybody else.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;b&gt;Blue#Harbour1987&lt;/b&gt; the hint &lt;b&gt;first boat, year we met&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parola ipucu size parolanızı hatırlatmalı, ancak başkaları için fazla belirsiz olmalıdır.&lt;/p&gt;&lt;p&gt;Örnek: &lt;b&gt;Blue#Harbour1987&lt;/b&gt; parolası için &lt;b&gt;ilk tekne, tanıştığımız yıl&lt;/b&gt; ipucu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola Gücü:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6&apos;dan fazla karakter kullanın</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük ve küçük harf kullanın</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam ve harf kullanın</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel karakter kullanın (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ClipboardController</name>
     <message>
         <source>Moving Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeler Taşınıyor...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kopyalanıyor...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe Taşınıyor...</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeler İşleniyor...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe Kopyalanıyor...</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; → &apos;%3&apos;!</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınamıyor</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu konumda aynı ada sahip bir öğe zaten var. Değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> Evet </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümüne Evet</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> Hayır </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınamadı</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanamadı</translation>
     </message>
     <message>
         <source>Decrypting items for another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğelerin şifresi başka bir program için çözülüyor</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu soruyu bir daha sorma.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>
     <name>ContainerRefreshController</name>
     <message>
         <source>Saving the list of vaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa listesi kaydediliyor</translation>
     </message>
     <message>
         <source>The drive did not answer in time; the work goes on in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü zamanında yanıt vermedi; işlem arka planda sürüyor.</translation>
     </message>
     <message>
         <source>Loading the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kasası yükleniyor</translation>
     </message>
     <message>
         <source>Saving the vault “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kasası kaydediliyor</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved; your changes are kept until it can be. The error is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası kaydedilemedi; değişiklikleriniz kaydedilebilene kadar tutulur. Hata: %2</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa listesi %1 konumuna kaydedilemedi.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasa yüklenemedi; başka bir bilgisayarda bulunuyor olabilir ya da özgün kasa dosyası el ile kaldırılmış olabilir. Hata: %1</translation>
     </message>
 </context>
 <context>
     <name>CryptoBatch</name>
     <message>
         <source>The file command</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya komutu</translation>
     </message>
     <message>
         <source>Waiting for the files in work</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlenmekte olan dosyalar bekleniyor</translation>
     </message>
 </context>
 <context>
     <name>DeviceController</name>
     <message>
         <source>The drive did not answer in time, so the vault was not opened. Check the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü zamanında yanıt vermediğinden kasa açılmadı. Sürücüyü denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Belirttiğiniz ada sahip bir kasa zaten var. Farklı bir kasa adı belirtip yeniden deneyin.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Aynı ada sahip bir kasa zaten var.
+Lütfen yeni bir ad girin</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasa eklenemiyor. Hata: %1</translation>
     </message>
     <message>
         <source> - User Login</source>
-        <translation type="unfinished"></translation>
+        <translation> - Kullanıcı Oturumu Açma</translation>
     </message>
     <message>
         <source>Signing in to the cloud account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut hesabında oturum açılıyor</translation>
     </message>
     <message>
         <source>Reaching the cloud account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut hesabına bağlanılıyor</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu parola bu kasa için doğru değil. Yeniden denemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Checking the vault key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa anahtarı denetleniyor...</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeniden deneyin</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>FilesController</name>
     <message>
         <source>Listing the files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar listeleniyor</translation>
     </message>
     <message>
         <source>%1 is neither a directory nor a file. This app encrypts a directory or a file only. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir klasör ya da dosya değil. Bu uygulama yalnızca bir klasörü veya dosyayı şifreler. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>These links were left out:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu bağlantılar dışarıda bırakıldı:
+%1</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleniyor...</translation>
     </message>
     <message>
         <source>Looking at the files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar inceleniyor</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın diski dolu olduğundan uygulama daha fazla dosya ekleyemiyor.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya adı, her platformda izin verilmeyen karakterler içeriyor.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos; adlı bir dosya içeriyor. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen dosya şifrelenemiyor. Bunun nedeni USB flash sürücünün dosya sistemindeki bir kısıtlama veya sürücünün dolu olması olabilir.</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya dosya eklenemez.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - Şifrelenecek Dosyaları Seçin</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifrele</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen dosyalar şuraya ayıklandı: [%1]</translation>
     </message>
     <message>
         <source>Listing the items</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeler listeleniyor</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, seçilen öğelerin bazılarını ayıklayamıyor.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya adı, her platformda izin verilmeyen karakterler içerdiğinden kopyalanamıyor.</translation>
     </message>
     <message>
         <source>Preparing the folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörler hazırlanıyor</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, belirtilen yolda klasör oluşturamıyor.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde zaten &apos;%1&apos; adlı bir dosya var. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifre çözülüyor...</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen dosyaların ayıklanacağı klasörü seçin:</translation>
     </message>
     <message>
         <source>The folder %1 cannot be copied into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü kendi içine kopyalanamaz.</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya taşınıyor...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kopyalanıyor...</translation>
     </message>
     <message>
         <source>These files could not be moved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu dosyalar taşınamadı:</translation>
     </message>
     <message>
         <source>These files could not be copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu dosyalar kopyalanamadı:</translation>
     </message>
     <message>
         <source>Opening the file in its program</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kendi programında açılıyor</translation>
     </message>
     <message>
         <source>The program for %1 has not started yet. The file opens when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için program henüz başlamadı. Program başladığında dosya açılır.</translation>
     </message>
     <message>
         <source>Storing the opened file in its vault...</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılan dosya kasasına kaydediliyor...</translation>
     </message>
     <message>
         <source>The changes to %1 are not in the vault yet, so the file is not opened again: the copy that is open keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki değişiklikler henüz kasada olmadığından dosya yeniden açılmıyor: değişiklikler açık olan kopyada duruyor.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used, so vault files cannot be opened in their programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geçici klasörü kullanılamadığından kasa dosyaları kendi programlarında açılamaz.</translation>
     </message>
     <message>
         <source>The file %1 could not be decrypted into the temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyasının şifresi geçici klasöre çözülemedi.</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya türü için düzenleyici bulunamadığından uygulama dosyayı açamıyor.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] dosyası geçersiz; açılamaz veya şifresi çözülemez.</translation>
     </message>
 </context>
 <context>
@@ -611,504 +613,508 @@ Please enter a new name</source>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Lockora website for upgrade instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki bir sürüme ait kasa algılandı.
+Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be renamed to %2. Please make sure that your flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü %2 olarak yeniden adlandırılamıyor. Lütfen flash sürücünüzün yazma korumalı olmadığından emin olun.</translation>
     </message>
     <message>
         <source>%1 cannot be written. Please make sure that your flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamıyor. Lütfen flash sürücünüzün yazma korumalı olmadığından emin olun.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - Son Kullanıcı Lisans Sözleşmesi</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Parola Oluştur</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash sürücüde zaten bir kasa bulunduğundan %1 devam edemiyor. Lütfen kasayı kaldırıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu parola bu kasa için doğru değil. Yeniden denemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın kilidini açmak için parolanızı girin:</translation>
     </message>
     <message>
         <source>Upgrading the vault&apos;s key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın anahtarı yükseltiliyor...</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasa için dizin dosyası bulunamadı. Lütfen onarımı çalıştırın!</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash sürücüde zaten bir kasa var. Bu kasayı kullanmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yapısı yazılamıyor. Bu program devam edemiyor.</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen flash sürücünüzün biçimlendirilmiş ve yazma korumalı olmadığından emin olun.</translation>
     </message>
     <message>
         <source>The settings could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar %1 konumuna yazılamadı.</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nasıl Yapılır</translation>
     </message>
 </context>
 <context>
     <name>FolderCompressor</name>
     <message>
         <source>cannot find file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası bulunamıyor</translation>
     </message>
     <message>
         <source>cannot create destinationfolder %1: not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hedef klasörü oluşturulamıyor: bir klasör değil</translation>
     </message>
     <message>
         <source>cannot create destinationfolder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hedef klasörü oluşturulamıyor</translation>
     </message>
     <message>
         <source>cannot open sourcefile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaynak dosyası açılamıyor</translation>
     </message>
     <message>
         <source>package ends inside a record</source>
-        <translation type="unfinished"></translation>
+        <translation>paket bir kaydın ortasında bitiyor</translation>
     </message>
     <message>
         <source>damaged record path</source>
-        <translation type="unfinished"></translation>
+        <translation>hasarlı kayıt yolu</translation>
     </message>
     <message>
         <source>refused record path &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kayıt yolu reddedildi</translation>
     </message>
     <message>
         <source>damaged record data of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için kayıt verileri hasarlı</translation>
     </message>
     <message>
         <source>damaged link record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bağlantı kaydı hasarlı</translation>
     </message>
     <message>
         <source>refused record path &quot;%1&quot;: %2 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kayıt yolu reddedildi: %2 bir klasör değil</translation>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>record %1 declares %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydı %2 bayt bildiriyor</translation>
     </message>
     <message>
         <source>cannot open output file %1: it exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çıktı dosyası açılamıyor: dosya zaten var</translation>
     </message>
     <message>
         <source>cannot open output file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çıktı dosyası açılamıyor: %2</translation>
     </message>
     <message>
         <source>writefailure during write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumuna yazılırken yazma hatası oluştu</translation>
     </message>
     <message>
         <source>inflate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>sıkıştırma açılamadı</translation>
     </message>
     <message>
         <source>record %1 is corrupt: its data ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydı bozuk: verileri erken bitiyor</translation>
     </message>
     <message>
         <source>record %1 is corrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydı bozuk</translation>
     </message>
     <message>
         <source>record %1 inflates beyond its declared size</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydı açıldığında bildirilen boyutunu aşıyor</translation>
     </message>
     <message>
         <source>record %1 inflates to %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydı açıldığında %3 değil, %2 bayt oluyor</translation>
     </message>
 </context>
 <context>
     <name>GuiWait</name>
     <message>
         <source>Waiting for an item that is in use...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanımda olan bir öğe bekleniyor...</translation>
     </message>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bekleyin</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak sunucuyla bağlantı zaman aşımına uğradı</translation>
     </message>
 </context>
 <context>
     <name>ItemExtractor</name>
     <message>
         <source>%1 is no longer in the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 artık kasada değil.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi.</translation>
     </message>
     <message>
         <source>The name %1 is too long for a file name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adı burada dosya adı olarak çok uzun.</translation>
     </message>
     <message>
         <source>%1 could not be decrypted: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğesinin şifresi çözülemedi: %2</translation>
     </message>
     <message>
         <source>%1 is neither a file nor a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir dosya ya da klasör değil.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamadı.</translation>
     </message>
 </context>
 <context>
     <name>ItemsController</name>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya adı, her platformda izin verilmeyen karakterler içeriyor.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü, her platformda izin verilmeyen karakterler içeriyor.</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Burada klasör oluşturamazsınız.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeni klasörünüz için bir ad girin:</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirttiğiniz ada sahip bir klasör zaten var. Farklı bir klasör adı belirtip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeni bir ad girin:</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı uzantısı değişecek. Yeniden adlandırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirttiğiniz ada sahip bir öğe zaten var. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa listesi %1 konumuna kaydedilemedi.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] adlı kasayı silmeyi seçtiniz. Bu kasadaki tüm dosyalar da silinecek. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Removing the vault&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın dosyaları kaldırılıyor</translation>
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasasının bazı dosyaları %2 konumundan kaldırılamadı.</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen öğeleri silmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>LicenceDialog</name>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisans</translation>
     </message>
     <message>
         <source>Third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçüncü taraf yazılımları</translation>
     </message>
     <message>
         <source>&lt;p&gt;Lockora is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&lt;/p&gt;&lt;p&gt;Lockora is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License below for more details.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lockora özgür bir yazılımdır: Free Software Foundation tarafından yayımlanan GNU Genel Kamu Lisansı&apos;nın 3. sürümü veya (isteğinize bağlı olarak) daha sonraki herhangi bir sürümünün koşulları altında yeniden dağıtabilir ve/veya değiştirebilirsiniz.&lt;/p&gt;&lt;p&gt;Lockora yararlı olması umuduyla dağıtılmaktadır, ancak HİÇBİR GARANTİSİ YOKTUR; SATILABİLİRLİK veya BELİRLİ BİR AMACA UYGUNLUK için zımni garanti bile verilmez. Ayrıntılar için aşağıdaki GNU Genel Kamu Lisansı&apos;na bakın.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Qt %1&lt;/h3&gt;&lt;p&gt;Copyright (C) The Qt Company Ltd. and other contributors. Qt is used under the GNU Lesser General Public License version 3 (LGPL-3.0), given below; its source code is available from &lt;a href=&quot;https://download.qt.io/&quot;&gt;download.qt.io&lt;/a&gt; and from your system&apos;s package sources.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Qt %1&lt;/h3&gt;&lt;p&gt;Copyright (C) The Qt Company Ltd. ve diğer katkıda bulunanlar. Qt, aşağıda verilen GNU Kısıtlı Genel Kamu Lisansı sürüm 3 (LGPL-3.0) altında kullanılmaktadır; kaynak kodu &lt;a href=&quot;https://download.qt.io/&quot;&gt;download.qt.io&lt;/a&gt; adresinden ve sisteminizin paket kaynaklarından edinilebilir.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Copyright (c) The OpenSSL Project Authors. OpenSSL is licensed under the Apache License 2.0, given below; its source code is available from &lt;a href=&quot;https://www.openssl.org/&quot;&gt;www.openssl.org&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Copyright (c) The OpenSSL Project Authors. OpenSSL, aşağıda verilen Apache Lisansı 2.0 ile lisanslanmıştır; kaynak kodu &lt;a href=&quot;https://www.openssl.org/&quot;&gt;www.openssl.org&lt;/a&gt; adresinden edinilebilir.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Lockora is built with the following software.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lockora aşağıdaki yazılımlarla oluşturulmuştur.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The LGPL-3.0 builds on it:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;LGPL-3.0 bunun üzerine kuruludur:&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>LocalController</name>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeni klasörünüz için bir ad girin:</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; klasörü oluşturulamadı</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeni bir ad girin:</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirttiğiniz ada sahip bir öğe zaten var. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama bir dosyayı yeniden adlandıramıyor</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen öğeleri silmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>LockController</name>
     <message>
         <source>Stopping the running commands...</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan komutlar durduruluyor...</translation>
     </message>
     <message>
         <source>%1 did not stop in time. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zamanında durmadı. Kasalar açık kalıyor; işlem bittiğinde yeniden kilitleyin.</translation>
     </message>
     <message>
         <source>The search index build did not stop in time. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama dizini oluşturma işlemi zamanında durmadı. Kasalar açık kalıyor; işlem bittiğinde yeniden kilitleyin.</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılan dosyalar kasalarına kaydediliyor...</translation>
     </message>
     <message>
         <source>The opened files are still being stored in their vaults. The vaults stay open; lock again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılan dosyalar hâlâ kasalarına kaydediliyor. Kasalar açık kalıyor; işlem bittiğinde yeniden kilitleyin.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be stored in the vault. The vaults stay open so that they are not lost: save the file again, or keep a copy of it elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki değişiklikler kasaya kaydedilemedi. Değişiklikler kaybolmasın diye kasalar açık kalıyor: dosyayı yeniden kaydedin veya bir kopyasını başka bir yerde saklayın.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük kaydı etkin. Günlük dosyası burada oluşturulacak:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten çalışıyor.</translation>
     </message>
     <message>
         <source>This app is running on an Qarro Charger and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulama bir Qarro Charger üzerinde çalışıyor ve salt okunur moddadır.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu konumda aynı ada sahip bir dosya zaten var. Değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; → &apos;%3&apos;!</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınamadı</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanamadı</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe Taşınıyor...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe Kopyalanıyor...</translation>
     </message>
     <message>
         <source>These items are no longer where they were copied or cut from and were skipped:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu öğeler kopyalandıkları veya kesildikleri yerde artık bulunmadığından atlandı:
+%1</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınamıyor</translation>
     </message>
     <message>
         <source>These items are no longer where they were and were not moved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu öğeler artık bulundukları yerde olmadığından taşınmadı:
+%1</translation>
     </message>
     <message>
         <source>This app is running on a Pellmor device and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulama bir Pellmor cihazında çalışıyor ve salt okunur moddadır.</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - Seçenekler</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Hakkında</translation>
     </message>
     <message>
         <source>The support page %1 cannot be opened in a web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 destek sayfası web tarayıcısında açılamıyor.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be read (err=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola değiştirilmedi: %1 okunamıyor (err=%2).</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be written (err=%2). Your current password still opens the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola değiştirilmedi: %1 yazılamıyor (err=%2). Geçerli parolanız sürücüyü açmaya devam ediyor.</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Parolayı değiştir</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Girilen geçerli parola yanlış. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Your password was changed, but the settings file %1 cannot be written: the password hint and the date of the change are not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız değiştirildi, ancak %1 ayar dosyası yazılamıyor: parola ipucu ve değişiklik tarihi kaydedilmedi.</translation>
     </message>
     <message>
         <source>Please select the vault whose password you want to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen parolasını değiştirmek istediğiniz kasayı seçin.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola İpucu</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parolanızın süresi doldu. En yüksek güvenlik düzeyi için parolanızı sık sık değiştirmeniz önerilir. Parolanızı şimdi değiştirmek ister misiniz?</translation>
     </message>
     <message>
         <source>Waiting for a folder in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanımda olan bir klasör bekleniyor</translation>
     </message>
     <message>
         <source>FileWatcher error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya izleme hatası</translation>
     </message>
     <message>
         <source>The drive cannot be written: %1 is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücüye yazılamıyor: %1 salt okunur modda.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be written, and the old key files could not all be put back yet. Your current password still opens the drive; the old files are put back the next time the drive is unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola değiştirilmedi: %1 yazılamıyor ve eski anahtar dosyalarının tümü henüz eski yerine konamadı. Geçerli parolanız sürücüyü açmaya devam ediyor; eski dosyalar sürücünün kilidi bir sonraki açılışında eski yerine konur.</translation>
     </message>
     <message>
         <source>Changing the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola değiştiriliyor...</translation>
     </message>
     <message>
         <source>The password change is taking longer than expected, as the drive is slow to write. The window is ready again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü yavaş yazdığından parola değişikliği beklenenden uzun sürüyor. İşlem bittiğinde pencere yeniden kullanılabilir.</translation>
     </message>
     <message>
         <source>The search index is still being built: the search may not find every item yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama dizini hâlâ oluşturuluyor: arama henüz tüm öğeleri bulamayabilir.</translation>
     </message>
     <message>
         <source>Stopping the search index build...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama dizini oluşturma durduruluyor...</translation>
     </message>
     <message>
         <source>Building the search index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama dizini oluşturuluyor...</translation>
     </message>
     <message>
         <source>The settings folder %1 is damaged: it is a link to another place. Nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ayarlar klasörü hasarlı: başka bir yere giden bir bağlantı. Klasöre hiçbir şey yazılmadı.</translation>
     </message>
     <message>
         <source>The drive %1 cannot be written (it may be write-protected or mounted read-only), so %2 cannot be set up on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürücüsüne yazılamıyor (yazma korumalı olabilir veya salt okunur olarak bağlanmış olabilir); bu nedenle %2 bu sürücüye kurulamıyor.</translation>
     </message>
     <message>
         <source>The drive %1 cannot be written (it may be write-protected or mounted read-only). %2 runs in read-only mode: you can open and extract your files, but nothing on the drive can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürücüsüne yazılamıyor (yazma korumalı olabilir veya salt okunur olarak bağlanmış olabilir). %2 salt okunur modda çalışıyor: dosyalarınızı açabilir ve ayıklayabilirsiniz, ancak sürücüdeki hiçbir şey değiştirilemez.</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>[Select Language]</source>
-        <translation>[Dil seçin]</translation>
+        <translation>[Dil Seçin]</translation>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Parolanızı girin</translation>
+        <translation>Parolanızı Girin</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Giriş</translation>
+        <translation>Oturum Aç</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
@@ -1120,7 +1126,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara...</translation>
     </message>
     <message>
         <source>My Computer</source>
@@ -1128,7 +1134,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Araç Çubuğu</translation>
     </message>
     <message>
         <source>File</source>
@@ -1156,171 +1162,171 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Ekle</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitle</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılar</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Simgeler</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimiçi Destek Al...</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Klasör</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları Şuraya Kaydet</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı Değiştir</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirmeleri Denetle</translation>
     </message>
     <message>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu kapat</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasöre Taşı...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Adlandır</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki sürümleri göster</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Başa Git</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Seç</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar</translation>
     </message>
     <message>
         <source>Backup Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Verileri Yedekle</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Verileri Geri Yükle</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Özellikler</translation>
     </message>
     <message>
         <source>Add Sync Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme Eşi Ekle</translation>
     </message>
     <message>
         <source>Sync Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme Durumu</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasayı Yedekle</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturma Tarihi</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1328,114 +1334,114 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya kasa ekleyin</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya dosya ekleyin veya klasör oluşturun</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> Evet </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümüne Evet</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> Hayır </translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dene</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok Say</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya başvurusunu sil</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Korunan Dosyalarım</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Kasa Koruması: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%%1 kullanılıyor)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>boş, toplam disk alanı:</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen arama dizini oluşturulana kadar bekleyin...</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Dosya silmeyi onayla</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB Flash Sürücü</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli öğe adı geçersiz.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen öğe adı.</translation>
     </message>
     <message>
         <source>This vault is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasa salt okunur modda.</translation>
     </message>
 </context>
 <context>
     <name>NavigationController</name>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasa yüklenemedi; başka bir bilgisayarda bulunuyor olabilir ya da özgün kasa dosyası el ile kaldırılmış olabilir.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasa yüklenemedi; başka bir bilgisayarda bulunuyor olabilir ya da özgün kasa dosyası el ile kaldırılmış olabilir. Hata: %1</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya türü için düzenleyici bulunamadığından uygulama dosyayı açamıyor.</translation>
     </message>
 </context>
 <context>
@@ -1445,305 +1451,310 @@ Please check the Lockora website for upgrade instructions.</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni cihaz sihirbazına hoş geldiniz.
+
+Bu sihirbaz, yeni bir bağımsız flash sürücüyü yapılandırma işleminde size yol gösterecektir.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen aşağıdaki listeden bir USB sürücü seçin </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanım Kimliği</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Brindle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle, USB flash sürücünüzü taşınabilir yapmak için verileri indiriyor ve kopyalıyor. Bu işlem birkaç dakika sürebilir</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum dosyaları indiriliyor</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Veriler flash sürücüye kopyalanıyor</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz başarıyla yapılandırıldı!
+
+Artık bu sihirbazı kapatıp cihazı çıkarabilirsiniz.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>%1 - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Yeni Flash Sürücü</translation>
     </message>
     <message>
         <source>The drive %1 holds a vault already. It is not set up again, so that nothing on it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürücüsünde zaten bir kasa var. Üzerindeki hiçbir şey kaybolmasın diye sürücü yeniden kurulmuyor.</translation>
     </message>
     <message>
         <source>The drive %1 is no longer there or holds a vault now. Nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürücüsü artık yok veya artık bir kasa içeriyor. Sürücüye hiçbir şey yazılmadı.</translation>
     </message>
     <message>
         <source>The downloaded package holds no %1. Nothing was written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen pakette %1 yok. Sürücüye hiçbir şey yazılmadı.</translation>
     </message>
     <message>
         <source>The program %1 cannot be read. Nothing was written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 programı okunamıyor. Sürücüye hiçbir şey yazılmadı.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yapısı yazılamıyor. Bu program devam edemiyor.</translation>
     </message>
     <message>
         <source>%1 cannot be written. Please make sure that the flash drive is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamıyor. Lütfen flash sürücünün yazma korumalı olmadığından emin olun.</translation>
     </message>
     <message>
         <source>The list of vaults of this drive could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücünün kasa listesi kaydedilemedi.</translation>
     </message>
     <message>
         <source>The flash drive %1 could not be flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 flash sürücüsüne veriler tam olarak yazılamadı.</translation>
     </message>
 </context>
 <context>
     <name>NewDriveController</name>
     <message>
         <source>Setting up a new flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir flash sürücü kuruluyor</translation>
     </message>
 </context>
 <context>
     <name>NewDriveDownload</name>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme başarısız oldu.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme imzası doğrulanamadı.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman Aşımları</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola süre sonu</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gün olarak süre sonu:</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = Zaman aşımı devre dışı</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama zaman aşımı</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dakika olarak zaman aşımı:</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Onay</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya silme onayı</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılana geri dön</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleme</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercih edilen şifreleme yöntemi:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 128 bit</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 256 bit</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 512 bit</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 1024 bit</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumlar</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlama seçenekleri</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlama konumu</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Favorites Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sık Kullanılanlar Klasörü</translation>
     </message>
     <message>
         <source>Drive Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü Harfi</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek saklama</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yedek saklamayı etkinleştir</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saklanacak yedek sayısı:</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme seçenekleri</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme konumu</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Verileri</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgelerim</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrı kasa parolası seçeneğini etkinleştir</translation>
     </message>
     <message>
         <source>Enabeling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu seçenek etkinleştirildiğinde kullanıcı tek bir kasanın parolasını değiştirebilir.</translation>
     </message>
     <message>
         <source>Auto Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Oturum Açma</translation>
     </message>
     <message>
         <source>reset remembered password</source>
-        <translation type="unfinished"></translation>
+        <translation>hatırlanan parolayı sıfırla</translation>
     </message>
     <message>
         <source>This button erases the remembered password that is offered on the login screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu düğme, oturum açma ekranında önerilen hatırlanan parolayı siler</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Başlat</translation>
     </message>
     <message>
         <source>Start on Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum Açıldığında Başlat</translation>
     </message>
     <message>
         <source>When selected, the application will start each time you login</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçildiğinde uygulama, her oturum açışınızda başlatılır</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu değişikliklerin etkili olması için uygulamayı yeniden başlatmanız gerekir</translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolalar eşleşmiyor</translation>
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola ipucu parolayla aynı olamaz</translation>
     </message>
     <message>
         <source>Password hint cannot contain the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola ipucu parolayı içeremez</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen İngilizce karakterler kullanın</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1765,11 @@ Please click Ok to report this problem or Cancel to quit.
 
 If you have this same problem more often and can tell us
 how to reproduce it, please contact </source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulama çalışırken bir sorun oluştu.
+Bu sorunu bildirmek için Tamam&apos;a, çıkmak için İptal&apos;e tıklayın.
+
+Bu sorunla sık karşılaşıyorsanız ve sorunun nasıl yeniden
+oluşturulacağını bize anlatabiliyorsanız, lütfen şu adresle iletişime geçin: </translation>
     </message>
     <message>
         <source>
@@ -1765,809 +1780,824 @@ beta releases is at the bottom of the download page.
 Problem data:
 Filename: %1 (%2)
 Function: %3 condition %4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Lütfen indirme sayfamızdan en son beta sürümünü indirip sorunun
+bu sürümde de olup olmadığını doğrulayın. Beta sürümlerinin indirme
+bağlantısı, indirme sayfasının en altındadır.
+
+Sorun verileri:
+Dosya adı: %1 (%2)
+İşlev: %3 koşul %4</translation>
     </message>
     <message>
         <source>A problem occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sorun oluştu</translation>
     </message>
     <message>
         <source>Sending Report. . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor Gönderiliyor...</translation>
     </message>
     <message>
         <source>Send Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor Gönder</translation>
     </message>
     <message>
         <source>Report was sent successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor başarıyla gönderildi!</translation>
     </message>
     <message>
         <source>Error sending report!
 %2 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor gönderilirken hata oluştu!
+%2 (%1)</translation>
     </message>
 </context>
 <context>
     <name>ProgramCopy</name>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be flushed to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü sürücüye tam olarak yazılamıyor.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası okunamıyor: %2</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yazılamıyor: %2</translation>
     </message>
 </context>
 <context>
     <name>PropertiesController</name>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Kasa Özellikleri</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa üzerinde çalışılıyor</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Klasör Özellikleri</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa onarılıyor</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasayı Yükle</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın konumuna erişilebiliyor ancak kasa yüklenemedi. Kasayı onarmayı denemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa Hasarlı!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasada hasar algılandı. Kasayı şimdi onarmayı denemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi onar</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha sonra onar</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahipsiz dosyaları kaldır</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri Al</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yinele</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kes</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opyala</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya&amp;pıştır</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Seç</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor...</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Kaydet</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Evet</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tümüne Evet</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hayır</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümüne H&amp;ayır</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dene</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok Say</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>At</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Yardım</translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılanları Geri Yükle</translation>
     </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri Al</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yinele</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kes</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opyala</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bağlantı Konumunu Kopyala</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya&amp;pıştır</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Seç</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Geri yükleme sihirbazına hoş geldiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Bu sihirbaz, verileri önceki bir yedekten geri yükleme işleminde size yol gösterecektir.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yedek dosyasından geri yüklenecek konumu seçin ve devam etmek için &apos;İleri&apos;ye tıklayın.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri yüklenecek yedeği seçin ve devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçen Süre</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seçilen yedeğin şifreleme anahtarı kullanılamıyor. &lt;/p&gt;&lt;p&gt;Anahtarın bir kopyası yedekte bulunuyor, ancak bir parolayla korunuyor.&lt;/p&gt;&lt;p&gt;Lütfen yedek alındığı sırada kullanılan parolayı girin ve devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parola:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Yanlış bir parola girdiniz. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri dönüp yeniden deneyin.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&apos;Geri Yükle&apos;ye tıkladığınızda, seçilen kasadaki tüm veriler yedekteki verilerle değiştirilir.&lt;/p&gt;&lt;p&gt;Devam etmeden önce değişiklik yapmanız gerekiyorsa &apos;Geri&apos;ye tıklayın.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Yükle</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Yedek veriler geri yükleniyor.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Başka yedek dosyası yok.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veriler başarıyla geri yüklendi!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Artık bu sihirbazı kapatıp geri yüklenen verilere erişebilirsiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Geri Yükleme Sihirbazı</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenecek kasayı seçin</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Listede olmayan başka bir kasa</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dün</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün önce</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking the key of the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedeğin anahtarı denetleniyor</translation>
     </message>
     <message>
         <source>Is the vault you want to restore a backup of your phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklemek istediğiniz kasa, telefonunuzun bir yedeği mi?</translation>
     </message>
     <message>
         <source>Checking the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola denetleniyor</translation>
     </message>
     <message>
         <source>Copy action in progress. Please wait to finish and after that you can run recovery process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalama işlemi sürüyor. Lütfen bitmesini bekleyin; ardından kurtarma işlemini çalıştırabilirsiniz.</translation>
     </message>
     <message>
         <source>The vault %1 is no longer on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası artık bu sürücüde değil.</translation>
     </message>
     <message>
         <source>Restored Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Yüklenen Kasa</translation>
     </message>
     <message>
         <source>There is no drive to restore this vault to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasanın geri yükleneceği bir sürücü yok.</translation>
     </message>
     <message>
         <source>Putting the restored vault in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenen kasa yerine yerleştiriliyor</translation>
     </message>
     <message>
         <source>The restore was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yükleme durduruldu.</translation>
     </message>
     <message>
         <source>The version file of the restored vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenen kasanın sürüm dosyası okunamıyor.</translation>
     </message>
     <message>
         <source>The restored vault cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenen kasa açılamıyor: %1</translation>
     </message>
     <message>
         <source>Writing the list of vaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa listesi yazılıyor</translation>
     </message>
     <message>
         <source>The list of vaults cannot be written. The restored vault may be missing after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa listesi yazılamıyor. Geri yüklenen kasa yeniden başlatmadan sonra görünmeyebilir.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yapısı yazılamıyor. Bu program devam edemiyor.</translation>
     </message>
     <message>
         <source>Putting the vault back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa eski yerine konuyor</translation>
     </message>
     <message>
         <source>The vault %1 could not be opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası yeniden açılamadı.</translation>
     </message>
     <message>
         <source>The vault could not be restored. It is as it was before.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa geri yüklenemedi. Kasa önceki durumunda.
+%1</translation>
     </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
     <message>
         <source>Select a file to restore below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdan geri yüklenecek bir dosya seçin:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirme Tarihi</translation>
     </message>
     <message>
         <source>Restore </source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Yükle </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>The earlier version cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki sürüm okunamıyor.</translation>
     </message>
     <message>
         <source>The vault&apos;s file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın dosyası yazılamıyor.</translation>
     </message>
     <message>
         <source>Not enough memory to restore the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı geri yüklemek için yeterli bellek yok.</translation>
     </message>
     <message>
         <source>The vault&apos;s index cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın dizini kaydedilemiyor: %1</translation>
     </message>
     <message>
         <source>%1 - Restore Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Önceki Sürümü Geri Yükle</translation>
     </message>
     <message>
         <source>%1 (Revision %2) </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Revizyon %2) </translation>
     </message>
     <message>
         <source>This earlier version cannot be restored: it is not a file of this vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu önceki sürüm geri yüklenemiyor: bu kasaya ait bir dosya değil.</translation>
     </message>
     <message>
         <source>The earlier version could not be restored; the file is as it was.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki sürüm geri yüklenemedi; dosya önceki durumunda.
+%1</translation>
     </message>
 </context>
 <context>
     <name>StartupController</name>
     <message>
         <source>The temporary folder %1 cannot be used, so vault files cannot be opened in their programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geçici klasörü kullanılamadığından kasa dosyaları kendi programlarında açılamaz.</translation>
     </message>
 </context>
 <context>
     <name>SyncController</name>
     <message>
         <source>Counting the changes to synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitlenecek değişiklikler sayılıyor</translation>
     </message>
     <message>
         <source>Stopping the synchronization scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme taramaları durduruluyor</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitlenecek dosyaların listesi alınıyor...</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleniyor</translation>
     </message>
     <message>
         <source>Stopping the synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme durduruluyor</translation>
     </message>
 </context>
 <context>
     <name>TransferFolder</name>
     <message>
         <source>Decrypting items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğelerin şifresi çözülüyor...</translation>
     </message>
     <message>
         <source>Some items could not be handed over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazı öğeler aktarılamadı:</translation>
     </message>
 </context>
 <context>
     <name>UnlockController</name>
     <message>
         <source>Unlocking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilit açılıyor</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız doğru değil. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Blocking the login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açma engelleniyor</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla oturum açma denemesi sayısını (10) aştınız. Yeniden oturum açmayı denemeden önce 1 dakika beklemeniz gerekir.</translation>
     </message>
     <message>
         <source>Your Vault has been upgraded to a new format with improved security. It can only be opened with this or future versions of %1. If you use this Vault on other devices, they must run the latest version of %1 or the companion mobile apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanız, güvenliği artırılmış yeni bir biçime yükseltildi. Kasa yalnızca %1 uygulamasının bu veya sonraki sürümleriyle açılabilir. Bu kasayı başka cihazlarda kullanıyorsanız, bu cihazlarda %1 uygulamasının en son sürümü veya eşlik eden mobil uygulamalar çalışmalıdır.</translation>
     </message>
     <message>
         <source>The key files could not be copied to %1 before their upgrade. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar dosyaları yükseltmeden önce %1 konumuna kopyalanamadı. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola denetleniyor...</translation>
     </message>
     <message>
         <source>The drive did not answer in time, so the vaults were not opened. Check the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü zamanında yanıt vermediğinden kasalar açılmadı. Sürücüyü denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>The key file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anahtar dosyası okunamıyor.</translation>
     </message>
     <message>
         <source>The key file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anahtar dosyası yazılamıyor.</translation>
     </message>
     <message>
         <source>Converting the vault list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa listesi dönüştürülüyor...</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sistemleri dosyası okunurken hata oluştu (err=%1)</translation>
     </message>
     <message>
         <source>The vault list %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasa listesi yazılamıyor.</translation>
     </message>
     <message>
         <source>Upgrading the vault&apos;s key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın anahtarı yükseltiliyor...</translation>
     </message>
     <message>
         <source>unable to get key</source>
-        <translation type="unfinished"></translation>
+        <translation>anahtar alınamıyor</translation>
     </message>
     <message>
         <source>the index file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>dizin dosyası okunamıyor</translation>
     </message>
     <message>
         <source>unable to get key meta data</source>
-        <translation type="unfinished"></translation>
+        <translation>anahtarın meta verileri alınamıyor</translation>
     </message>
     <message>
         <source>unable to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>anahtar ayarlanamıyor</translation>
     </message>
     <message>
         <source>The key of the vault in %1 could not be upgraded (%2). Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumundaki kasanın anahtarı yükseltilemedi (%2). Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>An interrupted change of the key files cannot be completed: %1 cannot be written or read. Nothing else was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar dosyalarında yarıda kalan bir değişiklik tamamlanamıyor: %1 yazılamıyor veya okunamıyor. Başka hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash sürücünüzdeki kasa bulunamıyor. Yeni bir kasa oluşturmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yapısı yazılamıyor. Bu program devam edemiyor.</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Brindle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle - Yeni Sürüm Var</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Brindle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle - Güncelleştirme yapılandırması</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirmeleri şimdi denetle</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirmeler ne sıklıkla denetlensin?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftada bir</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>İki haftada bir</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayda bir</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir zaman</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirmeler denetleniyor... lütfen bekleyin</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Yeni Sürüm Var</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasını kullandığınız için teşekkür ederiz
+%1 %2 sürümünü kullanıyorsunuz. Şu anda kullanılabilir güncelleştirme yok.
+Lütfen daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>The check for updates failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirme denetimi başarısız oldu:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateController</name>
     <message>
         <source>The folder %1 is not empty. Nothing was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü boş değil. Hiçbir şey açılmadı.</translation>
     </message>
     <message>
         <source>The package %1 could not be unpacked:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paketi açılamadı:
+%2</translation>
     </message>
     <message>
         <source>Binfile was unpacked to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Program dosyası %1 konumuna açıldı</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirmeler denetleniyor... lütfen bekleyin</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirmeler denetleniyor</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Yeni Sürüm Var</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Güncelleştirme Yapılandırması</translation>
     </message>
     <message>
         <source>The update setting could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirme ayarı %1 konumuna kaydedilemedi.</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirme indiriliyor...              </translation>
     </message>
     <message>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirme indiriliyor</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başarısız oldu</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız: %1</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama güncelleştirilemedi.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme imzası doğrulanamadı.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama şimdi güncelleştirmeyi uygulayıp yeniden başlatılacak.</translation>
     </message>
     <message>
         <source>The update could not be started:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirme başlatılamadı:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownload</name>
     <message>
         <source>The update address %1 is not an https address of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 güncelleştirme adresi bir dosyanın https adresi değil.</translation>
     </message>
     <message>
         <source>The temporary folder %1 is not private.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geçici klasörü özel değil.</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası kaydedilemiyor: %2.</translation>
     </message>
     <message>
         <source>The download was redirected to %1, which is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme %1 adresine yönlendirildi; bu reddedildi.</translation>
     </message>
     <message>
         <source>Cannot make %1 executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yürütülebilir yapılamıyor.</translation>
     </message>
     <message>
         <source>Cannot start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başlatılamıyor.</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları şimdi eşitlemeye başla.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eşitlenecek %n dosya var.</numerusform>
         </translation>
     </message>
 </context>
@@ -2575,7 +2605,7 @@ Please try again later.</source>
     <name>VEKBrowseFolderDialog</name>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir hedef klasör seçin:</translation>
     </message>
 </context>
 <context>
@@ -2583,156 +2613,159 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası okunmak üzere açılamıyor
+Hata: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yazılmak üzere açılamıyor
+Hata: %2</translation>
     </message>
 </context>
 <context>
     <name>VEKException</name>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata yok.</translation>
     </message>
     <message>
         <source>General error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel hata.</translation>
     </message>
     <message>
         <source>Disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk dolu.</translation>
     </message>
     <message>
         <source>The filename contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı, her platformda izin verilmeyen karakterler içerdiğinden kopyalanamıyor.</translation>
     </message>
     <message>
         <source>File already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya zaten var.</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen dosya şifrelenemiyor. Bunun nedeni USB flash sürücünün dosya sistemindeki bir kısıtlama veya sürücünün dolu olması olabilir.</translation>
     </message>
     <message>
         <source>Unable to copy the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kopyalanamıyor.</translation>
     </message>
     <message>
         <source>The item was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe bulunamadı.</translation>
     </message>
     <message>
         <source>Destination directory does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef klasör yok.</translation>
     </message>
     <message>
         <source>Invalid pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz işaretçi.</translation>
     </message>
     <message>
         <source>Vault is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yazma korumalı.</translation>
     </message>
     <message>
         <source>Wrong key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanlış anahtar.</translation>
     </message>
     <message>
         <source>Item is locked by another thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe başka bir iş parçacığı tarafından kilitlendi.</translation>
     </message>
     <message>
         <source>Cannot write data to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veriler diske yazılamıyor.</translation>
     </message>
     <message>
         <source>Cannot read data from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veriler diskten okunamıyor.</translation>
     </message>
     <message>
         <source>Action cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem iptal edildi.</translation>
     </message>
     <message>
         <source>Vault not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa bulunamadı.</translation>
     </message>
     <message>
         <source>Encryption error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleme hatası.</translation>
     </message>
     <message>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim reddedildi.</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bulunamadı.</translation>
     </message>
 </context>
 <context>
     <name>VEKFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yok</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
 You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] dosyası geçersiz; açılamaz veya şifresi çözülemez. Dosya bozuk, üzerinde oynanmış ya da başka bir lisansa ait.
+Dosya başvurusunu silebilir veya sürücünün bağlı olup olmadığını denetleyip yeniden deneyebilirsiniz.</translation>
     </message>
     <message>
         <source>cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası açılamıyor</translation>
     </message>
 </context>
 <context>
     <name>VEKItemContainer</name>
     <message numerus="yes">
         <source>Folders cannot be nested more than %n levels deep.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Klasörler en fazla %n düzey iç içe olabilir.</numerusform>
         </translation>
     </message>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör bilgileri güncelleştiriliyor</translation>
     </message>
 </context>
 <context>
     <name>VEKProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleniyor...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini Kalan Süre:</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saniye</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat</numerusform>
         </translation>
     </message>
 </context>
@@ -2740,560 +2773,563 @@ You can either delete the file reference or check if the drive is connected and 
     <name>VEKSync</name>
     <message>
         <source>Synchronization stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme durduruldu: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>Synchronization cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme iptal edildi.</translation>
     </message>
     <message>
         <source>The vault is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa açık değil.</translation>
     </message>
     <message>
         <source>Failed to read the list of synchronization peers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme eşleri listesi okunamadı.</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanımlı eşitleme eşi yok.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>No synchronization peers of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayara ait eşitleme eşi yok.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasa klasörü okunamıyor.</translation>
     </message>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerinde eşitleme başlatılıyor: %2 → %3</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme durumu dosyası okunamadı</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarısız oldu: eş yok</translation>
     </message>
     <message>
         <source>Skipped %1: not a file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: dosya veya klasör değil</translation>
     </message>
     <message>
         <source>Skipped %1: another item differs from it in letter case only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: başka bir öğe bundan yalnızca büyük/küçük harf bakımından farklı</translation>
     </message>
     <message>
         <source>Failed to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamadı</translation>
     </message>
     <message>
         <source>Failed to create the folder %1 in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü kasada oluşturulamadı</translation>
     </message>
     <message>
         <source>Skipped %1: the place on the computer is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: bilgisayardaki konum normal bir klasör değil</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasadan diske kopyalanıyor: %2</translation>
     </message>
     <message>
         <source>Failed to copy %1 to the computer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bilgisayara kopyalanamadı: %2</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diskten kasaya kopyalanıyor: %2</translation>
     </message>
     <message>
         <source>Failed to copy %1 into the vault: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasaya kopyalanamadı: %2</translation>
     </message>
     <message>
         <source>Failed to save the vault&apos;s index (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın dizini kaydedilemedi (hata %1)</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme durumu dosyası yazılamadı</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerinde tarama başlatılıyor: %2 → %3</translation>
     </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme ilerlemesi:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - Eşitleme</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa eşitleniyor: %1 / %2</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir öğe eşitlenmedi</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarıyla tamamlandı.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onarım başarıyla tamamlandı.</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - Dosya Silme Onayı</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki dosya kalıcı olarak silinecek. Devam etmek istiyor musunuz?
+Devam ederseniz bu dosyayı kurtaramazsınız.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Silme</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçimimi hatırla ve bir daha sorma</translation>
     </message>
     <message>
         <source>Skipped %1: it is no longer in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: artık kasada değil</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: %2</translation>
     </message>
     <message>
         <source>Kept folder %1 in the vault: it is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü kasada tutuldu: klasör boş değil</translation>
     </message>
     <message>
         <source>Delete from vault %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasadan sil: %1</translation>
     </message>
     <message>
         <source>Failed to delete %1 from the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasadan silinemedi</translation>
     </message>
     <message>
         <source>Don&apos;t delete from vault %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasadan silme: %1</translation>
     </message>
     <message>
         <source>Skipped %1: it is no longer on the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: artık bilgisayarda değil</translation>
     </message>
     <message>
         <source>Skipped %1: not a file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: dosya veya klasör değil</translation>
     </message>
     <message>
         <source>Kept folder %1 on the computer: it is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü bilgisayarda tutuldu: klasör boş değil</translation>
     </message>
     <message>
         <source>Delete from disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskten sil: %1</translation>
     </message>
     <message>
         <source>Failed to delete %1 from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bilgisayardan silinemedi</translation>
     </message>
     <message>
         <source>Don&apos;t delete from disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskten silme: %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
     <message>
         <source>Start repair index file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin dosyası onarımı başlatılıyor</translation>
     </message>
     <message>
         <source>The vault is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa açık değil.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
 </context>
 <context>
     <name>VaultRefreshController</name>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılan dosyalar kasalarına kaydediliyor...</translation>
     </message>
     <message>
         <source>The vault “%1” stays open: an opened file is still being stored in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kasası açık kalıyor: açılan bir dosya hâlâ bu kasaya kaydediliyor.</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan USB sürücü çıkarıldığından %1 devam edemiyor. %1 uygulamasından çıkmak için Tamam&apos;a tıklayın</translation>
     </message>
 </context>
 <context>
     <name>VekFolderProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim Kutusu</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör adı:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam yol:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam dosya sayısı:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam depolama alanı:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>VekVaultProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim Kutusu</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa Parolasını Ayarla</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasayı onar</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleme türü:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam dosya sayısı:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam depolama alanı:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Fiziksel Yol:</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa sürümü:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükselt</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme eşleri:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel klasör</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa klasörü</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitle</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in the program&apos;s settings folder and cannot be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü programın ayarlar klasörünü içerdiğinden veya bu klasörün içinde bulunduğundan eşitlenemez.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in a vault and cannot be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü bir kasayı içerdiğinden veya bir kasanın içinde bulunduğundan eşitlenemez.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen eşitlenecek klasörü seçin:</translation>
     </message>
     <message>
         <source>The folder %1 is synchronized with this vault already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü zaten bu kasayla eşitleniyor.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be added: the vault&apos;s list of peers cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme eşi eklenemedi: kasanın eş listesi %1.</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>okunamıyor</translation>
     </message>
     <message>
         <source>written</source>
-        <translation type="unfinished"></translation>
+        <translation>yazılamıyor</translation>
     </message>
     <message>
         <source>This synchronization peer is no longer in the vault&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu eşitleme eşi artık kasanın listesinde değil.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed: the vault&apos;s list of peers cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme eşi kaldırılamadı: kasanın eş listesi %1.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtarı şifrelemek için lütfen yeni bir parola girin:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeniden deneyin ve bir parola girin</translation>
     </message>
     <message>
         <source>The vault&apos;s password could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın parolası kaydedilemedi: %1</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasayı en son sürüme yükseltmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>The vault was not upgraded: the folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yükseltilmedi: %1 klasörü okunamıyor.</translation>
     </message>
     <message>
         <source>The vault was not upgraded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yükseltilmedi: %1</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Onarım İlerlemesi</translation>
     </message>
     <message>
         <source>the folder %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü okunamıyor</translation>
     </message>
     <message>
         <source>The vault was not repaired: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa onarılmadı: %1</translation>
     </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim Kutusu</translation>
     </message>
     <message>
         <source>Qarro Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Qarro Charger</translation>
     </message>
     <message>
         <source>Login User</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı Oturumu Aç</translation>
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresinizi girin:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızı girin:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızı sıfırlamak için aşağıdaki bağlantıya tıklayın</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı sıfırla</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Giriş</translation>
+        <translation>Oturum Aç</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız veya e-posta adresiniz doğru değil, lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız veya e-posta adresiniz boş. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut oturum açma hizmetine ulaşılamıyor, lütfen İnternet bağlantınızı denetleyin.</translation>
     </message>
     <message>
         <source>Maximum number of attempts exceeded. Please wait for 1 minute to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla deneme sayısı aşıldı. Yeniden denemek için lütfen 1 dakika bekleyin.</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız veya e-posta adresiniz doğru değil. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>VeltaroLoginManager</name>
     <message>
         <source>Wrong response code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanlış yanıt kodu.</translation>
     </message>
 </context>
 <context>
     <name>VeltaroRegisterDialog</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoş Geldiniz</translation>
     </message>
     <message>
         <source>Welcome to Lockora!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockora&apos;ya hoş geldiniz!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ürünle değerli belgelerinizi, fotoğraflarınızı ve diğer dosyalarınızı parolayla korumaya yardımcı olabilirsiniz! Ayrıca birlikte gelen Yedekleme aracıyla verilerinizi yedekleyebilirsiniz.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
 </context>
 <context>
     <name>veltaro_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Kullanıcı Lisans Sözleşmesi</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen aşağıdaki Lisans Sözleşmesi&apos;ni dikkatle okuyun</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisans Sözleşmesi&apos;ni okudum ve kabul ediyorum</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation type="unfinished"></translation>
+        <translation>Lisans Sözleşmesi&apos;ni ve şunu okudum, kabul ediyorum: </translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik Bildirimi</translation>
     </message>
 </context>
 <context>
     <name>veltaro_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri Koruma</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalarınızı korumanın 4 yolu</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları ana ekrana sürükleyip bırakın</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları ana ekrana kopyalayıp yapıştırın</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalara gözatıp eklemek için &apos;Dosya Ekle&apos; düğmesine tıklayın</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilerinizi kayba karşı korumak için Verileri Yedekle&apos;yi kullanın</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir daha gösterme</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
 </context>
 </TS>

@@ -147,10 +147,8 @@ private slots:
                             + m_untranslated.join(QStringLiteral("\n  "))));
         if (!m_cutOff.isEmpty())
             qWarning().noquote() << m_cutOff.size() << "texts do not fit:\n " << m_cutOff.join(QStringLiteral("\n  "));
-#ifndef LOCKORA_SCREENS_FIT_PENDING
         if (!m_language.isEmpty() && !pseudo())
             QVERIFY2(m_cutOff.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit").arg(m_cutOff.size())));
-#endif
     }
 
     // The vault page over vaults with content: the root, and a vault as details, list and icons.

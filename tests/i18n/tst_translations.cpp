@@ -180,10 +180,6 @@ private:
 
     static void addCodes()
     {
-#ifdef LOCKORA_TRANSLATIONS_PENDING
-        if (QTest::currentTestFunction() != QLatin1String("bundled"))
-            QSKIP("The translations are not complete yet (LOCKORA_TRANSLATIONS_COMPLETE=OFF).");
-#endif
         QTest::addColumn<QString>("code");
         for (const char *code : {"ar_AR", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "nl_NL", "pt_PT",
                                  "sv_SE", "tk_TK", "zh_CN", "zh_TW"})

@@ -45,7 +45,7 @@ VEKException::VEKException(int code)
     : m_message(messageFor(code)), m_code(code), m_utf8(m_message.toUtf8())
 {
     // The log keeps the English text, whatever the user's language.
-    qDebug() << "Throwing exception: " << messages[code < 0 || code >= messageCount ? int(GeneralError) : code];
+    qDebug() << "Throwing exception: " << QString::fromUtf8(messages[code < 0 || code >= messageCount ? int(GeneralError) : code]);
 }
 
 VEKException::VEKException(const QString &message)
