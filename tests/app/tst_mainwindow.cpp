@@ -275,7 +275,7 @@ void TestMainWindow::commandLineLanguage_data()
     QTest::newRow("de_DE") << "de_DE" << "Anmelden" << false << false;
     QTest::newRow("nl_NL, only by switch") << "nl_NL" << "Aanmelden" << false << false;
     QTest::newRow("xx_XX") << "xx_XX" << "Login" << false << true;
-    QTest::newRow("ar_AR") << "ar_AR" << QStringLiteral("دخول") << true << false;
+    QTest::newRow("ar_AR") << "ar_AR" << QStringLiteral("تسجيل الدخول") << true << false;
 }
 
 void TestMainWindow::commandLineLanguage()
@@ -315,7 +315,7 @@ void TestMainWindow::languageBoxSwitches()
     QCOMPARE(window.findChildren<QTranslator *>().size(), 1);
 
     box->setCurrentIndex(1 + languageCodes.indexOf("ar_AR"));
-    QCOMPARE(login->text(), QStringLiteral("دخول"));
+    QCOMPARE(login->text(), QStringLiteral("تسجيل الدخول"));
     QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(window.findChildren<QTranslator *>().size(), 1); // the German one is gone
 
