@@ -1,5 +1,7 @@
 #include "vektreeview.h"
 
+#include "datadirectiondelegate.h"
+
 #include "dropsupport.h"
 #include "localfilesystemmodel.h"
 #include "mainwindowbase.h"
@@ -27,6 +29,7 @@ VEKTreeView::VEKTreeView(QWidget *parent)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    setItemDelegate(new DataDirectionDelegate(this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setAutoScroll(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
