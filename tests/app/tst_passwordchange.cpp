@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 #include "guiwait.h"
 #include "helddiskstep.h"
+#include "waitrunout.h"
 #include "mainwindow.h"
 #include "passworddrive.h"
 #include "processvalues.h"
@@ -343,19 +344,9 @@ void TestPasswordChange::waitsForTheVaultListStillBeingWritten()
     const QString listWrite = QStringLiteral("Saving the list of vaults");
     HeldDiskStep disk;
     disk.arm();
-    bool timedOut = false;
-    QTimer runOut;
-    runOut.setInterval(0);
-    connect(&runOut, &QTimer::timeout, this, [&] {
-        if (!timedOut && disk.reached() && GuiWait::waitingFor().contains(listWrite)) {
-            timedOut = true;
-            VEKClock::advance(GuiWait::DefaultBound);
-        }
-    });
-    runOut.start();
+    WaitRunOut runOut(disk, listWrite);
     QCOMPARE(m_window->saveVaultListOnPool(), int(MainWindow::VaultTaskTimedOut));
-    runOut.stop();
-    QVERIFY(timedOut);
+    QVERIFY(runOut.ranOut());
 
     // The disk answers once the change waits.
     QStringList waitsAtRelease;

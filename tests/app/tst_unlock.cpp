@@ -1,6 +1,7 @@
 #include "dialogdriver.h"
 #include "guiwait.h"
 #include "helddiskstep.h"
+#include "waitrunout.h"
 #include "lockoradrive.h"
 #include "logcapture.h"
 #include "mainwindow.h"
@@ -224,20 +225,10 @@ void TestUnlock::retryWaitsForTheUpgradeStillRunning()
     HeldDiskStep disk;
     disk.arm();
     const QString upgrading = QStringLiteral("Upgrading the vault's key...");
-    bool timedOut = false;
-    QTimer runOut;
-    runOut.setInterval(0);
-    connect(&runOut, &QTimer::timeout, this, [&] {
-        if (!timedOut && disk.reached() && GuiWait::waitingFor().contains(upgrading)) {
-            timedOut = true;
-            VEKClock::advance(GuiWait::DefaultBound);
-        }
-    });
-    runOut.start();
+    WaitRunOut runOut(disk, upgrading);
     VEKMessageBox::pushAnswer("OK");
     QVERIFY(!submitPassword(window, "pw"));
-    runOut.stop();
-    QVERIFY(timedOut);
+    QVERIFY(runOut.ranOut());
     QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked.first().text.startsWith("The drive did not answer in time"));
