@@ -349,19 +349,10 @@ void TestPasswordChange::waitsForTheVaultListStillBeingWritten()
     QVERIFY(runOut.ranOut());
 
     // The disk answers once the change waits.
-    QStringList waitsAtRelease;
-    QTimer answer;
-    answer.setInterval(0);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        if (waitsAtRelease.isEmpty() && GuiWait::active()) {
-            waitsAtRelease = GuiWait::waitingFor();
-            disk.release();
-        }
-    });
-    answer.start();
+    ReleaseWhenWaiting answer(disk);
     DialogAnswers answers({oldPassword});
     m_window->findChild<QAction *>("actionChange_Password")->trigger();
-    answer.stop();
+    const QStringList waitsAtRelease = answer.waitsAtRelease();
     QCOMPARE(answers.shown(), 1);
     QCOMPARE(waitsAtRelease, QStringList{listWrite});
     QCOMPARE(askedTexts(), QStringList());

@@ -235,18 +235,9 @@ void TestUnlock::retryWaitsForTheUpgradeStillRunning()
     QVERIFY(window.commands().running().contains(upgrading));
 
     // The disk answers only once the retry waits for the upgrade still running.
-    QStringList waitsAtRelease;
-    QTimer answer;
-    answer.setInterval(0);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        if (waitsAtRelease.isEmpty() && GuiWait::active()) {
-            waitsAtRelease = GuiWait::waitingFor();
-            disk.release();
-        }
-    });
-    answer.start();
+    ReleaseWhenWaiting answer(disk);
     QVERIFY(submitPassword(window, "pw"));
-    answer.stop();
+    const QStringList waitsAtRelease = answer.waitsAtRelease();
     QCOMPARE(waitsAtRelease, QStringList{upgrading});
     QVERIFY(VEKMessageBox::takeAsked().isEmpty());
     QVERIFY(isLoaded("USB Flash Drive"));

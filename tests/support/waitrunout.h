@@ -36,4 +36,34 @@ private:
     bool m_ranOut = false;
 };
 
+// Releases the held disk step once a wait runs on the GUI thread, noting what the running waits
+// were waiting for at that moment.
+class ReleaseWhenWaiting
+{
+public:
+    explicit ReleaseWhenWaiting(HeldDiskStep &disk)
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &disk] {
+            if (m_waitsAtRelease.isEmpty() && GuiWait::active()) {
+                m_waitsAtRelease = GuiWait::waitingFor();
+                disk.release();
+            }
+        });
+        m_timer.start();
+    }
+
+    // What the waits were waiting for when the step was released (empty: never released); the
+    // watch ends.
+    QStringList waitsAtRelease()
+    {
+        m_timer.stop();
+        return m_waitsAtRelease;
+    }
+
+private:
+    QTimer m_timer;
+    QStringList m_waitsAtRelease;
+};
+
 #endif // WAITRUNOUT_H
