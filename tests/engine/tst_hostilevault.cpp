@@ -84,9 +84,10 @@ void writeFolderRecord(QDataStream &stream, const QString &parentPath, const QSt
 // Writes a folder index without syncing it: a fixture of thousands of them stays quick.
 bool plantIndex(const QString &path, const QString &boundary, const QByteArray &payload)
 {
-    VEKCryptoFile file(path, boundary);
-    return VEKIndexFile::writeTemporary(file, QStringLiteral("/Docs/"), 1, testKey(), 3, payload, true, false) == 0
-        && file.replace() == VEKStoredFile::Ok;
+    QByteArray image;
+    VEKStoredFile file(path, boundary);
+    return VEKIndexFile::makeImage(QStringLiteral("/Docs/"), 1, testKey(), 3, payload, true, image) == 0
+        && VEKIndexFile::writeTemporary(file, image, false) == 0 && file.replace() == VEKStoredFile::Ok;
 }
 
 } // namespace

@@ -79,6 +79,8 @@ private slots:
     void saveAndLoadNestedTree();
     void indexFileLayout_data();
     void indexFileLayout();
+    void indexImageIsTheFileLayout_data();
+    void indexImageIsTheFileLayout();
     void wrongKeyGives12AndLeavesTheTree();
     void damagedIndexIsAnErrorAndStaysOnDisk_data();
     void damagedIndexIsAnErrorAndStaysOnDisk();
@@ -346,6 +348,64 @@ void TestVEKVault::indexFileLayout()
     QCOMPARE(headerName, QStringLiteral("/Docs/"));
     QCOMPARE(headerCipher, 2);
     QCOMPARE(qFromLittleEndian<quint32>(readAll(expectedPath).constData() + 512), 0xA1B4C3D2u);
+}
+
+
+void TestVEKVault::indexImageIsTheFileLayout_data()
+{
+    QTest::addColumn<QString>("headerName");
+    QTest::addColumn<int>("cipher");
+    QTest::addColumn<bool>("compressed");
+    QTest::addColumn<QByteArray>("payload");
+    const QByteArray records = QByteArray("records of a folder ").repeated(40);
+    QTest::newRow("folder index, compressed") << QStringLiteral("/Docs/") << 1 << true << records;
+    QTest::newRow("index.dat, compressed, four passes") << QString() << 4 << true << records;
+    QTest::newRow("plain body") << QStringLiteral("/Docs/Deep/") << 2 << false << records;
+    QTest::newRow("empty, compressed") << QStringLiteral("/Docs/") << 3 << true << QByteArray();
+}
+
+// The index bytes made in memory are the ones the encrypting file writes with the same nonce.
+void TestVEKVault::indexImageIsTheFileLayout()
+{
+    QFETCH(QString, headerName);
+    QFETCH(int, cipher);
+    QFETCH(bool, compressed);
+    QFETCH(QByteArray, payload);
+    const QString path = dir->filePath(QStringLiteral("reference.idx"));
+    VEKCryptoFile file(path);
+    QCOMPARE(file.open(QIODevice::WriteOnly, cipher, key, 3, headerName), int(VEKCryptoFile::Ok));
+    if (compressed) {
+        QDataStream stream(&file);
+        stream.setVersion(QDataStream::Qt_5_9);
+        stream << qCompress(payload, 6);
+    } else {
+        QCOMPARE(file.write(payload), qint64(payload.size()));
+    }
+    QCOMPARE(file.commit(), VEKStoredFile::Ok);
+    const QByteArray written = readAll(path);
+    const int block = headerName.isEmpty() ? 0 : int(VEKCrypto::HeaderSize);
+    QVERIFY(written.size() > block + 24);
+
+    QByteArray image;
+    QCOMPARE(VEKIndexFile::makeImage(headerName, cipher, key, 3, payload, compressed, image,
+                                     written.constData() + block + 12),
+             0);
+    QCOMPARE(image.toHex(), written.toHex());
+    // Without a given nonce every image differs, and still reads back.
+    QByteArray other;
+    QCOMPARE(VEKIndexFile::makeImage(headerName, cipher, key, 3, payload, compressed, other), 0);
+    QVERIFY(other != image);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(out.write(other), qint64(other.size()));
+    out.close();
+    int readCipher = cipher;
+    int readFormat = 0;
+    QByteArray body;
+    QCOMPARE(VEKIndexFile::read(path, QString(), headerName, readCipher, key, readFormat, body), 0);
+    QByteArray readPayload;
+    QVERIFY(VEKIndexFile::unpack(body, compressed, readPayload));
+    QCOMPARE(readPayload, payload);
 }
 
 void TestVEKVault::wrongKeyGives12AndLeavesTheTree()

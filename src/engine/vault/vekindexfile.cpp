@@ -1,10 +1,18 @@
 #include "vekindexfile.h"
 
+#include "vekcipherprops.h"
+#include "vekcrypto.h"
 #include "vekcryptofile.h"
+#include "vekkey.h"
 #include "veklogger.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QtEndian>
+
+#include <openssl/rand.h>
+
+#include <cstring>
 
 namespace {
 // zlib cannot expand data by more than about 1032 to 1; a larger claim is a damaged length.
@@ -61,40 +69,81 @@ bool VEKIndexFile::unpack(const QByteArray &body, bool compressed, QByteArray &p
 int VEKIndexFile::write(const QString &path, const QString &boundary, const QString &headerName, int cipherId,
                         const VEKKey &key, int formatVersion, const QByteArray &payload, bool compressed)
 {
-    VEKCryptoFile file(path, boundary);
-    int result = writeTemporary(file, headerName, cipherId, key, formatVersion, payload, compressed, true);
+    QByteArray image;
+    int result = makeImage(headerName, cipherId, key, formatVersion, payload, compressed, image);
+    if (result != 0)
+        return result;
+    VEKStoredFile file(path, boundary);
+    result = writeTemporary(file, image, true);
     if (result == 0 && (file.replace() != VEKStoredFile::Ok
                         || !VEKStoredFile::syncFolder(QFileInfo(path).path(), boundary)))
         result = 14;
     return result;
 }
 
-int VEKIndexFile::writeTemporary(VEKCryptoFile &file, const QString &headerName, int cipherId, const VEKKey &key,
-                                 int formatVersion, const QByteArray &payload, bool compressed, bool sync)
+int VEKIndexFile::makeImage(const QString &headerName, int cipherId, const VEKKey &key, int formatVersion,
+                            const QByteArray &payload, bool compressed, QByteArray &image, const char *givenNonce)
 {
-    const int result = file.open(QIODevice::WriteOnly, cipherId, key, formatVersion, headerName);
-    if (result != VEKCryptoFile::Ok) {
-        VEKLOG(VEKLogger::Error) << "could not write index list" << result << file.errorString();
-        return result;
+    image.clear();
+    if (!VEKCipherProps::isValidId(cipherId)) {
+        VEKLOG(VEKLogger::Error) << "unknown cipher" << cipherId << "for an index";
+        return VEKCryptoFile::BadCipher;
     }
-
-    // The body is encrypted in place in one buffer that starts at the cipher block holding
-    // the current position.
-    const int lead = int(file.pos() % 16);
-    QByteArray buffer(lead, '\0');
+    char nonce[VEKCrypto::NonceSize];
+    if (givenNonce) {
+        std::memcpy(nonce, givenNonce, sizeof(nonce));
+    } else if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce), sizeof(nonce)) != 1) {
+        VEKLOG(VEKLogger::Error) << "Could not create random bytes.";
+        return VEKCryptoFile::NoNonce;
+    }
+    const int headerSize = headerName.isEmpty() ? 0 : int(VEKCrypto::HeaderSize);
+    // The encrypted part: the check value, then the body.
+    const int sealed = headerSize + int(VEKCryptoFile::BlockSize);
+    QByteArray packed;
+    if (compressed)
+        packed = qCompress(payload, 6);
+    const QByteArray &body = compressed ? packed : payload;
+    image.reserve(sealed + int(VEKCryptoFile::CheckSize) + 4 + body.size());
+    if (headerSize > 0) {
+        char header[VEKCrypto::HeaderSize];
+        if (VEKCrypto::makeFileHeader(header, nonce, QDateTime(), headerName, cipherId, key) != 0) {
+            VEKLOG(VEKLogger::Error) << "error during writeFileHeader";
+            return VEKCryptoFile::BadHeaderOrKey;
+        }
+        image.append(header, headerSize);
+    }
+    char block[VEKCryptoFile::BlockSize + VEKCryptoFile::CheckSize];
+    qToLittleEndian<quint32>(VEKCryptoFile::Magic, block);
+    qToLittleEndian<qint32>(formatVersion, block + 4);
+    qToLittleEndian<qint32>(cipherId, block + 8);
+    std::memcpy(block + 12, nonce, sizeof(nonce));
+    qToLittleEndian<quint32>(VEKCryptoFile::Magic, block + VEKCryptoFile::BlockSize);
+    image.append(block, int(sizeof(block)));
     if (compressed) {
-        const QByteArray packed = qCompress(payload, 6);
-        buffer.resize(lead + 4);
-        qToBigEndian<quint32>(quint32(packed.size()), buffer.data() + lead);
-        buffer.append(packed);
-    } else {
-        buffer.append(payload);
+        // One byte array in stream form: a big-endian count, then the bytes.
+        char count[4];
+        qToBigEndian<quint32>(quint32(body.size()), count);
+        image.append(count, int(sizeof(count)));
     }
-    const qint64 length = buffer.size() - lead;
-    const qint64 written = file.writeDataE(buffer.data(), length, lead);
-    if (written != length) {
-        VEKLOG(VEKLogger::Error) << "could not write index list: wrote" << written << "of" << length
-                                 << file.errorString();
+    image.append(body);
+    char *check = image.data() + sealed;
+    if (VEKCryptoFile::cryptContainer(check, image.size() - sealed, sealed, nonce, cipherId, key) != 0) {
+        VEKLOG(VEKLogger::Error) << "could not encrypt an index";
+        VEKKey::wipe(image);
+        image.clear();
+        return 14;
+    }
+    return 0;
+}
+
+int VEKIndexFile::writeTemporary(VEKStoredFile &file, const QByteArray &image, bool sync)
+{
+    if (!file.open(QIODevice::WriteOnly)) {
+        VEKLOG(VEKLogger::Error) << "could not write index list:" << file.errorString();
+        return VEKCryptoFile::CannotOpen;
+    }
+    if (file.write(image) != image.size()) {
+        VEKLOG(VEKLogger::Error) << "could not write index list:" << file.errorString();
         file.discard();
         return 14;
     }

@@ -8,7 +8,6 @@
 #include "vekexception.h"
 #include "vekfile.h"
 #include "vekfolder.h"
-#include "vekcryptofile.h"
 #include "vekindexfile.h"
 #include "vekstoredfile.h"
 #include "utils.h"
@@ -87,7 +86,7 @@ public:
         const int cipherId = vault->getCipherType();
         const VEKKey key = vault->getKey();
         const QString boundary = vault->physicalPath;
-        std::vector<VEKCryptoFile *> files;
+        std::vector<IndexFile> files;
         // Each folder of indexes is walked and opened once for all its files, not twice per file.
         QHash<QString, VEKStoredFile::Folder> folders;
         const auto makeFile = [&](const QString &path) {
@@ -96,45 +95,26 @@ public:
             if (folder == folders.end())
                 folder = folders.insert(folderPath, VEKStoredFile::Folder(folderPath, boundary));
             // A folder that cannot be opened: the file's own open tells why.
-            return folder->isOpen() ? std::make_unique<VEKCryptoFile>(*folder, QFileInfo(path).fileName())
-                                    : std::make_unique<VEKCryptoFile>(path, boundary);
+            return folder->isOpen() ? std::make_unique<VEKStoredFile>(*folder, QFileInfo(path).fileName())
+                                    : std::make_unique<VEKStoredFile>(path, boundary);
         };
         for (Job &job : jobs) {
             job.file = makeFile(job.write.path);
-            files.push_back(job.file.get());
+            files.push_back({ job.file.get(), &job.write, &job.write.payload });
             if (!job.unionPayload.isEmpty()) {
                 job.unionFile = makeFile(job.write.path);
-                files.push_back(job.unionFile.get());
+                files.push_back({ job.unionFile.get(), &job.write, &job.unionPayload });
             }
         }
-        // The temporaries side by side; few are synced one by one, many with one sync of the
-        // file system.
         const bool syncEach = files.size() <= flushEachUpTo;
-        std::vector<QFuture<int>> running;
-        running.reserve(files.size());
-        for (Job &job : jobs) {
-            const PendingIndexWrite *w = &job.write;
-            auto start = [&](VEKCryptoFile *file, const QByteArray *payload) {
-                running.push_back(QtConcurrent::run(DiskPools::indexWrites(), [=] {
-                    const VEKKey ownKey = key;
-                    return VEKIndexFile::writeTemporary(*file, w->headerName, cipherId, ownKey, w->version, *payload,
-                                                        w->compressed, syncEach);
-                }));
-            };
-            start(job.file.get(), &w->payload);
-            if (job.unionFile)
-                start(job.unionFile.get(), &job.unionPayload);
-        }
-        bool ok = true;
-        for (QFuture<int> &future : running)
-            ok = future.result() == 0 && ok;
+        bool ok = writeTemporaries(files, cipherId, key, syncEach);
         ok = ok && (syncEach || VEKStoredFile::syncFileSystem(boundary));
 
         // Round one: what gains items (and the lists with lost items kept); round two: the rest.
         for (int round = 1; ok && round <= 2; ++round) {
             QSet<QString> folders;
             for (Job &job : jobs) {
-                VEKCryptoFile *file = round == 1 ? (job.unionFile ? job.unionFile.get() : job.round == 1 ? job.file.get() : nullptr)
+                VEKStoredFile *file = round == 1 ? (job.unionFile ? job.unionFile.get() : job.round == 1 ? job.file.get() : nullptr)
                                                  : (job.round == 2 ? job.file.get() : nullptr);
                 if (!file || !ok)
                     continue;
@@ -166,11 +146,77 @@ private:
         QSet<QUuid> lostToOthers;  // listed on disk, now listed by another index of the batch
         QByteArray unionPayload;   // the new records and those of lostToOthers, for round one
         int round = 1;
-        std::unique_ptr<VEKCryptoFile> file;
-        std::unique_ptr<VEKCryptoFile> unionFile;
+        std::unique_ptr<VEKStoredFile> file;
+        std::unique_ptr<VEKStoredFile> unionFile;
         bool written = false;
         bool unionWritten = false;
     };
+
+    struct IndexFile
+    {
+        VEKStoredFile *file;
+        const PendingIndexWrite *write;
+        const QByteArray *payload;
+    };
+
+    // The files' bytes (compressed and encrypted) are made side by side. Many files are then
+    // written folder by folder, one after another in a folder: threads that create files in one
+    // folder only queue for its lock. Few files, each synced, are written side by side, so that
+    // their syncs overlap.
+    bool writeTemporaries(const std::vector<IndexFile> &files, int cipherId, const VEKKey &key, bool syncEach)
+    {
+        std::vector<QByteArray> images(files.size());
+        std::vector<int> made(files.size(), 0);
+        const auto make = [&](size_t i) {
+            const PendingIndexWrite &w = *files[i].write;
+            const VEKKey ownKey = key;
+            made[i] = VEKIndexFile::makeImage(w.headerName, cipherId, ownKey, w.version, *files[i].payload,
+                                              w.compressed, images[i]);
+        };
+        QHash<QString, std::vector<size_t>> byFolder;
+        std::vector<std::vector<size_t>> groups;
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (syncEach)
+                groups.push_back({ i });
+            else
+                byFolder[QFileInfo(files[i].file->path()).path()].push_back(i);
+        }
+        for (auto &group : byFolder)
+            groups.push_back(std::move(group));
+        const auto write = [&](const std::vector<size_t> &group) {
+            bool written = true;
+            for (size_t i : group) {
+                if (syncEach)
+                    make(i);
+                written = made[i] == 0 && VEKIndexFile::writeTemporary(*files[i].file, images[i], syncEach) == 0
+                    && written;
+            }
+            return written;
+        };
+        if (!syncEach) {
+            // A few runs per thread: a task per file would cost about as much as making it.
+            const size_t runs = size_t(4 * DiskPools::indexWrites()->maxThreadCount());
+            const size_t step = (files.size() + runs - 1) / runs;
+            std::vector<QFuture<void>> making;
+            for (size_t first = 0; first < files.size(); first += step) {
+                const size_t end = qMin(files.size(), first + step);
+                making.push_back(QtConcurrent::run(DiskPools::indexWrites(), [&make, first, end] {
+                    for (size_t i = first; i < end; ++i)
+                        make(i);
+                }));
+            }
+            for (QFuture<void> &future : making)
+                future.waitForFinished();
+        }
+        std::vector<QFuture<bool>> writing;
+        writing.reserve(groups.size());
+        for (const std::vector<size_t> &group : groups)
+            writing.push_back(QtConcurrent::run(DiskPools::indexWrites(), [&write, &group] { return write(group); }));
+        bool ok = true;
+        for (QFuture<bool> &future : writing)
+            ok = future.result() && ok;
+        return ok;
+    }
 
     // Sorts the jobs into the two rounds.
     void plan()
