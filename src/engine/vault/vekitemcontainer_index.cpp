@@ -109,7 +109,7 @@ int VEKItemContainer::writeIndexFile_imp(VEKVault *vault)
     const QString path = getIndexFilePhysicalName(true);
     if (path.isEmpty())
         return 1;
-    if (!FileUtils::mkpath(FileUtils::getAbsolutePath(path))) {
+    if (!vault->makeIndexFolder(FileUtils::getAbsolutePath(path))) {
         VEKLOG(VEKLogger::Error) << "cannot create the index folder of" << path;
         return VEKException::WriteError;
     }

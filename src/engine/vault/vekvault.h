@@ -210,7 +210,6 @@ public:
     // Drops the entries of every folder; the vault's own stay.
     void forgetFolders();
 
-    // Held by every index write of this vault.
     // Held for a whole index write of this vault; waiting longer than an item lock gives up.
     using SaveLock = std::unique_lock<QRecursiveMutex>;
     static constexpr std::chrono::milliseconds saveLockTimeout{LockTimeout};
@@ -232,6 +231,8 @@ public:
     // end, side by side, each folder kept locked until its file is in place. False outside a
     // vault save: the caller writes the file itself. Called with the save lock held.
     bool queueIndexWrite(const PendingIndexWrite &job);
+    // Makes the folder an index goes into; within a vault save each folder is made once.
+    bool makeIndexFolder(const QString &folder);
 
     // Files of removed items (data files, folder indexes) go only after a save has put in
     // place the indexes that no longer list them, and only when no record anywhere in the

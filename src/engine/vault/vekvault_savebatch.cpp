@@ -137,6 +137,8 @@ public:
         return ok;
     }
 
+    QSet<QString> madeFolders; // index folders made (or found) during this save
+
 private:
     struct Job
     {
@@ -349,6 +351,17 @@ bool VEKVault::queueIndexWrite(const PendingIndexWrite &job)
     if (!saveBatch)
         return false;
     saveBatch->add(job);
+    return true;
+}
+
+bool VEKVault::makeIndexFolder(const QString &folder)
+{
+    if (saveBatch && saveBatch->madeFolders.contains(folder))
+        return true;
+    if (!FileUtils::mkpath(folder))
+        return false;
+    if (saveBatch)
+        saveBatch->madeFolders.insert(folder);
     return true;
 }
 
