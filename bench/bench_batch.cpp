@@ -9,6 +9,7 @@
 // Usage: bench_batch [folder [files [MiB]]] (defaults: the current folder, the counts above,
 // 1024); a count given runs that count only.
 
+#include "localtree.h"
 #include "vekcryptothread.h"
 #include "vekfilesystem.h"
 #include "vekfolder.h"
@@ -97,22 +98,25 @@ bool runBatch(int mode, const QList<VEKCryptoThread::Job> &jobs, const QStringLi
 double listingTime = 0;
 double foldersTime = 0;
 
-// Folders, then every file of the tree in one batch (the batch saves the vault).
+// The tree listed as the window lists what is added, its folders made, then every file in one
+// batch (the batch saves the vault).
 bool importTree(const QString &tree, VEKVault *vault)
 {
     QElapsedTimer listing;
     listing.start();
+    QStringList given;
+    for (const QString &name : QDir(tree).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        given << tree + QLatin1Char('/') + name;
+    const LocalTree::Listing listed = LocalTree::list(given, QString());
     QList<VEKCryptoThread::Job> jobs;
     QStringList targets;
-    const QStringList folders = QDir(tree).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &name : folders) {
-        vault->addFolder(name);
-        const QString target = QStringLiteral("Bench/") + name;
-        const QFileInfoList files = QDir(tree + QLatin1Char('/') + name).entryInfoList(QDir::Files, QDir::Name);
-        for (const QFileInfo &file : files) {
-            jobs.append({ file.filePath(), QString(), false, file.size() });
-            targets << target;
+    for (const DirTreeEntry &entry : listed.entries) {
+        if (entry.isFolder) {
+            vault->addFolder(entry.targetPath.mid(1));
+            continue;
         }
+        jobs.append({ entry.sourcePath, QString(), false, entry.size });
+        targets << QStringLiteral("Bench") + entry.targetPath.left(entry.targetPath.lastIndexOf(QLatin1Char('/')));
     }
     listingTime = listing.nsecsElapsed() / 1e9;
     return runBatch(VEKCryptoThread::Encrypt, jobs, targets);

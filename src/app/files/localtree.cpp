@@ -2,13 +2,15 @@
 
 #include "veklogger.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,11 +37,48 @@ bool sameFile(const LocalTree::Stamp &a, const LocalTree::Stamp &b)
     return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs;
 }
 
-// Adds the path (given, or the entry of a listed folder) and what lies below it.
-void listPath(const QString &path, const QString &target, int given, bool inFolder, LocalTree::Listing &listing)
+struct FolderEntry
 {
+    QString name;
+    QString sortKey;
+    bool exists = false;
     struct stat info = {};
-    const bool exists = lstatPath(path, info);
+};
+
+// A folder's entries as its default listing gives them: hidden ones left out, sorted by name
+// regardless of case. Each is looked at from the open folder, not by its whole path again.
+std::vector<FolderEntry> folderEntries(const QString &path)
+{
+    std::vector<FolderEntry> entries;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return entries;
+    DIR *folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return entries;
+    }
+    while (const dirent *entry = ::readdir(folder)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        FolderEntry item;
+        item.name = QFile::decodeName(entry->d_name);
+        item.sortKey = item.name.toLower();
+        item.exists = ::fstatat(fd, entry->d_name, &item.info, AT_SYMLINK_NOFOLLOW) == 0;
+        entries.push_back(std::move(item));
+    }
+    ::closedir(folder);
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry &a, const FolderEntry &b) {
+        const int byKey = a.sortKey.compare(b.sortKey);
+        return byKey != 0 ? byKey < 0 : a.name < b.name;
+    });
+    return entries;
+}
+
+// Adds the path (given, or the entry of a listed folder) and what lies below it.
+void listPath(const QString &path, const QString &target, int given, bool inFolder, bool exists,
+              const struct stat &info, LocalTree::Listing &listing)
+{
     if (exists && S_ISLNK(info.st_mode)) {
         listing.links << path;
         return;
@@ -54,11 +93,10 @@ void listPath(const QString &path, const QString &target, int given, bool inFold
     listing.given << given;
     if (!folder)
         return;
-    // The folder's default listing leaves hidden entries out.
-    const QStringList names =
-        QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : names)
-        listPath(path + QLatin1Char('/') + name, target + QLatin1Char('/') + name, given, true, listing);
+    // The folder is closed before its sub-folders are listed: a deep tree holds no descriptors.
+    for (const FolderEntry &entry : folderEntries(path))
+        listPath(path + QLatin1Char('/') + entry.name, target + QLatin1Char('/') + entry.name, given, true,
+                 entry.exists, entry.info, listing);
 }
 
 } // namespace
@@ -73,8 +111,9 @@ LocalTree::Listing LocalTree::list(const QStringList &paths, const QString &targ
         const QString name = QFileInfo(path).fileName();
         const bool refused = name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..");
         listing.refused << refused;
+        struct stat info = {};
         if (!refused)
-            listPath(path, targetFolder + QLatin1Char('/') + name, i, false, listing);
+            listPath(path, targetFolder + QLatin1Char('/') + name, i, false, lstatPath(path, info), info, listing);
     }
     return listing;
 }

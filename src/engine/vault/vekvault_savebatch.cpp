@@ -22,6 +22,7 @@
 #include <QFileSystemWatcher>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -195,11 +196,19 @@ private:
             }
             return written;
         };
+        std::vector<QFuture<void>> making;
+        std::vector<QFuture<bool>> writing;
+        // Nothing here may go while a task still uses it.
+        const auto waitForAll = qScopeGuard([&] {
+            for (QFuture<void> &future : making)
+                future.waitForFinished();
+            for (QFuture<bool> &future : writing)
+                future.waitForFinished();
+        });
         if (!syncEach) {
             // A few runs per thread: a task per file would cost about as much as making it.
             const size_t runs = size_t(4 * DiskPools::indexWrites()->maxThreadCount());
             const size_t step = (files.size() + runs - 1) / runs;
-            std::vector<QFuture<void>> making;
             for (size_t first = 0; first < files.size(); first += step) {
                 const size_t end = qMin(files.size(), first + step);
                 making.push_back(QtConcurrent::run(DiskPools::indexWrites(), [&make, first, end] {
@@ -210,7 +219,6 @@ private:
             for (QFuture<void> &future : making)
                 future.waitForFinished();
         }
-        std::vector<QFuture<bool>> writing;
         writing.reserve(groups.size());
         for (const std::vector<size_t> &group : groups)
             writing.push_back(QtConcurrent::run(DiskPools::indexWrites(), [&write, &group] { return write(group); }));
