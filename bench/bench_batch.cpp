@@ -14,6 +14,7 @@
 #include "vekfilesystem.h"
 #include "vekfolder.h"
 #include "vekkey.h"
+#include "veksettings.h"
 #include "vekvault.h"
 
 #include "benchsupport.h"
@@ -204,6 +205,8 @@ bool benchSmallFiles(const QString &base, int count)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // As in the program: its settings object sizes Qt's global thread pool.
+    VEKSettings::getInstance();
     const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QList<int> counts = { 10000, 100000 };
     if (qEnvironmentVariableIntValue("BENCH_BATCH_LARGE") == 1)

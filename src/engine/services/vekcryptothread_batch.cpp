@@ -26,14 +26,12 @@
 #include <QScopeGuard>
 #include <QThreadPool>
 #include <QWaitCondition>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <openssl/rand.h>
 
 #include <deque>
 #include <fcntl.h>
-#include <numeric>
 #include <sys/stat.h>
 #include <vector>
 
@@ -44,12 +42,27 @@ namespace VEKCryptoRun {
 
 Q_GLOBAL_STATIC(QThreadPool, batchThreads)
 Q_GLOBAL_STATIC(QThreadPool, fileThreads)
+Q_GLOBAL_STATIC(QThreadPool, cipherThreads)
 
 QThreadPool *batchPool()
 {
     QThreadPool *pool = batchThreads();
     static const bool sized = [pool] {
         pool->setMaxThreadCount(64);
+        pool->setExpiryTimeout(60000);
+        return true;
+    }();
+    Q_UNUSED(sized)
+    return pool;
+}
+
+// Not Qt's global pool: the settings let it start a thousand threads, and a map on it woke many
+// more of them than there are pieces, block after block.
+QThreadPool *cipherPool()
+{
+    QThreadPool *pool = cipherThreads();
+    static const bool sized = [pool] {
+        pool->setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 8));
         pool->setExpiryTimeout(60000);
         return true;
     }();
@@ -360,7 +373,6 @@ int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const
     const int pieceCount = qBound(1, QThread::idealThreadCount(), 8);
     const qint64 pieceSize = BlockSize / pieceCount;
     std::vector<VEKKey> keys(static_cast<size_t>(pieceCount), key);
-    std::vector<int> pieces(static_cast<size_t>(pieceCount));
     qint64 position = HeaderSize;
     plainBytes = 0;
     auto *sourceFile = qobject_cast<QFileDevice *>(&source);
@@ -388,14 +400,14 @@ int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const
                 != 0)
                 cipherFailed = true;
         };
-        if (count <= 1) {
-            if (count == 1)
-                cipher(0);
-        } else {
-            pieces.resize(size_t(count));
-            std::iota(pieces.begin(), pieces.end(), 0);
-            QtConcurrent::blockingMap(pieces, cipher);
-        }
+        // The first piece here, the others beside it.
+        std::vector<QFuture<void>> others;
+        for (int piece = 1; piece < count; ++piece)
+            others.push_back(QtConcurrent::run(cipherPool(), cipher, piece));
+        if (count > 0)
+            cipher(0);
+        for (QFuture<void> &other : others)
+            other.waitForFinished();
         if (cipherFailed)
             return VEKException::EncryptionError;
         if (target.write(buffer.constData(), read) != read) {

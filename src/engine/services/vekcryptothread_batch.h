@@ -42,6 +42,8 @@ using HeldLock = std::unique_ptr<VEKItemTryLocker, LockerRelease>;
 // side on a few more. Neither pool waits for the other's tasks, so they cannot starve.
 QThreadPool *batchPool();
 QThreadPool *filePool();
+// A large file's block is ciphered in pieces side by side on a pool of its own.
+QThreadPool *cipherPool();
 
 // The files of a group, flushed and committed together: at most this many, this many bytes,
 // and this old (so that a long batch on a slow drive shows its files as it goes).
