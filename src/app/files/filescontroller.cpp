@@ -39,6 +39,8 @@
 #include <numeric>
 #include <utility>
 
+#include <sys/stat.h>
+
 using Hollin::FileUtils;
 
 namespace {
@@ -114,16 +116,18 @@ QStringList completedPaths(const QStringList &given, const QVector<int> &entryGi
     return paths;
 }
 
+// The folder that holds a local path; "/" for one at the top.
+QString parentOf(const QString &local)
+{
+    const int slash = local.lastIndexOf(QLatin1Char('/'));
+    return slash > 0 ? local.left(slash) : slash == 0 && local.size() > 1 ? QStringLiteral("/") : QString();
+}
+
 // True when the path, links followed, stays in the folder: its deepest part that exists (for
 // a file, from its folder up) resolves to the folder or below it. What does not exist yet is
 // made of names that cannot leave their folder.
 bool resolvesBelow(const QString &path, const QString &canonicalFolder, bool pathIsFolder)
 {
-    // The folder that holds a local path; "/" for one at the top.
-    const auto parentOf = [](const QString &local) {
-        const int slash = local.lastIndexOf(QLatin1Char('/'));
-        return slash > 0 ? local.left(slash) : slash == 0 && local.size() > 1 ? QStringLiteral("/") : QString();
-    };
     QString probe = pathIsFolder ? path : parentOf(path);
     while (!probe.isEmpty() && !QFileInfo(probe).exists() && !QFileInfo(probe).isSymLink())
         probe = parentOf(probe);
@@ -780,10 +784,14 @@ void FilesController::prepareExtract(ExtractRun &run)
         m_window->commands(), tr("Preparing the folders"), run.dialog,
         [entries, canonicalBase](const std::atomic_bool &cancelled) {
             QVector<ExtractTarget> targets(entries.size(), ExtractTarget::NotReached);
+            // The files of a folder come one after another: its answer is looked up once.
+            QString checkedFolder;
             for (int n = 0; n < entries.size() && !cancelled; ++n) {
                 const VEKItemContainer::ExtractRecord &record = entries.at(n).record;
+                const QString folder = record.isFolder ? QString() : parentOf(record.target);
                 // A link in the chosen folder could lead a name elsewhere.
-                if (!resolvesBelow(record.target, canonicalBase, record.isFolder)) {
+                if ((folder.isEmpty() || folder != checkedFolder)
+                    && !resolvesBelow(record.target, canonicalBase, record.isFolder)) {
                     targets[n] = ExtractTarget::Refused;
                     break;
                 }
@@ -794,8 +802,11 @@ void FilesController::prepareExtract(ExtractRun &run)
                         break;
                     continue;
                 }
-                const QFileInfo target(record.target);
-                targets[n] = target.exists() || target.isSymLink() ? ExtractTarget::FileTaken : ExtractTarget::FileFree;
+                checkedFolder = folder;
+                // Anything there, a link too, even a broken one, takes the name.
+                struct stat info = {};
+                targets[n] = ::lstat(QFile::encodeName(record.target).constData(), &info) == 0 ? ExtractTarget::FileTaken
+                                                                                              : ExtractTarget::FileFree;
             }
             return targets;
         });
