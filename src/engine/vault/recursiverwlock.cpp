@@ -7,10 +7,7 @@ namespace {
 thread_local bool t_selfRefusal = false;
 }
 
-RecursiveRWLock::RecursiveRWLock()
-    : lock(QReadWriteLock::Recursive)
-{
-}
+RecursiveRWLock::RecursiveRWLock() = default;
 
 RecursiveRWLock::~RecursiveRWLock() = default;
 
@@ -28,21 +25,21 @@ bool RecursiveRWLock::tryLockForRead(int timeout)
     const Qt::HANDLE self = QThread::currentThreadId();
     {
         QMutexLocker locker(&guard);
-        if (owner && owner == self) {
-            ++lockCount;
-            ++ownerReads;
+        if (owner == self) {
+            ++ownerHolds;
+            return true;
+        }
+        // A thread that reads already reads on, even with a writer waiting.
+        const int i = readerIndex(self);
+        if (i >= 0) {
+            ++readers[size_t(i)].second;
             return true;
         }
     }
     if (!lock.tryLockForRead(timeout))
         return false;
     QMutexLocker locker(&guard);
-    ++lockCount;
-    const int i = readerIndex(self);
-    if (i < 0)
-        readers.emplace_back(self, 1);
-    else
-        ++readers[size_t(i)].second;
+    readers.emplace_back(self, 1);
     return true;
 }
 
@@ -51,7 +48,11 @@ bool RecursiveRWLock::tryLockForWrite(int timeout)
     const Qt::HANDLE self = QThread::currentThreadId();
     {
         QMutexLocker locker(&guard);
-        if (owner != self && readerIndex(self) >= 0) {
+        if (owner == self) {
+            ++ownerHolds;
+            return true;
+        }
+        if (readerIndex(self) >= 0) {
             // Our own read lock would keep us waiting for ever.
             t_selfRefusal = true;
             return false;
@@ -60,29 +61,28 @@ bool RecursiveRWLock::tryLockForWrite(int timeout)
     if (!lock.tryLockForWrite(timeout))
         return false;
     QMutexLocker locker(&guard);
-    ++lockCount;
     owner = self;
+    ownerHolds = 1;
     return true;
 }
 
 void RecursiveRWLock::unlock()
 {
-    bool counted = false;
+    const Qt::HANDLE self = QThread::currentThreadId();
     {
         QMutexLocker locker(&guard);
-        if (ownerReads > 0) {
-            --ownerReads;
-            counted = true;
-        } else {
-            const int i = readerIndex(QThread::currentThreadId());
-            if (i >= 0 && --readers[size_t(i)].second == 0)
-                readers.erase(readers.begin() + i);
-        }
-        if (--lockCount == 0)
+        if (owner == self) {
+            if (--ownerHolds > 0)
+                return;
             owner = nullptr;
+        } else {
+            const int i = readerIndex(self);
+            if (i < 0 || --readers[size_t(i)].second > 0)
+                return;
+            readers.erase(readers.begin() + i);
+        }
     }
-    if (!counted)
-        lock.unlock();
+    lock.unlock();
 }
 
 bool RecursiveRWLock::isReadHeldByCurrentThread() const

@@ -10,7 +10,9 @@
 #include <vector>
 
 // The lock every vault item carries: a recursive read-write lock on which the thread that
-// holds the write lock may also read. Thread ids are kept at full width.
+// holds the write lock may also read. Thread ids are kept at full width. The recursion is
+// counted here, so the lock underneath is Qt's plain one, which allocates nothing until two
+// threads meet on it: a vault holds one per item.
 //
 // A thread that holds a read lock can never be granted the write lock; instead of letting it
 // wait for itself, tryLockForWrite refuses such a request at once and notes the refusal for
@@ -41,9 +43,8 @@ private:
 
     QReadWriteLock lock;
     Qt::HANDLE owner = nullptr; // thread holding the write lock
-    int lockCount = 0;          // successful lock calls not yet undone, all threads
-    int ownerReads = 0;         // reads of the write owner that did not touch the real lock
-    // Threads holding real read locks with their counts; a handful at most.
+    int ownerHolds = 0;         // the owner's lock calls (writes and reads) not yet undone
+    // Threads holding the lock for reading with their counts; a handful at most.
     std::vector<std::pair<Qt::HANDLE, int>> readers;
     mutable QMutex guard;
 };

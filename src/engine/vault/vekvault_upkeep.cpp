@@ -186,9 +186,17 @@ void VEKVault::forgetFolders()
         indexPathsOf.clear();
         if (!own.isEmpty())
             indexPathsOf.insert(this, own);
-        listedBy.clear();
-        for (const QUuid &id : qAsConst(diskIds))
-            listedBy.insert(id, this);
+        // What index.dat lists stays, in place: a vault's top level can hold thousands.
+        for (auto it = listedBy.begin(); it != listedBy.end();) {
+            if (it.value() == this)
+                ++it;
+            else
+                it = listedBy.erase(it);
+        }
+        if (listedBy.size() != diskIds.size()) {
+            for (const QUuid &id : qAsConst(diskIds))
+                listedBy.insert(id, this);
+        }
     }
     if (!forgotten.isEmpty())
         watchPaths(forgotten, false);
