@@ -40,46 +40,36 @@ using namespace VEKCryptoRun;
 
 namespace VEKCryptoRun {
 
-Q_GLOBAL_STATIC(QThreadPool, batchThreads)
-Q_GLOBAL_STATIC(QThreadPool, fileThreads)
-Q_GLOBAL_STATIC(QThreadPool, cipherThreads)
+// The batches' pools; their threads stay a minute between batches.
+class WorkerPool : public QThreadPool
+{
+public:
+    explicit WorkerPool(int threads)
+    {
+        setMaxThreadCount(threads);
+        setExpiryTimeout(60000);
+    }
+};
+
+Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, batchThreads, (64))
+Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, fileThreads, (qBound(2, QThread::idealThreadCount(), 4)))
+// Not Qt's global pool: the settings let it start a thousand threads, and a map on it woke many
+// more of them than there are pieces, block after block.
+Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, cipherThreads, (qBound(1, QThread::idealThreadCount(), 8)))
 
 QThreadPool *batchPool()
 {
-    QThreadPool *pool = batchThreads();
-    static const bool sized = [pool] {
-        pool->setMaxThreadCount(64);
-        pool->setExpiryTimeout(60000);
-        return true;
-    }();
-    Q_UNUSED(sized)
-    return pool;
-}
-
-// Not Qt's global pool: the settings let it start a thousand threads, and a map on it woke many
-// more of them than there are pieces, block after block.
-QThreadPool *cipherPool()
-{
-    QThreadPool *pool = cipherThreads();
-    static const bool sized = [pool] {
-        pool->setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 8));
-        pool->setExpiryTimeout(60000);
-        return true;
-    }();
-    Q_UNUSED(sized)
-    return pool;
+    return batchThreads();
 }
 
 QThreadPool *filePool()
 {
-    QThreadPool *pool = fileThreads();
-    static const bool sized = [pool] {
-        pool->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
-        pool->setExpiryTimeout(60000);
-        return true;
-    }();
-    Q_UNUSED(sized)
-    return pool;
+    return fileThreads();
+}
+
+QThreadPool *cipherPool()
+{
+    return cipherThreads();
 }
 
 bool endsTheBatch(int result)
