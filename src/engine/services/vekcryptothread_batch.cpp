@@ -52,7 +52,8 @@ public:
 };
 
 Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, batchThreads, (64))
-Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, fileThreads, (qBound(2, QThread::idealThreadCount(), 4)))
+// Small files on all cores but one, which stays with the window.
+Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, fileThreads, (qBound(2, QThread::idealThreadCount() - 1, 8)))
 // Not Qt's global pool: the settings let it start a thousand threads, and a map on it woke many
 // more of them than there are pieces, block after block.
 Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, cipherThreads, (qBound(1, QThread::idealThreadCount(), 8)))
