@@ -46,11 +46,12 @@ struct FolderEntry
 };
 
 // A folder's entries as its default listing gives them: hidden ones left out, sorted by name
-// regardless of case. Each is looked at from the open folder, not by its whole path again.
+// regardless of case. Each is looked at from the open folder, not by its whole path again. A
+// folder swapped for a link since it was looked at lists nothing.
 std::vector<FolderEntry> folderEntries(const QString &path)
 {
     std::vector<FolderEntry> entries;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return entries;
     DIR *folder = ::fdopendir(fd);
