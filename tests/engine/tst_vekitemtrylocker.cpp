@@ -59,6 +59,7 @@ private slots:
     void descendantCheckWaitsForReaderBelow();
     void writeThenReadOnOneThread_data();
     void writeThenReadOnOneThread();
+    void lockCountsItsOwnRecursion();
     void waitingOnItselfFailsAtOnce_data();
     void waitingOnItselfFailsAtOnce();
     void probeFailureLeavesNothingLocked();
@@ -201,6 +202,49 @@ void TestVEKItemTryLocker::writeThenReadOnOneThread()
     other.start();
     QVERIFY(other.wait(5000));
     QCOMPARE(other.code.load(), 0);
+}
+
+// A reader reads again while a writer waits, and the lock goes only with the last unlock of
+// whoever holds it.
+void TestVEKItemTryLocker::lockCountsItsOwnRecursion()
+{
+    RecursiveRWLock lock;
+    QVERIFY(lock.tryLockForRead(0));
+    std::atomic<bool> gotWrite{false};
+    QSemaphore written;
+    QSemaphore release;
+    Worker writer([&] {
+        gotWrite = lock.tryLockForWrite(20000);
+        if (!gotWrite)
+            return;
+        // The owner writes and reads again on top of its write.
+        const bool nested = lock.tryLockForWrite(0) && lock.tryLockForRead(0);
+        written.release();
+        release.acquire();
+        if (nested) {
+            lock.unlock();
+            lock.unlock();
+        }
+        release.acquire();
+        lock.unlock();
+    });
+    writer.start();
+    QThread::msleep(100); // the writer waits for the read by now
+    QVERIFY(lock.tryLockForRead(0));
+    QVERIFY(!gotWrite);
+    lock.unlock();
+    QVERIFY(!gotWrite);
+    lock.unlock();
+    QVERIFY(written.tryAcquire(1, 20000));
+    QVERIFY(gotWrite);
+    QVERIFY(!lock.tryLockForRead(0));
+    release.release();
+    QThread::msleep(50);
+    QVERIFY(!lock.tryLockForRead(0)); // the first write still holds it
+    release.release();
+    QVERIFY(writer.wait(20000));
+    QVERIFY(lock.tryLockForWrite(0));
+    lock.unlock();
 }
 
 void TestVEKItemTryLocker::waitingOnItselfFailsAtOnce_data()

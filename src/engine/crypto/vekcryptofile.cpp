@@ -104,10 +104,7 @@ int VEKCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VE
         return BadHeaderOrKey;
     }
     char block[BlockSize];
-    qToLittleEndian<quint32>(Magic, block);
-    qToLittleEndian<qint32>(formatVersion, block + 4);
-    qToLittleEndian<qint32>(cipherId, block + 8);
-    std::memcpy(block + 12, nonce, sizeof(nonce));
+    makeBlock(block, formatVersion, cipherId, nonce);
     if (write(block, BlockSize) != BlockSize) {
         VEKLOG(VEKLogger::Error) << "cannot write the container block of" << fileName() << errorString();
         discard();
@@ -126,6 +123,14 @@ int VEKCryptoFile::openForWrite(QIODevice::OpenMode mode, int cipherId, const VE
         return WriteFailed;
     }
     return Ok;
+}
+
+void VEKCryptoFile::makeBlock(char *block, int formatVersion, int cipherId, const char *nonce)
+{
+    qToLittleEndian<quint32>(Magic, block);
+    qToLittleEndian<qint32>(formatVersion, block + 4);
+    qToLittleEndian<qint32>(cipherId, block + 8);
+    std::memcpy(block + 12, nonce, VEKCrypto::NonceSize);
 }
 
 int VEKCryptoFile::openForRead(QIODevice::OpenMode mode, int &cipherId, const VEKKey &key, int &formatVersion,

@@ -55,6 +55,9 @@ public:
 
     bool isEncrypting() const { return ready; }
 
+    // The plain container block (BlockSize bytes): magic, format version, cipher id, nonce.
+    static void makeBlock(char *block, int formatVersion, int cipherId, const char *nonce);
+
     // The container-file cipher on a buffer at file offset `offset`, as the file applies it.
     // 0, or 7 for a cipher id outside 1 to 4, 18 when OpenSSL fails.
     static int cryptContainer(char *data, qint64 length, qint64 offset, const char *nonce, int cipherId,

@@ -39,7 +39,7 @@ struct LockerRelease
 using HeldLock = std::unique_ptr<VEKItemTryLocker, LockerRelease>;
 
 // Batches are coordinated on long-lived threads of their own; small files are written side by
-// side on a few more. Neither pool waits for the other's tasks, so they cannot starve.
+// side on all cores but one. Neither pool waits for the other's tasks, so they cannot starve.
 QThreadPool *batchPool();
 QThreadPool *filePool();
 // A large file's block is ciphered in pieces side by side on a pool of its own.

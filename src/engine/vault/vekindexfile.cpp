@@ -113,10 +113,7 @@ int VEKIndexFile::makeImage(const QString &headerName, int cipherId, const VEKKe
         image.append(header, headerSize);
     }
     char block[VEKCryptoFile::BlockSize + VEKCryptoFile::CheckSize];
-    qToLittleEndian<quint32>(VEKCryptoFile::Magic, block);
-    qToLittleEndian<qint32>(formatVersion, block + 4);
-    qToLittleEndian<qint32>(cipherId, block + 8);
-    std::memcpy(block + 12, nonce, sizeof(nonce));
+    VEKCryptoFile::makeBlock(block, formatVersion, cipherId, nonce);
     qToLittleEndian<quint32>(VEKCryptoFile::Magic, block + VEKCryptoFile::BlockSize);
     image.append(block, int(sizeof(block)));
     if (compressed) {
