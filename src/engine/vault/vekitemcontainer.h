@@ -7,12 +7,12 @@
 #include <QListIterator>
 #include <QMultiHash>
 #include <QMutex>
-#include <QRecursiveMutex>
 #include <QSet>
 #include <QStringList>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 class VEKFile;
 class VEKItemTryLocker;
@@ -227,10 +227,12 @@ protected:
     std::atomic<bool> loaded{false};
     std::atomic<bool> changed{true};
     qint64 indexFileTime = 0; // FileUtils::modificationStamp of the index as last read or written
-    QRecursiveMutex loadMutex;
+    std::recursive_mutex loadMutex; // holds no heap block: a vault can hold 100,000 folders
     // The ids the index on disk lists, as last read or written (a save tells gains and losses
     // by them).
     QSet<QUuid> diskIds;
+    // This container's entries in the vault's index map (guarded by the vault's indexMapGuard).
+    QStringList indexPaths;
 
     friend class VEKVault;
 };

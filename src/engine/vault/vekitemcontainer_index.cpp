@@ -177,7 +177,7 @@ int VEKItemContainer::load()
 
 int VEKItemContainer::load_imp()
 {
-    QMutexLocker guard(&loadMutex);
+    std::lock_guard<std::recursive_mutex> guard(loadMutex);
     VEKLOG(VEKLogger::Debug) << "loading folder" << id;
     VEKVault *vault = vaultOf(this);
     if (!vault) {
@@ -327,7 +327,7 @@ void VEKItemContainer::ensureLoaded()
 {
     if (loaded)
         return;
-    QMutexLocker guard(&loadMutex);
+    std::lock_guard<std::recursive_mutex> guard(loadMutex);
     if (loaded)
         return;
     const int result = load_imp();

@@ -55,13 +55,24 @@ void VEKItemReaper::retire(const QList<VEKItem *> &items)
     {
         ReaperState &s = state();
         QMutexLocker lock(&s.mutex);
-        for (VEKItem *item : items) {
+        // Mostly every item goes now: the list is then shared, not copied item by item.
+        bool allNow = true;
+        for (int i = 0; i < items.size(); ++i) {
+            VEKItem *item = items.at(i);
             // Pins are counted under the mutex, so none is lost between the count and the wait.
-            if (owner && holdDepth == 0 && item->pinCount() == 0)
-                doomed << item;
-            else
-                s.waiting << item;
+            if (owner && holdDepth == 0 && item->pinCount() == 0) {
+                if (!allNow)
+                    doomed << item;
+                continue;
+            }
+            if (allNow) {
+                doomed = items.mid(0, i);
+                allNow = false;
+            }
+            s.waiting << item;
         }
+        if (allNow)
+            doomed = items;
         if (!s.waiting.isEmpty() && !s.postRoutine && QCoreApplication::instance()) {
             s.postRoutine = true;
             // Items retired after the last event loop still go.

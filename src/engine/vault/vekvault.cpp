@@ -80,7 +80,6 @@ VEKVault::~VEKVault()
     destroyChildren_imp();
     QMutexLocker lock(&indexMapGuard);
     indexMap.clear();
-    indexPathsOf.clear();
 }
 
 QString VEKVault::getVaultPath()
@@ -276,7 +275,7 @@ int VEKVault::readVaultID(const QString &folder, QUuid &vaultId)
 
 int VEKVault::load_imp()
 {
-    QMutexLocker guard(&loadMutex);
+    std::lock_guard<std::recursive_mutex> guard(loadMutex);
     const QString path = indexFilePath();
     VEKLOG(VEKLogger::Debug) << "loading vault";
     VEKLOG(VEKLogger::Debug) << "Index file filename: " << path;

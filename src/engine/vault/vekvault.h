@@ -321,15 +321,22 @@ private:
 
     SaveBatch *saveBatch = nullptr; // the running save's batch of folder indexes
 
-    QHash<QString, VEKItemContainer *> indexMap;
-    QHash<VEKItemContainer *, QStringList> indexPathsOf; // the same entries by container
+    // The index file of each loaded container, with its modification time as this vault last
+    // wrote or read it: a change notice for a file whose time still matches is the vault's own
+    // write. Each container lists its own entries too (indexPaths).
+    struct IndexEntry
+    {
+        VEKItemContainer *container = nullptr;
+        qint64 stamp = 0; // FileUtils::modificationStamp
+    };
+    QHash<QString, IndexEntry> indexMap;
     // The first loaded container whose index on disk lists an item (guarded by indexMapGuard).
     QHash<QUuid, VEKItemContainer *> listedBy;
     QList<QPair<QUuid, QString>> pendingRemovals; // guarded by upkeepGuard
-    // The modification time of each index file as this vault last wrote or read it: a change
-    // notice for a file whose time still matches is the vault's own write.
-    QHash<QString, qint64> indexTimes; // FileUtils::modificationStamp
     mutable QMutex indexMapGuard;
+    // Set once anything but the idx folder is watched (index files of formats before 3); until
+    // then forgetting index entries leaves the watcher alone.
+    std::atomic<bool> indexFilesWatched{false};
     QRecursiveMutex saveLock;
 
     // The format version.dat holds, 0 until it was read or written.

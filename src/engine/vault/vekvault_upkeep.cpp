@@ -100,11 +100,13 @@ void VEKVault::addIndexWatcher_imp(VEKItemContainer *container, const QString &p
     const qint64 stamp = FileUtils::modificationStamp(path);
     {
         QMutexLocker lock(&indexMapGuard);
-        if (!indexMap.contains(path)) {
-            indexMap.insert(path, container);
-            indexPathsOf[container].append(path);
+        auto entry = indexMap.find(path);
+        if (entry == indexMap.end()) {
+            indexMap.insert(path, IndexEntry{ container, stamp });
+            container->indexPaths.append(path);
+        } else {
+            entry->stamp = stamp;
         }
-        indexTimes.insert(path, stamp);
     }
     // Format 3 watches the idx folder instead of each file.
     if (formatVersion < 3 && stamp != 0)
@@ -115,24 +117,20 @@ void VEKVault::removeIndexWatcher_imp(const QString &path)
 {
     // The file itself stays watched: while it is out of the map, notices about it are ignored.
     QMutexLocker lock(&indexMapGuard);
-    VEKItemContainer *container = indexMap.take(path);
+    const auto entry = indexMap.constFind(path);
     // A new folder has no entry before its first save; that is no error.
-    if (!container) {
+    if (entry == indexMap.constEnd()) {
         VEKLOG(VEKLogger::Debug) << "Index file not found in watchlist";
         return;
     }
-    auto paths = indexPathsOf.find(container);
-    if (paths != indexPathsOf.end()) {
-        paths->removeOne(path);
-        if (paths->isEmpty())
-            indexPathsOf.erase(paths);
-    }
+    entry->container->indexPaths.removeOne(path);
+    indexMap.erase(entry);
 }
 
 VEKItemContainer *VEKVault::containerForIndexFile(const QString &path) const
 {
     QMutexLocker lock(&indexMapGuard);
-    return indexMap.value(path);
+    return indexMap.value(path).container;
 }
 
 QStringList VEKVault::indexFilePaths() const
@@ -151,13 +149,15 @@ void VEKVault::forgetContainers(const QList<VEKItemContainer *> &containers)
                 if (listedBy.value(id) == container)
                     listedBy.remove(id);
             }
-            const QStringList paths = indexPathsOf.take(container);
-            for (const QString &path : paths) {
-                if (indexMap.value(path) != container)
+            QStringList paths;
+            paths.swap(container->indexPaths);
+            for (const QString &path : qAsConst(paths)) {
+                const auto entry = indexMap.constFind(path);
+                if (entry == indexMap.constEnd() || entry->container != container)
                     continue;
-                indexMap.remove(path);
-                indexTimes.remove(path);
-                forgotten << path;
+                indexMap.erase(entry);
+                if (indexFilesWatched)
+                    forgotten << path;
             }
         }
     }
@@ -170,22 +170,20 @@ void VEKVault::forgetFolders()
     QStringList forgotten;
     {
         QMutexLocker lock(&indexMapGuard);
-        const QStringList own = indexPathsOf.value(this);
-        for (auto it = indexMap.cbegin(); it != indexMap.cend(); ++it) {
-            if (it.value() != this)
-                forgotten << it.key();
+        // Only the vault's own entries stay; the folders' go with the folders, unread.
+        QHash<QString, IndexEntry> kept;
+        for (const QString &path : qAsConst(indexPaths)) {
+            const auto entry = indexMap.constFind(path);
+            if (entry != indexMap.constEnd() && entry->container == this)
+                kept.insert(path, *entry);
         }
-        QHash<QString, VEKItemContainer *> keptMap;
-        QHash<QString, qint64> keptTimes;
-        for (const QString &path : own) {
-            keptMap.insert(path, this);
-            keptTimes.insert(path, indexTimes.value(path));
+        if (indexFilesWatched) {
+            for (auto it = indexMap.cbegin(); it != indexMap.cend(); ++it) {
+                if (it->container != this)
+                    forgotten << it.key();
+            }
         }
-        indexMap.swap(keptMap);
-        indexTimes.swap(keptTimes);
-        indexPathsOf.clear();
-        if (!own.isEmpty())
-            indexPathsOf.insert(this, own);
+        indexMap.swap(kept);
         // What index.dat lists stays, in place: a vault's top level can hold thousands.
         for (auto it = listedBy.begin(); it != listedBy.end();) {
             if (it.value() == this)
@@ -234,6 +232,8 @@ void VEKVault::watchPaths(const QStringList &paths, bool watch)
     QFileSystemWatcher *w = watcher;
     if (!w)
         return;
+    if (watch && !indexFilesWatched && (paths.size() != 1 || paths.first() != idxFolderPath()))
+        indexFilesWatched = true;
     // The watcher belongs to the vault's thread; saves and loads run on others. Its own lists
     // are not asked: they are copied on every call, and an unload asks once per folder.
     auto apply = [this, w, paths, watch] {
@@ -417,7 +417,9 @@ bool VEKVault::isOwnIndexTime(const QString &path) const
 {
     const qint64 onDisk = FileUtils::modificationStamp(path);
     QMutexLocker lock(&indexMapGuard);
-    return indexTimes.value(path) == onDisk;
+    // A file out of the map is being written or was removed by the vault itself.
+    const auto entry = indexMap.constFind(path);
+    return entry == indexMap.constEnd() || entry->stamp == onDisk;
 }
 
 void VEKVault::handleIndexChange(const QString &path)
