@@ -16,6 +16,7 @@
 #include "fileutils.h"
 
 #include <QAtomicInt>
+#include <QPointer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class TestItemLifetime : public QObject
 {
@@ -36,6 +38,8 @@ private slots:
     void reloadsRaceLookupsAndTheWatcher();
     void datesSetWhileSaving();
     void oppositeMovesAndAnUpgradeAgainstSaves();
+    void retiredItemsGoAtOnceUnlessPinned_data();
+    void retiredItemsGoAtOnceUnlessPinned();
 
 private:
     VEKVault *addVault(const QString &name, quint32 format);
@@ -272,6 +276,40 @@ void TestItemLifetime::oppositeMovesAndAnUpgradeAgainstSaves()
         QVERIFY(folder);
         QCOMPARE(folder->getItemCount(), 4);
     }
+}
+
+void TestItemLifetime::retiredItemsGoAtOnceUnlessPinned_data()
+{
+    // One character per item: "p" is pinned while it is retired.
+    QTest::addColumn<QString>("pins");
+    QTest::newRow("none") << QStringLiteral("-----");
+    QTest::newRow("first") << QStringLiteral("p----");
+    QTest::newRow("between") << QStringLiteral("-p-p-");
+    QTest::newRow("last") << QStringLiteral("----p");
+    QTest::newRow("all") << QStringLiteral("ppp");
+}
+
+void TestItemLifetime::retiredItemsGoAtOnceUnlessPinned()
+{
+    QFETCH(QString, pins);
+    QList<VEKItem *> items;
+    QList<QPointer<VEKItem>> alive;
+    std::vector<std::unique_ptr<VEKItemPin>> held;
+    for (int i = 0; i < pins.size(); ++i) {
+        items << new VEKFolder(nullptr, QStringLiteral("f%1").arg(i));
+        alive << items.last();
+        if (pins.at(i) == QLatin1Char('p'))
+            held.push_back(std::make_unique<VEKItemPin>(items.last()));
+    }
+    VEKItemReaper::retire(items);
+    for (int i = 0; i < pins.size(); ++i)
+        QVERIFY2(bool(alive.at(i)) == (pins.at(i) == QLatin1Char('p')), qPrintable(QString::number(i)));
+    QCOMPARE(VEKItemReaper::pending(), int(held.size()));
+    // The last pin of each asks for the reap.
+    held.clear();
+    QTRY_COMPARE(VEKItemReaper::pending(), 0);
+    for (const QPointer<VEKItem> &item : qAsConst(alive))
+        QVERIFY(!item);
 }
 
 QTEST_GUILESS_MAIN(TestItemLifetime)
