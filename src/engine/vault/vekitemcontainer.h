@@ -231,7 +231,8 @@ protected:
     // The ids the index on disk lists, as last read or written (a save tells gains and losses
     // by them).
     QSet<QUuid> diskIds;
-    // This container's entries in the vault's index map (guarded by the vault's indexMapGuard).
+    // The paths this container was entered under in the vault's index map, each once; one
+    // taken out of the map meanwhile stays listed (guarded by the vault's indexMapGuard).
     QStringList indexPaths;
 
     friend class VEKVault;

@@ -103,7 +103,8 @@ void VEKVault::addIndexWatcher_imp(VEKItemContainer *container, const QString &p
         auto entry = indexMap.find(path);
         if (entry == indexMap.end()) {
             indexMap.insert(path, IndexEntry{ container, stamp });
-            container->indexPaths.append(path);
+            if (!container->indexPaths.contains(path))
+                container->indexPaths.append(path);
         } else {
             entry->stamp = stamp;
         }
@@ -117,14 +118,10 @@ void VEKVault::removeIndexWatcher_imp(const QString &path)
 {
     // The file itself stays watched: while it is out of the map, notices about it are ignored.
     QMutexLocker lock(&indexMapGuard);
-    const auto entry = indexMap.constFind(path);
-    // A new folder has no entry before its first save; that is no error.
-    if (entry == indexMap.constEnd()) {
+    // A new folder has no entry before its first save; that is no error. The container's own
+    // list keeps the path: only entries that still name it count there.
+    if (indexMap.remove(path) == 0)
         VEKLOG(VEKLogger::Debug) << "Index file not found in watchlist";
-        return;
-    }
-    entry->container->indexPaths.removeOne(path);
-    indexMap.erase(entry);
 }
 
 VEKItemContainer *VEKVault::containerForIndexFile(const QString &path) const
