@@ -6,6 +6,7 @@
 #include "vekfolder.h"
 #include "vekitemtrylocker.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -211,6 +212,7 @@ void TestVEKItemTryLocker::lockCountsItsOwnRecursion()
     RecursiveRWLock lock;
     QVERIFY(lock.tryLockForRead(0));
     std::atomic<bool> gotWrite{false};
+    std::atomic<bool> nested{false};
     QSemaphore written;
     QSemaphore release;
     Worker writer([&] {
@@ -218,17 +220,24 @@ void TestVEKItemTryLocker::lockCountsItsOwnRecursion()
         if (!gotWrite)
             return;
         // The owner writes and reads again on top of its write.
-        const bool nested = lock.tryLockForWrite(0) && lock.tryLockForRead(0);
+        const bool writesAgain = lock.tryLockForWrite(0);
+        const bool reads = lock.tryLockForRead(0);
+        nested = writesAgain && reads;
         written.release();
         release.acquire();
-        if (nested) {
+        if (reads)
             lock.unlock();
+        if (writesAgain)
             lock.unlock();
-        }
         release.acquire();
         lock.unlock();
     });
     writer.start();
+    // A failed check leaves the writer nothing to wait for.
+    const auto finish = qScopeGuard([&] {
+        release.release(2);
+        writer.wait(20000);
+    });
     QThread::msleep(100); // the writer waits for the read by now
     QVERIFY(lock.tryLockForRead(0));
     QVERIFY(!gotWrite);
@@ -237,6 +246,7 @@ void TestVEKItemTryLocker::lockCountsItsOwnRecursion()
     lock.unlock();
     QVERIFY(written.tryAcquire(1, 20000));
     QVERIFY(gotWrite);
+    QVERIFY(nested);
     QVERIFY(!lock.tryLockForRead(0));
     release.release();
     QThread::msleep(50);

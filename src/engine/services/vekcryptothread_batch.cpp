@@ -55,7 +55,7 @@ Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, batchThreads, (64))
 // Small files on all cores but one, which stays with the window.
 Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, fileThreads, (qBound(2, QThread::idealThreadCount() - 1, 8)))
 // Not Qt's global pool: the settings let it start a thousand threads, and a map on it woke many
-// more of them than there are pieces, block after block.
+// more of them than there are pieces, block after block. A block has a piece per thread.
 Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, cipherThreads, (qBound(1, QThread::idealThreadCount(), 8)))
 
 QThreadPool *batchPool()
@@ -361,7 +361,7 @@ int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const
     QByteArray buffer(BlockSize, Qt::Uninitialized);
     // It holds plain bytes on every way out.
     const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
-    const int pieceCount = qBound(1, QThread::idealThreadCount(), 8);
+    const int pieceCount = cipherPool()->maxThreadCount();
     const qint64 pieceSize = BlockSize / pieceCount;
     std::vector<VEKKey> keys(static_cast<size_t>(pieceCount), key);
     qint64 position = HeaderSize;
