@@ -15,6 +15,7 @@
 #include <QDataStream>
 #include <QFuture>
 #include <QMutexLocker>
+#include <QStringBuilder>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
@@ -388,7 +389,9 @@ QString VEKItemContainer::getIndexFilePhysicalName(bool useLayout)
     }
     const QString idText = FileUtils::fileNameFromUuid(id);
     const QString folder = vault->getFormatVersion(useLayout) >= 3 ? QStringLiteral("idx") : idText.left(2);
-    return vault->getPhysicalPath_imp() + QLatin1Char('/') + folder + QLatin1Char('/') + idText;
+    // One exact allocation: the vault's index map keeps this string for every loaded folder, and a
+    // chain of appends would leave it with spare room.
+    return vault->getPhysicalPath_imp() % QLatin1Char('/') % folder % QLatin1Char('/') % idText;
 }
 
 void moveIndexFileCallback(VEKItemContainer *container)
