@@ -664,7 +664,7 @@ void TestInterruptions::vaultDriveRemoved()
     QTRY_VERIFY(vault->isLoaded());
     QCOMPARE(vaultFileContent(note), command == WriteBack ? editText : QByteArray("a note"));
     if (command == Add) {
-        for (const QString &name : {"n1.txt", "n2.txt"}) {
+        for (const QString &name : { QStringLiteral("n1.txt"), QStringLiteral("n2.txt") }) {
             const QByteArray content = vaultFileContent("Work Vault/new/" + name);
             QVERIFY(content.isNull() || content == (name == QLatin1String("n1.txt") ? "one" : "two"));
         }
