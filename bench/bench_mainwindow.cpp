@@ -1,6 +1,7 @@
 // Start-up of the main window: construction plus init on a drive folder that was set up
 // before (no splash, no first-start pages), against the bare form built and shown on a plain
 // main window. Both are shown and painted once. Target: at most 3 times the bare form.
+#include "benchsupport.h"
 #include "drivefixture.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 double timeBareForm()
 {

@@ -6,6 +6,7 @@
 // whole vault; the load of index.dat alone is printed beside it.
 // Target: at most 1.5 times their sum.
 // Also printed: the largest gap of a 10 ms GUI-thread timer during the unlock.
+#include "benchsupport.h"
 #include "benchvault.h"
 #include "drivefixture.h"
 #include "mainwindow.h"
@@ -33,12 +34,6 @@
 namespace {
 
 const QString password = QStringLiteral("bench password");
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 double milliseconds(const std::function<void()> &run)
 {

@@ -7,7 +7,8 @@
 // 4. Opening the vault of figure 1 (its key given) and listing every entry with its size and
 //    path, against `find -printf '%s %p'` over the same tree of plain files. Target: at most 1.2
 //    times, TZ set or not.
-// 5. Unloading a vault of 20,000 loaded folders against one of 10,000. Target: at most 2.2 times.
+// 5. Unloading a vault of 20,000 loaded folders against one of 10,000, both in each round, the
+//    median of the rounds' ratios. Target: at most 2.2 times.
 //
 // Usage: bench_vault [unload] (unload: figure 5 only).
 //
@@ -15,6 +16,7 @@
 // on each such call unless TZ is set. Figure 1 therefore runs twice: in the inherited
 // environment, and with TZ=:/etc/localtime (same zone, read once).
 
+#include "benchsupport.h"
 #include "benchvault.h"
 #include "vekcryptofile.h"
 #include "vekfile.h"
@@ -33,6 +35,11 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -248,35 +255,54 @@ void benchOpenAndList()
     tzset();
 }
 
-// Seconds to unload a vault with that many folders, each holding a file, all loaded (best of 5).
-double unloadFolders(int count)
+// A saved vault of that many folders, each holding one file.
+void makeFolders(const QString &dir, int count, const VEKKey &key)
 {
-    QTemporaryDir dir;
-    const VEKKey key;
-    {
-        VEKVault vault(nullptr, QStringLiteral("Bench"), dir.path(), 1, key);
-        vault.setLoaded(true);
-        for (int f = 0; f < count; ++f)
-            vault.addFolder(QStringLiteral("Folder %1").arg(f))->addFile_imp()->setName_imp(QStringLiteral("file.txt"));
-        vault.save();
-    }
-    double best = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        VEKVault vault(nullptr, QStringLiteral("Bench"), dir.path(), 1, key);
-        vault.load();
-        for (VEKItem *folder : vault.getChildren())
-            static_cast<VEKItemContainer *>(folder)->ensureLoaded();
-        best = qMin(best, seconds([&] { vault.unload(); }));
-    }
-    return best;
+    VEKVault vault(nullptr, QStringLiteral("Bench"), dir, 1, key);
+    vault.setLoaded(true);
+    for (int f = 0; f < count; ++f)
+        vault.addFolder(QStringLiteral("Folder %1").arg(f))->addFile_imp()->setName_imp(QStringLiteral("file.txt"));
+    vault.save();
+}
+
+// Seconds to unload the vault in dir with every folder loaded.
+double unloadLoaded(const QString &dir, const VEKKey &key)
+{
+    VEKVault vault(nullptr, QStringLiteral("Bench"), dir, 1, key);
+    vault.load();
+    for (VEKItem *folder : vault.getChildren())
+        static_cast<VEKItemContainer *>(folder)->ensureLoaded();
+#ifdef __GLIBC__
+    // glibc merges the small blocks the load freed at a moment of its own choosing, which now
+    // and then falls inside the unload. Counting the heap merges them first; malloc_trim would
+    // also hand pages back, which the unload would then fault in again.
+    mallinfo2();
+#endif
+    return seconds([&] { vault.unload(); });
 }
 
 void reportUnload()
 {
-    const double tenThousand = unloadFolders(10000);
-    const double twentyThousand = unloadFolders(20000);
-    std::printf("\n5. unloading loaded folders: 10,000 in %.3f s, 20,000 in %.3f s, ratio %.2f (target <= 2.2) %s\n",
-                tenThousand, twentyThousand, twentyThousand / tenThousand, verdict(twentyThousand / tenThousand, 2.2));
+    QTemporaryDir small;
+    QTemporaryDir large;
+    const VEKKey key;
+    makeFolders(small.path(), 10000, key);
+    makeFolders(large.path(), 20000, key);
+    // Each round unloads both sizes back to back, so that a change in the machine's load meets
+    // both; the figure is the median of the rounds' ratios.
+    const int rounds = 9;
+    std::vector<double> tenThousand;
+    std::vector<double> twentyThousand;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        tenThousand.push_back(unloadLoaded(small.path(), key));
+        twentyThousand.push_back(unloadLoaded(large.path(), key));
+        ratios.push_back(twentyThousand.back() / tenThousand.back());
+    }
+    const double ratio = median(ratios);
+    std::printf("\n5. unloading loaded folders, medians of %d rounds: 10,000 in %.3f s, 20,000 in %.3f s, ratio %.2f "
+                "(target <= 2.2) %s\n",
+                rounds, median(tenThousand), median(twentyThousand), ratio, verdict(ratio, 2.2));
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <unistd.h>
+#include <vector>
 
 // The reference of the file benchmarks: a plain copy in chunks (64 KiB unless given),
 // optionally flushed to disk the way every stored file of ours is.
@@ -42,6 +44,13 @@ inline double seconds(const std::function<bool()> &run)
         std::exit(1);
     }
     return t.nsecsElapsed() / 1e9;
+}
+
+// The middle of the values (the upper one of an even count).
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 #endif // BENCHSUPPORT_H
