@@ -16,8 +16,8 @@
 #include "fileutils.h"
 
 #include <QAtomicInt>
-#include <QPointer>
 #include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
