@@ -8,7 +8,8 @@
 //    path, against `find -printf '%s %p'` over the same tree of plain files. Target: at most 1.2
 //    times, TZ set or not.
 // 5. Unloading a vault of 20,000 loaded folders against one of 10,000, both in each round, the
-//    median of the rounds' ratios. Target: at most 2.2 times.
+//    median of the rounds' ratios; the folders are loaded as the window loads them. Target: at
+//    most 2.2 times.
 //
 // Usage: bench_vault [unload] (unload: figure 5 only).
 //
@@ -269,9 +270,15 @@ void makeFolders(const QString &dir, int count, const VEKKey &key)
 double unloadLoaded(const QString &dir, const VEKKey &key)
 {
     VEKVault vault(nullptr, QStringLiteral("Bench"), dir, 1, key);
+    // As the window opens a vault: its folders are read on the pool's threads, so their items
+    // lie in those threads' heaps, not in this thread's.
     vault.load();
+    vault.preloadFolders();
+    int loaded = 0;
     for (VEKItem *folder : vault.getChildren())
-        static_cast<VEKItemContainer *>(folder)->ensureLoaded();
+        loaded += static_cast<VEKItemContainer *>(folder)->isLoaded() ? 1 : 0;
+    if (loaded != vault.getChildren().size())
+        std::printf("  FAILED: %d of %d folders loaded\n", loaded, int(vault.getChildren().size()));
 #ifdef __GLIBC__
     // glibc merges the small blocks the load freed at a moment of its own choosing, which now
     // and then falls inside the unload. Counting the heap merges them first; malloc_trim would
@@ -290,7 +297,7 @@ void reportUnload()
     makeFolders(large.path(), 20000, key);
     // Each round unloads both sizes back to back, so that a change in the machine's load meets
     // both; the figure is the median of the rounds' ratios.
-    const int rounds = 9;
+    const int rounds = 15;
     std::vector<double> tenThousand;
     std::vector<double> twentyThousand;
     std::vector<double> ratios;
