@@ -22,6 +22,7 @@
 #include "vekcryptofile.h"
 #include "vekfile.h"
 #include "vekfolder.h"
+#include "vekitemreaper.h"
 #include "vekkey.h"
 #include "vekvault.h"
 
@@ -285,7 +286,11 @@ double unloadLoaded(const QString &dir, const VEKKey &key)
     // also hand pages back, which the unload would then fault in again.
     mallinfo2();
 #endif
-    return seconds([&] { vault.unload(); });
+    const double unloadTime = seconds([&] { vault.unload(); });
+    // An item still pinned is deleted later, outside the time taken.
+    if (VEKItemReaper::pending() != 0)
+        std::printf("  FAILED: %d items left to be deleted after the unload\n", VEKItemReaper::pending());
+    return unloadTime;
 }
 
 void reportUnload()
