@@ -1,6 +1,7 @@
 #include "syncfixture.h"
 
 #include "fileutils.h"
+#include "vekclock.h"
 #include "vekcrypto.h"
 #include "vekfile.h"
 #include "vekfolder.h"
@@ -8,7 +9,7 @@
 
 #include <QtTest>
 
-#include <unistd.h>
+#include <cerrno>
 
 using Hollin::FileUtils;
 
@@ -61,6 +62,9 @@ private slots:
     void wrongKeyChangesNothing();
     void soundStoredNames_data();
     void soundStoredNames();
+    void repairedDates_data();
+    void repairedDates();
+    void unreadableFolderStopsItUnsaved_data();
     void unreadableFolderStopsItUnsaved();
     void otherFilesAreNeverTaken();
 };
@@ -119,6 +123,9 @@ void TestRepair::orphanComesBackWithItsHeader()
     int cipher = 0;
     QCOMPARE(VEKCrypto::readFileHeader(dataFile(f, id), headerTime, storedName, cipher, f.vault->getKey()), 0);
     QCOMPARE(storedName, QStringLiteral("/Letters/2020/a.txt"));
+    // Data files carry no time of their own in the header: the file's time serves.
+    QCOMPARE(headerTime.toSecsSinceEpoch(), qint64(0xFFFFFFFFu));
+    const QDateTime fileTime = QFileInfo(dataFile(f, id)).lastModified();
 
     Repair r(f.vault);
     QCOMPARE(r.run(), int(VEKVaultRepair::Done));
@@ -127,8 +134,8 @@ void TestRepair::orphanComesBackWithItsHeader()
     VEKItem *item = VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/Letters/2020/a.txt"));
     QVERIFY(item);
     QCOMPARE(item->getId(), id);
-    QCOMPARE(item->getCreated(), headerTime);
-    QCOMPARE(item->getModified(), headerTime);
+    QCOMPARE(item->getCreated().toSecsSinceEpoch(), fileTime.toSecsSinceEpoch());
+    QCOMPARE(item->getModified().toSecsSinceEpoch(), fileTime.toSecsSinceEpoch());
     const qint64 onDisk = QFileInfo(dataFile(f, id)).size();
     QCOMPARE(item->getFileSize_imp(), onDisk);
     QCOMPARE(item->getSize_imp(), onDisk - 512);
@@ -219,25 +226,91 @@ void TestRepair::soundStoredNames()
     QCOMPARE(VEKVaultRepair::isSoundStoredName(name), sound);
 }
 
-void TestRepair::unreadableFolderStopsItUnsaved()
+void TestRepair::repairedDates_data()
 {
-    if (geteuid() == 0)
-        QSKIP("root lists every folder");
+    QTest::addColumn<QDateTime>("header"); // invalid: the "no valid time" data files are written with
+    QTest::addColumn<QDateTime>("modified");
+    QTest::addColumn<QDateTime>("expected");
+    const QDateTime now(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+    const QDateTime past(QDate(2020, 5, 1), QTime(8, 30), Qt::UTC);
+    const QDateTime older(QDate(2019, 1, 2), QTime(9, 0), Qt::UTC);
+    const QDateTime toCome(QDate(2031, 1, 1), QTime(0, 0), Qt::UTC);
+    QTest::newRow("no time in the header") << QDateTime() << past << past;
+    QTest::newRow("the header's time") << older << past << older;
+    QTest::newRow("a header time to come") << toCome << past << past;
+    QTest::newRow("a file time to come") << QDateTime() << toCome << now;
+}
+
+void TestRepair::repairedDates()
+{
+    QFETCH(QDateTime, header);
+    QFETCH(QDateTime, modified);
+    QFETCH(QDateTime, expected);
     SyncFixture f;
     const QUuid id = storeFile(f, QString(), QStringLiteral("a.txt"), "a");
+    QVERIFY(!id.isNull());
     f.vault->detachChild_imp(QStringLiteral("a.txt"));
     QCOMPARE(f.vault->save(), 0);
-    const QByteArray index = readAll(f.vault->indexFilePath());
-    const QString locked = f.vault->getPhysicalPath() + QStringLiteral("/zz");
-    QVERIFY(QDir().mkpath(locked));
-    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    const QString path = dataFile(f, id);
+    if (header.isValid()) {
+        // The header rewritten with a time, under its own nonce: the content stays readable.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.read(VEKCrypto::HeaderSize);
+        QCOMPARE(VEKCrypto::makeFileHeader(bytes.data(), QByteArray(bytes.left(VEKCrypto::NonceSize)).constData(),
+                                           header, QStringLiteral("/a.txt"), f.vault->getCipherType(), f.vault->getKey()),
+                 0);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    VEKClock::freeze(QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC));
     Repair r(f.vault);
     const int result = r.run();
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    VEKClock::unfreeze();
+    QCOMPARE(result, int(VEKVaultRepair::Done));
+    VEKItem *item = f.vault->childByName(QStringLiteral("a.txt"));
+    QVERIFY(item);
+    QCOMPARE(item->getCreated().toSecsSinceEpoch(), expected.toSecsSinceEpoch());
+    QCOMPARE(item->getModified().toSecsSinceEpoch(), expected.toSecsSinceEpoch());
+    QCOMPARE(f.content(QStringLiteral("/a.txt")), QByteArray("a"));
+}
+
+void TestRepair::unreadableFolderStopsItUnsaved_data()
+{
+    QTest::addColumn<bool>("vaultFolder"); // else the data folder of the indexed file
+    QTest::addColumn<int>("error");
+    QTest::newRow("a data folder") << false << int(EIO);
+    QTest::newRow("the vault folder") << true << int(EACCES);
+}
+
+void TestRepair::unreadableFolderStopsItUnsaved()
+{
+    QFETCH(bool, vaultFolder);
+    QFETCH(int, error);
+    SyncFixture f;
+    const QUuid kept = storeFile(f, QString(), QStringLiteral("kept.txt"), "k");
+    QVERIFY(!kept.isNull());
+    QVERIFY(!storeFile(f, QString(), QStringLiteral("lost.txt"), "l").isNull());
+    f.vault->detachChild_imp(QStringLiteral("lost.txt"));
+    QCOMPARE(f.vault->save(), 0);
+    const QByteArray index = readAll(f.vault->indexFilePath());
+    const QString failing = QDir::cleanPath(vaultFolder ? f.vault->getPhysicalPath() : QFileInfo(dataFile(f, kept)).path());
+    VEKVaultRepair::setListingFault([failing, error](const QString &folder) { return folder == failing ? error : 0; });
+    Repair r(f.vault);
+    const int result = r.run();
+    VEKVaultRepair::setListingFault({});
     QCOMPARE(result, int(VEKVaultRepair::FolderUnreadable));
-    QCOMPARE(f.vault->getItemCount(), 0);
+    QCOMPARE(r.repair.failure(), failing);
+    // The indexed file stays listed, the orphan stays out, and nothing was saved.
+    QCOMPARE(r.repair.droppedCount(), 0);
+    QVERIFY(f.vault->childByName(QStringLiteral("kept.txt")));
+    QVERIFY(!f.vault->childByName(QStringLiteral("lost.txt")));
     QCOMPARE(readAll(f.vault->indexFilePath()), index);
-    Q_UNUSED(id);
 }
 
 void TestRepair::otherFilesAreNeverTaken()

@@ -10,11 +10,21 @@
 #include "veklogger.h"
 #include "vekvault.h"
 
+#include "vekclock.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Hollin::FileUtils;
 
@@ -58,6 +68,22 @@ void collectFiles(VEKItemContainer *container, QList<IndexedFile> &files, QList<
     }
 }
 
+// The repaired item's time: the header's when it holds one, else the data file's own. Never a
+// time to come, and never now when an older one is known: a newer time would make the next
+// synchronisation copy this old content over the computer's.
+QDateTime itemTime(const QDateTime &header, const QFileInfo &dataFile)
+{
+    const QDateTime now = VEKClock::now();
+    // Data files are written with the header's "no valid time".
+    const bool headerHasTime = header.isValid() && header.toSecsSinceEpoch() != qint64(0xFFFFFFFFu);
+    if (headerHasTime && header <= now)
+        return header;
+    const QDateTime modified = dataFile.fileTime(QFileDevice::FileModificationTime);
+    if (modified.isValid() && modified <= now)
+        return modified;
+    return now;
+}
+
 } // namespace
 
 VEKVaultRepair::VEKVaultRepair(VEKVault *vault, QObject *parent) : QObject(parent), vault(vault) {}
@@ -83,24 +109,63 @@ bool VEKVaultRepair::isSoundStoredName(const QString &name)
     return true;
 }
 
+std::function<int(const QString &)> VEKVaultRepair::listingFault;
+
+void VEKVaultRepair::setListingFault(const std::function<int(const QString &folder)> &fault)
+{
+    listingFault = fault;
+}
+
 bool VEKVaultRepair::listDataFiles(const QString &folder, QHash<QString, QString> &files)
 {
-    QDir dir(folder);
-    if (!dir.isReadable()) {
+    // Listed with opendir and readdir checked: a folder that cannot be listed must stop the
+    // repair, not read as empty and have its items dropped from the index.
+    int error = listingFault ? listingFault(folder) : 0;
+    QStringList subFolders;
+    if (error == 0) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+        if (!dir) {
+            error = errno;
+            if (fd >= 0)
+                ::close(fd);
+        } else {
+            // Folder indexes of format 3 sit in "idx" and are never orphans.
+            const bool inIdx = QFileInfo(folder).fileName() == QLatin1String("idx");
+            for (;;) {
+                errno = 0;
+                const dirent *entry = ::readdir(dir);
+                if (!entry) {
+                    error = errno;
+                    break;
+                }
+                if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                    continue;
+                struct stat info = {};
+                if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                    if (errno == ENOENT)
+                        continue; // gone since it was listed
+                    error = errno;
+                    break;
+                }
+                const QString name = QFile::decodeName(entry->d_name);
+                const QString path = folder + QLatin1Char('/') + name;
+                if (S_ISDIR(info.st_mode))
+                    subFolders << path;
+                else if (S_ISREG(info.st_mode) && !inIdx && isDataFileName(name))
+                    files.insert(name, path);
+            }
+            ::closedir(dir);
+        }
+    }
+    if (error != 0) {
+        VEKLOG(VEKLogger::Error) << "repair cannot list" << folder << ":" << std::strerror(error);
         failureText = folder;
         return false;
     }
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir()) {
-            if (!listDataFiles(entry.absoluteFilePath(), files))
-                return false;
-            continue;
-        }
-        // Folder indexes of format 3 sit in "idx" and are never orphans.
-        if (entry.isFile() && isDataFileName(entry.fileName()) && QFileInfo(folder).fileName() != QLatin1String("idx"))
-            files.insert(entry.fileName(), entry.absoluteFilePath());
+    for (const QString &subFolder : qAsConst(subFolders)) {
+        if (!listDataFiles(subFolder, files))
+            return false;
     }
     return true;
 }
@@ -113,16 +178,15 @@ int VEKVaultRepair::run()
         failureText = tr("The vault is not open.");
         return NotOpen;
     }
-    // Without index.dat the vault is empty as it stands.
-    if (!vault->isLoaded())
-        vault->setLoaded(true);
-
     // Everything on disk is listed before anything changes.
     QHash<QString, QString> onDisk;
-    if (!listDataFiles(vault->getPhysicalPath(), onDisk)) {
+    if (!listDataFiles(QDir::cleanPath(QFileInfo(vault->getPhysicalPath()).absoluteFilePath()), onDisk)) {
         VEKLOG(VEKLogger::Error) << "repair stopped: cannot list" << failureText;
         return FolderUnreadable;
     }
+    // Without index.dat the vault is empty as it stands.
+    if (!vault->isLoaded())
+        vault->setLoaded(true);
 
     bool changed = false;
     try {
@@ -192,13 +256,14 @@ bool VEKVaultRepair::restoreOrphan(const QString &fileName, const QString &path,
     // vault never reads.
     const QFileInfo info(path);
     if (info.dir().dirName() != fileName.left(2)
-        || QFileInfo(info.dir().absolutePath()).dir().absolutePath() != QFileInfo(vault->getPhysicalPath()).absoluteFilePath())
+        || QFileInfo(info.dir().absolutePath()).dir().absolutePath()
+               != QDir::cleanPath(QFileInfo(vault->getPhysicalPath()).absoluteFilePath()))
         return false;
 
-    QDateTime time;
+    QDateTime headerTime;
     QString storedName;
     int cipherId = 0;
-    if (VEKCrypto::readFileHeader(path, time, storedName, cipherId, vault->getKey()) != 0) {
+    if (VEKCrypto::readFileHeader(path, headerTime, storedName, cipherId, vault->getKey()) != 0) {
         VEKLOG(VEKLogger::Error) << "Error during readFileHeader";
         return false;
     }
@@ -252,8 +317,7 @@ bool VEKVaultRepair::restoreOrphan(const QString &fileName, const QString &path,
         item = file;
     }
     item->setId(id);
-    // The header's time, never now: a newer time would make the next synchronisation copy
-    // this old content over the computer's.
+    const QDateTime time = itemTime(headerTime, info);
     item->setCreated(time);
     item->setModified(time);
     item->clearHash();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class VEKVault;
 
@@ -43,6 +44,10 @@ public:
     // (a folder's ends with "/").
     static bool isSoundStoredName(const QString &name);
 
+    // Test seam: an errno that the listing of a folder fails with (0 lists it as it is), as if
+    // opendir or readdir had failed there.
+    static void setListingFault(const std::function<int(const QString &folder)> &fault);
+
 public slots:
     void cancel() { cancelled = true; }
 
@@ -52,6 +57,8 @@ signals:
 private:
     bool listDataFiles(const QString &folder, QHash<QString, QString> &files);
     bool restoreOrphan(const QString &fileName, const QString &path, bool &changed);
+
+    static std::function<int(const QString &)> listingFault;
 
     VEKVault *vault;
     std::atomic<bool> cancelled{false};
