@@ -88,6 +88,7 @@ private slots:
     void outsideChangeReloadsTheFolder();
     void missingIndexBecomesDamage_data();
     void missingIndexBecomesDamage();
+    void unreadableIndexBecomesDamage();
     void upgradeInterruptedAtEachStepStillLoads_data();
     void upgradeInterruptedAtEachStepStillLoads();
     void upgradeWithADamagedFolderChangesNothing();
@@ -436,6 +437,44 @@ void TestVEKVaultUpkeep::upgradeInterruptedAtEachStepStillLoads()
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     for (const QString &path : qAsConst(oldIndexes))
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+}
+
+// A folder index spoilt while the vault was closed: the first read of it reports damage at the
+// next beat, once, and the answers find the folder.
+void TestVEKVaultUpkeep::unreadableIndexBecomesDamage()
+{
+    auto vault = makeVault(3);
+    VEKFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    const QString dataFile = store(docs, QStringLiteral("a.txt"), "alpha")->getFullPhysicalFileName();
+    vault->addFolder(QStringLiteral("Other"));
+    QCOMPARE(vault->save(), 0);
+    const QString index = docs->getIndexFilePhysicalName(false);
+    vault.reset();
+    QByteArray bytes = readAll(index);
+    bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x01);
+    QVERIFY(writeAll(index, bytes));
+
+    vault = reopen();
+    QVERIFY(vault);
+    QSignalSpy damaged(vault.get(), &VEKVault::vaultDamaged);
+    docs = static_cast<VEKFolder *>(vault->childByName(QStringLiteral("Docs")));
+    QVERIFY_EXCEPTION_THROWN(docs->ensureLoaded(), VEKException);
+    QVERIFY_EXCEPTION_THROWN(docs->ensureLoaded(), VEKException);
+    QCOMPARE(damaged.size(), 0);
+    beatsFor(pace.beatMs);
+    QCOMPARE(damaged.size(), 1);
+    QCOMPARE(vault->damagedIndexes(), QStringList{ index });
+    beatsFor(3 * pace.beatMs);
+    QCOMPARE(damaged.size(), 1);
+
+    // Recover later: the folder leaves the tree, its file stays on disk for the repair.
+    vault->dropDamagedIndexes();
+    QCOMPARE(vault->childByName(QStringLiteral("Docs")), nullptr);
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(QFileInfo::exists(dataFile));
+    auto again = reopen();
+    QCOMPARE(again->getItemCount(), 1);
+    QVERIFY(again->childByName(QStringLiteral("Other")));
 }
 
 void TestVEKVaultUpkeep::upgradeWithADamagedFolderChangesNothing()

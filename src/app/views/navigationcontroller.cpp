@@ -52,6 +52,28 @@ void NavigationController::connectNavigation()
 void NavigationController::showContainer(VEKItemContainer *container)
 {
     VEK_CHECK(container);
+    // A folder whose index cannot be read is not shown as an empty one: its parent is, and the
+    // vault reports the damage at its next beat.
+    if (container->className() == VEKItem::FolderClass && !container->isLoaded()) {
+        bool unreadable = false;
+        try {
+            GuiItemLocker lock(container, false);
+            container->ensureLoaded();
+        } catch (const VEKException &e) {
+            VEKLOG(VEKLogger::Error) << "cannot show an unreadable folder:" << e.message();
+            unreadable = e.code() != VEKException::ItemLocked;
+        }
+        VEKItemContainer *parent = container->getParent();
+        if (unreadable && parent) {
+            if (m_window->vaultModel->container() != container)
+                m_window->okMessage(QMessageBox::Warning,
+                                    tr("The folder %1 cannot be read: its index file is damaged. Its files stay on "
+                                       "the drive, and repairing the vault brings them back.")
+                                        .arg(container->getName()));
+            showContainer(parent);
+            return;
+        }
+    }
     try {
         restoreVaultModel();
         m_window->vaultModel->setContainer(container);

@@ -332,8 +332,14 @@ void VEKItemContainer::ensureLoaded()
     if (loaded)
         return;
     const int result = load_imp();
-    if (result != 0)
-        throw VEKException(result == VEKException::WrongKey ? VEKException::WrongKey : VEKException::ReadError);
+    if (result == 0)
+        return;
+    // A folder that cannot be read is damage, not an empty folder: the vault reports it.
+    if (className() == FolderClass) {
+        if (VEKVault *vault = vaultOf(this))
+            vault->noteUnreadableIndex(this, getIndexFilePhysicalName(false));
+    }
+    throw VEKException(result == VEKException::WrongKey ? VEKException::WrongKey : VEKException::ReadError);
 }
 
 void VEKItemContainer::preloadFolders()

@@ -186,6 +186,9 @@ public:
     // them ("Remove orphaned files"), or drop them from the tree and keep their files on disk
     // ("Recover later").
     QStringList damagedIndexes() const;
+    // A folder whose index file cannot be read (damaged, or gone): it joins the damaged list,
+    // and the next beat reports the damage. Any thread.
+    void noteUnreadableIndex(VEKItemContainer *container, const QString &path);
     void clearDamagedIndexes();
     void removeDamagedContainers();
     void dropDamagedIndexes();
@@ -354,6 +357,7 @@ private:
     QString pendingFolder;
     QList<MissingIndex> missingIndexes;
     QStringList damagedIndexList;
+    bool damageUnannounced = false; // an unreadable index joined the damaged list
     QStringList pendingReloads;
     std::atomic<bool> scanQueued{false};
     QList<QFuture<void>> tasks;

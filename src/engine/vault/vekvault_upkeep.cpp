@@ -299,6 +299,14 @@ void VEKVault::heartbeat()
                 ++it;
             }
         }
+        if (damageUnannounced) {
+            damageUnannounced = false;
+            // Folders that left the tree meanwhile need no answer.
+            damagedIndexList.erase(std::remove_if(damagedIndexList.begin(), damagedIndexList.end(),
+                                                  [this](const QString &path) { return !containerForIndexFile(path); }),
+                                   damagedIndexList.end());
+            damage = damage || !damagedIndexList.isEmpty();
+        }
         reload << pendingReloads;
         pendingReloads.clear();
         if (refreshPending) {
@@ -494,6 +502,22 @@ QStringList VEKVault::takeDamaged()
     QStringList paths;
     paths.swap(damagedIndexList);
     return paths;
+}
+
+void VEKVault::noteUnreadableIndex(VEKItemContainer *container, const QString &path)
+{
+    if (!container || path.isEmpty())
+        return;
+    // In the map, so that the answers find the folder, and a copy put back in place is read
+    // again when the idx folder or the file changes.
+    if (!containerForIndexFile(path))
+        addIndexWatcher_imp(container, path);
+    QMutexLocker guard(&upkeepGuard);
+    if (damagedIndexList.contains(path))
+        return;
+    VEKLOG(VEKLogger::Error) << "unreadable folder index" << path << "reported as damage";
+    damagedIndexList << path;
+    damageUnannounced = true;
 }
 
 void VEKVault::clearDamagedIndexes()
