@@ -151,7 +151,8 @@ void TestProperties::vaultPassword()
     VekVaultProperty dialog(nullptr);
     dialog.setKeyDerivation(1000, salt);
     int ranOnRunner = 0;
-    dialog.setRunner([&ranOnRunner](const std::function<int()> &work) {
+    dialog.setRunner([&ranOnRunner](const QString &, const std::function<int()> &work, const std::function<void()> &,
+                                    QWidget *) -> std::optional<int> {
         ++ranOnRunner;
         return work();
     });

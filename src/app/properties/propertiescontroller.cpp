@@ -43,8 +43,28 @@ void PropertiesController::prepare(VekVaultProperty &dialog)
     dialog.setWindowTitle(productTitle() + tr(" - Vault Property"));
     dialog.setSettingsFile(window->settingFilePath);
     dialog.setKeyDerivation(keyIterations, keySalt);
-    dialog.setRunner([this](const std::function<int()> &work) {
-        return GuiWait::onPoolToTheEnd(tr("Working on the vault"), work);
+    // One bounded wait: work that outlives it is told to stop and stays one of the running
+    // commands, so the stop path waits for it; it holds nothing of the dialog's frame.
+    dialog.setRunner([this, &dialog](const QString &what, const std::function<int()> &work,
+                                     const std::function<void()> &stop, QWidget *shownBy) -> std::optional<int> {
+        const QFuture<int> task = QtConcurrent::run(QThreadPool::globalInstance(), [work] {
+            // No exception leaves the pool thread: it ends as its error code.
+            try {
+                return work();
+            } catch (const VEKException &e) {
+                return qMax(e.code(), 1);
+            }
+        });
+        GuiWait wait(what);
+        wait.setDialog(shownBy);
+        if (wait.forFuture(task) == GuiWait::Result::Finished)
+            return task.result();
+        if (stop)
+            stop();
+        window->commands().adopt(what, task);
+        VEKMessageBox::show(dialog.isVisible() ? static_cast<QWidget *>(&dialog) : window, QMessageBox::Warning,
+                            productTitle(), MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+        return std::nullopt;
     });
     connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
     connect(&dialog, &VekVaultProperty::userAction, window, &MainWindow::startTimeOut);

@@ -76,9 +76,12 @@ void VekVaultProperty::setKeyDerivation(int iterationCount, const QByteArray &dr
     salt = driveSalt;
 }
 
-int VekVaultProperty::runWork(const std::function<int()> &work)
+std::optional<int> VekVaultProperty::runWork(const QString &what, const std::function<int()> &work,
+                                             const std::function<void()> &stop, QWidget *shownBy)
 {
-    return runner ? runner(work) : work();
+    if (runner)
+        return runner(what, work, stop, shownBy);
+    return work();
 }
 
 void VekVaultProperty::showFailure(const QString &text)
@@ -227,24 +230,34 @@ void VekVaultProperty::on_btnCopyKey_clicked()
         showFailure(tr("Please try again and enter a password"));
         return;
     }
+    // The work gets copies of all it needs; the password's copy is zeroed when the last
+    // holder lets it go, which may be the pool thread after this dialog is gone.
+    struct Secret
+    {
+        QString text;
+        ~Secret() { text.fill(QLatin1Char('\0')); }
+    };
+    const auto secret = std::make_shared<Secret>();
+    secret->text = std::move(password);
     const VEKKey vaultKey = vault->getKey();
     const QString keychain = vault->keychainFilePath();
     const int rounds = iterations;
     const QByteArray driveSalt = salt;
-    const int result = runWork([&] {
-        const VEKKey passwordKey(password, rounds, driveSalt, true);
-        VEKKey wrapped(vaultKey);
-        if (wrapped.encryptKey(passwordKey) != 0)
-            return int(VEKException::EncryptionError);
-        VEKKeyChain chain(keychain);
-        if (chain.read() != 0)
-            return int(VEKException::ReadError);
-        return chain.setKey(QLatin1String(""), wrapped);
-    });
-    password.fill(QLatin1Char('\0'));
-    if (result != 0) {
-        VEKLOG(VEKLogger::Error) << "error during setKey" << result;
-        showFailure(tr("The vault's password could not be stored: %1").arg(VEKException::messageFor(result)));
+    const std::optional<int> result =
+        runWork(tr("Storing the vault's password"), [secret, vaultKey, keychain, rounds, driveSalt] {
+            const VEKKey passwordKey(secret->text, rounds, driveSalt, true);
+            VEKKey wrapped(vaultKey);
+            if (wrapped.encryptKey(passwordKey) != 0)
+                return int(VEKException::EncryptionError);
+            VEKKeyChain chain(keychain);
+            if (chain.read() != 0)
+                return int(VEKException::ReadError);
+            return chain.setKey(QLatin1String(""), wrapped);
+        });
+    // Nothing: it did not end in time, and the user was told.
+    if (result && *result != 0) {
+        VEKLOG(VEKLogger::Error) << "error during setKey" << *result;
+        showFailure(tr("The vault's password could not be stored: %1").arg(VEKException::messageFor(*result)));
     }
 }
 
@@ -265,15 +278,18 @@ void VekVaultProperty::on_btnUpgrade_clicked()
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    QString damaged;
+    const auto damaged = std::make_shared<QString>();
     VEKVault *target = vault;
-    const int result = runWork([target, &damaged] { return target->upgradeVault(&damaged); });
-    if (result == 15) {
-        showFailure(tr("The vault was not upgraded: the folder %1 cannot be read.").arg(damaged));
+    const std::optional<int> result =
+        runWork(tr("Upgrading the vault"), [target, damaged] { return target->upgradeVault(damaged.get()); });
+    if (!result)
+        return;
+    if (*result == 15) {
+        showFailure(tr("The vault was not upgraded: the folder %1 cannot be read.").arg(*damaged));
         return;
     }
-    if (result != 0) {
-        showFailure(tr("The vault was not upgraded: %1").arg(VEKException::messageFor(result)));
+    if (*result != 0) {
+        showFailure(tr("The vault was not upgraded: %1").arg(VEKException::messageFor(*result)));
         return;
     }
     reject();
@@ -298,18 +314,27 @@ void VekVaultProperty::on_btnRepair_clicked()
     connect(this, &VekVaultProperty::repairDone, &progress, &VEKSyncProgressDialog::progressComplete);
     connect(&progress, &VEKSyncProgressDialog::cancelRepair, this, &VekVaultProperty::cancel_repair);
 
-    VEKVaultRepair repair(vault);
-    connect(&repair, &VEKVaultRepair::progress, this, &VekVaultProperty::repairProgress);
-    runningRepair = &repair;
+    // Shared with the work, which may outlive this frame; let go on its own thread.
+    const std::shared_ptr<VEKVaultRepair> repair(new VEKVaultRepair(vault),
+                                                 [](VEKVaultRepair *ended) { ended->deleteLater(); });
+    connect(repair.get(), &VEKVaultRepair::progress, this, &VekVaultProperty::repairProgress);
+    runningRepair = repair;
     progress.show();
-    const int result = runWork([&repair] { return repair.run(); });
-    runningRepair = nullptr;
-    if (result != VEKVaultRepair::Done && result != VEKVaultRepair::Cancelled) {
+    const std::optional<int> result =
+        runWork(tr("Repairing the vault"), [repair] { return repair->run(); }, [repair] { repair->cancel(); },
+                &progress);
+    runningRepair.reset();
+    if (!result) {
+        // Told to stop after the orphan in hand; the user was told it goes on meanwhile.
         progress.close();
-        const QString why = result == VEKVaultRepair::FolderUnreadable
-                                ? tr("the folder %1 cannot be read").arg(repair.failure())
-                                : repair.failure();
-        VEKLOG(VEKLogger::Error) << "repair failed" << result << why;
+        return;
+    }
+    if (*result != VEKVaultRepair::Done && *result != VEKVaultRepair::Cancelled) {
+        progress.close();
+        const QString why = *result == VEKVaultRepair::FolderUnreadable
+                                ? tr("the folder %1 cannot be read").arg(repair->failure())
+                                : repair->failure();
+        VEKLOG(VEKLogger::Error) << "repair failed" << *result << why;
         showFailure(tr("The vault was not repaired: %1").arg(why));
         return;
     }

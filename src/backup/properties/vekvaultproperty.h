@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class VEKVault;
 class VEKVaultRepair;
@@ -23,9 +25,13 @@ class VekVaultProperty : public VEKDialog
     Q_OBJECT
 
 public:
-    // Runs work off the GUI thread and returns its result once it ended; the window hands in
-    // its one wait. Without one the work runs where it is called.
-    using Runner = std::function<int(const std::function<int()> &work)>;
+    // Runs work off the GUI thread and waits for it, bounded; the window hands in its one wait.
+    // Gives the work's result, or nothing when it did not end in time: then it has been told to
+    // stop (stop), goes on by itself, and the user has been told. The work holds copies of all
+    // it uses, never this dialog's frame. shownBy is the dialog that shows the wait, if any.
+    // Without a runner the work runs where it is called.
+    using Runner = std::function<std::optional<int>(const QString &what, const std::function<int()> &work,
+                                                    const std::function<void()> &stop, QWidget *shownBy)>;
 
     explicit VekVaultProperty(QWidget *mainWindow);
     ~VekVaultProperty() override;
@@ -60,7 +66,8 @@ private slots:
     void cancel_repair();
 
 private:
-    int runWork(const std::function<int()> &work);
+    std::optional<int> runWork(const QString &what, const std::function<int()> &work,
+                               const std::function<void()> &stop = {}, QWidget *shownBy = nullptr);
     void showFailure(const QString &text);
     void appendPeerRow(const QString &host, const QString &diskFolder, const QString &vaultFolder);
 
@@ -73,7 +80,7 @@ private:
     QByteArray salt;
     Runner runner;
     bool keyOpensIndex = false;
-    VEKVaultRepair *runningRepair = nullptr;
+    std::shared_ptr<VEKVaultRepair> runningRepair;
 };
 
 #endif // VEKVAULTPROPERTY_H
