@@ -89,7 +89,7 @@ void TestVaultDamage::spoiltFolderIndexAfterUnlock()
 
     // Opening it shows where it lies, not an empty folder to add to.
     window.showContainer(vault);
-    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    VEKMessageBox::pushAnswer(QStringLiteral("OK"));
     window.showContainer(docs);
     const QStringList opened = askedTexts();
     QCOMPARE(opened.size(), 1);
