@@ -921,9 +921,14 @@ void waitForSettleOf(const QString &vaultFolder)
 int Backup::settleRestore(const QString &vaultFolder, QString *left)
 {
     const Places p(vaultFolder);
-    // Empty folders hold nothing: a kill between making one and marking it.
+    // Empty folders hold nothing: a kill between making one and marking it. Nor do the
+    // temporaries of an intent being written when the program ended.
     ::rmdir(native(p.staging).constData());
     ::rmdir(native(p.replaced).constData());
+    const QString intentName = QFileInfo(p.intent).fileName();
+    for (const QString &name :
+         QDir(p.parent).entryList({ intentName + QStringLiteral(".*.tmp") }, QDir::Files | QDir::Hidden | QDir::System))
+        VEKStoredFile::removeIfRegular(p.parent + QLatin1Char('/') + name, p.parent);
     Intent intent;
     switch (readIntent(p, intent)) {
     case NoIntent:

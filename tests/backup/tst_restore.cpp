@@ -147,7 +147,10 @@ void TestRestore::roundTripAndUndo()
     QCOMPARE(Backup::settleRestore(vaultFolder()), int(Backup::Settled));
     QVERIFY(!QFileInfo::exists(staging));
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
-    QCOMPARE(folderBytes(vaultFolder()), after);
+    // The mark that told the copy from the vault's own content goes with the restore's record.
+    QMap<QString, QByteArray> accepted = after;
+    QVERIFY(accepted.remove(QStringLiteral("/.lockora-restore")) == 1);
+    QCOMPARE(folderBytes(vaultFolder()), accepted);
     QCOMPARE(folderBytes(backupFolder()), backupBytes);
 }
 

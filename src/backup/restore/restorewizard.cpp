@@ -578,11 +578,7 @@ void RestoreWizard::swapIn()
         const QString reason = unloadError->isEmpty() ? backup->errorText() : *unloadError;
         staging.clear();
         if (*swapped == Backup::UndoFailed) {
-            // The vault's content is not where the vault is: it stays out of the list.
-            if (vault) {
-                root->detachChild(replaced.name);
-                root->removeVaultItem(replaced.name);
-            }
+            // The vault stays listed, unloaded; the user learns where its content is.
             finishWithError(reason + QLatin1Char('\n')
                                 + tr("The vault's earlier content lies in %1.")
                                       .arg(QDir::toNativeSeparators(backup->leftContent())),
@@ -709,37 +705,49 @@ void RestoreWizard::rollback(const QString &message)
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
     failure = message;
-    if (restoredVault) {
-        try {
-            restoredVault->unload();
-        } catch (const VEKException &e) {
-            VEKLOG(VEKLogger::Error) << "cannot unload the restored vault:" << e.message();
-        }
-        root->detachChild(restoredVault->getName());
-        restoredVault = nullptr;
-    }
     bool backInPlace = true;
-    if (!staging.isEmpty()) {
+    VEKVault *restored = restoredVault;
+    const bool swapped = !staging.isEmpty();
+    if (restored || swapped) {
+        // The restored vault unloaded (it may wait for an item lock) and the folders swapped
+        // back: on the pool.
         const std::shared_ptr<Backup> engine = backup;
         const QString target = vaultFolder;
         const QString staged = staging;
         const std::optional<int> undone = runWork(
-            tr("Putting the vault back"),
-            [engine, target, staged](const std::atomic_bool &) { return engine->undoRestore(target, staged); });
-        if (undone && *undone == Backup::Ok) {
+            tr("Putting the vault back"), [engine, restored, swapped, target, staged](const std::atomic_bool &) {
+                if (restored) {
+                    try {
+                        restored->unload();
+                    } catch (const VEKException &e) {
+                        VEKLOG(VEKLogger::Error) << "cannot unload the restored vault:" << e.message();
+                    }
+                }
+                return swapped ? engine->undoRestore(target, staged) : int(Backup::Ok);
+            });
+        // Past its wait the unload may still hold the vault: it stays where it is then.
+        if (restored && undone) {
+            try {
+                root->detachChild(restored->getName());
+            } catch (const VEKException &e) {
+                VEKLOG(VEKLogger::Error) << "cannot detach the restored vault:" << e.message();
+            }
+        }
+        restoredVault = nullptr;
+        if (!undone) {
+            // It goes on in the background; the window said the drive did not answer.
+            backInPlace = false;
+            failureAsBefore = false;
+        } else if (swapped && *undone == Backup::Ok) {
             // The restored copy goes in the background.
             Backup::settleRestoreLater(vaultFolder);
-        } else if (undone) {
+        } else if (swapped) {
             // Nothing is removed that could be the only copy: the user learns where it is.
             backInPlace = false;
             failureAsBefore = false;
             failure += QLatin1Char('\n') + backup->errorText() + QLatin1Char('\n')
                        + tr("The vault's earlier content lies in %1.")
                              .arg(QDir::toNativeSeparators(backup->leftContent()));
-        } else {
-            // It goes on in the background; the window said the drive did not answer.
-            backInPlace = false;
-            failureAsBefore = false;
         }
         staging.clear();
     }
