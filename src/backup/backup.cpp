@@ -928,7 +928,12 @@ int Backup::settleRestore(const QString &vaultFolder, QString *left)
     const QString intentName = QFileInfo(p.intent).fileName();
     for (const QString &name :
          QDir(p.parent).entryList({ intentName + QStringLiteral(".*.tmp") }, QDir::Files | QDir::Hidden | QDir::System))
-        VEKStoredFile::removeIfRegular(p.parent + QLatin1Char('/') + name, p.parent);
+    {
+        struct stat info = {};
+        const QByteArray path = native(p.parent + QLatin1Char('/') + name);
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(path.constData()) != 0)
+            VEKLOG(VEKLogger::Error).noquote() << "cannot remove" << name << errnoText();
+    }
     Intent intent;
     switch (readIntent(p, intent)) {
     case NoIntent:

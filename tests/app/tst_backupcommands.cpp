@@ -270,7 +270,7 @@ void TestBackupCommands::keyCheckPastItsBound()
     QCOMPARE(pageAfter, int(RestoreWizard::SelectBackupPage));
     const auto asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked.first().text, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+    QCOMPARE(asked.first().text, QStringLiteral("The drive did not answer in time; the work goes on in the background."));
     QTRY_VERIFY_WITH_TIMEOUT(!window.commands().running().contains(what), 20000);
 }
 

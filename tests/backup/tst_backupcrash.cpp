@@ -209,8 +209,8 @@ void TestBackupCrash::killedRestoreLeavesTheVaultWhole()
     QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
     QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
     QCOMPARE(Backup::settleRestore(vaultFolder()), int(Backup::Settled));
-    QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({ "Vault" }));
+    const QStringList left = QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY2(left == QStringList({ "Vault" }), qPrintable(left.join(QLatin1Char(','))));
     QCOMPARE(vaultItems(vaultFolder(), seededKey(1)), m_stateB);
 }
 
