@@ -501,7 +501,8 @@ void RestoreWizard::stagingFinished()
     const int result = stagingWatcher.result();
     if (result != Backup::Ok) {
         staging.clear();
-        finishWithError(result == Backup::Cancelled ? QString() : backup->errorText());
+        // A leftover of an earlier restore names where the vault's earlier content lies.
+        finishWithError(result == Backup::Cancelled ? QString() : backup->errorText(), result != Backup::Leftover);
         return;
     }
     if (stopRequested) {

@@ -31,7 +31,9 @@ class RestoreWizard;
 // now, or one derived from the password typed for the backup's time). The restore is all or
 // nothing: the backup is copied beside the vault folder on a pool thread, checked, and only
 // then the vault is unloaded and the two folders swapped; a failure at any step, the load of
-// the restored vault included, brings the old vault back and says what failed.
+// the restored vault included, brings the old vault back and says what failed, or, when the
+// old content cannot be put back, where it lies. Every wait for the pool is bounded (the
+// window's runner); the work holds copies of what it needs, never the wizard.
 class RestoreWizard : public QDialog
 {
     Q_OBJECT
