@@ -145,7 +145,8 @@ int main(int argc, char **argv)
                     "restore staging");
             require(restore.commitRestore(vaultFolder, staging) == 0, "restore swap");
         });
-        Backup::dropStaging(staging);
+        require(restore.acceptRestore(vaultFolder) == 0, "restore accepted");
+        Backup::settleRestore(vaultFolder);
         reference = round == 0 ? plain : qMin(reference, plain);
         backupMs = round == 0 ? backedUp : qMin(backupMs, backedUp);
         restoreMs = round == 0 ? restored : qMin(restoreMs, restored);
@@ -170,7 +171,12 @@ int main(int argc, char **argv)
     // fits, so the password of the backup's time is asked and derived.
     VEKFileSystem::getInstance()->addVaultItem(work);
     QPointer<RestoreWizard> wizard = new RestoreWizard(nullptr, false);
-    wizard->setRunner(&GuiWait::onPoolToTheEnd);
+    wizard->setRunner([](const QString &what, RestoreWizard::Work work) {
+        return GuiWait::onPool(what, [work] {
+            const std::atomic_bool stop{false};
+            return work(stop);
+        });
+    });
     wizard->setVaultListPath(scratch.filePath(QStringLiteral("filesystem.dat")));
     VEKFileSystemEntryList &list = VEKFileSystem::getInstance()->getVaultList();
     require(!list.isEmpty() && list.last().id == work->getId(), "vault listed");

@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -33,6 +34,8 @@ public:
         NoRandom = 5,        // the random source failed: no IV, nothing written
         NoSpace = 6,         // not enough free space for a restore
         NotVerified = 7,     // the restored index does not open with the key
+        Leftover = 8,        // an earlier restore of the vault left folders that cannot be settled
+        UndoFailed = 9,      // the vault's old content could not be put back: leftContent() says where it is
     };
 
     explicit Backup(QObject *parent = nullptr);
@@ -67,22 +70,42 @@ public:
     // Removes the hidden partial backups that an ended program left in a vault's backup folder.
     static void removePartialBackups(const QString &folder);
 
-    // Restore of a vault folder, all or nothing. stageRestore copies the backup into a fresh
+    // Restore of a vault folder, all or nothing, recorded in an intent beside the vault folder
+    // so that no step, cut short anywhere, loses the vault's content (see backup.cpp).
+    // stageRestore settles an earlier restore of the vault, then copies the backup into a fresh
     // folder beside the vault folder, writes the key chain (restoreKey wrapped with
     // wrappingKey) and, with a salt, vekkey.dat, checks that the index opens with restoreKey
     // and adds the vault folder's own files that the backup lacks. commitRestore swaps the
-    // two folders in one step (the old content then lies in the staging folder);
-    // undoRestore swaps them back; dropStaging removes the staging folder.
+    // two folders; undoRestore swaps them back; acceptRestore records that the restored folder
+    // holds. settleRestore then removes what is left over (the copy after an undo, the old
+    // content after an accept) and undoes a swap that was neither undone nor accepted.
     int stageRestore(const QString &backupFolder, const QString &vaultFolder, const VEKKey &restoreKey,
                      const VEKKey &wrappingKey, const QByteArray &salt, int iterations, QString &staging);
     int commitRestore(const QString &vaultFolder, const QString &staging);
     int undoRestore(const QString &vaultFolder, const QString &staging);
-    static void dropStaging(const QString &staging);
-    // dropStaging on the pool: removing thousands of files takes seconds on some disks. The
-    // next staging folder of the same vault waits for it.
-    static void dropStagingLater(const QString &staging);
-    // The staging folder name of a vault folder; earlier ones left by an ended program go.
+    int acceptRestore(const QString &vaultFolder);
+    // Where the vault's old content lies after UndoFailed or Leftover.
+    QString leftContent() const { return m_left; }
+    enum Settlement { Clean = 0, Settled = 1, Unresolved = 2 };
+    // Unresolved touches nothing it cannot prove to be a throw-away copy or the old content of
+    // an accepted restore; left then names where the vault's earlier content lies.
+    static int settleRestore(const QString &vaultFolder, QString *left = nullptr);
+    // settleRestore on the pool: removing thousands of files takes seconds on some disks. The
+    // next restore of the same vault folder waits for it.
+    static void settleRestoreLater(const QString &vaultFolder);
+    // The staging folder name of a vault folder.
     static QString stagingFolder(const QString &vaultFolder);
+    // Until a settle of the vault folder running on the pool has ended (on a worker).
+    static void waitForSettle(const QString &vaultFolder);
+
+    // Test seams: each folder rename, exchange and hard link of a restore is shown to the hook
+    // first, which returns 0 to let it happen or an errno to fail it with; the space hook
+    // gives the free bytes of a folder's file system.
+    enum FolderStep { RenameStep, ExchangeStep, LinkStep };
+    using FolderHook = int (*)(FolderStep step, const QString &from, const QString &to);
+    static void setFolderHook(FolderHook hook);
+    using SpaceHook = qint64 (*)(const QString &folder);
+    static void setSpaceHook(SpaceHook hook);
 
     // The dated folder the last backup was written to.
     QString writtenFolder() const { return m_written; }
@@ -101,6 +124,8 @@ public:
 
 signals:
     void progress(qint64 value);
+    // The bytes a restore's progress comes to, once known.
+    void measured(qint64 total);
 
 private:
     struct Plan;
@@ -112,11 +137,13 @@ private:
     // Renames the finished hidden folder to target's name or the next free second.
     bool publish(const QString &hidden, const QString &target);
     int carryOver(const QString &vaultFolder, const QString &staging, const QString &relative);
+    static quint64 carriedBytes(const QString &vaultFolder, const QString &relative, const QSet<QString> &planned);
 
     std::atomic<bool> m_cancel{false};
     mutable QMutex m_errorLock;
     QString m_error;
     QString m_written;
+    QString m_left;
 };
 
 // The header of a backup folder. 0 read; 1 vaultinfo.dat cannot be opened; 2 format version

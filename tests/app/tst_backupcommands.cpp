@@ -4,6 +4,8 @@
 #include "backup.h"
 #include "dialogdriver.h"
 #include "guiwait.h"
+#include "pausedpool.h"
+#include "runningcommands.h"
 #include "restorewizard.h"
 #include "processvalues.h"
 #include "testfiles.h"
@@ -31,6 +33,7 @@ private slots:
     void retentionKeepsTheNewest();
     void refusals();
     void lockDuringRestoreRollsBack();
+    void keyCheckPastItsBound();
 
 private:
     QAction *action(const char *name) const { return m_fixture->window->findChild<QAction *>(QLatin1String(name)); }
@@ -209,6 +212,66 @@ void TestBackupCommands::lockDuringRestoreRollsBack()
         QCOMPARE(root->getVaultList().at(i).name, list.at(i).name);
         QVERIFY(root->getVaultList().at(i).key == list.at(i).key);
     }
+}
+
+void TestBackupCommands::keyCheckPastItsBound()
+{
+    MainWindow &window = *m_fixture->window;
+    VEKVault *work = m_fixture->work;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    root->addVaultItem(work);
+    const QUuid id = work->getId();
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(work->getPhysicalPath(),
+                                   backupPath + QLatin1Char('/') + id.toString() + QStringLiteral("/2026-04-01_00-00-00"),
+                                   work->getName(), 1, work->getKey()),
+             0);
+
+    // A drive that does not answer: the key check never gets a thread. Each wait for it that
+    // begins is run out at once; a third one lets the check go, so a wait that begins again
+    // and again still ends.
+    const QString what = QStringLiteral("Checking the key of the backup");
+    std::unique_ptr<PausedPool> paused;
+    int waits = 0;
+    QObject watch;
+    GuiWait::addObserver(&watch, [&](bool waiting) {
+        if (!waiting || !paused || !GuiWait::waitingFor().contains(what))
+            return;
+        if (++waits == 3)
+            paused->release();
+        else
+            QTimer::singleShot(0, &watch, [] { VEKClock::advance(GuiWait::DefaultBound); });
+    });
+    QStringList runningAfter;
+    int pageAfter = -1;
+    DialogDriver driver(QStringLiteral("RestoreWizard"), [&](QWidget *dialog) {
+        auto *wizard = static_cast<RestoreWizard *>(dialog);
+        auto *vaults = wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"));
+        vaults->setCurrentIndex(vaults->findData(id));
+        DialogDriver::click(wizard, QStringLiteral("btnIntroNext"));
+        auto *tree = wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        emit tree->itemClicked(tree->topLevelItem(0), 0);
+        paused = std::make_unique<PausedPool>();
+        VEKMessageBox::pushAnswer(MainWindow::okText());
+        DialogDriver::click(wizard, QStringLiteral("btnRestoreSelectedItem"));
+        runningAfter = window.commands().running();
+        pageAfter = wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex();
+        paused.reset();
+        DialogDriver::click(wizard, QStringLiteral("btnSelectVaultCancel"));
+    });
+    action("actionRestore_Vault")->trigger();
+    QVERIFY(driver.wasRun());
+    // One bounded wait; then the work was told to stop and became a running command, and the
+    // user heard that the drive did not answer.
+    QCOMPARE(waits, 1);
+    QVERIFY2(runningAfter.contains(what), qPrintable(runningAfter.join(QLatin1Char(','))));
+    QCOMPARE(pageAfter, int(RestoreWizard::SelectBackupPage));
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("The drive did not answer in time; the work goes on in the background."));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.commands().running().contains(what), 20000);
 }
 
 QTEST_MAIN(TestBackupCommands)

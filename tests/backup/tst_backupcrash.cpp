@@ -54,10 +54,9 @@ int runRestore(const QString &backupFolder, const QString &vaultFolder)
     QString staging;
     announce();
     if (backup.stageRestore(backupFolder, vaultFolder, seededKey(1), seededKey(9), QByteArray(), 0, staging) != 0
-        || backup.commitRestore(vaultFolder, staging) != 0)
+        || backup.commitRestore(vaultFolder, staging) != 0 || backup.acceptRestore(vaultFolder) != 0)
         return 1;
-    Backup::dropStaging(staging);
-    return 0;
+    return Backup::settleRestore(vaultFolder) == Backup::Settled ? 0 : 1;
 }
 
 // The child: the restore-item dialog puts the revision in place of the data file of "big".
@@ -208,9 +207,10 @@ void TestBackupCrash::killedRestoreLeavesTheVaultWhole()
     QString staging;
     QCOMPARE(backup.stageRestore(backups[1], vaultFolder(), seededKey(1), sessionKey(), QByteArray(), 0, staging), 0);
     QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
-    Backup::dropStaging(staging);
-    QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({ "Vault" }));
+    QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
+    QCOMPARE(Backup::settleRestore(vaultFolder()), int(Backup::Settled));
+    const QStringList left = QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY2(left == QStringList({ "Vault" }), qPrintable(left.join(QLatin1Char(','))));
     QCOMPARE(vaultItems(vaultFolder(), seededKey(1)), m_stateB);
 }
 

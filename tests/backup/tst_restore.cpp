@@ -3,9 +3,52 @@
 #include "backup.h"
 #include "backupvault.h"
 #include "filesizelimit.h"
+#include "fileutils.h"
 #include "processvalues.h"
 
 #include <QtTest>
+
+#include <cerrno>
+#include <utime.h>
+
+namespace {
+
+// The folder steps of a restore, failed as a stick without exchange (FAT) or with an I/O error
+// does: every exchange with exchangeError, the exchange numbered failExchange and the rename
+// numbered failRename (counted from 1) with EIO, every hard link with linkError.
+struct FolderFaults
+{
+    int exchangeError = 0;
+    int failExchange = 0;
+    int failRename = 0;
+    int linkError = 0;
+    int exchanges = 0;
+    int renames = 0;
+    qint64 freeBytes = -1;
+};
+FolderFaults faults;
+
+int failFolderStep(Backup::FolderStep step, const QString &, const QString &)
+{
+    switch (step) {
+    case Backup::ExchangeStep:
+        if (++faults.exchanges == faults.failExchange)
+            return EIO;
+        return faults.exchangeError;
+    case Backup::RenameStep:
+        return faults.failRename > 0 && ++faults.renames >= faults.failRename ? EIO : 0;
+    case Backup::LinkStep:
+        return faults.linkError;
+    }
+    return 0;
+}
+
+qint64 freeBytes(const QString &)
+{
+    return faults.freeBytes;
+}
+
+} // namespace
 
 class TestRestore : public QObject
 {
@@ -18,8 +61,16 @@ private slots:
     void failedStagingChangesNothing();
     void newVaultFolder();
     void restoreWhileTheLastOneIsRemoved();
+    void failedUndoKeepsTheOldContent_data();
+    void failedUndoKeepsTheOldContent();
+    void freeSpaceCountsWhatIsWritten_data();
+    void freeSpaceCountsWhatIsWritten();
 
 private:
+    QStringList driveEntries() const
+    {
+        return QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
     QString vaultFolder() const { return m_dir.filePath(QStringLiteral("drive/Vault")); }
     QString backupFolder() const { return m_dir.filePath(QStringLiteral("backup/{id}/2026-01-02_03-04-05")); }
 
@@ -30,6 +81,9 @@ private:
 
 void TestRestore::init()
 {
+    faults = FolderFaults();
+    Backup::setFolderHook(&failFolderStep);
+    Backup::setSpaceHook(nullptr);
     QVERIFY(m_dir.isValid());
     QDir(m_dir.path()).removeRecursively();
     sessionKey() = seededKey(9);
@@ -87,11 +141,16 @@ void TestRestore::roundTripAndUndo()
     // Undone, the old folder is back byte for byte.
     QCOMPARE(backup.undoRestore(vaultFolder(), staging), 0);
     QCOMPARE(folderBytes(vaultFolder()), before);
-    // Done again and the old content dropped: the carried files stay whole.
+    // Done again, accepted and the old content dropped: the carried files stay whole.
     QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
-    Backup::dropStaging(staging);
+    QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
+    QCOMPARE(Backup::settleRestore(vaultFolder()), int(Backup::Settled));
     QVERIFY(!QFileInfo::exists(staging));
-    QCOMPARE(folderBytes(vaultFolder()), after);
+    QCOMPARE(driveEntries(), QStringList({ "Vault" }));
+    // The mark that told the copy from the vault's own content goes with the restore's record.
+    QMap<QString, QByteArray> accepted = after;
+    QVERIFY(accepted.remove(QStringLiteral("/.lockora-restore")) == 1);
+    QCOMPARE(folderBytes(vaultFolder()), accepted);
     QCOMPARE(folderBytes(backupFolder()), backupBytes);
 }
 
@@ -155,7 +214,7 @@ void TestRestore::newVaultFolder()
     QCOMPARE(backup.commitRestore(target, staging), 0);
     QCOMPARE(vaultItems(target, m_key), m_backupTime);
     QCOMPARE(backup.undoRestore(target, staging), 0);
-    Backup::dropStaging(staging);
+    QCOMPARE(Backup::settleRestore(target), int(Backup::Settled));
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
@@ -179,7 +238,8 @@ void TestRestore::restoreWhileTheLastOneIsRemoved()
         QString staging;
         QCOMPARE(backup.stageRestore(second, vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging), 0);
         QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
-        Backup::dropStagingLater(staging);
+        QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
+        Backup::settleRestoreLater(vaultFolder());
         const QMap<QString, QByteArray> now = folderBytes(vaultFolder());
         for (auto it = files.cbegin(); it != files.cend(); ++it) {
             if (it.key() != QLatin1String("/keychain.dat"))
@@ -187,10 +247,119 @@ void TestRestore::restoreWhileTheLastOneIsRemoved()
         }
         QCOMPARE(vaultItems(vaultFolder(), m_key), expected);
     }
-    // The next staging name waits for the last removal: nothing is left beside the vault.
-    Backup::stagingFolder(vaultFolder());
+    // The next restore waits for the last removal: nothing is left beside the vault.
+    Backup::waitForSettle(vaultFolder());
     QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
+}
+
+void TestRestore::failedUndoKeepsTheOldContent_data()
+{
+    QTest::addColumn<int>("exchangeError");
+    QTest::addColumn<int>("failExchange");
+    QTest::addColumn<int>("failRename");
+    QTest::addColumn<bool>("inCommit");
+    QTest::addColumn<QString>("oldAt");
+    QTest::addColumn<bool>("copyUsed");
+    // Without exchange the swap is three renames (vault aside, copy in, old to the staging
+    // name); the undo's second rename fails: the old content lies under the staging name.
+    QTest::newRow("no exchange, undo cut short") << EINVAL << 0 << 5 << false << ".Vault.restore" << false;
+    // The swap's second rename fails and so does putting the vault back.
+    QTest::newRow("no exchange, swap and put-back cut short") << EINVAL << 0 << 2 << true << ".Vault.replaced" << false;
+    QTest::newRow("I/O error in the undo's exchange") << 0 << 2 << 0 << false << ".Vault.restore" << false;
+    // The restored copy was opened and changed since: nothing is touched.
+    QTest::newRow("copy changed since") << 0 << 2 << 0 << false << ".Vault.restore" << true;
+}
+
+void TestRestore::failedUndoKeepsTheOldContent()
+{
+    QFETCH(int, exchangeError);
+    QFETCH(int, failExchange);
+    QFETCH(int, failRename);
+    QFETCH(bool, inCommit);
+    QFETCH(QString, oldAt);
+    QFETCH(bool, copyUsed);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    const QMap<QString, QByteArray> newest = vaultItems(vaultFolder(), m_key);
+    faults = FolderFaults();
+    faults.exchangeError = exchangeError;
+    faults.failExchange = failExchange;
+    faults.failRename = failRename;
+
+    Backup backup;
+    QString staging;
+    QCOMPARE(backup.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging), 0);
+    if (inCommit) {
+        QCOMPARE(backup.commitRestore(vaultFolder(), staging), int(Backup::UndoFailed));
+    } else {
+        QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
+        QCOMPARE(backup.undoRestore(vaultFolder(), staging), int(Backup::UndoFailed));
+    }
+    // The user is told where the old content lies, and it lies there whole.
+    const QString left = m_dir.filePath(QStringLiteral("drive/") + oldAt);
+    QCOMPARE(backup.leftContent(), left);
+    QCOMPARE(folderBytes(left), before);
+
+    faults = FolderFaults();
+    QString copyAt;
+    QMap<QString, QByteArray> copyBytes;
+    if (copyUsed) {
+        copyAt = vaultFolder();
+        const QString index = copyAt + QStringLiteral("/index.dat");
+        const utimbuf times = { time_t(1000000), time_t(1000000) };
+        QCOMPARE(::utime(QFile::encodeName(index).constData(), &times), 0);
+        copyBytes = folderBytes(copyAt);
+    }
+    // The next restore of the vault: its staging must not take the old content.
+    Backup next;
+    QString nextStaging;
+    const int staged = next.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, nextStaging);
+    if (copyUsed) {
+        QCOMPARE(staged, int(Backup::Leftover));
+        QCOMPARE(next.leftContent(), left);
+        QCOMPARE(folderBytes(left), before);
+        QCOMPARE(folderBytes(copyAt), copyBytes);
+        return;
+    }
+    QCOMPARE(staged, 0);
+    // The old content is back in the vault's place before the new copy is made.
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(vaultItems(vaultFolder(), m_key), newest);
+    QCOMPARE(Backup::settleRestore(vaultFolder()), int(Backup::Settled));
+    QCOMPARE(driveEntries(), QStringList({ "Vault" }));
+    QCOMPARE(folderBytes(vaultFolder()), before);
+}
+
+void TestRestore::freeSpaceCountsWhatIsWritten_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("hidden files of the backup") << "hidden";
+    QTest::newRow("full copies where links fail") << "nolinks";
+}
+
+void TestRestore::freeSpaceCountsWhatIsWritten()
+{
+    QFETCH(QString, what);
+    if (what == QLatin1String("hidden")) {
+        QVERIFY(writeAll(backupFolder() + QStringLiteral("/.large.dat"), randomBytes(300000)));
+    } else {
+        // The vault's own data the backup lacks is copied in full when no second name can be made.
+        QVERIFY(QDir().mkpath(vaultFolder() + QStringLiteral("/ff")));
+        QVERIFY(writeAll(vaultFolder() + QStringLiteral("/ff/ffffffffffffffffffffffffffffffff"), randomBytes(300000)));
+        faults.linkError = EPERM;
+    }
+    // As much room as the backup's visible files and the margin take.
+    faults.freeBytes = qint64(Hollin::FileUtils::getDirSize(backupFolder())) + 1024 * 1024;
+    Backup::setSpaceHook(&freeBytes);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    Backup backup;
+    QString staging;
+    QCOMPARE(backup.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging),
+             int(Backup::NoSpace));
+    QVERIFY(backup.errorText().contains(QStringLiteral("not enough free space")));
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(driveEntries(), QStringList({ "Vault" }));
+    Backup::setSpaceHook(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestRestore)

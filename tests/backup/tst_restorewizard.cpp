@@ -2,6 +2,7 @@
 // replaces a vault completely or, after any failure, leaves it as it was.
 #include "backup.h"
 #include "backupvault.h"
+#include "pausedpool.h"
 #include "processvalues.h"
 #include "restorewizard.h"
 #include "rootvaults.h"
@@ -17,8 +18,20 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 #include <utime.h>
+
+namespace {
+
+// The undo's exchange (the second of the restore) fails with an I/O error.
+int exchangeCount = 0;
+int failSecondExchange(Backup::FolderStep step, const QString &, const QString &)
+{
+    return step == Backup::ExchangeStep && ++exchangeCount == 2 ? EIO : 0;
+}
+
+} // namespace
 
 class TestRestoreWizard : public QObject
 {
@@ -28,8 +41,12 @@ private slots:
     void init();
     void cleanup();
     void listedRoundTrip();
+    void failingLoadRollsBack_data();
     void failingLoadRollsBack();
     void unlistedBackupBecomesANewVault();
+    void unlistedNameFromTheHeader_data();
+    void unlistedNameFromTheHeader();
+    void closingDuringTheCopyWaitsForNothing();
     void passwordOfTheBackupsTime();
     void noBackupAndHostileHeader();
     void ageColumn();
@@ -100,6 +117,7 @@ void TestRestoreWizard::init()
 void TestRestoreWizard::cleanup()
 {
     delete m_wizard;
+    Backup::setFolderHook(nullptr);
     VEKMessageBox::setAnswersRequired(false);
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
     clearRootVaults();
@@ -183,8 +201,16 @@ void TestRestoreWizard::listedRoundTrip()
     QCOMPARE(update.count(), 1);
 }
 
+void TestRestoreWizard::failingLoadRollsBack_data()
+{
+    QTest::addColumn<bool>("undoFails");
+    QTest::newRow("put back") << false;
+    QTest::newRow("putting back fails") << true;
+}
+
 void TestRestoreWizard::failingLoadRollsBack()
 {
+    QFETCH(bool, undoFails);
     // An index that opens with the key but whose content is cut short: the load fails after
     // the swap, and everything comes back.
     const QString backupIndex = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")) + QStringLiteral("/index.dat");
@@ -195,6 +221,9 @@ void TestRestoreWizard::failingLoadRollsBack()
     QMap<QString, QByteArray> itemsBefore;
     collectItems(m_vault, QString(), itemsBefore);
     const VEKFileSystemEntryList listBefore = VEKFileSystem::getInstance()->getVaultList();
+    exchangeCount = 0;
+    if (undoFails)
+        Backup::setFolderHook(&failSecondExchange);
 
     openWizard();
     chooseVault(1);
@@ -205,10 +234,18 @@ void TestRestoreWizard::failingLoadRollsBack()
     const auto asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().text.contains(QStringLiteral("could not be restored")), qPrintable(asked.first().text));
+    if (undoFails) {
+        // Not "as it was before": the user learns where the vault's content is, and it is there.
+        const QString left = driveFolder() + QStringLiteral("/.Vault.restore");
+        QVERIFY2(!asked.first().text.contains(QStringLiteral("as it was before")), qPrintable(asked.first().text));
+        QVERIFY2(asked.first().text.contains(QDir::toNativeSeparators(left)), qPrintable(asked.first().text));
+        QCOMPARE(folderBytes(left), before);
+        return;
+    }
 
     QCOMPARE(folderBytes(vaultFolder()), before);
-    // The restored content goes in the background; the next staging name waits for it.
-    Backup::stagingFolder(vaultFolder());
+    // The restored content goes in the background; the next restore waits for it.
+    Backup::waitForSettle(vaultFolder());
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
     QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);
@@ -247,6 +284,67 @@ void TestRestoreWizard::unlistedBackupBecomesANewVault()
     QCOMPARE(root->getItemCount(), 2);
     QCOMPARE(root->getVaultList().size(), 2);
     QCOMPARE(root->getVaultList().last().name, QStringLiteral("Other"));
+}
+
+void TestRestoreWizard::unlistedNameFromTheHeader_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("path out of the drive") << "../outside/.ssh";
+    QTest::newRow("the drive's parent") << "..";
+}
+
+void TestRestoreWizard::unlistedNameFromTheHeader()
+{
+    QFETCH(QString, name);
+    // A backup of no listed vault whose header names its vault so; its key fits.
+    const QString otherFolder = m_dir.filePath(QStringLiteral("elsewhere/Other"));
+    const VEKKey otherKey = seededKey(3);
+    QVERIFY(makeVaultFolder(otherFolder, QStringLiteral("Other"), otherKey, sessionKey()));
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(otherFolder, backupOf(QUuid::createUuid(), QStringLiteral("2026-01-02_00-00-00")),
+                                   name, 1, otherKey),
+             0);
+    const QStringList outside = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    openWizard();
+    chooseVault(2); // "Other unlisted vault"
+    chooseBackup(0);
+    QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    click("btnRestore");
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().text.contains(QStringLiteral("cannot be the name of a vault")), qPrintable(asked.first().text));
+    QVERIFY(!m_wizard->isRestoring());
+    QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
+    // Nothing made, on the drive or beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), outside);
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
+    QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 1);
+}
+
+void TestRestoreWizard::closingDuringTheCopyWaitsForNothing()
+{
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    openWizard();
+    QList<QFuture<int>> adopted;
+    m_wizard->setAdopter([&adopted](const QString &, const QFuture<int> &task) { adopted << task; });
+    chooseVault(1);
+    chooseBackup(0);
+    {
+        // The copy cannot start: the wizard goes meanwhile, without waiting for it.
+        PausedPool paused;
+        click("btnRestore");
+        QVERIFY(m_wizard->isRestoring());
+        delete m_wizard;
+        QCOMPARE(adopted.size(), 1);
+    }
+    adopted.first().waitForFinished();
+    QCOMPARE(adopted.first().result(), int(Backup::Cancelled));
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
 }
 
 void TestRestoreWizard::passwordOfTheBackupsTime()

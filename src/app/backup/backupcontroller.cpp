@@ -213,7 +213,12 @@ void BackupController::restoreVault()
     QPointer<RestoreWizard> wizard = new RestoreWizard(m_window, m_window->isPellmorDevice());
     wizard->setCopyInProgress(m_window->copyInProgress);
     wizard->setVaultListPath(m_window->settingsPath + QStringLiteral("/filesystem.dat"));
-    wizard->setRunner(&GuiWait::onPoolToTheEnd);
+    wizard->setRunner([this](const QString &what, RestoreWizard::Work work) { return runBounded(what, std::move(work)); });
+    wizard->setAdopter([commands = QPointer<RunningCommands>(&m_window->commands())](const QString &what,
+                                                                                      const QFuture<int> &task) {
+        if (commands)
+            commands->adopt(what, task);
+    });
     if (m_window->isPellmorDevice())
         wizard->setCloudSecret([this](QWidget *parent) {
             return m_window->deviceController->signInForSecret(parent).value_or(QString());
@@ -230,6 +235,27 @@ void BackupController::restoreVault()
     if (wizard->exec() == 0)
         VEKLOG(VEKLogger::Debug) << "Finished restore wizard";
     m_window->setVaultDragDrop(true);
+}
+
+// The restore wizard's short steps on the pool behind one bounded wait. Past the bound the work
+// is told to stop and becomes one of the running commands, so the lock waits for it.
+std::optional<int> BackupController::runBounded(const QString &what, RestoreWizard::Work work)
+{
+    const auto stop = std::make_shared<std::atomic_bool>(false);
+    const QFuture<int> task = QtConcurrent::run(QThreadPool::globalInstance(), [work = std::move(work), stop]() {
+        try {
+            return work(*stop);
+        } catch (const VEKException &e) {
+            return qMax(e.code(), 1);
+        }
+    });
+    GuiWait wait(what);
+    if (wait.forFuture(task) == GuiWait::Result::Finished)
+        return task.result();
+    *stop = true;
+    m_window->commands().adopt(what, task);
+    warn(MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+    return std::nullopt;
 }
 
 void BackupController::restoreItem()

@@ -1,11 +1,14 @@
 #ifndef BACKUPCONTROLLER_H
 #define BACKUPCONTROLLER_H
 
+#include "restorewizard.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class Backup;
 class MainWindow;
@@ -40,6 +43,7 @@ private:
     VEKVault *vaultToBackUp();
     QProgressDialog *showProgress(Backup *engine);
     void waitForCopy(const QFuture<int> &future, Backup *engine, const QString &name);
+    std::optional<int> runBounded(const QString &what, RestoreWizard::Work work);
     void inform(const QString &text);
     void warn(const QString &text);
     // The bytes still to come of a running backup stop moving for this long: it counts as hung.

@@ -10,6 +10,7 @@
 #include "vekclock.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
+#include "vekitem.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
 #include "vekvault.h"
@@ -31,12 +32,19 @@ QString productTitle()
     return QCoreApplication::applicationName() + QChar(0x2122);
 }
 
+// A new engine object per restore: its cancel flag and error belong to that run. It goes on the
+// GUI thread, whichever thread lets it go last.
+std::shared_ptr<Backup> makeEngine()
+{
+    return std::shared_ptr<Backup>(new Backup, [](Backup *engine) { engine->deleteLater(); });
+}
+
 } // namespace
 
 RestoreWizard::RestoreWizard(QWidget *parent, bool readOnlyDevice)
     : QDialog(parent)
     , ui(new Ui::RestoreWizard)
-    , backup(new Backup(this))
+    , backup(makeEngine())
     , readOnlyDevice(readOnlyDevice)
 {
     ensureUiResources();
@@ -49,13 +57,16 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool readOnlyDevice)
 
     connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RestoreWizard::cboListVaultChanged);
-    connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
+    connect(backup.get(), &Backup::progress, this, &RestoreWizard::setProgress);
     connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this, &RestoreWizard::restoreItemClicked);
     for (QPushButton *cancel : { ui->btnIntroCancel, ui->btnSelectVaultCancel, ui->btnPasswordCancel,
                                  ui->btnIncorrectPasswordCancel, ui->btnRestoreCancel, ui->btnRestoreErrorCancel })
         connect(cancel, &QPushButton::clicked, this, &RestoreWizard::cancelClicked);
     connect(&stagingWatcher, &QFutureWatcher<int>::finished, this, &RestoreWizard::stagingFinished);
     connect(&loadWatcher, &QFutureWatcher<int>::finished, this, &RestoreWizard::loadFinished);
+    // Rows of the backup list join it as the pool measures them.
+    rowTimer.setInterval(30);
+    connect(&rowTimer, &QTimer::timeout, this, &RestoreWizard::addRows);
 
     ui->btnIntroNext->setEnabled(false);
     ui->restoreTreeWidget->setColumnWidth(0, 90);
@@ -69,12 +80,16 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool readOnlyDevice)
 
 RestoreWizard::~RestoreWizard()
 {
-    // The stop path waits for a running restore before the window goes; this is the last guard.
+    // The stop path waits for a running restore before the window goes. Work still running
+    // holds nothing of the wizard: it is told to stop and handed to the window, never waited
+    // for here.
     if (stagingWatcher.isRunning()) {
         backup->cancel();
-        stagingWatcher.waitForFinished();
+        if (adopter)
+            adopter(tr("Restoring a vault"), stagingWatcher.future());
     }
-    loadWatcher.waitForFinished();
+    if (loadWatcher.isRunning() && adopter)
+        adopter(tr("Opening the restored vault"), loadWatcher.future());
     delete ui;
 }
 
@@ -113,65 +128,105 @@ void RestoreWizard::on_btnIntroNext_clicked()
     // The vault by its id: names may change, ids do not.
     const QUuid id = ui->cboListVault->currentData().toUuid();
     unlistedVault = true;
+    QStringList listed;
     for (const VEKFileSystemEntry &entry : qAsConst(vaultList)) {
+        listed << entry.id.toString();
         if (!id.isNull() && entry.id == id) {
             vaultKey = entry.key;
             vaultId = entry.id;
             unlistedVault = false;
-            getListBackup(entry.id.toString());
-            break;
         }
     }
-    if (unlistedVault) {
+    if (unlistedVault)
         VEKLOG(VEKLogger::Error) << "vault not found in filesystem";
-        listUnlistedBackups();
+    // Every backup's header read and its files measured on the pool; the rows join the list
+    // as they come.
+    const QString root = backupPath;
+    const QString perVault = unlistedVault ? QString() : vaultId.toString();
+    const auto queue = std::make_shared<RowQueue>();
+    rowQueue = queue;
+    rowTimer.start();
+    const std::optional<int> listedResult = runWork(tr("Listing the backups"), [root, perVault, listed, queue](const std::atomic_bool &stop) {
+        return listBackups(root, perVault, listed, *queue, stop);
+    });
+    rowTimer.stop();
+    addRows();
+    rowQueue.reset();
+    if (!listedResult) {
+        // The drive did not answer in time: the list would be incomplete.
+        ui->restoreTreeWidget->clear();
+        return;
     }
     showPage(ui->restoreTreeWidget->topLevelItemCount() > 0 ? SelectBackupPage : NoBackupPage);
     ui->btnRestoreSelectedItem->setEnabled(false);
 }
 
-void RestoreWizard::getListBackup(const QString &name)
+int RestoreWizard::listBackups(const QString &root, const QString &perVault, const QStringList &listed,
+                               RowQueue &queue, const std::atomic_bool &stop)
 {
-    const QFileInfoList folders = QDir(backupPath + QLatin1Char('/') + name)
-                                      .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
-    const QIcon icon = IconProvider::loadPixmap(QStringLiteral(":/res/vault.png"));
-    for (const QFileInfo &folder : folders) {
-        if (folder.isSymLink())
-            continue;
-        if (folder.baseName() == QLatin1String("archive")) {
-            VEKLOG(VEKLogger::Debug) << "skip archive folder";
-            continue;
+    QStringList folders;
+    if (!perVault.isEmpty()) {
+        folders << perVault;
+    } else {
+        // The backups of every per-vault folder that belongs to no vault of the drive's list.
+        QMap<QString, QString> unlisted;
+        const QFileInfoList entries = QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        for (const QFileInfo &entry : entries)
+            unlisted.insert(entry.baseName(), entry.fileName());
+        for (const QString &id : listed)
+            unlisted.remove(id);
+        folders = unlisted.values();
+    }
+    for (const QString &name : qAsConst(folders)) {
+        const QFileInfoList backups = QDir(root + QLatin1Char('/') + name)
+                                          .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+        for (const QFileInfo &folder : backups) {
+            if (stop)
+                return 1;
+            if (folder.isSymLink())
+                continue;
+            if (folder.baseName() == QLatin1String("archive")) {
+                VEKLOG(VEKLogger::Debug) << "skip archive folder";
+                continue;
+            }
+            Row row;
+            row.folder = folder.absoluteFilePath();
+            Backup::getVaultNameFromFile(row.folder, row.name);
+            row.size = FileUtils::getDirSize(row.folder);
+            row.modified = folder.lastModified();
+            QMutexLocker locker(&queue.lock);
+            queue.rows.append(row);
         }
-        QString shownName;
-        Backup::getVaultNameFromFile(folder.absoluteFilePath(), shownName);
+    }
+    return 0;
+}
+
+void RestoreWizard::addRows()
+{
+    if (!rowQueue)
+        return;
+    QVector<Row> rows;
+    {
+        QMutexLocker locker(&rowQueue->lock);
+        rows.swap(rowQueue->rows);
+    }
+    const QIcon icon = IconProvider::loadPixmap(QStringLiteral(":/res/vault.png"));
+    for (const Row &backupRow : qAsConst(rows)) {
         auto *row = new QTreeWidgetItem(ui->restoreTreeWidget);
         row->setIcon(0, icon);
-        row->setText(0, shownName);
-        row->setData(0, Qt::UserRole, folder.absoluteFilePath());
-        row->setToolTip(0, folder.absoluteFilePath());
-        const QDateTime modified = folder.lastModified();
-        const qint64 days = modified.date().daysTo(VEKClock::today());
+        row->setText(0, backupRow.name);
+        row->setData(0, Qt::UserRole, backupRow.folder);
+        row->setToolTip(0, backupRow.folder);
+        const qint64 days = backupRow.modified.date().daysTo(VEKClock::today());
         if (days == 1)
             row->setText(1, tr("Yesterday"));
         else if (days <= 0)
             row->setText(1, tr("Today"));
         else
             row->setText(1, tr("%n Days ago", nullptr, int(days)));
-        row->setText(2, FileUtils::formatSize(FileUtils::getDirSize(folder.absoluteFilePath())));
-        row->setText(3, modified.toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+        row->setText(2, FileUtils::formatSize(backupRow.size));
+        row->setText(3, backupRow.modified.toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
     }
-}
-
-void RestoreWizard::listUnlistedBackups()
-{
-    QMap<QString, QString> folders;
-    const QFileInfoList entries = QDir(backupPath).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo &entry : entries)
-        folders.insert(entry.baseName(), entry.absoluteFilePath());
-    for (const VEKFileSystemEntry &entry : qAsConst(vaultList))
-        folders.remove(entry.id.toString());
-    for (auto it = folders.cbegin(); it != folders.cend(); ++it)
-        getListBackup(it.key());
 }
 
 void RestoreWizard::restoreItemClicked(QTreeWidgetItem *item, int)
@@ -191,13 +246,19 @@ void RestoreWizard::on_btnRestoreSelectedItem_clicked()
     const QString folder = backupFolder;
     const VEKKey passwordKey = sessionKey();
     const VEKKey listedKey = vaultKey;
-    VEKKey found;
-    Backup *engine = backup;
     const bool unlisted = unlistedVault;
-    const int result = runWork(tr("Checking the key of the backup"), [&]() {
-        return unlisted ? engine->checkKey(folder, passwordKey, found)
-                        : engine->checkKey(folder, passwordKey, listedKey, found);
-    });
+    const auto out = std::make_shared<VEKKey>();
+    const std::optional<int> checked =
+        runWork(tr("Checking the key of the backup"), [folder, passwordKey, listedKey, unlisted, out](const std::atomic_bool &) {
+            Backup checker;
+            return unlisted ? checker.checkKey(folder, passwordKey, *out)
+                            : checker.checkKey(folder, passwordKey, listedKey, *out);
+        });
+    // The drive did not answer in time: the user picks again.
+    if (!checked)
+        return;
+    const int result = *checked;
+    const VEKKey found = *out;
     if (result == 0)
         restoreKey = found;
     if (!readOnlyDevice && result == 0) {
@@ -245,30 +306,37 @@ void RestoreWizard::on_btnPasswordNext_clicked()
     const QString folder = backupFolder;
     const QByteArray driveSalt = keySalt;
     const int driveIterations = keyIterations;
-    Backup *engine = backup;
-    VEKKey found;
+    const auto out = std::make_shared<VEKKey>();
     // The password key of the backup's time, derived in memory (the backup folder is never
     // written) and off the GUI thread: each derivation takes a good part of a second. The
     // backup's own key file first, then the drive's derivation, then the older one.
-    const int result = runWork(tr("Checking the password"), [&]() {
+    const std::optional<int> checked = runWork(tr("Checking the password"), [password, folder, driveSalt, driveIterations,
+                                                                             out](const std::atomic_bool &stop) {
         int version = 0;
         QByteArray salt;
         int iterations = 0;
-        QList<VEKKey> candidates;
+        QList<std::function<VEKKey()>> candidates;
         if (!VEKKey::readVEKKeyMetaData(folder, version, salt, iterations) && version == 1
             && salt.size() == VEKKey::SaltSize && iterations > 0 && iterations <= VEKKey::MaxIterations)
-            candidates.append(VEKKey(password, iterations, salt, true));
+            candidates.append([=] { return VEKKey(password, iterations, salt, true); });
         else if (VEKKey::hasVEKKeyMetaData(folder))
             VEKLOG(VEKLogger::Error) << "unable to get key meta data";
         if (!driveSalt.isEmpty() && (driveSalt != salt || driveIterations != iterations))
-            candidates.append(VEKKey(password, driveIterations, driveSalt, true));
-        candidates.append(VEKKey(password, 0, QByteArray(), false));
-        for (const VEKKey &key : qAsConst(candidates)) {
-            if (engine->checkKey(folder, key, found) == 0)
+            candidates.append([=] { return VEKKey(password, driveIterations, driveSalt, true); });
+        candidates.append([=] { return VEKKey(password, 0, QByteArray(), false); });
+        Backup checker;
+        for (const auto &candidate : qAsConst(candidates)) {
+            if (stop)
+                return 1;
+            if (checker.checkKey(folder, candidate(), *out) == 0)
                 return 0;
         }
         return 1;
     });
+    if (!checked)
+        return;
+    const int result = *checked;
+    const VEKKey found = *out;
     if (result == 0) {
         restoreKey = found;
         showPage(ConfirmPage);
@@ -342,7 +410,12 @@ QString RestoreWizard::newVaultFolder(const QString &name) const
     }
     if (base.isEmpty())
         return QString();
-    return QDir::cleanPath(base + QLatin1Char('/') + name);
+    base = QDir::cleanPath(base);
+    const QString folder = QDir::cleanPath(base + QLatin1Char('/') + name);
+    // The folder is one level below the drive's, never anywhere else.
+    if (QFileInfo(folder).absolutePath() != QFileInfo(base).absoluteFilePath())
+        return QString();
+    return folder;
 }
 
 void RestoreWizard::on_btnRestore_clicked()
@@ -359,6 +432,7 @@ void RestoreWizard::on_btnRestore_clicked()
     replaced = Replaced();
     restoredVault = nullptr;
     staging.clear();
+    failureAsBefore = true;
     VEKFileSystem *root = VEKFileSystem::getInstance();
     if (!unlistedVault) {
         VEKVault *vault = listedVault();
@@ -371,8 +445,18 @@ void RestoreWizard::on_btnRestore_clicked()
         vaultName = vault->getName();
         vaultFolder = vault->getPhysicalPath();
     } else {
-        // A new vault beside the drive's vaults; no vault of the drive is replaced.
+        // A new vault beside the drive's vaults; no vault of the drive is replaced. Its name
+        // comes from the backup's header, which anyone may have written: it must be a name an
+        // item may have, and no hidden one, before any path is made of it.
         const QString wanted = vaultName.isEmpty() ? tr("Restored Vault") : vaultName;
+        if (!FileUtils::isValidFileName(wanted) || !VEKItem::isSafeName(wanted) || wanted.startsWith(QLatin1Char('.'))) {
+            VEKLOG(VEKLogger::Error) << "unusable vault name in the backup";
+            VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
+                                tr("This backup names its vault “%1”, which cannot be the name of a vault. It cannot "
+                                   "be restored as a new vault.")
+                                    .arg(wanted));
+            return;
+        }
         vaultName = root->getUniqueVaultName(wanted);
         vaultFolder = newVaultFolder(vaultName);
         for (int n = 1; !vaultFolder.isEmpty() && QFileInfo::exists(vaultFolder); ++n) {
@@ -386,10 +470,9 @@ void RestoreWizard::on_btnRestore_clicked()
         }
     }
 
-    // A fresh engine object per restore: its cancel flag and error belong to this run.
-    backup->deleteLater();
-    backup = new Backup(this);
-    connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
+    backup = makeEngine();
+    connect(backup.get(), &Backup::progress, this, &RestoreWizard::setProgress);
+    connect(backup.get(), &Backup::measured, this, [this](qint64 total) { totalBytes = total; });
     // Unknown until the worker has measured the backup.
     totalBytes = -1;
     ui->progressBar->setRange(0, 100);
@@ -398,19 +481,18 @@ void RestoreWizard::on_btnRestore_clicked()
     restoring = true;
     stopRequested = false;
 
-    Backup *engine = backup;
+    // Everything the copy needs is copied here: it runs on without the wizard.
+    const std::shared_ptr<Backup> engine = backup;
     const QString from = backupFolder;
     const QString to = vaultFolder;
     const VEKKey key = restoreKey;
     const VEKKey wrapping = sessionKey();
     const QByteArray salt = keySalt;
     const int iterations = keyIterations;
-    QString *out = &staging;
+    staging = Backup::stagingFolder(to);
     stagingWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [=]() {
-        // Posted before the first progress of the copy, so it arrives first.
-        const qint64 total = qint64(FileUtils::getDirSize(from));
-        QMetaObject::invokeMethod(this, [this, total]() { totalBytes = total; }, Qt::QueuedConnection);
-        return engine->stageRestore(from, to, key, wrapping, salt, iterations, *out);
+        QString staged;
+        return engine->stageRestore(from, to, key, wrapping, salt, iterations, staged);
     }));
 }
 
@@ -418,11 +500,14 @@ void RestoreWizard::stagingFinished()
 {
     const int result = stagingWatcher.result();
     if (result != Backup::Ok) {
-        finishWithError(result == Backup::Cancelled ? QString() : backup->errorText());
+        staging.clear();
+        // A leftover of an earlier restore names where the vault's earlier content lies.
+        finishWithError(result == Backup::Cancelled ? QString() : backup->errorText(), result != Backup::Leftover);
         return;
     }
     if (stopRequested) {
-        Backup::dropStagingLater(staging);
+        Backup::settleRestoreLater(vaultFolder);
+        staging.clear();
         finishWithError(QString());
         return;
     }
@@ -432,10 +517,12 @@ void RestoreWizard::stagingFinished()
 void RestoreWizard::swapIn()
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
+    VEKVault *vault = nullptr;
     if (!unlistedVault) {
-        VEKVault *vault = listedVault();
+        vault = listedVault();
         if (!vault) {
-            Backup::dropStagingLater(staging);
+            Backup::settleRestoreLater(vaultFolder);
+            staging.clear();
             finishWithError(tr("The vault %1 is no longer on this drive.").arg(vaultName));
             return;
         }
@@ -449,30 +536,71 @@ void RestoreWizard::swapIn()
             if (replaced.list.at(i).id == vaultId)
                 replaced.position = i;
         }
-        try {
-            vault->unload();
-        } catch (const VEKException &e) {
-            Backup::dropStagingLater(staging);
-            finishWithError(e.message());
+    }
+    // The unload (it may wait for an item lock), the renames and the folder's flush: on the
+    // pool, the window painting meanwhile. Told to stop past its wait, the work puts
+    // everything back itself.
+    const std::shared_ptr<Backup> engine = backup;
+    const QString target = vaultFolder;
+    const QString staged = staging;
+    const auto unloadError = std::make_shared<QString>();
+    const std::optional<int> swapped = runWork(
+        tr("Putting the restored vault in place"), [engine, vault, target, staged, unloadError](const std::atomic_bool &stop) {
+            if (vault) {
+                try {
+                    vault->unload();
+                } catch (const VEKException &e) {
+                    *unloadError = e.message();
+                    Backup::settleRestore(target);
+                    return int(Backup::CopyFailed);
+                }
+            }
+            if (stop) {
+                Backup::settleRestore(target);
+                return int(Backup::Cancelled);
+            }
+            const int result = engine->commitRestore(target, staged);
+            if (result == Backup::Ok && stop) {
+                if (engine->undoRestore(target, staged) != Backup::Ok)
+                    return int(Backup::UndoFailed);
+                Backup::settleRestore(target);
+                return int(Backup::Cancelled);
+            }
+            return result;
+        });
+    if (!swapped) {
+        // It ends in the background, putting back what it moved; the vault stays in the list.
+        staging.clear();
+        failureAsBefore = false;
+        finishWithError(QString());
+        return;
+    }
+    if (*swapped != Backup::Ok) {
+        const QString reason = unloadError->isEmpty() ? backup->errorText() : *unloadError;
+        staging.clear();
+        if (*swapped == Backup::UndoFailed) {
+            // The vault stays listed, unloaded; the user learns where its content is.
+            finishWithError(reason + QLatin1Char('\n')
+                                + tr("The vault's earlier content lies in %1.")
+                                      .arg(QDir::toNativeSeparators(backup->leftContent())),
+                            false);
             return;
         }
+        if (*swapped == Backup::CopyFailed && unloadError->isEmpty())
+            Backup::settleRestoreLater(vaultFolder);
+        // Nothing was swapped: the old vault is as it was, opened again when it was open.
+        failure = reason;
+        if (vault && replaced.wasLoaded) {
+            reloadOld(vault);
+            return;
+        }
+        finishWithError(failure);
+        return;
+    }
+    if (vault) {
         root->detachChild(replaced.name);
         root->removeVaultItem(replaced.name);
         replaced.present = true;
-    }
-    Backup *engine = backup;
-    const QString target = vaultFolder;
-    const QString staged = staging;
-    // Renames and the folder's flush: on the pool, the window painting meanwhile.
-    if (runWork(tr("Putting the restored vault in place"),
-                [engine, target, staged]() { return engine->commitRestore(target, staged); })
-        != Backup::Ok) {
-        // Nothing was swapped: the old vault comes back as it was.
-        const QString reason = backup->errorText();
-        Backup::dropStagingLater(staging);
-        staging.clear();
-        rollback(reason);
-        return;
     }
     // A stop (the lock) during the swap: the restore has not ended, so the old vault comes back.
     if (stopRequested) {
@@ -492,19 +620,30 @@ void RestoreWizard::swapIn()
     }
     if (!QFileInfo::exists(vaultFolder + QStringLiteral("/vault.ico")))
         Utils::setVaultFolderIcon(vaultFolder);
-    VEKVault *vault = restoredVault;
+    VEKVault *restored = restoredVault;
     const QString name = vaultName;
     const auto saved = restoredSave;
     *saved = 0;
-    loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [vault, name, saved]() {
+    loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [restored, name, saved]() {
         try {
-            const int loaded = vault->load();
+            const int loaded = restored->load();
             if (loaded == 0) {
                 // The vault's name as the drive lists it, in its index too.
-                vault->setName(name);
-                *saved = vault->save();
+                restored->setName(name);
+                *saved = restored->save();
             }
             return loaded;
+        } catch (const VEKException &e) {
+            return qMax(e.code(), 1);
+        }
+    }));
+}
+
+void RestoreWizard::reloadOld(VEKVault *vault)
+{
+    loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [vault]() {
+        try {
+            return vault->load();
         } catch (const VEKException &e) {
             return qMax(e.code(), 1);
         }
@@ -532,21 +671,29 @@ void RestoreWizard::loadFinished()
     VEKFileSystemEntryList &list = root->getVaultList();
     if (replaced.position >= 0 && replaced.position < list.size())
         list.move(list.size() - 1, replaced.position);
-    // The new key reaches the drive's list now: closing the wizard any other way loses nothing.
+    // The restore holds from here: recorded beside the vault, then the new key in the drive's
+    // list, so closing the wizard any other way loses nothing.
+    const std::shared_ptr<Backup> engine = backup;
+    const QString target = vaultFolder;
     const QString listPath = vaultListPath;
     const VEKKey listKey = sessionKey();
-    if (!listPath.isEmpty()
-        && runWork(tr("Writing the list of vaults"),
-                   [root, listPath, listKey]() { return root->saveToFile(listPath, listKey); })
-               != 0)
+    const auto accepted = std::make_shared<int>(Backup::CopyFailed);
+    const std::optional<int> written =
+        runWork(tr("Writing the list of vaults"), [engine, target, root, listPath, listKey, accepted](const std::atomic_bool &) {
+            *accepted = engine->acceptRestore(target);
+            return listPath.isEmpty() ? 0 : root->saveToFile(listPath, listKey);
+        });
+    if (written && *accepted == Backup::Ok)
+        Backup::settleRestoreLater(vaultFolder);
+    else if (written)
+        VEKLOG(VEKLogger::Error).noquote() << "the restore is not recorded:" << backup->errorText();
+    if (written && *written != 0)
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                             tr("The list of vaults cannot be written. The restored vault may be missing after a "
                                "restart."));
     if (*restoredSave > 0)
         VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                             tr("Unable to write vault structure. This program cannot continue."));
-    // The replaced content goes in the background; a later restore waits for it.
-    Backup::dropStagingLater(staging);
     staging.clear();
     restoring = false;
     ui->progressBar->setValue(100);
@@ -559,51 +706,68 @@ void RestoreWizard::rollback(const QString &message)
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
     failure = message;
-    if (restoredVault) {
-        try {
-            restoredVault->unload();
-        } catch (const VEKException &e) {
-            VEKLOG(VEKLogger::Error) << "cannot unload the restored vault:" << e.message();
-        }
-        root->detachChild(restoredVault->getName());
-        restoredVault = nullptr;
-    }
-    if (!staging.isEmpty()) {
-        Backup *engine = backup;
+    bool backInPlace = true;
+    VEKVault *restored = restoredVault;
+    const bool swapped = !staging.isEmpty();
+    if (restored || swapped) {
+        // The restored vault unloaded (it may wait for an item lock) and the folders swapped
+        // back: on the pool.
+        const std::shared_ptr<Backup> engine = backup;
         const QString target = vaultFolder;
         const QString staged = staging;
-        if (runWork(tr("Putting the vault back"),
-                    [engine, target, staged]() { return engine->undoRestore(target, staged); })
-            == Backup::Ok) {
-            Backup::dropStagingLater(staging);
-        } else {
-            // The old content stays where it is; nothing is removed that could be the only copy.
-            failure += QLatin1Char('\n') + backup->errorText();
+        const std::optional<int> undone = runWork(
+            tr("Putting the vault back"), [engine, restored, swapped, target, staged](const std::atomic_bool &) {
+                if (restored) {
+                    try {
+                        restored->unload();
+                    } catch (const VEKException &e) {
+                        VEKLOG(VEKLogger::Error) << "cannot unload the restored vault:" << e.message();
+                    }
+                }
+                return swapped ? engine->undoRestore(target, staged) : int(Backup::Ok);
+            });
+        // Past its wait the unload may still hold the vault: it stays where it is then.
+        if (restored && undone) {
+            try {
+                root->detachChild(restored->getName());
+            } catch (const VEKException &e) {
+                VEKLOG(VEKLogger::Error) << "cannot detach the restored vault:" << e.message();
+            }
+        }
+        restoredVault = nullptr;
+        if (!undone) {
+            // It goes on in the background; the window said the drive did not answer.
+            backInPlace = false;
+            failureAsBefore = false;
+        } else if (swapped && *undone == Backup::Ok) {
+            // The restored copy goes in the background.
+            Backup::settleRestoreLater(vaultFolder);
+        } else if (swapped) {
+            // Nothing is removed that could be the only copy: the user learns where it is.
+            backInPlace = false;
+            failureAsBefore = false;
+            failure += QLatin1Char('\n') + backup->errorText() + QLatin1Char('\n')
+                       + tr("The vault's earlier content lies in %1.")
+                             .arg(QDir::toNativeSeparators(backup->leftContent()));
         }
         staging.clear();
     }
     if (!replaced.present) {
-        finishWithError(failure);
+        finishWithError(failure, failureAsBefore);
         return;
     }
     try {
         VEKVault *old = root->addVault(replaced.name, replaced.folder, replaced.cipherId, replaced.key);
         root->getVaultList() = replaced.list;
         replaced.present = false;
-        if (old->readVaultVersion() == 0 && replaced.wasLoaded) {
-            loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [old]() {
-                try {
-                    return old->load();
-                } catch (const VEKException &e) {
-                    return qMax(e.code(), 1);
-                }
-            }));
+        if (backInPlace && old->readVaultVersion() == 0 && replaced.wasLoaded) {
+            reloadOld(old);
             return;
         }
     } catch (const VEKException &e) {
         failure += QLatin1Char('\n') + e.message();
     }
-    finishWithError(failure);
+    finishWithError(failure, failureAsBefore);
 }
 
 void RestoreWizard::rollbackLoadFinished()
@@ -611,10 +775,10 @@ void RestoreWizard::rollbackLoadFinished()
     if (loadWatcher.result() != 0)
         failure += QLatin1Char('\n') + tr("The vault %1 could not be opened again.").arg(replaced.name);
     emit fileSystemChanged(VEKFileSystem::getInstance());
-    finishWithError(failure);
+    finishWithError(failure, failureAsBefore);
 }
 
-void RestoreWizard::finishWithError(const QString &message)
+void RestoreWizard::finishWithError(const QString &message, bool asBefore)
 {
     restoring = false;
     doneBytes = 0;
@@ -624,7 +788,8 @@ void RestoreWizard::finishWithError(const QString &message)
         VEKLOG(VEKLogger::Error).noquote() << "restore failed:" << message;
         if (!stopRequested)
             VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
-                                tr("The vault could not be restored. It is as it was before.\n%1").arg(message));
+                                asBefore ? tr("The vault could not be restored. It is as it was before.\n%1").arg(message)
+                                         : tr("The vault could not be restored.\n%1").arg(message));
     }
     endRestore();
 }
@@ -646,9 +811,16 @@ void RestoreWizard::stop()
     backup->cancel();
 }
 
-int RestoreWizard::runWork(const QString &what, const std::function<int()> &work)
+std::optional<int> RestoreWizard::runWork(const QString &what, Work work)
 {
-    return runner ? runner(what, work) : work();
+    if (runner)
+        return runner(what, std::move(work));
+    const std::atomic_bool stop{false};
+    try {
+        return work(stop);
+    } catch (const VEKException &e) {
+        return qMax(e.code(), 1);
+    }
 }
 
 int RestoreWizard::percent() const

@@ -4,12 +4,18 @@
 #include "vekfilesystementrylist.h"
 #include "vekkey.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QFutureWatcher>
+#include <QMutex>
+#include <QTimer>
 #include <QUuid>
+#include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Backup;
 class QTreeWidgetItem;
@@ -25,7 +31,9 @@ class RestoreWizard;
 // now, or one derived from the password typed for the backup's time). The restore is all or
 // nothing: the backup is copied beside the vault folder on a pool thread, checked, and only
 // then the vault is unloaded and the two folders swapped; a failure at any step, the load of
-// the restored vault included, brings the old vault back and says what failed.
+// the restored vault included, brings the old vault back and says what failed, or, when the
+// old content cannot be put back, where it lies. Every wait for the pool is bounded (the
+// window's runner); the work holds copies of what it needs, never the wizard.
 class RestoreWizard : public QDialog
 {
     Q_OBJECT
@@ -42,14 +50,22 @@ public:
         DonePage = 7,
     };
 
-    // Runs work off the GUI thread and returns its result once it has ended (what names it
-    // for the user); the window hands in its one wait. Without one the work runs in place.
-    using Runner = std::function<int(const QString &what, const std::function<int()> &work)>;
+    // Work for the pool. It owns copies of what it reads, never the wizard, and ends early
+    // when stop is set.
+    using Work = std::function<int(const std::atomic_bool &stop)>;
+    // Runs work off the GUI thread and waits for it, bounded (what names it for the user): its
+    // result, or nothing when the wait ran out; the work was then told to stop, goes on as one
+    // of the window's running commands, and the user was told. The window hands in its one
+    // wait. Without one the work runs in place.
+    using Runner = std::function<std::optional<int>(const QString &what, Work work)>;
+    // Takes over work still running when the wizard goes, so the window waits for it.
+    using Adopter = std::function<void(const QString &what, const QFuture<int> &task)>;
 
     RestoreWizard(QWidget *parent, bool readOnlyDevice);
     ~RestoreWizard() override;
 
     void setRunner(const Runner &value) { runner = value; }
+    void setAdopter(const Adopter &value) { adopter = value; }
 
     void setCopyInProgress(bool value) { copyInProgress = value; }
     void fillVaultList();
@@ -97,8 +113,23 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void getListBackup(const QString &name);
-    void listUnlistedBackups();
+    // One row of the backup list, measured on the pool.
+    struct Row
+    {
+        QString folder;
+        QString name;
+        quint64 size = 0;
+        QDateTime modified;
+    };
+    struct RowQueue
+    {
+        QMutex lock;
+        QVector<Row> rows;
+    };
+    // The rows of the per-vault backup folders (none: every one no vault of the list owns).
+    static int listBackups(const QString &root, const QString &perVault, const QStringList &listed,
+                           RowQueue &queue, const std::atomic_bool &stop);
+    void addRows();
     void showPage(int page);
     void askPhoneBackup();
     VEKVault *listedVault() const;
@@ -106,10 +137,12 @@ private:
     QString newVaultFolder(const QString &name) const;
     void swapIn();
     void rollback(const QString &message);
-    void finishWithError(const QString &message);
+    // asBefore: the vault is as it was before the restore.
+    void finishWithError(const QString &message, bool asBefore = true);
     void endRestore();
     int percent() const;
-    int runWork(const QString &what, const std::function<int()> &work);
+    std::optional<int> runWork(const QString &what, Work work);
+    void reloadOld(VEKVault *vault);
 
     qint64 totalBytes = 1; // -1 while the running restore has not measured the backup yet
     qint64 doneBytes = 0;
@@ -120,13 +153,17 @@ private:
     QString vaultName;
     QString backupFolder;
     Ui::RestoreWizard *ui;
-    Backup *backup;
+    // Shared with the work that uses it: it outlives the wizard while that work runs.
+    std::shared_ptr<Backup> backup;
     VEKKey restoreKey;
     VEKFileSystemEntryList vaultList;
     bool readOnlyDevice;
     bool copyInProgress = false;
     QString vaultListPath;
     Runner runner;
+    Adopter adopter;
+    std::shared_ptr<RowQueue> rowQueue;
+    QTimer rowTimer;
     std::function<QString(QWidget *)> cloudSecret;
     bool phoneBackup = false;
 
@@ -152,6 +189,7 @@ private:
         int position = -1;
     } replaced;
     QString failure;
+    bool failureAsBefore = true;
 };
 
 #endif // RESTOREWIZARD_H
