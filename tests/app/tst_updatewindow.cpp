@@ -234,6 +234,7 @@ void TestUpdateWindow::serveOffer(const QString &record, bool startable, bool si
     const QByteArray package = ProgramPackage()
                                    .file(QStringLiteral("vekhollinliteupgrade.exe"), updater)
                                    .file(QStringLiteral("vekhollinliteupgrade.exe.sig"), signer.sign(updater))
+                                   .file(QStringLiteral("version"), "6.3.7")
                                    .bytes();
     server.route("/files/update.bin", HttpsTestServer::Response::ok(package));
     server.route("/files/update.bin.sig",

@@ -158,6 +158,7 @@ void UpdateController::downloadAndInstallUpdate()
     UpdateDownload download(services.tempBase, services.signingKey);
     if (timeout > 0)
         download.setTransferTimeout(timeout);
+    download.setVersions(UpdateCheck::version(), updateVersion);
     const QUrl url = QUrl(updateUrl, QUrl::TolerantMode);
     if (!download.start(url)) {
         downloading = false;
@@ -221,6 +222,10 @@ void UpdateController::downloadAndInstallUpdate()
         return;
     case UpdateDownload::SignatureFailed:
         VEKMessageBox::show(window, QMessageBox::Warning, title, tr("Download signature failed."));
+        return;
+    case UpdateDownload::WrongVersion:
+        VEKMessageBox::show(window, QMessageBox::Warning, title,
+                            tr("The application failed to update.") + QStringLiteral("\n") + download.errorString());
         return;
     default:
         break;

@@ -106,8 +106,9 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
 
 void UpdateConfigDialog::checkFinished(int result)
 {
-    if (waiting)
-        waiting->deleteLater();
+    // Gone before any box opens: it stays on top and would hide the box, and a deferred
+    // delete would wait for the box's own loop to end.
+    delete waiting.data();
     ui->btnCheckUpdateNow->setEnabled(true);
     const QString error = check->errorString();
     check->deleteLater();
