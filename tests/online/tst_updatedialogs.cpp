@@ -28,6 +28,7 @@ private slots:
     void interval();
     void checkNow_data();
     void checkNow();
+    void checkNowWithoutService();
     void releaseNote_data();
     void releaseNote();
     void availableCancelChangesNothing();
@@ -195,6 +196,22 @@ void TestUpdateDialogs::checkNow()
     QCOMPARE(reread.read(), 0);
     QCOMPARE(reread.value(QStringLiteral("DateCheckUpdate")).toDate(), QDate(2026, 5, 20));
     QCOMPARE(reread.value(QStringLiteral("CheckUpdate")).toInt(), 2);
+}
+
+void TestUpdateDialogs::checkNowWithoutService()
+{
+    server.clearRequests();
+    UpdateConfigDialog dialog(QUrl(), QString());
+    QSignalSpy done(&dialog, &UpdateConfigDialog::checkDone);
+    dialog.show();
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnCheckUpdateNow"), Qt::LeftButton);
+    QTRY_COMPARE(done.count(), 1);
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("The online update service is not set up in this build of Lockora."));
+    QVERIFY(server.requests().isEmpty());
+    QVERIFY(dialog.findChild<QPushButton *>("btnCheckUpdateNow")->isEnabled());
 }
 
 void TestUpdateDialogs::releaseNote_data()

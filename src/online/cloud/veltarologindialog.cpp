@@ -37,6 +37,13 @@ VeltaroLoginDialog::~VeltaroLoginDialog()
 void VeltaroLoginDialog::startConnectionTest()
 {
     VeltaroLoginManager::instance()->clearCredentials();
+    if (!VeltaroLoginManager::instance()->isSetUp()) {
+        // Nothing to reach: asking the network would only blame the user's connection.
+        VEKLOG(VEKLogger::Info) << "The Cloud Login service has no address in this build";
+        warn(parentWidget(), tr("The Cloud Login service is not set up in this build of Lockora."));
+        emit connectionStatus(false);
+        return;
+    }
     VeltaroLoginManager::instance()->checkConnection();
 }
 
