@@ -7,6 +7,7 @@
 #include "testsigner.h"
 #include "updateconfigdialog.h"
 #include "vekclock.h"
+#include "vekfilesystem.h"
 #include "vekmessagebox.h"
 #include "veksettings.h"
 
@@ -218,7 +219,8 @@ void TestUpdateWindow::updateFromTheCheckNowButton()
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
         QFile file(record);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), mountPoint.toUtf8() + '\n');
+        const QString root = mountPoint.isEmpty() ? VEKFileSystem::getInstance()->driveFolder() : mountPoint;
+        QCOMPARE(file.readAll(), root.toUtf8() + '\n');
     } else {
         QCOMPARE(asked.size(), 2);
         QVERIFY(asked.at(1).text.startsWith(QStringLiteral("The update could not be started:")));

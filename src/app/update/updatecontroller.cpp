@@ -12,6 +12,7 @@
 #include "updateconfigdialog.h"
 #include "updatedownload.h"
 #include "vekclock.h"
+#include "vekfilesystem.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
 #include "veksettings.h"
@@ -234,7 +235,8 @@ void UpdateController::downloadAndInstallUpdate()
     QStringList arguments;
     if (VEKLogger::isFileLoggingEnabled())
         arguments << QStringLiteral("-dd ");
-    arguments << mountPoint;
+    // Off a USB drive the drive's folders are the working folder's: the updater gets it named.
+    arguments << (mountPoint.isEmpty() ? VEKFileSystem::getInstance()->driveFolder() : mountPoint);
     VEKMessageBox::show(window, QMessageBox::Information, title, tr("The application will now apply the update and restart."));
     if (!download.startUpdater(arguments)) {
         VEKLOG(VEKLogger::Error) << "updater not started:" << download.errorString();
