@@ -2,6 +2,7 @@
 #include "ui_veltarologindialog.h"
 
 #include "cloudlinks.h"
+#include "linkopener.h"
 #include "vekclocktimer.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
@@ -18,6 +19,7 @@ VeltaroLoginDialog::VeltaroLoginDialog(QWidget *parent)
     ui->lblPass_2->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                                .arg(QString::fromUtf8(CloudLinks::resetPasswordUrl).toHtmlEscaped(),
                                     tr("Reset password")));
+    LinkOpener::connectLabel(ui->lblPass_2);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("Login"));
     lockTimer->setObjectName(QStringLiteral("loginLockTimer"));
     lockTimer->setSingleShot(true);
