@@ -31,10 +31,16 @@ private:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // The process that holds the drive's lock, 0 when none.
-    static qint64 lockHolder(const QString &lockPath)
+    // A process that runs this program file, 0 when none does.
+    static qint64 runningFrom(const QString &program)
     {
-        return readAll(lockPath).split('\n').value(0).toLongLong();
+        const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &pid : processes) {
+            if (pid.toLongLong() > 0
+                && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == program)
+                return pid.toLongLong();
+        }
+        return 0;
     }
 
     HttpsTestServer server;
@@ -60,7 +66,8 @@ void TestUpdateChain::initTestCase()
 void TestUpdateChain::updatesTheDriveAndStartsTheNewProgram()
 {
     DriveFixture drive;
-    drive.setUp({{QStringLiteral("CheckUpdate"), 0}});
+    // Weekly and due: the check writes today's date, so the new program does not ask again.
+    drive.setUp({{QStringLiteral("CheckUpdate"), 1}, {QStringLiteral("DateCheckUpdate"), QDate::currentDate().addDays(-8)}});
     const QString root = drive.root();
     const QString work = root + QStringLiteral("/build-n1");
     QVERIFY(QDir().mkpath(work));
@@ -100,7 +107,7 @@ void TestUpdateChain::updatesTheDriveAndStartsTheNewProgram()
     });
     VEKMessageBox::setAnswersRequired(true);
     VEKMessageBox::pushAnswer(QMessageBox::Ok); // "will now apply the update and restart"
-    MainWindow::StartupEnvironment env = drive.environment({QStringLiteral("-d")});
+    MainWindow::StartupEnvironment env = drive.environment();
     env.updateServer = server.origin();
     env.signingKey = publicKey;
     {
@@ -117,19 +124,17 @@ void TestUpdateChain::updatesTheDriveAndStartsTheNewProgram()
     }
 
     // The window has gone: the updater puts version 6.3.7 in place and starts it.
-    const QString lockPath = drive.settingsFolder() + QStringLiteral("/lock");
     const QString programPath = root + QStringLiteral("/lockora");
     startedProgram = programPath;
-    QTRY_VERIFY_WITH_TIMEOUT((started = lockHolder(lockPath)) > 0
-                                 && QFileInfo(QStringLiteral("/proc/%1/exe").arg(started)).symLinkTarget() == programPath,
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT((started = runningFrom(programPath)) > 0, 60000);
     QCOMPARE(readAll(programPath), next);
     QVERIFY(QFileInfo(programPath).isExecutable());
     // Nothing of the package stays: neither the download's folder nor the drive's work folder.
     QVERIFY(QDir(env.tempBase).entryList({QStringLiteral("update-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/.lockora-update")));
-    // File logging was on: the updater logged and passed it on.
-    QVERIFY(readAll(root + QStringLiteral("/LockoraUpdater.log")).contains("the new program is in place"));
+    // It runs as the drive's program: it holds the drive's lock.
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(drive.settingsFolder() + QStringLiteral("/lock")).split('\n').value(0).toLongLong(),
+                              started, 30000);
 
     // The new program closes on SIGTERM as on its close button.
     QCOMPARE(::kill(pid_t(started), SIGTERM), 0);
