@@ -201,7 +201,7 @@ void TestUpdateDialogs::checkNow()
 void TestUpdateDialogs::checkNowWithoutService()
 {
     server.clearRequests();
-    UpdateConfigDialog dialog(QUrl(), QString());
+    UpdateConfigDialog dialog{QUrl(), QString()};
     QSignalSpy done(&dialog, &UpdateConfigDialog::checkDone);
     dialog.show();
     VEKMessageBox::pushAnswer(QMessageBox::Ok);

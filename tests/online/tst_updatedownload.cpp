@@ -285,9 +285,10 @@ void TestUpdateDownload::trickleStalls()
     download.setTransferTimeout(30000);
     download.setMinimumBytesPerInterval(4096); // the whole body: an interval can never bring it
     QSignalSpy finished(&download, &UpdateDownload::finished);
+    QSignalSpy progress(&download, &UpdateDownload::progress);
     QVERIFY(download.start(server.url(QStringLiteral("/trickle/update.bin"))));
-    const QString packagePath = download.packagePath();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(packagePath).size() >= 8, 10000);
+    // Bytes are coming.
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().first().toLongLong() >= 8, 10000);
     VEKClock::advance(29999);
     QCOMPARE(finished.count(), 0);
     VEKClock::advance(1);

@@ -124,6 +124,7 @@ void UpdateDownload::get(const QUrl &url)
     m_timedOut = false;
     m_tooLarge = false;
     m_received = 0;
+    m_written = 0;
     m_total = -1;
     m_intervalBytes = 0;
     m_reply = m_manager.get(HttpHelper::secureRequest(url));
@@ -157,6 +158,18 @@ void UpdateDownload::onProgress(qint64 received, qint64 total)
     }
 }
 
+bool UpdateDownload::fitsTheCap(qint64 more)
+{
+    m_written += more;
+    const qint64 limit = m_fetchingSignature ? MaxSignatureSize : m_maxPackageSize;
+    if (m_written <= limit)
+        return true;
+    if (!m_tooLarge && m_reply)
+        m_reply->abort();
+    m_tooLarge = true;
+    return false;
+}
+
 void UpdateDownload::onReadyRead()
 {
     // A redirect's body is no part of the package.
@@ -166,6 +179,8 @@ void UpdateDownload::onReadyRead()
         return;
     }
     const QByteArray data = m_reply->readAll();
+    if (!fitsTheCap(data.size()))
+        return;
     if (m_file && m_file->write(data) != data.size()) {
         m_error = tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString());
         m_reply->abort();
@@ -208,9 +223,20 @@ void UpdateDownload::onFinished()
         finish(Cancelled);
         return;
     }
+    QByteArray rest;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && !(status >= 300 && status < 400)) {
+        rest = reply->readAll();
+        fitsTheCap(rest.size());
+    }
+    if (m_tooLarge) {
+        const QString text = tr("The download is larger than %1 MiB and was stopped.")
+                                 .arg((m_fetchingSignature ? MaxSignatureSize : m_maxPackageSize) / (1024 * 1024));
+        VEKLOG(VEKLogger::Error) << QStringLiteral("Download failed: %1.").arg(text);
+        finish(DownloadFailed, text);
+        return;
+    }
     if (reply->error() == QNetworkReply::NoError) {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray rest = reply->readAll();
         if (!(status >= 300 && status < 400) && m_file && m_file->write(rest) != rest.size())
             m_error = tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString());
     }
@@ -220,10 +246,7 @@ void UpdateDownload::onFinished()
     }
     if (reply->error() != QNetworkReply::NoError) {
         QString text = reply->errorString();
-        if (m_tooLarge)
-            text = tr("The download is larger than %1 MiB and was stopped.")
-                       .arg((m_fetchingSignature ? MaxSignatureSize : m_maxPackageSize) / (1024 * 1024));
-        else if (m_timedOut)
+        if (m_timedOut)
             text = HttpHelper::tr("The connection to the remote server is timed out");
         VEKLOG(VEKLogger::Error) << QStringLiteral("Download failed: %1.").arg(text);
         // Without its signature the package counts as unsigned.

@@ -84,6 +84,8 @@ private:
     void onTimeout();
     void onProgress(qint64 received, qint64 total);
     bool checkVersion(const QString &files);
+    // Counts bytes written into the file; false (and the transfer ends) past the cap.
+    bool fitsTheCap(qint64 more);
     void finish(Outcome outcome, const QString &error = QString());
     void verifyAndUnpack();
     void removeFolder();
@@ -98,6 +100,7 @@ private:
     qint64 m_intervalBytes = 0;
     qint64 m_received = 0;
     qint64 m_total = -1;
+    qint64 m_written = 0;
     bool m_tooLarge = false;
     QString m_runningVersion;
     QString m_offeredVersion;
