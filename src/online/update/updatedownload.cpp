@@ -304,7 +304,7 @@ void UpdateDownload::verifyAndUnpack()
         finish(UnpackFailed, compressor.errorString());
         return;
     }
-    if (!checkVersion(files))
+    if (m_versionChecked && !checkVersion(files))
         return;
     for (const QString &name : qAsConst(m_checkedFiles)) {
         const SignatureCheck::Result checked = SignatureCheck::verifyFile(files + QLatin1Char('/') + name, m_publicKey);

@@ -53,6 +53,8 @@ public:
     // The running program's version, and the version the update check offered (empty when
     // the check named none): the package must be newer than the first and equal the second.
     void setVersions(const QString &running, const QString &offered);
+    // Off for a package that is not an update of this program (the new-drive copy).
+    void setVersionChecked(bool checked) { m_versionChecked = checked; }
 
     // False (with finished() not emitted) when the address is not an https address of a
     // file or the package file cannot be made; errorString() says why.
@@ -104,6 +106,7 @@ private:
     bool m_tooLarge = false;
     QString m_runningVersion;
     QString m_offeredVersion;
+    bool m_versionChecked = true;
     std::unique_ptr<QFile> m_file;
     QUrl m_packageUrl;
     QUrl m_current;
