@@ -4,6 +4,8 @@
 # that folder, as on a USB flash drive.
 #   ./run.sh [drive folder] [program switches...]    default folder: demo-drive/
 # A USB stick's mount point works too (for example /media/$USER/STICK).
+# When no source changed since the last build through this script, the build (configure,
+# dependency checks, package checks) is skipped: the program starts at once.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,9 +15,43 @@ if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
     shift
 fi
 
-./test.sh --build
+# The state of the sources: the committed tree and every changed, deleted or new file with its
+# time and size. Empty outside a git checkout, which then always builds.
+# A drive folder inside the tree is no source.
+sources_state() {
+    git rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
+    git rev-parse 'HEAD^{tree}' 2>/dev/null || return 0
+    local here drive_path
+    local -a skip=()
+    here="$(pwd -P)"
+    drive_path="$(realpath -m "$drive")"
+    case "$drive_path/" in
+        "$here"/?*) skip=(":(exclude)${drive_path#"$here"/}") ;;
+    esac
+    git ls-files -d
+    git ls-files -z -m -o --exclude-standard -- . "${skip[@]}" | xargs -0 -r stat -c '%n %Y %s' 2>/dev/null || true
+}
+stamp="build/.run-sources"
+state="$(sources_state)"
+if [ -n "$state" ] && [ -x build/src/app/lockora ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$state" ]; then
+    echo "No source changed since the last build: starting the built program."
+else
+    rm -f "$stamp"
+    ./test.sh --build
+    # The state seen before the build: a file changed meanwhile makes the next run build again.
+    [ -z "$state" ] || printf '%s\n' "$state" > "$stamp"
+fi
 
-mkdir -p "$drive"
+read_only_drive() {
+    echo "The drive at $1 cannot be written (it is mounted read-only or write-protected)," >&2
+    echo "so Lockora cannot be copied onto it, nor keep its settings and vault there." >&2
+    echo "Make it writable (for example: sudo mount -o remount,rw \"$(findmnt -no TARGET --target "$1" 2>/dev/null || echo "$1")\")," >&2
+    echo "or start Lockora from another folder." >&2
+    exit 1
+}
+if ! mkdir -p "$drive" 2>/dev/null; then
+    read_only_drive "$drive"
+fi
 drive="$(cd "$drive" && pwd)"
 if findmnt -no OPTIONS --target "$drive" 2>/dev/null | tr ',' '\n' | grep -qx noexec; then
     echo "The drive at $drive is mounted without the right to run programs (noexec)." >&2
@@ -25,10 +61,17 @@ if findmnt -no OPTIONS --target "$drive" 2>/dev/null | tr ',' '\n' | grep -qx no
 fi
 # A copy under a new name renamed over the old one: a Lockora still running from the drive keeps
 # its own file, and this start then finds it running.
+probe="$drive/.lockora-write-probe.$$"
+if ! ( : > "$probe" ) 2>/dev/null; then
+    read_only_drive "$drive"
+fi
+rm -f "$probe"
 staged="$drive/.lockora.new.$$"
 trap 'rm -f "$staged"' EXIT
-cp build/src/app/lockora "$staged"
-mv -f "$staged" "$drive/lockora"
+if ! cp build/src/app/lockora "$staged" || ! mv -f "$staged" "$drive/lockora"; then
+    echo "Lockora could not be copied to $drive (is the drive full?)." >&2
+    exit 1
+fi
 trap - EXIT
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

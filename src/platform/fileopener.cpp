@@ -13,6 +13,11 @@ FileOpener::~FileOpener()
     installed.compare_exchange_strong(self, nullptr);
 }
 
+bool FileOpener::openUrl(const QUrl &)
+{
+    return false;
+}
+
 FileOpener *FileOpener::instance()
 {
     return installed.load();

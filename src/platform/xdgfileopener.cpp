@@ -1,6 +1,7 @@
 #include "xdgfileopener.h"
 
 #include <QProcess>
+#include <QUrl>
 
 namespace {
 const int queryTimeoutMs = 10000;
@@ -34,4 +35,14 @@ bool XdgFileOpener::open(const QString &absolutePath)
     if (defaultHandler(absolutePath).isEmpty())
         return false;
     return QProcess::startDetached(QStringLiteral("xdg-open"), {absolutePath});
+}
+
+bool XdgFileOpener::openUrl(const QUrl &url)
+{
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        return false;
+    if (query({QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + url.scheme()})
+            .isEmpty())
+        return false;
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }

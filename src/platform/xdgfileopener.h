@@ -13,6 +13,9 @@ class XdgFileOpener final : public FileOpener
 {
 public:
     bool open(const QString &absolutePath) override;
+    // Only web addresses, and only when the desktop names a browser for them: xdg-open would
+    // otherwise fail where nobody sees it.
+    bool openUrl(const QUrl &url) override;
 
     // The desktop file of the default program for the file's type, empty when there is none.
     static QString defaultHandler(const QString &absolutePath);

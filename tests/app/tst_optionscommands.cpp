@@ -1,4 +1,5 @@
 #include "dialogdriver.h"
+#include "fileopener.h"
 #include "drivefixture.h"
 #include "mainwindow.h"
 #include "optionscontroller.h"
@@ -68,6 +69,7 @@ private slots:
     void restartBoxOnce();
     void aboutBox();
     void supportPage();
+    void supportPageWithoutBrowser();
 
 private:
     void start(const QVariantMap &settings = {});
@@ -228,6 +230,35 @@ void TestOptionsCommands::supportPage()
     QCOMPARE(desktop.opened, QList<QUrl>{QUrl(QString::fromUtf8(ProductLinks::supportUrl))});
     QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(m_window->findChild<VEKClockTimer *>("idleTimer")->isActive());
+}
+
+void TestOptionsCommands::supportPageWithoutBrowser()
+{
+    // The desktop's opener, on a computer without a web browser.
+    struct NoBrowser : FileOpener
+    {
+        bool open(const QString &) override { return false; }
+        bool openUrl(const QUrl &url) override
+        {
+            asked << url;
+            return false;
+        }
+        QList<QUrl> asked;
+    } opener;
+    FileOpener::setInstance(&opener);
+    start();
+    auto *action = m_window->findChild<QAction *>("actionSupport_Center");
+    QVERIFY(action->isVisible() && action->isEnabled());
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    action->trigger();
+    FileOpener::setInstance(nullptr);
+    const QUrl page(QString::fromUtf8(ProductLinks::supportUrl));
+    QCOMPARE(opener.asked, QList<QUrl>{page});
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("There is no web browser on this computer to open the page. Its address is:\n")
+                                     + page.toString());
+    QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TestOptionsCommands)

@@ -7,6 +7,7 @@
 #include "testsigner.h"
 #include "updateconfigdialog.h"
 #include "vekclock.h"
+#include "vekfilesystem.h"
 #include "vekmessagebox.h"
 #include "veksettings.h"
 
@@ -218,7 +219,8 @@ void TestUpdateWindow::updateFromTheCheckNowButton()
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
         QFile file(record);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), mountPoint.toUtf8() + '\n');
+        const QString root = mountPoint.isEmpty() ? VEKFileSystem::getInstance()->driveFolder() : mountPoint;
+        QCOMPARE(file.readAll(), root.toUtf8() + '\n');
     } else {
         QCOMPARE(asked.size(), 2);
         QVERIFY(asked.at(1).text.startsWith(QStringLiteral("The update could not be started:")));
@@ -234,6 +236,7 @@ void TestUpdateWindow::serveOffer(const QString &record, bool startable, bool si
     const QByteArray package = ProgramPackage()
                                    .file(QStringLiteral("vekhollinliteupgrade.exe"), updater)
                                    .file(QStringLiteral("vekhollinliteupgrade.exe.sig"), signer.sign(updater))
+                                   .file(QStringLiteral("version"), "6.3.7")
                                    .bytes();
     server.route("/files/update.bin", HttpsTestServer::Response::ok(package));
     server.route("/files/update.bin.sig",

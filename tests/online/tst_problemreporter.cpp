@@ -67,6 +67,8 @@ void TestProblemReporter::report_data()
     QTest::newRow("server error") << "broken" << "Error sending report!\n*(401)";
     QTest::newRow("unknown host") << "nowhere" << "Error sending report!\n*(3)";
     QTest::newRow("waiting box closed") << "silent" << "Error sending report!\n*(5)";
+    QTest::newRow("no report server in this build")
+        << "none" << "The problem report service is not set up in this build of Lockora. The report was not sent.";
 }
 
 void TestProblemReporter::report()
@@ -85,6 +87,7 @@ void TestProblemReporter::report()
         }
     });
     ProblemReporter::install(where == QLatin1String("nowhere") ? QUrl(QStringLiteral("https://no-such-host.invalid/"))
+                             : where == QLatin1String("none")  ? QUrl()
                                                                 : server.origin());
     VEKMessageBox::pushAnswer(QMessageBox::Ok);
     VEKMessageBox::pushAnswer(QMessageBox::Ok);
@@ -103,6 +106,10 @@ void TestProblemReporter::report()
     }
     if (where == QLatin1String("nowhere"))
         return;
+    if (where == QLatin1String("none")) {
+        QVERIFY(server.requests().isEmpty());
+        return;
+    }
     QCOMPARE(server.requests().size(), 1);
     const HttpsTestServer::Request request = server.requests().first();
     QCOMPARE(request.path, QByteArray("/software/reportproblem.php"));

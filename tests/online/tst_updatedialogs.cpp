@@ -7,6 +7,8 @@
 #include "vekmessagebox.h"
 #include "veksettings.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -26,6 +28,7 @@ private slots:
     void interval();
     void checkNow_data();
     void checkNow();
+    void checkNowWithoutService();
     void releaseNote_data();
     void releaseNote();
     void availableCancelChangesNothing();
@@ -132,20 +135,44 @@ void TestUpdateDialogs::checkNow()
     QSignalSpy confirmed(&dialog, &UpdateConfigDialog::confirmUpdate);
     QSignalSpy done(&dialog, &UpdateConfigDialog::checkDone);
     dialog.show();
+    // The waiting strip stays on top of everything: whatever answers the check must find it gone.
+    auto stripShown = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("updateCheckProgress") && widget->isVisible())
+                return true;
+        }
+        return false;
+    };
+    bool stripOverAnswer = false;
     QString note;
     DialogDriver offer(QStringLiteral("UpdateAvailableDialog"), [&](QWidget *w) {
+        stripOverAnswer = stripShown();
         note = w->findChild<QTextEdit *>("txtReleaseNotes")->toPlainText();
         // Update starts the download while the configuration dialog is still open.
         QVERIFY(dialog.isVisible());
         DialogDriver::click(w, QStringLiteral("btnUpdate"));
     });
-    if (answer == QLatin1String("silent"))
-        VEKMessageBox::pushAnswer(QMessageBox::Ok);
-    else if (!box.isEmpty())
-        VEKMessageBox::pushAnswer(QStringLiteral("Close"));
+    // The result box is really shown, and closed by hand once it is up.
+    QTimer boxWatch;
+    boxWatch.setInterval(0);
+    connect(&boxWatch, &QTimer::timeout, &dialog, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        boxWatch.stop();
+        stripOverAnswer = stripShown();
+        shown->buttons().first()->click();
+    });
+    if (!box.isEmpty()) {
+        VEKMessageBox::setAnswersRequired(false);
+        boxWatch.start();
+    }
     QTest::mouseClick(dialog.findChild<QPushButton *>("btnCheckUpdateNow"), Qt::LeftButton);
     QVERIFY(done.wait(10000));
+    VEKMessageBox::setAnswersRequired(true);
     QCOMPARE(done.first().first().toInt(), result);
+    QVERIFY(!stripOverAnswer);
+    QVERIFY(!stripShown());
 
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     if (box.isEmpty()) {
@@ -169,6 +196,22 @@ void TestUpdateDialogs::checkNow()
     QCOMPARE(reread.read(), 0);
     QCOMPARE(reread.value(QStringLiteral("DateCheckUpdate")).toDate(), QDate(2026, 5, 20));
     QCOMPARE(reread.value(QStringLiteral("CheckUpdate")).toInt(), 2);
+}
+
+void TestUpdateDialogs::checkNowWithoutService()
+{
+    server.clearRequests();
+    UpdateConfigDialog dialog{QUrl(), QString()};
+    QSignalSpy done(&dialog, &UpdateConfigDialog::checkDone);
+    dialog.show();
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnCheckUpdateNow"), Qt::LeftButton);
+    QTRY_COMPARE(done.count(), 1);
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("The online update service is not set up in this build of Lockora."));
+    QVERIFY(server.requests().isEmpty());
+    QVERIFY(dialog.findChild<QPushButton *>("btnCheckUpdateNow")->isEnabled());
 }
 
 void TestUpdateDialogs::releaseNote_data()

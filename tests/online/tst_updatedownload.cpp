@@ -2,6 +2,7 @@
 #include "programpackage.h"
 #include "testsigner.h"
 #include "updatedownload.h"
+#include "vekclock.h"
 
 #include <QDir>
 #include <QProcess>
@@ -25,12 +26,14 @@ private slots:
     void addressRefused_data();
     void addressRefused();
     void cancelRemovesTheFile();
+    void trickleStalls();
     void leftoversOfAKilledRunAreRemoved();
     void killedDuringTheDownload();
 
 private:
     // The package with a script updater that writes its arguments to record, and its signatures.
-    QByteArray package(const TestSigner &updaterSigner) const;
+    // version: the package's "version" record, none when null.
+    QByteArray package(const TestSigner &updaterSigner, const QByteArray &version = "6.3.7") const;
     void serve(const QByteArray &path, const QByteArray &package, const QByteArray &signature);
     int finish(UpdateDownload &download);
     QStringList updateFolders() const;
@@ -57,15 +60,17 @@ void TestUpdateDownload::init()
     record = dir->filePath(QStringLiteral("arguments.txt"));
 }
 
-QByteArray TestUpdateDownload::package(const TestSigner &updaterSigner) const
+QByteArray TestUpdateDownload::package(const TestSigner &updaterSigner, const QByteArray &version) const
 {
     const QByteArray script = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + ".part'\nmv '"
                               + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n";
-    return ProgramPackage()
-        .file(QStringLiteral("vekhollinliteupgrade.exe"), script)
+    ProgramPackage package;
+    package.file(QStringLiteral("vekhollinliteupgrade.exe"), script)
         .file(QStringLiteral("vekhollinliteupgrade.exe.sig"), updaterSigner.sign(script))
-        .file(QStringLiteral("program/Lockora_win.exe"), "the new program")
-        .bytes();
+        .file(QStringLiteral("program/Lockora_win.exe"), "the new program");
+    if (!version.isNull())
+        package.file(QStringLiteral("version"), version);
+    return package.bytes();
 }
 
 void TestUpdateDownload::serve(const QByteArray &path, const QByteArray &package, const QByteArray &signature)
@@ -163,6 +168,11 @@ void TestUpdateDownload::refused_data()
     QTest::newRow("404") << "404" << int(UpdateDownload::DownloadFailed);
     QTest::newRow("dropped mid-body") << "drop" << int(UpdateDownload::DownloadFailed);
     QTest::newRow("silence") << "silent" << int(UpdateDownload::DownloadFailed);
+    QTest::newRow("larger than the cap") << "large" << int(UpdateDownload::DownloadFailed);
+    QTest::newRow("older than the program") << "old" << int(UpdateDownload::WrongVersion);
+    QTest::newRow("the program's own version") << "same" << int(UpdateDownload::WrongVersion);
+    QTest::newRow("not the offered version") << "offer" << int(UpdateDownload::WrongVersion);
+    QTest::newRow("no version") << "noversion" << int(UpdateDownload::WrongVersion);
 }
 
 void TestUpdateDownload::refused()
@@ -170,7 +180,14 @@ void TestUpdateDownload::refused()
     QFETCH(QString, change);
     QFETCH(int, outcome);
 
-    QByteArray bytes = package(change == QLatin1String("updater") ? stranger : signer);
+    QByteArray version = "6.3.7";
+    if (change == QLatin1String("old"))
+        version = "6.3.5";
+    if (change == QLatin1String("same"))
+        version = "6.3.6";
+    if (change == QLatin1String("noversion"))
+        version = QByteArray();
+    QByteArray bytes = package(change == QLatin1String("updater") ? stranger : signer, version);
     QByteArray signature = (change == QLatin1String("key") ? stranger : signer).sign(bytes);
     if (change == QLatin1String("byte"))
         bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 1);
@@ -196,10 +213,16 @@ void TestUpdateDownload::refused()
 
     UpdateDownload download(base, signer.publicKey());
     download.setTransferTimeout(300);
+    download.setVersions(QStringLiteral("6.3.6"), change == QLatin1String("offer") ? QStringLiteral("6.3.8")
+                                                                                  : QStringLiteral("6.3.7"));
+    if (change == QLatin1String("large"))
+        download.setMaxPackageSize(bytes.size() - 1);
     QVERIFY(download.start(server.url(QStringLiteral("/pkg/update.bin"))));
     QCOMPARE(finish(download), outcome);
-    if (outcome == UpdateDownload::DownloadFailed)
+    if (outcome == UpdateDownload::DownloadFailed || outcome == UpdateDownload::WrongVersion)
         QVERIFY(!download.errorString().isEmpty());
+    if (change == QLatin1String("large"))
+        QVERIFY2(download.errorString().contains(QStringLiteral("larger than")), qPrintable(download.errorString()));
     if (change == QLatin1String("silent"))
         QCOMPARE(download.errorString(), QStringLiteral("The connection to the remote server is timed out"));
     // Nothing unpacked, nothing left, nothing to start.
@@ -245,6 +268,34 @@ void TestUpdateDownload::cancelRemovesTheFile()
     QCOMPARE(finished.first().first().toInt(), int(UpdateDownload::Cancelled));
     QVERIFY(!progress.isEmpty());
     QVERIFY(!QFileInfo::exists(packagePath));
+    QVERIFY(updateFolders().isEmpty());
+}
+
+void TestUpdateDownload::trickleStalls()
+{
+    // A byte now and then: each one came soon after the last, but an interval brings far
+    // less than its share.
+    HttpsTestServer::Response trickle = HttpsTestServer::Response::ok(QByteArray(4096, 'p'));
+    trickle.trickleBytes = 1;
+    trickle.trickleIntervalMs = 10;
+    server.route("/trickle/update.bin", trickle);
+
+    VEKClock::freeze();
+    UpdateDownload download(base, signer.publicKey());
+    download.setTransferTimeout(30000);
+    download.setMinimumBytesPerInterval(4096); // the whole body: an interval can never bring it
+    QSignalSpy finished(&download, &UpdateDownload::finished);
+    QSignalSpy progress(&download, &UpdateDownload::progress);
+    QVERIFY(download.start(server.url(QStringLiteral("/trickle/update.bin"))));
+    // Bytes are coming.
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().first().toLongLong() >= 8, 10000);
+    VEKClock::advance(29999);
+    QCOMPARE(finished.count(), 0);
+    VEKClock::advance(1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    VEKClock::unfreeze();
+    QCOMPARE(finished.first().first().toInt(), int(UpdateDownload::DownloadFailed));
+    QCOMPARE(download.errorString(), QStringLiteral("The connection to the remote server is timed out"));
     QVERIFY(updateFolders().isEmpty());
 }
 

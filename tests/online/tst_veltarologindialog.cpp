@@ -33,6 +33,7 @@ private slots:
     void emptyFieldSendsNothing();
     void secretAcceptsTheDialog();
     void unreachableServiceShowsNoDialog();
+    void serviceNotSetUp();
     void lateSecretDoesNotReachANewDialog();
 
 private:
@@ -205,6 +206,23 @@ void TestVeltaroLoginDialog::unreachableServiceShowsNoDialog()
     QCOMPARE(asked.first().text,
              QStringLiteral("The Cloud Login service is not reachable, please check you Internet connection."));
     QVERIFY(!dialog.isVisible());
+}
+
+void TestVeltaroLoginDialog::serviceNotSetUp()
+{
+    // A build without the service's addresses; "-url" alone gives no connection test target.
+    VeltaroLoginManager::instance()->configure({}, {QStringLiteral("lockora"), QStringLiteral("-url"),
+                                                    server.url("/v9/").toString()});
+    QWidget opener;
+    VeltaroLoginDialog dialog(&opener);
+    QSignalSpy status(&dialog, &VeltaroLoginDialog::connectionStatus);
+    dialog.startConnectionTest();
+    QTRY_COMPARE(status.count(), 1);
+    QCOMPARE(status.first().at(0).toBool(), false);
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("The Cloud Login service is not set up in this build of Lockora."));
+    QVERIFY(server.requests().isEmpty());
 }
 
 void TestVeltaroLoginDialog::lateSecretDoesNotReachANewDialog()

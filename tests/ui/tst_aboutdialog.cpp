@@ -1,5 +1,7 @@
 #include "aboutdialog.h"
 #include "dialogdriver.h"
+#include "fileopener.h"
+#include "vekmessagebox.h"
 #include "licencedialog.h"
 #include "productlinks.h"
 
@@ -18,6 +20,8 @@ private slots:
     void textsAndSize();
     void links_data();
     void links();
+    void linkWithoutBrowser_data();
+    void linkWithoutBrowser();
     void okCloses();
     void licenceAndThirdPartyNotices_data();
     void licenceAndThirdPartyNotices();
@@ -62,11 +66,52 @@ void TestAboutDialog::links()
     auto *link = about.findChild<QLabel *>(label);
     QVERIFY(link->isVisible());
     QCOMPARE(link->text(), QString("<a href=\"%1\">%2</a>").arg(url, text));
-    QVERIFY(link->openExternalLinks());
+    // Opened through the desktop's opener, which can say there is no browser.
+    QVERIFY(!link->openExternalLinks());
     QCOMPARE(link->textInteractionFlags(),
              Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     QCOMPARE(link->textFormat(), Qt::RichText);
     QCOMPARE(link->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void TestAboutDialog::linkWithoutBrowser_data()
+{
+    QTest::addColumn<bool>("browser");
+    QTest::newRow("a browser") << true;
+    QTest::newRow("no browser: the address is shown") << false;
+}
+
+void TestAboutDialog::linkWithoutBrowser()
+{
+    QFETCH(bool, browser);
+    struct Desktop : FileOpener
+    {
+        bool open(const QString &) override { return false; }
+        bool openUrl(const QUrl &url) override
+        {
+            asked << url;
+            return hasBrowser;
+        }
+        bool hasBrowser = true;
+        QList<QUrl> asked;
+    } desktop;
+    desktop.hasBrowser = browser;
+    FileOpener::setInstance(&desktop);
+    VEKMessageBox::takeAsked();
+    VEKMessageBox::setAnswersRequired(true);
+    if (!browser)
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    AboutDialog about;
+    about.show();
+    auto *link = about.findChild<QLabel *>("lblSLA");
+    emit link->linkActivated(QString::fromUtf8(ProductLinks::privacyUrl));
+    FileOpener::setInstance(nullptr);
+    VEKMessageBox::setAnswersRequired(false);
+    QCOMPARE(desktop.asked, QList<QUrl>{QUrl(QString::fromUtf8(ProductLinks::privacyUrl))});
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), browser ? 0 : 1);
+    if (!browser)
+        QVERIFY(asked.first().text.endsWith(QStringLiteral("Its address is:\n") + QString::fromUtf8(ProductLinks::privacyUrl)));
 }
 
 void TestAboutDialog::okCloses()

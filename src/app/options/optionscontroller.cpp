@@ -3,13 +3,13 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
+#include "linkopener.h"
 #include "optionsdialog.h"
 #include "processvalues.h"
 #include "productlinks.h"
 #include "vekclocktimer.h"
 #include "veksettings.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 OptionsController::OptionsController(MainWindow *window)
@@ -83,10 +83,8 @@ void OptionsController::openSupportPage()
     MainWindow::IdleGuard idle(&w);
     const QUrl page(QString::fromUtf8(ProductLinks::supportUrl), QUrl::TolerantMode);
     w.setCursor(Qt::WaitCursor);
-    const bool opened = QDesktopServices::openUrl(page);
+    const bool opened = LinkOpener::tryOpen(page);
     w.unsetCursor();
     if (!opened)
-        w.showMessage(QMessageBox::Warning, w.windowTitle(),
-                      MainWindow::tr("The support page %1 cannot be opened in a web browser.").arg(page.toString()),
-                      {MainWindow::okText()});
+        LinkOpener::tellNoBrowser(&w, page);
 }

@@ -9,6 +9,7 @@
 #include "devicecontroller.h"
 #include "devicemonitor.h"
 #include "firststartcontroller.h"
+#include "programreplacer.h"
 #include "settingscontroller.h"
 #include "fileutils.h"
 #include "optionsdialog.h"
@@ -201,6 +202,13 @@ bool StartupController::takeDrive()
 
     if (!takeSingleInstanceLock())
         return false;
+
+    // An update the stick was pulled from is finished (or dropped) before anything else runs.
+    if (!m_window->readOnlyDrive) {
+        ProgramReplacer replacer(VEKFileSystem::getInstance()->driveFolder());
+        if (!replacer.recover())
+            VEKLOG(VEKLogger::Error) << "cannot finish an interrupted update:" << replacer.errorString();
+    }
 
     UpdateController::removeLeftovers(m_window->environment.tempBase);
     // An update replaces the program on the drive: not on one that takes no writes.

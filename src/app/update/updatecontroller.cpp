@@ -12,6 +12,7 @@
 #include "updateconfigdialog.h"
 #include "updatedownload.h"
 #include "vekclock.h"
+#include "vekfilesystem.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
 #include "veksettings.h"
@@ -158,6 +159,7 @@ void UpdateController::downloadAndInstallUpdate()
     UpdateDownload download(services.tempBase, services.signingKey);
     if (timeout > 0)
         download.setTransferTimeout(timeout);
+    download.setVersions(UpdateCheck::version(), updateVersion);
     const QUrl url = QUrl(updateUrl, QUrl::TolerantMode);
     if (!download.start(url)) {
         downloading = false;
@@ -222,6 +224,10 @@ void UpdateController::downloadAndInstallUpdate()
     case UpdateDownload::SignatureFailed:
         VEKMessageBox::show(window, QMessageBox::Warning, title, tr("Download signature failed."));
         return;
+    case UpdateDownload::WrongVersion:
+        VEKMessageBox::show(window, QMessageBox::Warning, title,
+                            tr("The application failed to update.") + QStringLiteral("\n") + download.errorString());
+        return;
     default:
         break;
     }
@@ -229,7 +235,8 @@ void UpdateController::downloadAndInstallUpdate()
     QStringList arguments;
     if (VEKLogger::isFileLoggingEnabled())
         arguments << QStringLiteral("-dd ");
-    arguments << mountPoint;
+    // Off a USB drive the drive's folders are the working folder's: the updater gets it named.
+    arguments << (mountPoint.isEmpty() ? VEKFileSystem::getInstance()->driveFolder() : mountPoint);
     VEKMessageBox::show(window, QMessageBox::Information, title, tr("The application will now apply the update and restart."));
     if (!download.startUpdater(arguments)) {
         VEKLOG(VEKLogger::Error) << "updater not started:" << download.errorString();

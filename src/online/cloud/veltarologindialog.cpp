@@ -2,6 +2,7 @@
 #include "ui_veltarologindialog.h"
 
 #include "cloudlinks.h"
+#include "linkopener.h"
 #include "vekclocktimer.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
@@ -18,6 +19,7 @@ VeltaroLoginDialog::VeltaroLoginDialog(QWidget *parent)
     ui->lblPass_2->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                                .arg(QString::fromUtf8(CloudLinks::resetPasswordUrl).toHtmlEscaped(),
                                     tr("Reset password")));
+    LinkOpener::connectLabel(ui->lblPass_2);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("Login"));
     lockTimer->setObjectName(QStringLiteral("loginLockTimer"));
     lockTimer->setSingleShot(true);
@@ -37,6 +39,13 @@ VeltaroLoginDialog::~VeltaroLoginDialog()
 void VeltaroLoginDialog::startConnectionTest()
 {
     VeltaroLoginManager::instance()->clearCredentials();
+    if (!VeltaroLoginManager::instance()->isSetUp()) {
+        // Nothing to reach: asking the network would only blame the user's connection.
+        VEKLOG(VEKLogger::Info) << "The Cloud Login service has no address in this build";
+        warn(parentWidget(), tr("The Cloud Login service is not set up in this build of Lockora."));
+        emit connectionStatus(false);
+        return;
+    }
     VeltaroLoginManager::instance()->checkConnection();
 }
 

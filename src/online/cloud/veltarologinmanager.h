@@ -41,6 +41,8 @@ public:
     // the staging base with "-staging" (which wins).
     void configure(const Addresses &addresses, const QStringList &arguments);
     QUrl baseAddress() const { return base; }
+    // False in a build without the service's addresses (and no "-url" given).
+    bool isSetUp() const { return !base.isEmpty() && !addresses.productionRoot.isEmpty(); }
 
     void setEmail(const QString &value) { email = value; }
     void setUsername(const QString &value) { username = value; }

@@ -3,6 +3,7 @@
 
 #include "iconprovider.h"
 #include "licencedialog.h"
+#include "linkopener.h"
 #include "productlinks.h"
 #include "uiresources.h"
 
@@ -22,6 +23,7 @@ veltaro_eula::veltaro_eula(QWidget *parent)
     ui->label_6->setPixmap(IconProvider::loadPixmap(QStringLiteral(":/res/contract_32.png")));
     // The words beside the box tick it, as a check box's own text would.
     connect(ui->lblRead, &ClickableLabel::labelClicked, ui->checkBox, &QCheckBox::toggle);
+    LinkOpener::connectLabel(ui->lblPrivacy);
     setTexts();
 }
 

@@ -35,6 +35,8 @@ void NewDriveDownload::start(const QUrl &url)
     m_download = std::make_unique<UpdateDownload>(m_tempBase, m_publicKey);
     // The package's own signature covers every file in it; nothing in it is started.
     m_download->setCheckedFiles({});
+    // The program package is copied as it is, not run as an update of this program.
+    m_download->setVersionChecked(false);
     if (m_timeout > 0)
         m_download->setTransferTimeout(m_timeout);
     connect(m_download.get(), &UpdateDownload::progress, this, [this](qint64 received, qint64 total) {

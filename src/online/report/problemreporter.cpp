@@ -22,7 +22,7 @@ namespace {
 
 QUrl &reportSite()
 {
-    static QUrl site(QString::fromUtf8(ProductLinks::vendorUrl));
+    static QUrl site(QString::fromUtf8(ProductLinks::reportServerUrl));
     return site;
 }
 
@@ -99,6 +99,11 @@ int reportAssertion(const char *file, int line, const std::string &function, con
                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
         != QMessageBox::Ok)
         return 0;
+    if (ProblemReporter::site().isEmpty()) {
+        VEKMessageBox::show(nullptr, QMessageBox::Information, QCoreApplication::translate("ProblemReporter", "Send Report"),
+                            QCoreApplication::translate("ProblemReporter", "The problem report service is not set up in this build of Lockora. The report was not sent."));
+        return 0;
+    }
 
     HttpHelper http;
     http.setTimeout(timeout.load());

@@ -90,6 +90,13 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
     if (settings->write() != 0)
         VEKLOG(VEKLogger::Error) << "cannot write settings" << settings->fileName();
 
+    if (server.isEmpty()) {
+        // Asking nobody would end in "host not found" and blame the user's connection.
+        VEKMessageBox::show(this, QMessageBox::Information, appTitle(),
+                            tr("The online update service is not set up in this build of Lockora."));
+        emit checkDone(UpdateCheck::Failed);
+        return;
+    }
     check = new UpdateCheck(server, this);
     if (checkTimeout > 0)
         check->setTimeout(checkTimeout);
@@ -106,8 +113,9 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
 
 void UpdateConfigDialog::checkFinished(int result)
 {
-    if (waiting)
-        waiting->deleteLater();
+    // Gone before any box opens: it stays on top and would hide the box, and a deferred
+    // delete would wait for the box's own loop to end.
+    delete waiting.data();
     ui->btnCheckUpdateNow->setEnabled(true);
     const QString error = check->errorString();
     check->deleteLater();

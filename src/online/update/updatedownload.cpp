@@ -4,6 +4,8 @@
 #include "foldercompressor.h"
 #include "httphelper.h"
 #include "signaturecheck.h"
+#include "updatecheck.h"
+#include "vekclocktimer.h"
 #include "veklogger.h"
 
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QVersionNumber>
 
 using Hollin::FileUtils;
 
@@ -23,10 +26,24 @@ UpdateDownload::UpdateDownload(const QString &tempBase, const QByteArray &public
     : QObject(parent)
     , m_base(QDir::cleanPath(tempBase))
     , m_publicKey(publicKey)
+    , m_timer(new VEKClockTimer(this))
+    , m_runningVersion(UpdateCheck::version())
 {
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(DefaultTransferTimeout);
-    connect(&m_timer, &QTimer::timeout, this, &UpdateDownload::onTimeout);
+    // Repeating: each interval must bring its share of bytes, so a trickle cannot keep a
+    // transfer alive for ever.
+    m_timer->setInterval(DefaultTransferTimeout);
+    connect(m_timer, &VEKClockTimer::timeout, this, &UpdateDownload::onTimeout);
+}
+
+void UpdateDownload::setTransferTimeout(int milliseconds)
+{
+    m_timer->setInterval(milliseconds);
+}
+
+void UpdateDownload::setVersions(const QString &running, const QString &offered)
+{
+    m_runningVersion = running;
+    m_offeredVersion = offered;
 }
 
 UpdateDownload::~UpdateDownload()
@@ -105,6 +122,11 @@ void UpdateDownload::get(const QUrl &url)
 {
     m_current = url;
     m_timedOut = false;
+    m_tooLarge = false;
+    m_received = 0;
+    m_written = 0;
+    m_total = -1;
+    m_intervalBytes = 0;
     m_reply = m_manager.get(HttpHelper::secureRequest(url));
     connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownload::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::onFinished);
@@ -114,13 +136,42 @@ void UpdateDownload::get(const QUrl &url)
     });
     if (!m_fetchingSignature)
         connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateDownload::progress);
-    connect(m_reply, &QNetworkReply::downloadProgress, &m_timer, QOverload<>::of(&QTimer::start));
-    m_timer.start();
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateDownload::onProgress);
+    m_timer->start();
+}
+
+void UpdateDownload::onProgress(qint64 received, qint64 total)
+{
+    if (!m_reply)
+        return;
+    m_intervalBytes += qMax<qint64>(0, received - m_received);
+    m_received = qMax(m_received, received);
+    m_total = total;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300 && status < 400)
+        return;
+    // The announced size ends it at once; without one, what arrived does.
+    const qint64 limit = m_fetchingSignature ? MaxSignatureSize : m_maxPackageSize;
+    if (qMax(received, total) > limit) {
+        m_tooLarge = true;
+        m_reply->abort();
+    }
+}
+
+bool UpdateDownload::fitsTheCap(qint64 more)
+{
+    m_written += more;
+    const qint64 limit = m_fetchingSignature ? MaxSignatureSize : m_maxPackageSize;
+    if (m_written <= limit)
+        return true;
+    if (!m_tooLarge && m_reply)
+        m_reply->abort();
+    m_tooLarge = true;
+    return false;
 }
 
 void UpdateDownload::onReadyRead()
 {
-    m_timer.start();
     // A redirect's body is no part of the package.
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status < 400) {
@@ -128,6 +179,8 @@ void UpdateDownload::onReadyRead()
         return;
     }
     const QByteArray data = m_reply->readAll();
+    if (!fitsTheCap(data.size()))
+        return;
     if (m_file && m_file->write(data) != data.size()) {
         m_error = tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString());
         m_reply->abort();
@@ -147,13 +200,22 @@ void UpdateDownload::onTimeout()
 {
     if (!m_reply)
         return;
+    const qint64 arrived = m_intervalBytes;
+    m_intervalBytes = 0;
+    // A transfer whose announced rest is smaller than the share only owes that rest.
+    qint64 owed = m_minimumBytes;
+    if (m_total > 0)
+        owed = qMin(owed, qMax<qint64>(1, m_total - (m_received - arrived)));
+    if (arrived >= owed || m_reply->isFinished())
+        return;
+    VEKLOG(VEKLogger::Warning) << "download stalled:" << arrived << "bytes in" << m_timer->interval() << "ms";
     m_timedOut = true;
     m_reply->abort();
 }
 
 void UpdateDownload::onFinished()
 {
-    m_timer.stop();
+    m_timer->stop();
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
@@ -161,9 +223,20 @@ void UpdateDownload::onFinished()
         finish(Cancelled);
         return;
     }
+    QByteArray rest;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && !(status >= 300 && status < 400)) {
+        rest = reply->readAll();
+        fitsTheCap(rest.size());
+    }
+    if (m_tooLarge) {
+        const QString text = tr("The download is larger than %1 MiB and was stopped.")
+                                 .arg((m_fetchingSignature ? MaxSignatureSize : m_maxPackageSize) / (1024 * 1024));
+        VEKLOG(VEKLogger::Error) << QStringLiteral("Download failed: %1.").arg(text);
+        finish(DownloadFailed, text);
+        return;
+    }
     if (reply->error() == QNetworkReply::NoError) {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray rest = reply->readAll();
         if (!(status >= 300 && status < 400) && m_file && m_file->write(rest) != rest.size())
             m_error = tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString());
     }
@@ -172,8 +245,9 @@ void UpdateDownload::onFinished()
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        const QString text = m_timedOut ? HttpHelper::tr("The connection to the remote server is timed out")
-                                        : reply->errorString();
+        QString text = reply->errorString();
+        if (m_timedOut)
+            text = HttpHelper::tr("The connection to the remote server is timed out");
         VEKLOG(VEKLogger::Error) << QStringLiteral("Download failed: %1.").arg(text);
         // Without its signature the package counts as unsigned.
         finish(m_fetchingSignature ? SignatureFailed : DownloadFailed, text);
@@ -230,6 +304,8 @@ void UpdateDownload::verifyAndUnpack()
         finish(UnpackFailed, compressor.errorString());
         return;
     }
+    if (m_versionChecked && !checkVersion(files))
+        return;
     for (const QString &name : qAsConst(m_checkedFiles)) {
         const SignatureCheck::Result checked = SignatureCheck::verifyFile(files + QLatin1Char('/') + name, m_publicKey);
         if (checked != SignatureCheck::Valid) {
@@ -243,6 +319,29 @@ void UpdateDownload::verifyAndUnpack()
         VEKLOG(VEKLogger::Warning) << "cannot remove" << m_packagePath;
     m_ready = true;
     finish(Ready);
+}
+
+bool UpdateDownload::checkVersion(const QString &files)
+{
+    QFile file(files + QLatin1Char('/') + versionName());
+    QString version;
+    if (file.open(QIODevice::ReadOnly))
+        version = QString::fromUtf8(file.read(64)).trimmed();
+    file.close();
+    const QVersionNumber package = QVersionNumber::fromString(version);
+    QString refusal;
+    if (package.isNull())
+        refusal = tr("The update package does not name its version.");
+    else if (!m_offeredVersion.isEmpty() && package != QVersionNumber::fromString(m_offeredVersion))
+        refusal = tr("The update package is version %1, not the offered version %2.").arg(version, m_offeredVersion);
+    else if (package <= QVersionNumber::fromString(m_runningVersion))
+        refusal = tr("The update package (version %1) is not newer than this program (version %2).")
+                      .arg(version, m_runningVersion);
+    if (refusal.isEmpty())
+        return true;
+    VEKLOG(VEKLogger::Error) << "update package refused:" << refusal;
+    finish(WrongVersion, refusal);
+    return false;
 }
 
 void UpdateDownload::finish(Outcome outcome, const QString &error)

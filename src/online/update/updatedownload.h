@@ -7,10 +7,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
+
+class VEKClockTimer;
 
 
 
@@ -18,24 +19,42 @@
 // temporary base, checks the whole package with the given key, unpacks it and checks the
 // updater in it. Nothing is unpacked before the package passed, nothing runs unless both
 // passed. The folder is not the run's own: shut-down wipes that while the updater still runs.
+// The package names its version in its "version" record; only a newer one than the running
+// program is taken (a signed old package would otherwise roll the drive back).
 class UpdateDownload : public QObject
 {
     Q_OBJECT
 
 public:
-    enum Outcome { Ready, Cancelled, SaveFailed, DownloadFailed, UnpackFailed, SignatureFailed };
+    enum Outcome { Ready, Cancelled, SaveFailed, DownloadFailed, UnpackFailed, SignatureFailed, WrongVersion };
     enum { MaxRedirects = 5, DefaultTransferTimeout = 30000 };
+    // A transfer that brings fewer bytes than this in one interval has stalled.
+    static constexpr qint64 DefaultMinimumBytesPerInterval = 16 * 1024;
+    static constexpr qint64 DefaultMaxPackageSize = qint64(512) * 1024 * 1024;
+    // A signature file is 64 bytes; anything much longer is not one.
+    static constexpr qint64 MaxSignatureSize = 4096;
 
     // publicKey: DER of the Ed25519 key that signs packages.
     UpdateDownload(const QString &tempBase, const QByteArray &publicKey, QObject *parent = nullptr);
     ~UpdateDownload() override;
 
     static QString updaterName() { return QStringLiteral("vekhollinliteupgrade.exe"); }
+    // The package record that holds the package's version text.
+    static QString versionName() { return QStringLiteral("version"); }
     // Removes the folders that earlier downloads left below the base, links as links.
     static void removeLeftovers(const QString &tempBase);
 
-    // Milliseconds without data after which a transfer fails.
-    void setTransferTimeout(int milliseconds) { m_timer.setInterval(milliseconds); }
+    // The stall limit: a transfer fails when an interval of this many milliseconds (on
+    // VEKClock) brings fewer than minimumBytes, however often single bytes trickle in.
+    void setTransferTimeout(int milliseconds);
+    void setMinimumBytesPerInterval(qint64 minimumBytes) { m_minimumBytes = minimumBytes; }
+    // The largest package taken; a bigger one fails as soon as its size is known.
+    void setMaxPackageSize(qint64 bytes) { m_maxPackageSize = bytes; }
+    // The running program's version, and the version the update check offered (empty when
+    // the check named none): the package must be newer than the first and equal the second.
+    void setVersions(const QString &running, const QString &offered);
+    // Off for a package that is not an update of this program (the new-drive copy).
+    void setVersionChecked(bool checked) { m_versionChecked = checked; }
 
     // False (with finished() not emitted) when the address is not an https address of a
     // file or the package file cannot be made; errorString() says why.
@@ -65,6 +84,10 @@ private:
     void onReadyRead();
     void onFinished();
     void onTimeout();
+    void onProgress(qint64 received, qint64 total);
+    bool checkVersion(const QString &files);
+    // Counts bytes written into the file; false (and the transfer ends) past the cap.
+    bool fitsTheCap(qint64 more);
     void finish(Outcome outcome, const QString &error = QString());
     void verifyAndUnpack();
     void removeFolder();
@@ -73,7 +96,17 @@ private:
     QByteArray m_publicKey;
     QNetworkAccessManager m_manager;
     QPointer<QNetworkReply> m_reply;
-    QTimer m_timer;
+    VEKClockTimer *m_timer;
+    qint64 m_minimumBytes = DefaultMinimumBytesPerInterval;
+    qint64 m_maxPackageSize = DefaultMaxPackageSize;
+    qint64 m_intervalBytes = 0;
+    qint64 m_received = 0;
+    qint64 m_total = -1;
+    qint64 m_written = 0;
+    bool m_tooLarge = false;
+    QString m_runningVersion;
+    QString m_offeredVersion;
+    bool m_versionChecked = true;
     std::unique_ptr<QFile> m_file;
     QUrl m_packageUrl;
     QUrl m_current;

@@ -4,6 +4,7 @@
 #include "formsetup.h"
 #include "iconprovider.h"
 #include "licencedialog.h"
+#include "linkopener.h"
 #include "productlinks.h"
 #include "uiresources.h"
 
@@ -24,6 +25,7 @@ void showLink(QLabel *label, const QString &url, const QString &text)
         return;
     }
     label->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(url, text.toHtmlEscaped()));
+    LinkOpener::connectLabel(label);
 }
 
 } // namespace

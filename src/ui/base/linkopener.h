@@ -1,0 +1,28 @@
+#ifndef LINKOPENER_H
+#define LINKOPENER_H
+
+#include <QObject>
+#include <QUrl>
+
+class QLabel;
+class QWidget;
+
+// Opens the program's web links (privacy statement, support page, vendor site). Where the
+// desktop has no browser the user is told so and shown the address to copy, instead of a
+// click that does nothing.
+class LinkOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Through the installed FileOpener (the desktop's), or Qt's desktop services without one.
+    // False, after the box, when no browser took the address.
+    static bool open(QWidget *parent, const QUrl &url);
+    // The two halves of open(): the attempt, and the box when it failed.
+    static bool tryOpen(const QUrl &url);
+    static void tellNoBrowser(QWidget *parent, const QUrl &url);
+    // The label's links open through open() instead of Qt's silent external opening.
+    static void connectLabel(QLabel *label);
+};
+
+#endif // LINKOPENER_H
