@@ -85,7 +85,8 @@ public:
     bool isFinished() const;
 
     // Read after the run has finished. result(): 0, or the result of the first job that failed
-    // (16 for a cancelled batch); results(): one per job, -1 for a job not run.
+    // (16 when a cancel stopped a job; a cancel that came after every job had ended stopped
+    // nothing); results(): one per job, -1 for a job not run.
     int result() const;
     QVector<int> results() const;
     // A job met an item of its name in its folder.
@@ -94,6 +95,11 @@ public:
     // Whether the run holds a vault key: only while it works on files (ask from a report of the
     // run, or after it); never before a run or after one ended.
     bool holdsKey() const;
+
+    // Test seam: called on the run's thread as each run begins, before it looks at its cancel
+    // flag or touches anything; it may hold the run there.
+    using RunHook = void (*)();
+    static void setRunHook(RunHook hook);
 
 signals:
     void started();
