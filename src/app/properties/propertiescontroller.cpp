@@ -44,6 +44,8 @@ void PropertiesController::prepare(VekVaultProperty &dialog)
     dialog.setSettingsFile(window->settingFilePath);
     dialog.setKeyDerivation(keyIterations, keySalt);
     dialog.setRunner([this](const std::function<int()> &work) {
+        // The idle lock waits while the vault's work runs, not while the dialog sits open.
+        MainWindow::IdleGuard idle(window);
         return GuiWait::onPoolToTheEnd(tr("Working on the vault"), work);
     });
     connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
@@ -61,6 +63,7 @@ void PropertiesController::showProperties()
             connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
             connect(&dialog, &VekFolderProperty::userAction, window, &MainWindow::startTimeOut);
             dialog.setFolder(static_cast<VEKItemContainer *>(items.first()));
+            window->startTimeOut();
             dialog.exec();
             return;
         }
@@ -81,6 +84,8 @@ void PropertiesController::showProperties()
         prepare(dialog);
         connect(&dialog, &VekVaultProperty::syncNow, window->syncController, &SyncController::syncVaults);
         dialog.setVault(static_cast<VEKVault *>(vault));
+        // An untouched dialog locks with the window; its activity and its work hold it off.
+        window->startTimeOut();
         dialog.exec();
     } catch (const VEKException &e) {
         VEKMessageBox::show(window, QMessageBox::Warning, productTitle(), e.message());

@@ -397,6 +397,7 @@ void RestoreWizard::on_btnRestore_clicked()
     showPage(ProgressPage);
     restoring = true;
     stopRequested = false;
+    emit restoreStarted();
 
     Backup *engine = backup;
     const QString from = backupFolder;
