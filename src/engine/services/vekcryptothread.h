@@ -96,11 +96,6 @@ public:
     // run, or after it); never before a run or after one ended.
     bool holdsKey() const;
 
-    // Test seam: called on the run's thread as each run begins, before it looks at its cancel
-    // flag or touches anything; it may hold the run there.
-    using RunHook = void (*)();
-    static void setRunHook(RunHook hook);
-
 signals:
     void started();
     // On the object's thread, after every result can be read.
