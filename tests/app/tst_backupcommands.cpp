@@ -11,6 +11,7 @@
 #include "testfiles.h"
 #include "vaultwindow.h"
 #include "vekclock.h"
+#include "vekclocktimer.h"
 #include "vekmessagebox.h"
 
 #include <QAction>
@@ -162,9 +163,15 @@ void TestBackupCommands::lockDuringRestoreRollsBack()
     const VEKFileSystemEntryList list = root->getVaultList();
 
     // The lock comes while the restore puts its folder in place, the vault already unloaded.
+    // The idle lock counts while the wizard sits open and waits while the restore copies.
+    auto *idleTimer = window.findChild<VEKClockTimer *>(QStringLiteral("idleTimer"));
+    QVERIFY(idleTimer);
+    bool idleWhileOpen = false;
+    bool idleWhileCopying = true;
     QObject armed;
     bool restoring = false;
     DialogDriver driver(QStringLiteral("RestoreWizard"), [&](QWidget *dialog) {
+        idleWhileOpen = idleTimer->isActive();
         auto *wizard = static_cast<RestoreWizard *>(dialog);
         auto *vaults = wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"));
         vaults->setCurrentIndex(vaults->findData(id));
@@ -180,6 +187,7 @@ void TestBackupCommands::lockDuringRestoreRollsBack()
         GuiWait::addObserver(&armed, [&, running](bool waiting) {
             if (waiting && !restoring && running && running->isRestoring()) {
                 restoring = true;
+                idleWhileCopying = idleTimer->isActive();
                 QTimer::singleShot(0, &window, [this] { action("actionLock")->trigger(); });
             }
         });
@@ -188,6 +196,8 @@ void TestBackupCommands::lockDuringRestoreRollsBack()
     action("actionRestore_Vault")->trigger();
     QVERIFY(driver.wasRun());
     QVERIFY(restoring);
+    QVERIFY(idleWhileOpen);
+    QVERIFY(!idleWhileCopying);
     QTRY_VERIFY_WITH_TIMEOUT(window.isLocked(), 20000);
     // The wizard closed once the restore had rolled back; no box asked anything.
     QVERIFY(!window.findChild<RestoreWizard *>());

@@ -7,6 +7,7 @@
 #include "guiwait.h"
 #include "lockoradrive.h"
 #include "passworddrive.h"
+#include "processvalues.h"
 #include "runningcommands.h"
 #include "transferfolder.h"
 #include "treefiles.h"
@@ -154,8 +155,16 @@ private slots:
     void interruption();
     void vaultDriveRemoved_data();
     void vaultDriveRemoved();
+    void idleLockOverAnOpenDialog_data();
+    void idleLockOverAnOpenDialog();
 
 private:
+    // The tests over the fixture's window (the others make their own drive).
+    static bool overVaultWindow()
+    {
+        const QLatin1String name(QTest::currentTestFunction());
+        return name == QLatin1String("interruption") || name == QLatin1String("idleLockOverAnOpenDialog");
+    }
     MainWindow &window() { return *m_fixture->window; }
     QString local(const QString &name) const { return m_fixture->drive.root() + QStringLiteral("/local/") + name; }
     VEKItem *item(const QString &path) { return VEKFileSystem::getInstance()->findContainer(path); }
@@ -199,7 +208,7 @@ void TestInterruptions::initTestCase()
 
 void TestInterruptions::init()
 {
-    if (QTest::currentTestFunction() != QLatin1String("interruption")) {
+    if (!overVaultWindow()) {
         beginDriveTest();
         VEKClock::freeze();
         return;
@@ -226,7 +235,7 @@ void TestInterruptions::init()
 
 void TestInterruptions::cleanup()
 {
-    if (QTest::currentTestFunction() != QLatin1String("interruption")) {
+    if (!overVaultWindow()) {
         QThreadPool::globalInstance()->waitForDone();
         FileOpener::setInstance(nullptr);
         endDriveTest();
@@ -671,6 +680,55 @@ void TestInterruptions::vaultDriveRemoved()
     }
     window.close();
     VEKMessageBox::takeAsked();
+}
+
+void TestInterruptions::idleLockOverAnOpenDialog_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("selected");
+    QTest::newRow("vault properties") << "VekVaultProperty" << "actionVaultProperty" << QStringList();
+    QTest::newRow("folder properties") << "VekFolderProperty" << "actionVaultProperty" << QStringList{"tree"};
+    // Its action stays off on this drive; the command's slot opens the wizard.
+    QTest::newRow("restore wizard") << "RestoreWizard" << QString() << QStringList();
+}
+
+// A dialog left open and untouched: the idle time runs out over it, the lock closes it and
+// completes.
+void TestInterruptions::idleLockOverAnOpenDialog()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, action);
+    QFETCH(QStringList, selected);
+    // The restore wizard opens only over a backup folder.
+    QVERIFY(QDir().mkpath(backupPath + "/" + m_fixture->home->getId().toString() + "/2026-01-02_03-04-05"));
+    if (!selected.isEmpty())
+        QVERIFY(selectVaultItems(window(), qobject_cast<VEKItemContainer *>(item("Home")), selected));
+    QAction *command = action.isEmpty() ? nullptr : window().findChild<QAction *>(action);
+    QVERIFY(action.isEmpty() || (command && command->isEnabled()));
+
+    bool closedByTheLock = false;
+    DialogDriver driver(dialog, [&closedByTheLock](QWidget *shown) {
+        VEKClock::advance(10 * 60000 + 1000);
+        closedByTheLock = !shown->isVisible();
+        // Left open, it would sit for ever: closed so that the test goes on.
+        if (!closedByTheLock)
+            QTimer::singleShot(0, shown, [shown] { static_cast<QDialog *>(shown)->reject(); });
+    });
+    if (command)
+        command->trigger();
+    else
+        QVERIFY(QMetaObject::invokeMethod(&window(), "on_actionRestore_Vault_triggered"));
+    QVERIFY(driver.wasRun());
+    QVERIFY(closedByTheLock);
+    QTRY_VERIFY(window().isLocked());
+    QTRY_VERIFY(settled());
+    QCOMPARE(visibleDialogs(), QStringList());
+    QCOMPARE(askedTexts(), QStringList());
+    QVERIFY(!m_fixture->home->isLoaded());
+    QVERIFY(!plaintextLeft());
+    QCOMPARE(m_fixture->home->load(), 0);
+    QCOMPARE(vaultFileContent("Home/keep.txt"), QByteArray("keep"));
 }
 
 QTEST_MAIN(TestInterruptions)

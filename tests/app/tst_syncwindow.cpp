@@ -1,9 +1,11 @@
 #include "dialogdriver.h"
+#include "guiwait.h"
 #include "propertiescontroller.h"
 #include "systeminfo.h"
 #include "testfiles.h"
 #include "runningcommands.h"
 #include "vaultwindow.h"
+#include "vekclocktimer.h"
 #include "vekcryptothread.h"
 #include "vekmessagebox.h"
 #include "veksync.h"
@@ -137,9 +139,24 @@ void TestSyncWindow::damagedVaultRecoverNow()
     fixture->home->detachChild_imp(QStringLiteral("lost.txt"));
     QCOMPARE(fixture->home->save(), 0);
 
+    // The idle lock waits while the repair runs.
+    auto *idleTimer = fixture->window->findChild<VEKClockTimer *>(QStringLiteral("idleTimer"));
+    QVERIFY(idleTimer);
+    idleTimer->start();
+    bool waited = false;
+    bool idleWhileRepairing = true;
+    QObject armed;
+    GuiWait::addObserver(&armed, [&](bool waiting) {
+        if (waiting && !waited) {
+            waited = true;
+            idleWhileRepairing = idleTimer->isActive();
+        }
+    });
     VEKMessageBox::pushAnswer(QStringLiteral("Recover now"));
     VEKMessageBox::pushAnswer(QMessageBox::Ok);
     QMetaObject::invokeMethod(fixture->window.get(), "vault_damaged", Q_ARG(VEKVault *, fixture->home));
+    QVERIFY(waited);
+    QVERIFY(!idleWhileRepairing);
     const auto asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked.at(0).text, QStringLiteral("Home vault damage detected. Do you want to try repairing the vault now?"));

@@ -6,6 +6,7 @@
 #include "vekfolder.h"
 #include "vekitemtrylocker.h"
 #include "vekkey.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 
 #include "filesizelimit.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -42,11 +44,50 @@ int dataFilesIn(const QString &vaultFolder)
     return count;
 }
 
+// Cancels one worker from its own run when the run reaches a step of its files (the first of
+// that kind), as a user's Cancel landing at exactly that moment would.
+class CancelAtStep
+{
+public:
+    static void arm(VEKCryptoThread *worker, VEKStoredFile::Step step)
+    {
+        s_step = step;
+        s_fired = false;
+        s_worker = worker;
+        VEKStoredFile::setStepHook(&CancelAtStep::hook);
+    }
+    static void disarm()
+    {
+        VEKStoredFile::setStepHook(nullptr);
+        s_worker = nullptr;
+    }
+    static bool fired() { return s_fired; }
+
+private:
+    static int hook(VEKStoredFile::Step step)
+    {
+        if (step == s_step) {
+            if (VEKCryptoThread *worker = s_worker.exchange(nullptr)) {
+                worker->progress_canceled();
+                s_fired = true;
+            }
+        }
+        return 0;
+    }
+
+    static inline std::atomic<VEKCryptoThread *> s_worker{nullptr};
+    static inline std::atomic<VEKStoredFile::Step> s_step{VEKStoredFile::SyncStep};
+    static inline std::atomic<bool> s_fired{false};
+};
+
 } // namespace
 
 class TestVEKCryptoThread : public QObject
 {
     Q_OBJECT
+
+public:
+    enum CancelPoint { BeforeStart, AtFlush, AtRename };
 
 private slots:
     void init();
@@ -390,13 +431,26 @@ void TestVEKCryptoThread::cancelDoesNotWaitForABlockedRun()
 void TestVEKCryptoThread::cancelPressedAtOnce_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("replace a stored file") << int(VEKCryptoThread::Encrypt);
-    QTest::newRow("extract over the user's file") << int(VEKCryptoThread::Decrypt);
+    QTest::addColumn<int>("when");
+    QTest::addColumn<bool>("committed");
+    const int encrypt = VEKCryptoThread::Encrypt;
+    const int decrypt = VEKCryptoThread::Decrypt;
+    QTest::newRow("replace a stored file, cancel before the start") << encrypt << int(BeforeStart) << false;
+    QTest::newRow("replace a stored file, cancel at its flush") << encrypt << int(AtFlush) << false;
+    QTest::newRow("replace a stored file, cancel as it is renamed in") << encrypt << int(AtRename) << true;
+    QTest::newRow("extract over the user's file, cancel before the start") << decrypt << int(BeforeStart) << false;
+    QTest::newRow("extract over the user's file, cancel at its flush") << decrypt << int(AtFlush) << false;
+    QTest::newRow("extract over the user's file, cancel as it is renamed in") << decrypt << int(AtRename) << true;
 }
 
+// A cancel at each point of a one-file run: up to the flush nothing changes and the run says
+// Cancelled; once the rename that puts the file in place has begun, the file is in and the run
+// says so (a cancel then stops nothing).
 void TestVEKCryptoThread::cancelPressedAtOnce()
 {
     QFETCH(int, mode);
+    QFETCH(int, when);
+    QFETCH(bool, committed);
     QVERIFY(writeAll(local("doc.txt"), "stored"));
     QCOMPARE(encrypt(local("doc.txt")), 0);
     QVERIFY(writeAll(local("doc.txt"), "the user's newer text"));
@@ -404,22 +458,32 @@ void TestVEKCryptoThread::cancelPressedAtOnce()
     QCOMPARE(Hollin::FileUtils::setModificationTime(local("doc.txt"), userTime), 0);
     const QStringList before = filesBelow(vaultFolder());
 
-    // Cancel right after start: the run must not reset it and go on.
     VEKCryptoThread worker;
     worker.setMode(mode);
     worker.setTargetFolder(QStringLiteral("Work/Docs"));
     worker.setReplace(true);
     worker.setJob({ local("doc.txt"), QStringLiteral("Work/Docs/doc.txt"), false, 21 });
+    if (when == BeforeStart)
+        worker.progress_canceled();
+    else
+        CancelAtStep::arm(&worker, when == AtFlush ? VEKStoredFile::SyncStep : VEKStoredFile::RenameStep);
+    const auto disarm = qScopeGuard([] { CancelAtStep::disarm(); });
     worker.start();
-    worker.progress_canceled();
     QVERIFY(worker.wait(20000));
-    QCOMPARE(worker.result(), int(VEKException::Cancelled));
+    QVERIFY(when == BeforeStart || CancelAtStep::fired());
+    const int expected = committed ? 0 : int(VEKException::Cancelled);
+    QCOMPARE(worker.result(), expected);
+    QCOMPARE(worker.results(), QVector<int>{ expected });
 
-    QCOMPARE(filesBelow(vaultFolder()), before);
-    QCOMPARE(readAll(local("doc.txt")), QByteArray("the user's newer text"));
-    QCOMPARE(Hollin::FileUtils::getModificationTime(local("doc.txt")), userTime);
+    const bool newInVault = committed && mode == VEKCryptoThread::Encrypt;
+    const bool newOnDisk = committed && mode == VEKCryptoThread::Decrypt;
+    if (!committed)
+        QCOMPARE(filesBelow(vaultFolder()), before);
+    QCOMPARE(readAll(local("doc.txt")), newOnDisk ? QByteArray("stored") : QByteArray("the user's newer text"));
+    if (!newOnDisk)
+        QCOMPARE(Hollin::FileUtils::getModificationTime(local("doc.txt")), userTime);
     QCOMPARE(decrypt("Work/Docs/doc.txt", local("check")), 0);
-    QCOMPARE(readAll(local("check")), QByteArray("stored"));
+    QCOMPARE(readAll(local("check")), newInVault ? QByteArray("the user's newer text") : QByteArray("stored"));
 }
 
 void TestVEKCryptoThread::fat32Limit()

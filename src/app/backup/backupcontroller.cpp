@@ -226,12 +226,16 @@ void BackupController::restoreVault()
     wizard->fillVaultList();
     connect(wizard, &RestoreWizard::fileSystemChanged, m_window, &MainWindow::fileSystemChanged);
     connect(wizard, &RestoreWizard::updateRestore, m_window, &MainWindow::updateRestore);
+    // The idle lock waits while a restore copies, not while the wizard sits open.
+    connect(wizard, &RestoreWizard::restoreStarted, m_window, &MainWindow::stopIdleTimer);
+    connect(wizard, &RestoreWizard::restoreEnded, m_window, &MainWindow::startTimeOut);
 
     // While the wizard is open, its restore is a running copy: the lock cancels it and waits
     // until it has rolled back.
     RunningCommand command(m_window->commands(), tr("Restoring a vault"),
                            [wizard] { if (wizard) wizard->stop(); });
     m_window->setVaultDragDrop(false);
+    m_window->startTimeOut();
     if (wizard->exec() == 0)
         VEKLOG(VEKLogger::Debug) << "Finished restore wizard";
     m_window->setVaultDragDrop(true);

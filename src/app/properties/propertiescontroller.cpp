@@ -47,6 +47,8 @@ void PropertiesController::prepare(VekVaultProperty &dialog)
     // commands, so the stop path waits for it; it holds nothing of the dialog's frame.
     dialog.setRunner([this, &dialog](const QString &what, const std::function<int()> &work,
                                      const std::function<void()> &stop, QWidget *shownBy) -> std::optional<int> {
+        // The idle lock waits while the vault's work runs, not while the dialog sits open.
+        MainWindow::IdleGuard idle(window);
         const QFuture<int> task = QtConcurrent::run(QThreadPool::globalInstance(), [work] {
             // No exception leaves the pool thread: it ends as its error code.
             try {
@@ -81,6 +83,7 @@ void PropertiesController::showProperties()
             connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
             connect(&dialog, &VekFolderProperty::userAction, window, &MainWindow::startTimeOut);
             dialog.setFolder(static_cast<VEKItemContainer *>(items.first()));
+            window->startTimeOut();
             dialog.exec();
             return;
         }
@@ -101,6 +104,8 @@ void PropertiesController::showProperties()
         prepare(dialog);
         connect(&dialog, &VekVaultProperty::syncNow, window->syncController, &SyncController::syncVaults);
         dialog.setVault(static_cast<VEKVault *>(vault));
+        // An untouched dialog locks with the window; its activity and its work hold it off.
+        window->startTimeOut();
         dialog.exec();
     } catch (const VEKException &e) {
         VEKMessageBox::show(window, QMessageBox::Warning, productTitle(), e.message());

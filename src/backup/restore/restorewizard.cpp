@@ -480,6 +480,7 @@ void RestoreWizard::on_btnRestore_clicked()
     showPage(ProgressPage);
     restoring = true;
     stopRequested = false;
+    emit restoreStarted();
 
     // Everything the copy needs is copied here: it runs on without the wizard.
     const std::shared_ptr<Backup> engine = backup;

@@ -86,6 +86,8 @@ public slots:
 signals:
     void fileSystemChanged(VEKItemContainer *container);
     void updateRestore();
+    // A restore has begun to copy; restoreEnded follows.
+    void restoreStarted();
     // A running restore has ended, done or rolled back.
     void restoreEnded();
 

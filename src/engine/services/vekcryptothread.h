@@ -85,7 +85,8 @@ public:
     bool isFinished() const;
 
     // Read after the run has finished. result(): 0, or the result of the first job that failed
-    // (16 for a cancelled batch); results(): one per job, -1 for a job not run.
+    // (16 when a cancel stopped a job; a cancel that came after every job had ended stopped
+    // nothing); results(): one per job, -1 for a job not run.
     int result() const;
     QVector<int> results() const;
     // A job met an item of its name in its folder.

@@ -127,23 +127,24 @@ void VEKCryptoThread::Batch::execute()
         VEKLOG(VEKLogger::Error) << "unknown crypto function:" << run->mode;
         stop(VEKException::GeneralError);
     }
-    // Whatever was not run.
+    // Whatever was not run. A cancel that came once every job had ended (a replace already
+    // renamed into place) cancelled nothing: the result says what happened to the jobs.
     QVector<int> results(jobs.size(), -1);
     int first = 0;
+    bool cancelled = false;
     for (int i = 0; i < jobs.size(); ++i) {
-        results[i] = jobSlots[size_t(i)].result;
-        if (first == 0 && results[i] > 0)
-            first = results[i];
+        int &r = results[i];
+        r = jobSlots[size_t(i)].result;
+        if (r < 0 && run->cancel)
+            r = VEKException::Cancelled;
+        cancelled |= r == VEKException::Cancelled;
+        if (first == 0 && r > 0)
+            first = r;
     }
-    if (run->cancel) {
-        for (int &r : results) {
-            if (r < 0)
-                r = VEKException::Cancelled;
-        }
+    if (cancelled)
         first = VEKException::Cancelled;
-    } else if (stopResult != 0) {
+    else if (stopResult != 0)
         first = stopResult;
-    }
     QMutexLocker lock(&run->mutex);
     run->results = results;
     run->result = first;
