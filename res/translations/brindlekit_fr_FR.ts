@@ -1217,24 +1217,12 @@ Consultez le site web de Lockora pour obtenir les instructions de mise à niveau
         <translation>Copier</translation>
     </message>
     <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
         <source>Cut</source>
         <translation>Couper</translation>
     </message>
     <message>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
@@ -1243,10 +1231,6 @@ Consultez le site web de Lockora pour obtenir les instructions de mise à niveau
     <message>
         <source>Rename</source>
         <translation>Renommer</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
     </message>
     <message>
         <source>Show previous versions</source>
@@ -1271,10 +1255,6 @@ Consultez le site web de Lockora pour obtenir les instructions de mise à niveau
     <message>
         <source>Select All</source>
         <translation>Sélectionner tout</translation>
-    </message>
-    <message>
-        <source>Ctrl+A</source>
-        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Desktop</source>

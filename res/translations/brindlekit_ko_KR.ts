@@ -1217,24 +1217,12 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
         <translation>복사</translation>
     </message>
     <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
         <source>Cut</source>
         <translation>잘라내기</translation>
     </message>
     <message>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>붙여넣기</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
@@ -1243,10 +1231,6 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
     <message>
         <source>Rename</source>
         <translation>이름 바꾸기</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
     </message>
     <message>
         <source>Show previous versions</source>
@@ -1271,10 +1255,6 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
     <message>
         <source>Select All</source>
         <translation>모두 선택</translation>
-    </message>
-    <message>
-        <source>Ctrl+A</source>
-        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Desktop</source>

@@ -1217,24 +1217,12 @@ Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
         <translation>Kopiëren</translation>
     </message>
     <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
         <source>Cut</source>
         <translation>Knippen</translation>
     </message>
     <message>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Plakken</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
@@ -1243,10 +1231,6 @@ Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
     <message>
         <source>Rename</source>
         <translation>Naam wijzigen</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
     </message>
     <message>
         <source>Show previous versions</source>
@@ -1271,10 +1255,6 @@ Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
     <message>
         <source>Select All</source>
         <translation>Alles selecteren</translation>
-    </message>
-    <message>
-        <source>Ctrl+A</source>
-        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Desktop</source>

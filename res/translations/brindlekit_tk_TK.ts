@@ -1217,24 +1217,12 @@ Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
         <translation>Kopyala</translation>
     </message>
     <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
         <source>Cut</source>
         <translation>Kes</translation>
     </message>
     <message>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Yapıştır</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
@@ -1243,10 +1231,6 @@ Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
     <message>
         <source>Rename</source>
         <translation>Yeniden Adlandır</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
     </message>
     <message>
         <source>Show previous versions</source>
@@ -1271,10 +1255,6 @@ Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
     <message>
         <source>Select All</source>
         <translation>Tümünü Seç</translation>
-    </message>
-    <message>
-        <source>Ctrl+A</source>
-        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Desktop</source>

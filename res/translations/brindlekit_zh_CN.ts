@@ -1217,24 +1217,12 @@ Please check the Lockora website for upgrade instructions.</source>
         <translation>复制</translation>
     </message>
     <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
         <source>Cut</source>
         <translation>剪切</translation>
     </message>
     <message>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
@@ -1243,10 +1231,6 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source>Rename</source>
         <translation>重命名</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
     </message>
     <message>
         <source>Show previous versions</source>
@@ -1271,10 +1255,6 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source>Select All</source>
         <translation>全选</translation>
-    </message>
-    <message>
-        <source>Ctrl+A</source>
-        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Desktop</source>

@@ -9,6 +9,7 @@
 #include "restorewizard.h"
 #include "processvalues.h"
 #include "testfiles.h"
+#include "useraction.h"
 #include "vaultwindow.h"
 #include "vekclock.h"
 #include "vekclocktimer.h"
@@ -131,7 +132,7 @@ void TestBackupCommands::refusals()
 
     // No backup at all: the restore command only says so.
     VEKMessageBox::pushAnswer(MainWindow::okText());
-    action("actionRestore_Vault")->trigger();
+    USER_TRIGGER(action("actionRestore_Vault"));
     asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().text, QStringLiteral("You don't have any backup file in backup location"));
@@ -193,7 +194,7 @@ void TestBackupCommands::lockDuringRestoreRollsBack()
         });
         DialogDriver::click(wizard, QStringLiteral("btnRestore"));
     });
-    action("actionRestore_Vault")->trigger();
+    USER_TRIGGER(action("actionRestore_Vault"));
     QVERIFY(driver.wasRun());
     QVERIFY(restoring);
     QVERIFY(idleWhileOpen);

@@ -4,6 +4,7 @@
 #include "httpstestserver.h"
 #include "lockoradrive.h"
 #include "logcapture.h"
+#include "useraction.h"
 #include "vaultviews.h"
 
 #include "backup.h"
@@ -342,7 +343,7 @@ void TestDevice::phoneBackupRestores()
         page = stack->currentIndex();
         DialogDriver::click(dialog, QStringLiteral("btnClose"));
     });
-    window.findChild<QAction *>("actionRestore_Vault")->trigger();
+    USER_TRIGGER(window.findChild<QAction *>("actionRestore_Vault"));
     QVERIFY(wizard.wasRun());
     QVERIFY(login.wasRun());
     QCOMPARE(page, int(RestoreWizard::DonePage));

@@ -1,6 +1,7 @@
 #include "askedboxes.h"
 #include "dialogdriver.h"
 #include "fileopener.h"
+#include "guiwait.h"
 #include "filesizelimit.h"
 #include "processvalues.h"
 #include "runningcommands.h"
@@ -9,6 +10,7 @@
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
 #include "vekfilewatcher.h"
+#include "vekclock.h"
 #include "vekmessagebox.h"
 #include "vekprogressdialog.h"
 #include "veksettings.h"
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMutex>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -74,6 +77,7 @@ private slots:
     void addFolderTree();
     void replacePrompt_data();
     void replacePrompt();
+    void replaceQuestionTimeNotCounted();
     void missingLocalFile_data();
     void missingLocalFile();
     void percentageOnlyForSeveralFiles();
@@ -198,13 +202,14 @@ void TestFileCommands::replacePrompt_data()
     QTest::addColumn<bool>("result");
 
     // Files go in descending order of their relative paths: e, c, then a.
-    QTest::newRow("yes each") << QStringList{" Yes ", " Yes ", " Yes "} << QStringList{"e.txt", "c.txt", "a.txt"}
+    QTest::newRow("yes each") << QStringList{" Yes ", " Yes ", " Yes "} << QStringList{"b/d/e.txt", "b/c.txt", "a.txt"}
                               << QStringList{"b/d/e.txt", "b/c.txt", "a.txt"} << true;
-    QTest::newRow("yes to all") << QStringList{" Yes ", "Yes to All"} << QStringList{"e.txt", "c.txt"}
+    QTest::newRow("yes to all") << QStringList{" Yes ", "Yes to All"} << QStringList{"b/d/e.txt", "b/c.txt"}
                                 << QStringList{"b/d/e.txt", "b/c.txt", "a.txt"} << true;
-    QTest::newRow("no ends the batch") << QStringList{" Yes ", " No "} << QStringList{"e.txt", "c.txt"}
+    QTest::newRow("no ends the batch") << QStringList{" Yes ", " No "} << QStringList{"b/d/e.txt", "b/c.txt"}
                                        << QStringList{"b/d/e.txt"} << false;
-    QTest::newRow("closed box ends it too") << QStringList{QString()} << QStringList{"e.txt"} << QStringList{} << false;
+    QTest::newRow("closed box ends it too") << QStringList{QString()} << QStringList{"b/d/e.txt"} << QStringList{}
+                                            << false;
 }
 
 void TestFileCommands::replacePrompt()
@@ -230,13 +235,55 @@ void TestFileCommands::replacePrompt()
 
     const QStringList texts = askedTexts();
     QCOMPARE(texts.size(), asked.size());
-    for (int i = 0; i < asked.size(); ++i) {
-        QVERIFY2(texts.at(i).contains("/" + asked.at(i) + "'"), qPrintable(texts.at(i)));
-        QVERIFY(texts.at(i).startsWith(QStringLiteral("Lockora") + QChar(0x2122) + " already contains a file name '"));
-    }
+    // The question names the item's path in the vault.
+    for (int i = 0; i < asked.size(); ++i)
+        QCOMPARE(texts.at(i), QStringLiteral("Lockora") + QChar(0x2122) + " already contains a file name '/Home/tree/"
+                                  + asked.at(i) + "'. Would you like to replace the existing file?");
     const QMap<QString, QByteArray> now = readTree(tree);
     for (const QString path : {"a.txt", "b/c.txt", "b/d/e.txt"})
         QCOMPARE(vaultFileContent("Home/tree/" + path), replaced.contains(path) ? now.value(path) : old.value(path));
+}
+
+void TestFileCommands::replaceQuestionTimeNotCounted()
+{
+    // The time left goes by the time the files took, not by the minute the question was open.
+    QVERIFY(writeAll(local("z.bin"), randomBytes(1 << 20)));
+    QVERIFY(writeAll(local("a.bin"), randomBytes(4 << 20)));
+    QVERIFY(window().encryptItems(QStringLiteral("Home"), {local("z.bin")}));
+    VEKClock::freeze();
+    VEKMessageBox::setAnswersRequired(false);
+    // The question about z.bin (it goes first) is open for a minute, then answered Yes.
+    QTimer answer;
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, [&answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answer.stop();
+        VEKClock::advance(60000);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QLatin1String(" Yes "))
+                button->click();
+        }
+    });
+    answer.start();
+    // The work time the dialog went by when the runs after the question began.
+    QList<qint64> workTimes;
+    QObject watch;
+    GuiWait::addObserver(&watch, [this, &workTimes](bool waiting) {
+        if (auto *dialog = window().findChild<VEKProgressDialog *>(); dialog && waiting)
+            workTimes << dialog->elapsedMs();
+    });
+    const bool added = window().encryptItems(QStringLiteral("Home"), {local("z.bin"), local("a.bin")});
+    VEKMessageBox::setAnswersRequired(true);
+    VEKClock::unfreeze();
+    QVERIFY(added);
+    QVERIFY(!answer.isActive());
+    QCOMPARE(askedTexts().size(), 1);
+    QVERIFY(!workTimes.isEmpty());
+    for (const qint64 ms : qAsConst(workTimes))
+        QVERIFY2(ms < 60000, qPrintable(QString::number(ms)));
+    QCOMPARE(vaultFileContent("Home/z.bin"), readAll(local("z.bin")));
 }
 
 void TestFileCommands::missingLocalFile_data()

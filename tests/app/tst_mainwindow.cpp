@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QTreeView>
@@ -51,6 +52,10 @@ private slots:
     void commandLineLanguage();
     void languageBoxSwitches();
     void everyTranslationInstalls();
+    void shortcutsInEveryLanguage_data();
+    void shortcutsInEveryLanguage();
+    void datesInTheLanguagesFormat_data();
+    void datesInTheLanguagesFormat();
     void storedLanguageIgnoredWithSwitch();
 
     void secondInstanceRefused();
@@ -96,6 +101,7 @@ void TestMainWindow::cleanup()
     VEKMessageBox::setAnswersRequired(false);
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
     QApplication::setLayoutDirection(Qt::LeftToRight);
+    QLocale::setDefault(QLocale::system());
     if (VEKClock::isFrozen())
         VEKClock::unfreeze();
 }
@@ -313,6 +319,7 @@ void TestMainWindow::languageBoxSwitches()
     QCOMPARE(currentLanguage, QStringLiteral("de_DE"));
     QCOMPARE(login->text(), QStringLiteral("Anmelden"));
     QCOMPARE(window.findChildren<QTranslator *>().size(), 1);
+    QCOMPARE(window.findChild<QTreeView *>("treeView")->locale().language(), QLocale::German);
 
     box->setCurrentIndex(1 + languageCodes.indexOf("ar_AR"));
     QCOMPARE(login->text(), QStringLiteral("تسجيل الدخول"));
@@ -323,6 +330,7 @@ void TestMainWindow::languageBoxSwitches()
     box->setCurrentIndex(1 + languageCodes.indexOf("en_US"));
     QVERIFY(log.saw("switching to default language"));
     QCOMPARE(login->text(), QStringLiteral("Login"));
+    QCOMPARE(window.findChild<QTreeView *>("treeView")->locale(), QLocale(QStringLiteral("en_US")));
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     QVERIFY(window.findChildren<QTranslator *>().isEmpty());
 
@@ -346,6 +354,89 @@ void TestMainWindow::everyTranslationInstalls()
                                  "Tools", "Help", "My Vault", "My Computer"})
             QVERIFY2(!translator.translate("MainWindowClass", text).isEmpty(), qPrintable(code + ": " + text));
     }
+}
+
+void TestMainWindow::shortcutsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"ar_AR", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "nl_NL", "pt_PT",
+                             "sv_SE", "tk_TK", "zh_CN", "zh_TW"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestMainWindow::shortcutsInEveryLanguage()
+{
+    // A key is a key in every language: a translated shortcut ("Löschen") is none.
+    QFETCH(QString, code);
+    QMap<QString, QKeySequence> english;
+    {
+        DriveFixture drive;
+        drive.setUp();
+        MainWindow window;
+        QCOMPARE(window.init(drive.environment({"-lang", "en_US"})), 0);
+        for (QAction *action : window.findChildren<QAction *>())
+            english.insert(action->objectName(), action->shortcut());
+    }
+    QVERIFY(english.value("actionDeleteItem") == QKeySequence(QKeySequence::Delete));
+
+    DriveFixture drive;
+    drive.setUp();
+    LogCapture log;
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment({"-lang", code})), 0);
+    QVERIFY(!log.saw("failed to install translator"));
+    QVERIFY(window.findChild<QPushButton *>("btnLogin")->text() != QStringLiteral("Login"));
+    int withKeys = 0;
+    for (QAction *action : window.findChildren<QAction *>()) {
+        const QKeySequence shortcut = action->shortcut();
+        QVERIFY2(shortcut == english.value(action->objectName()),
+                 qPrintable(action->objectName() + ": " + shortcut.toString()));
+        if (shortcut.isEmpty())
+            continue;
+        ++withKeys;
+        QCOMPARE(shortcut.count(), 1);
+        QVERIFY2((shortcut[0] & ~Qt::KeyboardModifierMask) != Qt::Key_unknown, qPrintable(action->objectName()));
+    }
+    QCOMPARE(withKeys, 8);
+}
+
+void TestMainWindow::datesInTheLanguagesFormat_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");
+    const QDateTime when(QDate(2026, 12, 14), QTime(15, 4));
+    QTest::newRow("en_US") << "en_US" << "12/14/26 3:04 PM";
+    QTest::newRow("de_DE") << "de_DE" << "14.12.26 15:04";
+    QTest::newRow("ja_JP") << "ja_JP" << "2026/12/14 15:04";
+    QTest::newRow("ar_AR") << "ar_AR" << QLocale(QLocale::Arabic).toString(when, QLocale::ShortFormat);
+}
+
+void TestMainWindow::datesInTheLanguagesFormat()
+{
+    // Dates in the views as the chosen language writes them, not as the system's locale does.
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    VaultWindow fixture;
+    QVERIFY(fixture.start({"-lang", code}));
+    VEKItem *file = fixture.work->childByName(QStringLiteral("a.txt"));
+    file->setModified(QDateTime(QDate(2026, 12, 14), QTime(15, 4)));
+    fixture.window->showContainer(fixture.work);
+    auto *tree = fixture.window->findChild<QTreeView *>("treeView");
+    QModelIndex date;
+    for (int row = 0; row < tree->model()->rowCount(); ++row) {
+        if (tree->model()->index(row, 0).data().toString() == QLatin1String("a.txt"))
+            date = tree->model()->index(row, 2);
+    }
+    QVERIFY(date.isValid());
+    // What the view paints: its delegate's text in the locale of the view's style options.
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(tree->itemDelegate());
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(date.data(), option.locale), shown);
+    // So does the computer side, and a dialog opened later.
+    QCOMPARE(fixture.window->findChild<QTreeView *>("fsTreeView")->locale(), option.locale);
+    QCOMPARE(QLocale(), option.locale);
 }
 
 void TestMainWindow::storedLanguageIgnoredWithSwitch()

@@ -14,6 +14,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -50,6 +51,7 @@ private slots:
 
     void statisticsText_data();
     void statisticsText();
+    void statisticsLinesTranslateWhole();
     void statisticsOfSelectedVault();
 
     void rootCommitWritesListAndChangedVaults();
@@ -601,6 +603,32 @@ void TestNavigation::statisticsText()
     QFETCH(QString, disk);
     QCOMPARE(MainWindow::vaultStatisticsText("Work", 4, stored, known, freeBytes, total),
              "Work, Vault Protection: AES1024\n" + disk);
+}
+
+void TestNavigation::statisticsLinesTranslateWhole()
+{
+    // Each line of the status bar is one text, so a language (Arabic, right to left) puts the
+    // name and the figures where its own word order wants them.
+    class ReorderingTranslator : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            if (qstrcmp(context, "MainWindowClass") != 0)
+                return QString();
+            if (qstrcmp(source, "%1, Vault Protection: %2") == 0)
+                return QStringLiteral("[%2] <- %1");
+            if (qstrcmp(source, "%1 free on disk out of %2 (%3% used)") == 0)
+                return QStringLiteral("%3% <- %2 <- %1");
+            return QString();
+        }
+    } reordering;
+    QCoreApplication::installTranslator(&reordering);
+    const quint64 gib = quint64(1) << 30;
+    const QString text = MainWindow::vaultStatisticsText("Work", 4, 4096, true, 50 * gib, 100 * gib);
+    QCoreApplication::removeTranslator(&reordering);
+    QCOMPARE(text, QStringLiteral("[AES1024] <- Work\n50.00% <- 100.00 GB <- 50.00 GB"));
 }
 
 void TestNavigation::statisticsOfSelectedVault()

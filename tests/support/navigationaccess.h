@@ -15,10 +15,11 @@
 struct NavigationTestAccess
 {
     // The window as an unlock leaves it: the vault page shown, the vaults open, the view
-    // commands enabled.
+    // commands enabled, the Tools menu with the commands of open vaults.
     static void openVaultPage(MainWindow &window)
     {
         window.vaultsOpen = true;
+        window.rebuildToolsMenu();
         window.setLockVisible(true);
         window.findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->setCurrentIndex(1);
         for (const char *name : {"actionDetails", "actionList", "actionThumbnail"})

@@ -37,6 +37,7 @@ private slots:
     void estimate_data();
     void estimate();
     void estimateFollowsANewRateSmoothly();
+    void pausedClockNotCounted();
     void reportsAndFlags();
     void dialogsStack();
 };
@@ -63,6 +64,10 @@ void TestVEKProgressDialog::estimate_data()
     QTest::newRow("10 MB/s, at 6 s") << 100 * M << 100 * M << 100 * M << true
                                      << Reports{{1000, 10}, {1000, 20}, {1000, 30}, {1000, 40}, {1000, 50}, {1000, 60}}
                                      << 60 << "Estimated Time to Complete:    4 seconds";
+    QTest::newRow("one second, singular") << 100 * M << 100 * M << 100 * M << true
+                                          << Reports{{1000, 10}, {1000, 20}, {1000, 30}, {1000, 40}, {1000, 50},
+                                                     {1000, 60}, {1000, 70}, {1000, 80}, {1000, 90}}
+                                          << 90 << "Estimated Time to Complete:    1 second";
     QTest::newRow("a stall keeps the last figure") << 100 * M << 100 * M << 100 * M << true
                                                    << Reports{{1000, 10}, {1000, 20}, {5000, 20}} << 20
                                                    << "Estimated Time to Complete:    8 seconds";
@@ -70,11 +75,11 @@ void TestVEKProgressDialog::estimate_data()
     QTest::newRow("59 seconds") << 61 * M << 61 * M << 2 * M << true << Reports{{1000, 50}, {1000, 100}} << 3
                                 << "Estimated Time to Complete:    59 seconds";
     QTest::newRow("60 seconds") << 62 * M << 62 * M << 2 * M << true << Reports{{1000, 50}, {1000, 100}} << 3
-                                << "Estimated Time to Complete:    1 minutes";
+                                << "Estimated Time to Complete:    1 minute";
     QTest::newRow("3599 seconds") << 3601 * M << 3601 * M << 2 * M << true << Reports{{1000, 50}, {1000, 100}}
                                   << 0 << "Estimated Time to Complete:    59 minutes";
     QTest::newRow("3600 seconds") << 3602 * M << 3602 * M << 2 * M << true << Reports{{1000, 50}, {1000, 100}}
-                                  << 0 << "Estimated Time to Complete:    1 hours";
+                                  << 0 << "Estimated Time to Complete:    1 hour";
     QTest::newRow("never reset") << 100 * M << 100 * M << 100 * M << false << Reports{{60000, 50}} << 50 << none;
     // The last file is counted off, then its final report arrives.
     QTest::newRow("late report after the batch") << 10 * M << qint64(0) << 4 * M << true << Reports{{0, 100}}
@@ -103,6 +108,28 @@ void TestVEKProgressDialog::estimate()
     }
     QTEST(barValue(dialog), "bar");
     QTEST(estimateText(dialog), "estimate");
+}
+
+void TestVEKProgressDialog::pausedClockNotCounted()
+{
+    // A minute of a question to the user between two files counts for nothing: 10 MB/s, at 2 s
+    // of work, as without the pause.
+    QList<VEKProgressDialog *> open;
+    VEKProgressDialog dialog(nullptr, &open);
+    dialog.reset();
+    dialog.setTotalSize(100000000);
+    dialog.setRemainingSize(100000000);
+    dialog.setCurrentFileSize(100000000);
+    VEKClock::advance(1000);
+    dialog.setProgress(10);
+    dialog.pauseClock();
+    VEKClock::advance(60000);
+    QCOMPARE(dialog.elapsedMs(), 1000);
+    dialog.resumeClock();
+    VEKClock::advance(1000);
+    dialog.setProgress(20);
+    QCOMPARE(dialog.elapsedMs(), 2000);
+    QCOMPARE(estimateText(dialog), QStringLiteral("Estimated Time to Complete:    8 seconds"));
 }
 
 void TestVEKProgressDialog::estimateFollowsANewRateSmoothly()

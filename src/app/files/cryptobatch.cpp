@@ -31,6 +31,9 @@ CryptoBatch::CryptoBatch(MainWindow *window, bool showDialog)
     connect(&m_worker, &VEKCryptoThread::VEKFileAccessDeny, m_dialog, &VEKProgressDialog::crypto_AccessDeny_Message);
     connect(m_dialog, &VEKProgressDialog::canceled, &m_worker, &VEKCryptoThread::progress_canceled);
     m_dialog->reset();
+    // The time left goes by the time the worker takes: its clock runs only while a run goes,
+    // never while the user is asked (replace the file?) or the files are listed.
+    m_dialog->pauseClock();
     if (showDialog)
         m_dialog->show();
 }
@@ -80,8 +83,10 @@ QVector<int> CryptoBatch::run(const QList<Job> &jobs)
     m_dialog->setCurrentFileSize(jobs.first().size);
     showFileInWork(0);
     m_runEnded = false;
+    m_dialog->resumeClock();
     m_worker.start();
     waitForRun();
+    m_dialog->pauseClock();
     m_jobs.clear();
     return m_worker.results();
 }

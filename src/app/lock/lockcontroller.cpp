@@ -135,6 +135,8 @@ void LockController::showLoginPage()
     ui->actionList->setEnabled(false);
     ui->actionThumbnail->setEnabled(false);
     w.clearHistory();
+    // The commands follow the closed vaults: nothing of the vault page stays in reach.
+    w.showContainer(VEKFileSystem::getInstance());
 
     w.setLockVisible(false);
     w.vaultIconLabel->hide();

@@ -9,6 +9,7 @@
 #include "veksettings.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QHeaderView>
 #include <QTranslator>
 
@@ -108,8 +109,19 @@ void SettingsController::setLanguage()
 
     const QSignalBlocker quiet(ui->cboLanguage);
     ui->cboLanguage->setCurrentIndex(m_window->languageList.indexOf(currentLanguage) + 1);
-    QApplication::setLayoutDirection(currentLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
-                                                                                     : Qt::LeftToRight);
+    followLanguage(currentLanguage);
+}
+
+void SettingsController::followLanguage(const QString &code)
+{
+    QApplication::setLayoutDirection(code.startsWith(QLatin1String("ar")) ? Qt::RightToLeft : Qt::LeftToRight);
+    QLocale locale(code);
+    // A code Qt does not know shows English texts: English dates go with them.
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    // Widgets made later take the default; the window hands it to the widgets it has.
+    QLocale::setDefault(locale);
+    m_window->setLocale(locale);
 }
 
 void SettingsController::installLanguage(const QString &code)
@@ -150,7 +162,7 @@ void SettingsController::languageChosen(int index)
         currentLanguage = QStringLiteral("en_US");
         ui->retranslateUi(m_window);
         // Leaving Arabic must not leave the window right to left.
-        QApplication::setLayoutDirection(Qt::LeftToRight);
+        followLanguage(currentLanguage);
         return;
     }
     currentLanguage = m_window->languageList.value(index - 1);

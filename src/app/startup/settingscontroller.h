@@ -31,6 +31,9 @@ public:
     void installTranslator(const QString &path);
     // The language box's choice: 0 the system's language.
     void languageChosen(int index);
+    // The window's direction and its locale (dates, numbers in the views and dialogs) follow
+    // the language code.
+    void followLanguage(const QString &code);
     static QString languageForLocale(const QString &localeName, const QStringList &languages);
 
 private:

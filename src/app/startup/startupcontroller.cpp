@@ -128,8 +128,7 @@ bool StartupController::readCommandLine()
         if (language != QLatin1String("en_US")) {
             m_window->windowSettings()->installLanguage(language);
         }
-        QApplication::setLayoutDirection(language.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
-                                                                                  : Qt::LeftToRight);
+        m_window->windowSettings()->followLanguage(language);
     }
 
     QString package;

@@ -420,21 +420,24 @@ void ContainerRefreshController::showAddFileScreen()
 QString ContainerRefreshController::vaultStatisticsText(const QString &vaultName, int cipherId, qint64 storedSize, bool diskKnown,
                                         quint64 freeBytes, quint64 totalBytes)
 {
-    QString text = vaultName + QCoreApplication::translate("MainWindowClass", ", Vault Protection: %1").arg(VEKCipherProps(cipherId).getName())
-                   + QLatin1Char('\n');
+    // Each line is one text, so that a language (right to left too) places the name and the
+    // figures as its own word order wants them.
+    const QString text = QCoreApplication::translate("MainWindowClass", "%1, Vault Protection: %2")
+                             .arg(vaultName, VEKCipherProps(cipherId).getName())
+                         + QLatin1Char('\n');
     if (!diskKnown)
         return text;
     if (totalBytes == 0)
         return text + QCoreApplication::translate("MainWindowClass", " (%1% used)").arg(0.0, 0, 'f', 2);
     freeBytes = qMin(freeBytes, totalBytes);
-    text += FileUtils::formatSize(freeBytes) + QLatin1Char(' ') + QCoreApplication::translate("MainWindowClass", "free on disk out of")
-            + QLatin1Char(' ') + FileUtils::formatSize(totalBytes);
     // The share of the whole disk in use, in single precision as it has always been shown; it
     // is the disk's, so a new, empty vault shows it too.
     Q_UNUSED(storedSize)
     const float used = float(totalBytes - freeBytes) / float(totalBytes);
     const QString share = QString::number(double(used * 100.0f), 'f', used <= 0.001f ? 3 : 2);
-    return text + QCoreApplication::translate("MainWindowClass", " (%1% used)").arg(share);
+    return text
+           + QCoreApplication::translate("MainWindowClass", "%1 free on disk out of %2 (%3% used)")
+                 .arg(FileUtils::formatSize(freeBytes), FileUtils::formatSize(totalBytes), share);
 }
 
 void ContainerRefreshController::updateVaultStats(VEKItem *item)

@@ -91,11 +91,17 @@ void NavigationController::showContainer(VEKItemContainer *container)
 
         ui->actionDecrypt_File->setEnabled(false);
         ui->actionAdd_Files->setEnabled(acceptsFiles);
-        ui->actionNew_Folder->setEnabled(acceptsFolders);
+        // A drive that takes no writes gets no new folder in its vaults (the computer side's
+        // own rule still offers it there).
+        ui->actionNew_Folder->setEnabled(acceptsFolders && !m_window->readOnlyDrive);
         ui->actionBackupAllVault->setEnabled(acceptsFolders);
+        // The context menu's backup of the shown vault, as the Tools menu's.
+        ui->actionBackupVault->setEnabled(acceptsFolders);
         ui->actionBackupVault->setVisible(m_window->vaultsOpen);
         ui->actionBackupAllVault->setVisible(m_window->vaultsOpen || m_window->pellmorDevice);
         ui->actionRestore_Vault->setVisible(m_window->vaultsOpen || m_window->pellmorDevice);
+        // The wizard restores into open vaults only (a read-only drive keeps it off).
+        ui->actionRestore_Vault->setEnabled(m_window->vaultsOpen || m_window->pellmorDevice);
         ui->actionVaultProperty->setEnabled(acceptsFolders);
         ui->actionAddSyncPeer->setEnabled(false);
         ui->actionSelectAll->setEnabled(m_window->vaultsOpen);
@@ -413,6 +419,8 @@ void NavigationController::updateVaultSelectionActions()
     } catch (const VEKException &e) {
         m_window->showEngineError(e);
     }
+    if (m_window->readOnlyDrive)
+        ui->actionNew_Folder->setEnabled(false);
     m_window->activeModelPointer = m_window->vaultModel;
     m_window->updateClipboardActions();
     m_window->updateSyncIcon();

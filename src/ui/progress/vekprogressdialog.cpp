@@ -88,8 +88,25 @@ void VEKProgressDialog::reset()
     m_samples = {{0, 0}};
     m_showPercent = false;
     m_timerStarted = true;
+    m_clockPaused = false;
     m_timerStart = VEKClock::elapsed();
     updateEstimate();
+}
+
+void VEKProgressDialog::pauseClock()
+{
+    if (!m_timerStarted || m_clockPaused)
+        return;
+    m_clockPaused = true;
+    m_pausedAt = VEKClock::elapsed();
+}
+
+void VEKProgressDialog::resumeClock()
+{
+    if (!m_clockPaused)
+        return;
+    m_clockPaused = false;
+    m_timerStart += VEKClock::elapsed() - m_pausedAt;
 }
 
 void VEKProgressDialog::crypto_progress(int percent)
@@ -136,7 +153,9 @@ void VEKProgressDialog::setValue(int value)
 
 qint64 VEKProgressDialog::elapsedMs() const
 {
-    return m_timerStarted ? VEKClock::elapsed() - m_timerStart : 0;
+    if (!m_timerStarted)
+        return 0;
+    return (m_clockPaused ? m_pausedAt : VEKClock::elapsed()) - m_timerStart;
 }
 
 void VEKProgressDialog::setProgress(int percent)
@@ -198,12 +217,21 @@ void VEKProgressDialog::updateEstimate()
     // The number and its unit form one text, so each language can give its plural forms.
     QString amount;
     if (s < 60)
-        amount = tr("%n seconds", nullptr, int(s));
+        amount = amountText(QT_TR_N_NOOP("%n seconds"), "1 second", s);
     else if (s < 3600)
-        amount = tr("%n minutes", nullptr, int(s / 60));
+        amount = amountText(QT_TR_N_NOOP("%n minutes"), "1 minute", s / 60);
     else
-        amount = tr("%n hours", nullptr, int(qMin<qint64>(s / 3600, INT_MAX)));
+        amount = amountText(QT_TR_N_NOOP("%n hours"), "1 hour", qMin<qint64>(s / 3600, INT_MAX));
     ui->lblEstimate->setText(QStringLiteral("%1    %2").arg(tr("Estimated Time to Complete:"), amount));
+}
+
+QString VEKProgressDialog::amountText(const char *plural, const char *englishSingular, qint64 n)
+{
+    const QString text = tr(plural, nullptr, int(n));
+    // English has no translation file, so no plural forms: its singular is written here.
+    if (n == 1 && text == QString::fromLatin1(plural).replace(QLatin1String("%n"), QLatin1String("1")))
+        return QString::fromLatin1(englishSingular);
+    return text;
 }
 
 void VEKProgressDialog::retranslateUi()

@@ -43,6 +43,11 @@ public:
     void updateEstimate();
     // The time left shown, in seconds; -1 while there is too little to go on.
     qint64 estimateSeconds() const { return m_hasEstimate ? m_estimateSeconds : -1; }
+    // The time the work has run since the reset, which the estimate goes by: the clock stands
+    // still from pauseClock() to resumeClock() (while the batch asks the user, or does no work).
+    qint64 elapsedMs() const;
+    void pauseClock();
+    void resumeClock();
 
 public slots:
     // Shows the dialog modeless, below the progress dialogs already open.
@@ -65,7 +70,8 @@ private slots:
 
 private:
     void retranslateUi();
-    qint64 elapsedMs() const;
+    // n of a unit in the language's plural form.
+    static QString amountText(const char *plural, const char *englishSingular, qint64 n);
     // The path shortened in its middle to the label's width; the tool tip has it whole.
     void showFileName();
 
@@ -81,6 +87,8 @@ private:
     qint64 m_currentFileSize = 0;
     bool m_timerStarted = false;
     qint64 m_timerStart = 0;
+    bool m_clockPaused = false;
+    qint64 m_pausedAt = 0;
     // (elapsed ms, bytes done) of the last few seconds: the rate the estimate goes by.
     QList<QPair<qint64, qint64>> m_samples;
     bool m_hasEstimate = false;
