@@ -10,6 +10,7 @@
 #include "vekclock.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
+#include "vekfilewatcher.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
 #include "vekvault.h"
@@ -449,6 +450,7 @@ void RestoreWizard::swapIn()
             if (replaced.list.at(i).id == vaultId)
                 replaced.position = i;
         }
+        VEKFileWatcher::beforeItemsLeave({vault});
         try {
             vault->unload();
         } catch (const VEKException &e) {
