@@ -13,6 +13,7 @@
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
+#include "vekfilewatcher.h"
 #include "vekfolder.h"
 #include "vekinputdialog.h"
 #include "veklogger.h"
@@ -57,6 +58,21 @@ bool MainWindow::removeChildItem(VEKItemContainer *container, const QString &nam
 
 int MainWindow::removeChildItems(VEKItemContainer *container, const QStringList &names)
 {
+    if (fileWatcher && fileWatcher->hasCopies()) {
+        // Opened copies of what goes keep their changes; the user is told they stay open.
+        const QPointer<VEKItemContainer> guard(container);
+        QList<VEKItem *> leaving;
+        {
+            GuiItemLocker lock(container, false);
+            for (const QString &name : names) {
+                if (VEKItem *child = container->childByName(name))
+                    leaving << child;
+            }
+        }
+        VEKFileWatcher::beforeItemsLeave(leaving);
+        if (!guard)
+            return 0;
+    }
     GuiItemLocker lock(container, true);
     QStringList found;
     for (const QString &name : names) {

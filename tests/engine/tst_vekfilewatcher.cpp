@@ -8,6 +8,7 @@
 #include "vekfilewatcher.h"
 #include "vekfolder.h"
 #include "vekitemtrylocker.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -247,9 +249,34 @@ void TestVEKFileWatcher::failureKeepsBothCopies()
         QCOMPARE(m_watcher->unstoredCopies(), QStringList{copy});
     };
     if (itemRemoved) {
+        // Gone from its loaded vault: no error that the next save would repeat; the copy is
+        // kept as an orphan until it goes back as a new file, beside the one that took its name.
+        QSignalSpy gone(m_watcher.get(), &VEKFileWatcher::itemGone);
         m_vault->detachChild_imp(file);
+        VEKFile *taker = storeFile(m_vault, QStringLiteral("big.bin"), "took the name");
+        QVERIFY(taker);
         m_watcher->on_fileChanged(copy);
-        bothCopiesKept();
+        QTRY_COMPARE(gone.count(), 1);
+        QTRY_COMPARE(m_watcher->storesRunning(), 0);
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(stored.count(), 0);
+        QCOMPARE(m_watcher->orphanedCopies(), QStringList{copy});
+        QCOMPARE(m_watcher->unstoredCopies(), QStringList{copy});
+
+        m_watcher->putBack(copy, m_vault->getName());
+        QTRY_COMPARE(stored.count(), 1);
+        QTRY_VERIFY(!m_watcher->storesPending());
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(m_watcher->unstoredCopies(), QStringList());
+        QCOMPARE(vaultContent(taker), QByteArray("took the name"));
+        auto *back = qobject_cast<VEKFile *>(m_vault->childByName(QStringLiteral("big.bin_1")));
+        QVERIFY(back);
+        QCOMPARE(vaultContent(back), edited);
+        // The copy belongs to the new file now: the next save goes there.
+        QVERIFY(writeFile(copy, "after", back->getModified().addSecs(5)));
+        m_watcher->on_fileChanged(copy);
+        QTRY_COMPARE(stored.count(), 2);
+        QCOMPARE(vaultContent(back), QByteArray("after"));
         return;
     }
     // A full disk, made with a file-size limit (this works for root too).
@@ -448,11 +475,19 @@ void TestVEKFileWatcher::logNamesNoItems()
     QVERIFY(writeFile(copy, "second", file->getModified().addSecs(10)));
     QTRY_COMPARE(stored.count(), 1);
 
-    // A write-back that fails, and the cipher's own failures on files named after items.
+    // A write-back that fails (its data file cannot be put in place), one whose item has left
+    // the vault, and the cipher's own failures on files named after items.
     QVERIFY(writeFile(copy, "third", file->getModified().addSecs(20)));
-    folder->detachChild_imp(file);
+    VEKStoredFile::setStepHook([](VEKStoredFile::Step step) { return step == VEKStoredFile::RenameStep ? EIO : 0; });
     m_watcher->on_fileChanged(copy);
     QTRY_VERIFY(errors.count() >= 1);
+    QTRY_COMPARE(m_watcher->storesRunning(), 0);
+    VEKStoredFile::setStepHook(nullptr);
+    QSignalSpy gone(m_watcher.get(), &VEKFileWatcher::itemGone);
+    folder->detachChild_imp(file);
+    QVERIFY(writeFile(copy, "fourth", QDateTime::currentDateTime().addSecs(30)));
+    m_watcher->on_fileChanged(copy);
+    QTRY_COMPARE(gone.count(), 1);
     QTRY_COMPARE(m_watcher->storesRunning(), 0);
     const VEKKey key;
     const QString named = m_dir->filePath(secret);

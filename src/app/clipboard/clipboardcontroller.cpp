@@ -1,6 +1,7 @@
 #include "clipboardcontroller.h"
 
 #include "mainwindow.h"
+#include "filescontroller.h"
 #include "ui_mainwindow.h"
 
 #include "coledata.h"
@@ -14,6 +15,7 @@
 #include "vekexception.h"
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
+#include "vekfilewatcher.h"
 #include "vekitemcontainer.h"
 #include "veklogger.h"
 #include "vekvault.h"
@@ -253,7 +255,10 @@ bool ClipboardController::runTransfer(const QString &itemPath, const QString &ta
     if (itemPath.section(QLatin1Char('/'), 0, 0) == targetPath.section(QLatin1Char('/'), 0, 0))
         return move ? root->moveItem(itemPath, targetPath) : root->copyItem(itemPath, targetPath);
     // Between vaults the engine encrypts again: on the pool, while the window waits with the
-    // dialog. An engine failure comes back as its code.
+    // dialog. An engine failure comes back as its code. A moved item leaves its vault: an
+    // opened copy's change goes with it.
+    if (move)
+        VEKFileWatcher::beforeItemsLeave({root->findContainer(itemPath)});
     const QFuture<Outcome> task = QtConcurrent::run([itemPath, targetPath, move] {
         Outcome outcome;
         try {
@@ -601,6 +606,18 @@ void ClipboardController::showAfterDrop()
 
 // ---- Items that left the vault ----
 
+QList<VEKItem *> ClipboardController::itemsOf(const VaultItemRefs &refs)
+{
+    QList<VEKItem *> items;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    for (const VaultItemRef &ref : refs) {
+        VEKItem *item = root->findContainer(ref.path);
+        if (item && item->getId() == ref.id)
+            items << item;
+    }
+    return items;
+}
+
 VEKItemContainer *ClipboardController::removeFromFolder(const VaultItemRefs &refs, int &removed)
 {
     removed = 0;
@@ -651,6 +668,7 @@ VEKItemContainer *ClipboardController::removeFromFolder(const VaultItemRefs &ref
 
 int ClipboardController::removeVaultItems(const VaultItemRefs &refs)
 {
+    VEKFileWatcher::beforeItemsLeave(itemsOf(refs));
     // The items of one folder go together, in the order their folders first come.
     QStringList folderOrder;
     QHash<QString, VaultItemRefs> byFolder;
@@ -700,6 +718,8 @@ QVector<ItemExtractor::Entry> ClipboardController::extractForTransfer(
     };
     // Shared with the task: a wait that times out leaves it running after this frame is gone.
     const auto progressState = std::make_shared<Progress>();
+    // What the user saved in an opened copy goes with the items.
+    m_window->files()->storeOpenedChangesOf(itemsOf(refs));
     const QFuture<QVector<ItemExtractor::Entry>> future = QtConcurrent::run([refs, folder, cancel, progressState] {
         progressState->total = ItemExtractor::totalSize(refs);
         ItemExtractor extractor(cancel.get());

@@ -100,6 +100,8 @@ private:
     // Removes items of one folder under the folder's write lock: the folder, or null when
     // nothing went; removed gets how many went.
     VEKItemContainer *removeFromFolder(const VaultItemRefs &refs, int &removed);
+    // The items the references still name.
+    static QList<VEKItem *> itemsOf(const VaultItemRefs &refs);
     // The shown container again, and the unload when the window locked meanwhile.
     void showAfterDrop();
 

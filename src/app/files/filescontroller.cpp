@@ -1102,6 +1102,80 @@ void FilesController::openedCopyStored(const QString &copyPath)
     }
 }
 
+namespace {
+
+// The ids of the item and of everything loaded below it: a file that was opened was loaded.
+// Each folder stays read-locked while its subtree is read, so nothing is freed under the walk.
+void collectItemIds(VEKItem *item, QSet<QUuid> &ids)
+{
+    ids.insert(item->getId());
+    if (item->className() == VEKItem::FileClass)
+        return;
+    auto *container = static_cast<VEKItemContainer *>(item);
+    GuiItemLocker lock(container, false);
+    if (!container->isLoaded())
+        return;
+    const QList<VEKItem *> children = container->getChildren();
+    for (VEKItem *child : children)
+        collectItemIds(child, ids);
+}
+
+} // namespace
+
+QStringList FilesController::storeOpenedChangesOf(const QList<VEKItem *> &items)
+{
+    VEKFileWatcher *watcher = m_window->fileWatcher;
+    if (!watcher || !watcher->hasCopies())
+        return {};
+    QSet<QUuid> ids;
+    for (VEKItem *item : items) {
+        try {
+            if (item)
+                collectItemIds(item, ids);
+        } catch (const VEKException &e) {
+            // Its opened copies, if any, are found gone by their next store and kept.
+            VEKLOG(VEKLogger::Warning) << "the items below a leaving item were not all read" << e.code();
+        }
+    }
+    const QStringList copies = watcher->copiesOf(ids);
+    if (copies.isEmpty())
+        return {};
+    for (const QString &copy : copies)
+        watcher->storeChanges(copy);
+    GuiWait wait(tr("Storing the opened files in their vaults..."), MainWindow::StopBound);
+    wait.until([watcher, copies] {
+        return std::none_of(copies.cbegin(), copies.cend(),
+                            [watcher](const QString &copy) { return watcher->storesPending(copy); });
+    });
+    return copies;
+}
+
+void FilesController::beforeItemsLeave(const QList<VEKItem *> &items)
+{
+    const QStringList copies = storeOpenedChangesOf(items);
+    if (copies.isEmpty())
+        return;
+    // A change that could not be stored stays in the copy: the lock offers to put it back.
+    const QStringList untold = m_window->fileWatcher->noteLeaving(copies);
+    if (untold.isEmpty())
+        return;
+    QStringList names;
+    for (const QString &copy : untold)
+        names << QFileInfo(copy).fileName();
+    m_window->okMessage(QMessageBox::Information,
+                        tr("%1 is still open in its program. Changes saved there from now on are not stored in "
+                           "the vault; when you lock or quit, you are asked whether to put the file back.")
+                            .arg(names.join(QStringLiteral(", "))));
+}
+
+void FilesController::openedCopyLeftVault(const QString &copyPath)
+{
+    m_window->okMessage(QMessageBox::Warning,
+                        tr("%1 is no longer in its vault, so the changes saved in its program were not stored. "
+                           "When you lock or quit, you are asked whether to put the file back.")
+                            .arg(QFileInfo(copyPath).fileName()));
+}
+
 bool FilesController::storeOpenedCopy(const QString &path, const QString &name)
 {
     VEKFileWatcher *watcher = m_window->fileWatcher;
@@ -1129,6 +1203,8 @@ void FilesController::openFileInEditor(VEKFile *file)
     VEKFileWatcher *watcher = m_window->fileWatcher;
     connect(watcher, &VEKFileWatcher::watchError, m_window, &MainWindow::fileWatcherError, Qt::UniqueConnection);
     connect(watcher, &VEKFileWatcher::fileStored, this, &FilesController::openedCopyStored, Qt::UniqueConnection);
+    connect(watcher, &VEKFileWatcher::itemGone, this, &FilesController::openedCopyLeftVault, Qt::UniqueConnection);
+    connect(watcher, &VEKFileWatcher::itemsLeaving, this, &FilesController::beforeItemsLeave, Qt::UniqueConnection);
 
     const QPointer<VEKFile> guard(file);
     QString path;

@@ -59,6 +59,12 @@ public:
     bool storeOpenedCopy(const QString &path, const QString &name);
     // Where the copy of an opened item lies below base: base/{vault id}/vault/folders/name.
     static QString tempPathForItem(const QString &base, VEKItem *item);
+    // Stores the pending changes of the opened copies of the items and of the files below
+    // them, waited for (bounded); the copies, empty when none of them is open.
+    QStringList storeOpenedChangesOf(const QList<VEKItem *> &items);
+    // Before the items leave their vault: their opened copies' changes stored, and the user
+    // told that those files stay open (once for each copy).
+    void beforeItemsLeave(const QList<VEKItem *> &items);
 
     // A batch of these commands runs.
     bool batchRunning() const { return m_batches > 0; }
@@ -107,6 +113,8 @@ private:
     void offerRemovalOfUndecryptable(const QPointer<VEKFile> &file, const QString &name);
     // An opened copy's change is in its vault: its row shows the new date and size.
     void openedCopyStored(const QString &copyPath);
+    // A store found an opened copy's item gone from its vault.
+    void openedCopyLeftVault(const QString &copyPath);
 
     MainWindow *m_window;
     qint64 m_lastLocalRefresh = -1;

@@ -15,6 +15,7 @@
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
+#include "vekfilewatcher.h"
 #include "vekfolder.h"
 #include "veklogger.h"
 #include "vekvault.h"
@@ -298,6 +299,9 @@ bool ItemsController::deleteVault(VEKVault *vault)
         return false;
     if (!guard)
         return false;
+    VEKFileWatcher::beforeItemsLeave({vault});
+    if (!guard)
+        return false;
     // The list without the vault reaches the drive before any file of it goes: cut short or on
     // a full disk, the vault is listed and whole, or not listed at all.
     const VEKFileSystemEntryList listed = root->getVaultList();
@@ -338,6 +342,7 @@ void ItemsController::deleteSelection()
     VEKFileSystem *root = VEKFileSystem::getInstance();
 
     QList<QPair<QPointer<VEKItemContainer>, QString>> removals;
+    QList<QPointer<VEKItem>> leaving;
     ContainerList changed;
     bool asked = false;
     bool deleted = false;
@@ -368,12 +373,20 @@ void ItemsController::deleteSelection()
             }
             deleted = true;
             removals.append({parent, item->getName()});
+            leaving << item;
             parent->setModified(VEKClock::now());
         }
     } catch (const VEKException &e) {
         m_window->showEngineError(e);
     }
 
+    // Opened files among them are told once, before anything goes.
+    QList<VEKItem *> stillThere;
+    for (const QPointer<VEKItem> &item : qAsConst(leaving)) {
+        if (item)
+            stillThere << item.data();
+    }
+    VEKFileWatcher::beforeItemsLeave(stillThere);
     // Noted removals take place even after an error above.
     removeNoted(removals, changed);
     m_window->unsetCursor();

@@ -6,6 +6,7 @@
 #include "coledata.h"
 #include "devicecontroller.h"
 #include "guiwait.h"
+#include "runningcommand.h"
 #include "runningcommands.h"
 #include "searchcontroller.h"
 #include "synccontroller.h"
@@ -27,6 +28,8 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtConcurrent>
@@ -95,8 +98,10 @@ void LockController::settle()
 
 void LockController::idleTimeout()
 {
-    if (m_window->idleTimer && m_window->idleTimer->interval() != 0)
+    if (m_window->idleTimer && m_window->idleTimer->interval() != 0) {
+        m_idleLock = true;
         lock();
+    }
 }
 
 void LockController::lock()
@@ -106,6 +111,7 @@ void LockController::lock()
     // follows once it has ended.
     if (putOffWhileBusy(StopRequest::Lock))
         return;
+    const QScopedValueRollback<bool> unattended(m_unattended, std::exchange(m_idleLock, false));
     if (w.pellmorDevice) {
         w.deviceController->lock();
         return;
@@ -179,10 +185,21 @@ bool LockController::storeOpenedFiles(bool terminating)
 {
     MainWindow &w = *m_window;
     VEKFileWatcher *watcher = w.fileWatcher;
+    // What the stores find is told below, in one place: no box of theirs opens meanwhile.
+    const QSignalBlocker quiet(watcher);
     watcher->storeChanges();
     GuiWait wait(tr("Storing the opened files in their vaults..."), MainWindow::StopBound);
     if (wait.until([watcher] { return !watcher->storesPending(); }) == GuiWait::Result::TimedOut) {
         VEKLOG(VEKLogger::Warning) << "storing the opened files did not end in time";
+        if (!terminating)
+            w.showMessage(QMessageBox::Warning, w.windowTitle(),
+                          tr("The opened files are still being stored in their vaults. The vaults stay open; "
+                             "lock again once it has ended."),
+                          {MainWindow::okText()});
+        return false;
+    }
+    if (!settleOrphanedCopies(terminating || m_unattended)) {
+        VEKLOG(VEKLogger::Warning) << "putting the opened files back did not end in time";
         if (!terminating)
             w.showMessage(QMessageBox::Warning, w.windowTitle(),
                           tr("The opened files are still being stored in their vaults. The vaults stay open; "
@@ -205,6 +222,85 @@ bool LockController::storeOpenedFiles(bool terminating)
                       {MainWindow::okText()});
     }
     return false;
+}
+
+bool LockController::settleOrphanedCopies(bool unattended)
+{
+    MainWindow &w = *m_window;
+    VEKFileWatcher *watcher = w.fileWatcher;
+    const QStringList orphans = watcher->orphanedCopies();
+    if (orphans.isEmpty())
+        return true;
+    VEKLOG(VEKLogger::Info) << "opened files whose item left its vault:" << orphans.size();
+    {
+        // The questions count as a command: a lock, an idle lock or a SIGTERM meanwhile closes
+        // them, the files go back, and the request follows.
+        bool answered = !unattended;
+        RunningCommand asking(*w.runningCommands, tr("Asking about opened files"), [this, &answered] {
+            answered = false;
+            rejectOpenDialogs();
+        });
+        for (const QString &copy : orphans) {
+            const QString folder = putBackFolder(copy);
+            if (folder.isEmpty()) {
+                // No vault open to take it: dropped only at the user's word; otherwise it stays
+                // unstored and the stop says so.
+                if (answered
+                    && w.showMessage(QMessageBox::Question, w.windowTitle(),
+                                     tr("%1 was changed after it left its vault, and no vault is open to take "
+                                        "it. Discard the changes?")
+                                         .arg(QFileInfo(copy).fileName()),
+                                     {tr(" Discard "), tr(" Keep ")})
+                           == 0)
+                    watcher->discard(copy);
+                continue;
+            }
+            bool put = true;
+            if (answered) {
+                const int answer = w.showMessage(
+                    QMessageBox::Question, w.windowTitle(),
+                    tr("%1 was changed after it left its vault. Put it back into %2 as a new file, or discard "
+                       "the changes?")
+                        .arg(QFileInfo(copy).fileName(), folder),
+                    {tr(" Put Back "), tr(" Discard ")});
+                // A box closed without an answer loses nothing.
+                put = answer != 1;
+            }
+            if (put)
+                watcher->putBack(copy, folder);
+            else
+                watcher->discard(copy);
+        }
+    }
+    GuiWait wait(tr("Putting the opened files back into their vaults..."), MainWindow::StopBound);
+    return wait.until([watcher] { return !watcher->storesPending(); }) == GuiWait::Result::Finished;
+}
+
+QString LockController::putBackFolder(const QString &copyPath) const
+{
+    VEKFileWatcher *watcher = m_window->fileWatcher;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    try {
+        VEKVault *vault = m_window->vaultWithId(watcher->vaultIdOf(copyPath));
+        if (vault && vault->isLoaded()) {
+            const QString folders = watcher->itemPathOf(copyPath).section(QLatin1Char('/'), 1, -2);
+            if (!folders.isEmpty()) {
+                VEKItem *folder = root->findContainer(vault->getName() + QLatin1Char('/') + folders);
+                VEKItem *folderVault = nullptr;
+                if (folder && folder->className() != VEKItem::FileClass && getVault(folder, folderVault) == 0
+                    && folderVault == vault)
+                    return folder->getPath();
+            }
+            return vault->getName();
+        }
+        for (VEKItem *child : root->getChildren()) {
+            if (child->isVault() && static_cast<VEKVault *>(child)->isLoaded())
+                return child->getName();
+        }
+    } catch (const VEKException &e) {
+        VEKLOG(VEKLogger::Error) << "no folder found to put an opened file back into" << e.code();
+    }
+    return QString();
 }
 
 void LockController::unloadOpenVaults()

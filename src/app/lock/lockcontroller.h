@@ -64,12 +64,22 @@ private:
     // off meanwhile (dropped after a lock or quit).
     void settle();
     bool storeOpenedFiles(bool terminating);
+    // Opened copies whose item has left its vault: each put back as a new file, or its changes
+    // discarded, as the user answers; unattended, all go back. False when that did not end in
+    // time.
+    bool settleOrphanedCopies(bool unattended);
+    // Where an orphaned copy goes back: its old folder, else its vault's top, else (its vault
+    // gone) the top of the first vault still loaded; empty when there is none.
+    QString putBackFolder(const QString &copyPath) const;
     // The lock's changes of the form once the vaults are unloaded.
     void showLoginPage();
 
     MainWindow *m_window;
     StopRequest m_pendingStop = StopRequest::None;
     bool m_settleScheduled = false;
+    // The idle lock runs with nobody to answer; the stop of that lock likewise.
+    bool m_idleLock = false;
+    bool m_unattended = false;
 };
 
 #endif // LOCKCONTROLLER_H

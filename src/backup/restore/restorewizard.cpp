@@ -10,6 +10,7 @@
 #include "vekclock.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
+#include "vekfilewatcher.h"
 #include "vekitem.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
@@ -538,6 +539,9 @@ void RestoreWizard::swapIn()
                 replaced.position = i;
         }
     }
+    // Opened copies of the vault's files keep their latest edit in the vault that goes.
+    if (vault)
+        VEKFileWatcher::beforeItemsLeave({vault});
     // The unload (it may wait for an item lock), the renames and the folder's flush: on the
     // pool, the window painting meanwhile. Told to stop past its wait, the work puts
     // everything back itself.

@@ -68,6 +68,26 @@ QString findLoadedFilePath(VEKItemContainer *container, const QUuid &id)
     return QString();
 }
 
+// The copy's item is not in its vault: the vault is loaded and the item not in it, or the vault
+// is no longer in the root. A vault that is listed but not loaded (its drive away) may bring the
+// item back.
+bool leftItsVault(VEKFileSystem *root, const QUuid &vaultId)
+{
+    VEKItemTryLocker lock(root, false, VEKItem::LockTimeout);
+    for (VEKItem *child : root->getChildren()) {
+        if (child->isVault() && child->getId() == vaultId)
+            return static_cast<VEKItemContainer *>(child)->isLoaded();
+    }
+    return true;
+}
+
+// The live watchers (one, the window's), for beforeItemsLeave. GUI thread only.
+QList<VEKFileWatcher *> &liveWatchers()
+{
+    static QList<VEKFileWatcher *> watchers;
+    return watchers;
+}
+
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
@@ -83,6 +103,8 @@ struct VEKFileWatcher::Outcome
     QString error;
     int code = 0; // of the error, for the log: the text may name the file
     QString itemPath; // where the item was found
+    QUuid newId;       // a put-back's new item
+    bool gone = false; // the item has left its vault
     bool seen = false;
     struct stat read = {}; // the copy as the run found it
 };
@@ -104,12 +126,14 @@ VEKFileWatcher::VEKFileWatcher(QObject *parent)
     , m_shared(std::make_shared<Shared>())
 {
     m_shared->owner = this;
+    liveWatchers().append(this);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &VEKFileWatcher::on_fileChanged);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &VEKFileWatcher::on_directoryChanged);
 }
 
 VEKFileWatcher::~VEKFileWatcher()
 {
+    liveWatchers().removeAll(this);
     removeAllWatchedFiles();
     QStringList ended;
     {
@@ -144,6 +168,9 @@ void VEKFileWatcher::addFile(const QString &copyPath, VEKFile *item)
     Watch watch;
     watch.id = item->getId();
     watch.itemPath = item->getPath();
+    VEKItem *vault = nullptr;
+    if (getVault(item, vault) == 0 && vault)
+        watch.vaultId = vault->getId();
     struct stat copy = {};
     if (::stat(QFile::encodeName(copyPath).constData(), &copy) == 0)
         setBaseline(watch, copy);
@@ -280,9 +307,12 @@ void VEKFileWatcher::startStore(const QString &path, Watch &watch)
     }
     const std::shared_ptr<Shared> shared = m_shared;
     const QUuid id = watch.id;
+    const QUuid vaultId = watch.vaultId;
     const QString itemPath = watch.itemPath;
-    QtConcurrent::run([shared, path, id, itemPath] {
-        const Outcome outcome = storeCopy(shared, path, id, itemPath);
+    const QString putBackFolder = std::exchange(watch.putBackFolder, QString());
+    QtConcurrent::run([shared, path, id, vaultId, itemPath, putBackFolder] {
+        const Outcome outcome = putBackFolder.isEmpty() ? storeCopy(shared, path, id, vaultId, itemPath)
+                                                        : putBackCopy(shared, path, putBackFolder);
         QMutexLocker guard(&shared->mutex);
         --shared->running;
         // The outcome goes through the mutex; the call only names the copy.
@@ -305,10 +335,21 @@ void VEKFileWatcher::storeFinished(const QString &path)
         outcome = m_shared->outcomes.take(path);
     }
     auto it = m_watches.find(path);
+    bool gone = false;
     if (it != m_watches.end()) {
         it->storing = false;
-        it->itemPath = outcome.itemPath;
-        if (outcome.seen && outcome.error.isEmpty())
+        if (!outcome.itemPath.isEmpty())
+            it->itemPath = outcome.itemPath;
+        if (!outcome.newId.isNull())
+            it->id = outcome.newId;
+        if (outcome.gone) {
+            // The change stays in the copy until it is put back or discarded.
+            it->orphan = true;
+            gone = !std::exchange(it->told, true);
+        } else if (outcome.error.isEmpty()) {
+            it->orphan = false;
+        }
+        if (outcome.seen && outcome.error.isEmpty() && !outcome.gone)
             setBaseline(it.value(), outcome.read);
     } else {
         bool wipeNow = false;
@@ -322,6 +363,9 @@ void VEKFileWatcher::storeFinished(const QString &path)
     }
     if (outcome.stored) {
         emit fileStored(path);
+    } else if (gone) {
+        VEKLOG(VEKLogger::Warning) << "the item of an opened file has left its vault";
+        emit itemGone(path);
     } else if (!outcome.error.isEmpty()) {
         VEKLOG(VEKLogger::Error) << "FileWatcher error: an opened file was not stored, error" << outcome.code;
         emit watchError(outcome.error);
@@ -340,7 +384,7 @@ void VEKFileWatcher::storeFinished(const QString &path)
 }
 
 VEKFileWatcher::Outcome VEKFileWatcher::storeCopy(const std::shared_ptr<Shared> &shared, const QString &path,
-                                                  const QUuid &id, const QString &itemPath)
+                                                  const QUuid &id, const QUuid &vaultId, const QString &itemPath)
 {
     Outcome outcome;
     outcome.itemPath = itemPath;
@@ -356,8 +400,12 @@ VEKFileWatcher::Outcome VEKFileWatcher::storeCopy(const std::shared_ptr<Shared> 
             const QString moved = findLoadedFilePath(root, id);
             if (!moved.isEmpty())
                 lock.reset(root->lockItem(moved, true, VEKItem::LockTimeout));
-            if (!isOurs(lock))
-                throw VEKException(VEKException::ItemNotFound);
+            if (!isOurs(lock)) {
+                if (!leftItsVault(root, vaultId))
+                    throw VEKException(VEKException::ItemNotFound);
+                outcome.gone = true;
+                return outcome;
+            }
             outcome.itemPath = moved;
         }
         auto *file = static_cast<VEKFile *>(lock->getItem());
@@ -412,6 +460,57 @@ VEKFileWatcher::Outcome VEKFileWatcher::storeCopy(const std::shared_ptr<Shared> 
             VEKLOG(VEKLogger::Error) << "the folder of a re-encrypted file was not flushed";
         file->setStoredContent_imp(before.st_size, FileUtils::getFileSize(dataPath),
                                    VEKStoredTime::fromDateTime(born), VEKStoredTime::fromLocalMSecs(copyTime));
+        lock.reset();
+        const int saved = vault->save();
+        if (saved != 0)
+            throw VEKException(saved);
+        outcome.stored = true;
+    } catch (const VEKException &e) {
+        outcome.error = e.message();
+        outcome.code = e.code();
+    }
+    return outcome;
+}
+
+VEKFileWatcher::Outcome VEKFileWatcher::putBackCopy(const std::shared_ptr<Shared> &shared, const QString &path,
+                                                    const QString &folderPath)
+{
+    Outcome outcome;
+    try {
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        HeldLock lock(root->lockItem(folderPath, true, VEKItem::LockTimeout));
+        VEKItem *target = lock ? lock->getItem() : nullptr;
+        if (!target || target->className() == VEKItem::FileClass || !target->canAddFile())
+            throw VEKException(VEKException::ItemNotFound);
+        auto *container = static_cast<VEKItemContainer *>(target);
+        VEKItem *vaultItem = nullptr;
+        if (getVault(container, vaultItem) != 0)
+            throw VEKException(VEKException::VaultNotFound);
+        auto *vault = static_cast<VEKVault *>(vaultItem);
+        const VEKItemPin pin(vault);
+
+        struct stat before = {};
+        if (::stat(QFile::encodeName(path).constData(), &before) != 0)
+            throw VEKException(VEKException::FileNotFound);
+        outcome.seen = true;
+        outcome.read = before;
+        // Named after the copy, with "_" and a number where that name is taken.
+        auto file = std::make_unique<VEKFile>(container, path);
+        file->encrypt(path);
+        const QString dataPath = file->getFullPhysicalFileName_imp();
+        struct stat after = {};
+        outcome.again = ::stat(QFile::encodeName(path).constData(), &after) != 0 || !sameFile(before, after);
+        {
+            QMutexLocker guard(&shared->mutex);
+            if (!shared->open.contains(path)) {
+                VEKStoredFile::remove(dataPath, vault->getPhysicalPath_imp());
+                outcome.again = false;
+                return outcome;
+            }
+        }
+        outcome.newId = file->getId();
+        outcome.itemPath = file->getPath_imp();
+        container->addChildren_imp({file.release()});
         lock.reset();
         const int saved = vault->save();
         if (saved != 0)
@@ -542,4 +641,83 @@ QStringList VEKFileWatcher::unstoredCopies() const
     }
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+QStringList VEKFileWatcher::copiesOf(const QSet<QUuid> &ids) const
+{
+    QStringList paths;
+    for (auto it = m_watches.cbegin(); it != m_watches.cend(); ++it) {
+        if (ids.contains(it->id) || ids.contains(it->vaultId))
+            paths << it.key();
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+QStringList VEKFileWatcher::noteLeaving(const QStringList &copyPaths)
+{
+    QStringList untold;
+    for (const QString &path : copyPaths) {
+        auto it = m_watches.find(path);
+        if (it != m_watches.end() && !std::exchange(it->told, true))
+            untold << path;
+    }
+    return untold;
+}
+
+QStringList VEKFileWatcher::orphanedCopies() const
+{
+    QStringList paths;
+    for (auto it = m_watches.cbegin(); it != m_watches.cend(); ++it) {
+        if (it->orphan && copyChanged(it.key(), it.value()))
+            paths << it.key();
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+QUuid VEKFileWatcher::vaultIdOf(const QString &copyPath) const
+{
+    return m_watches.value(copyPath).vaultId;
+}
+
+QString VEKFileWatcher::itemPathOf(const QString &copyPath) const
+{
+    return m_watches.value(copyPath).itemPath;
+}
+
+void VEKFileWatcher::putBack(const QString &copyPath, const QString &folderPath)
+{
+    auto it = m_watches.find(copyPath);
+    if (it == m_watches.end() || folderPath.isEmpty())
+        return;
+    it->putBackFolder = folderPath;
+    if (it->storing || it->retry) {
+        // Taken up by the run that follows.
+        it->again = true;
+        return;
+    }
+    startStore(copyPath, it.value());
+}
+
+void VEKFileWatcher::discard(const QString &copyPath)
+{
+    auto it = m_watches.find(copyPath);
+    if (it == m_watches.end())
+        return;
+    struct stat now = {};
+    if (::stat(QFile::encodeName(copyPath).constData(), &now) == 0)
+        setBaseline(it.value(), now);
+    VEKLOG(VEKLogger::Info) << "the changes of an opened file whose item left its vault were discarded";
+}
+
+void VEKFileWatcher::beforeItemsLeave(const QList<VEKItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    const QList<VEKFileWatcher *> watchers = liveWatchers();
+    for (VEKFileWatcher *watcher : watchers) {
+        if (watcher->hasCopies())
+            emit watcher->itemsLeaving(items);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -12,6 +13,7 @@ class QFileSystemWatcher;
 struct stat;
 class VEKClockTimer;
 class VEKFile;
+class VEKItem;
 
 // Watches the decrypted copies of vault files that the user opened in their programs and
 // encrypts a changed copy back into its vault file, then saves the vault's index.
@@ -25,7 +27,9 @@ class VEKFile;
 // waited for (ten rounds of 100 ms on the program's clock). Re-encryption goes through a
 // temporary data file, so a failure leaves both the vault's copy and the user's edited copy as
 // they were. A run that has started always ends: a copy wiped by the lock meanwhile is wiped
-// once its run has stored it. Lives on the GUI thread.
+// once its run has stored it. A copy whose item has left its vault (deleted, moved to another
+// vault, its vault deleted) is kept as an orphan: its changes stay in the copy until the window
+// puts it back into a vault as a new file or the user discards them. Lives on the GUI thread.
 class VEKFileWatcher : public QObject
 {
     Q_OBJECT
@@ -62,8 +66,34 @@ public:
     // waiting, a copy that its program is replacing.
     bool storesPending(const QString &copyPath = QString()) const;
     // Watched copies that differ from what was last decrypted or stored: their change is not
-    // in the vault (a failed run, or none yet).
+    // in the vault (a failed run, or none yet). Orphans among them too.
     QStringList unstoredCopies() const;
+
+    // Called before items leave their vault (deleted, moved to another vault, replaced by a
+    // restore), with the items: every watcher reports them through itemsLeaving, so that the
+    // window stores the pending changes of their opened copies and tells the user that those
+    // files stay open. GUI thread; the caller holds no lock on the items.
+    static void beforeItemsLeave(const QList<VEKItem *> &items);
+    bool hasCopies() const { return !m_watches.isEmpty(); }
+
+    // The watched copies of the items with these ids: files, or every file of a vault.
+    QStringList copiesOf(const QSet<QUuid> &ids) const;
+    // The user is told that these copies stay open while their items leave the vault: true for
+    // those not told before.
+    QStringList noteLeaving(const QStringList &copyPaths);
+    // Copies whose item was found gone from its vault while the copy holds changes that are in
+    // no vault.
+    QStringList orphanedCopies() const;
+    // The vault a copy's item lay in and its path from the root ("Vault/Folder/name") when it
+    // was last found.
+    QUuid vaultIdOf(const QString &copyPath) const;
+    QString itemPathOf(const QString &copyPath) const;
+    // Stores the copy as a new file in the folder (a path from the root) under a name that
+    // overwrites nothing; from then on the copy belongs to that file. The outcome comes as
+    // fileStored or watchError.
+    void putBack(const QString &copyPath, const QString &folderPath);
+    // The copy's changes are dropped: it counts as stored, and goes with the next wipe.
+    void discard(const QString &copyPath);
 
 signals:
     // A change could not be put into the vault; the window shows it in a warning titled
@@ -71,6 +101,10 @@ signals:
     void watchError(const QString &message);
     // A changed copy was encrypted into its vault file and the vault index saved.
     void fileStored(const QString &copyPath);
+    // See beforeItemsLeave.
+    void itemsLeaving(const QList<VEKItem *> &items);
+    // A store found the copy's item gone from its vault: the copy is an orphan now.
+    void itemGone(const QString &copyPath);
 
 public slots:
     void on_fileChanged(const QString &path);
@@ -84,7 +118,11 @@ private:
     struct Watch
     {
         QUuid id;
+        QUuid vaultId;
         QString itemPath; // VEKItem::getPath: vault name, folders and file name
+        QString putBackFolder; // a put-back asked for: the folder of the new file
+        bool orphan = false;   // the last run found the item gone
+        bool told = false;     // the user knows that the copy outlives its item
         int missingRounds = 0;
         VEKClockTimer *retry = nullptr; // the wait for a copy that is gone
         bool storing = false;           // a run is on the pool
@@ -99,7 +137,9 @@ private:
 
     void startStore(const QString &path, Watch &watch);
     static Outcome storeCopy(const std::shared_ptr<Shared> &shared, const QString &path, const QUuid &id,
-                             const QString &itemPath);
+                             const QUuid &vaultId, const QString &itemPath);
+    static Outcome putBackCopy(const std::shared_ptr<Shared> &shared, const QString &path,
+                               const QString &folderPath);
     void rewatch(const QString &path);
     void watchFolderOf(const QString &path);
     void unwatchFolderOf(const QString &path);

@@ -1,0 +1,274 @@
+#include "askedboxes.h"
+#include "coledata.h"
+#include "fileopener.h"
+#include "transferfolder.h"
+#include "treefiles.h"
+#include "vaultviews.h"
+#include "vaultwindow.h"
+#include "vekclock.h"
+#include "vekclocktimer.h"
+#include "vekfilewatcher.h"
+#include "vekmessagebox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QDirIterator>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Stands in for the desktop: opens nothing, says it did.
+class SilentOpener final : public FileOpener
+{
+public:
+    bool open(const QString &) override { return true; }
+};
+
+const QByteArray pendingEdit = "typed before it left";
+const QByteArray laterEdit = "typed after it left";
+
+} // namespace
+
+// A file open in its program whose item leaves the vault, then the program saves it again: the
+// window's lock, idle lock, close and SIGTERM still end, and what the user typed is in a vault
+// (or dropped at the user's word). Fixture: Home holds keep.txt and tree/a.txt; a.txt is open.
+class TestOrphanedCopies : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Departure { Delete, DeleteFolder, DeleteVault, Cut, NameTaken };
+    enum Stop { Lock, LockDiscard, IdleLock, Close, Termination };
+    Q_ENUM(Departure)
+    Q_ENUM(Stop)
+
+private slots:
+    void init();
+    void cleanup();
+
+    void orphanedCopy_data();
+    void orphanedCopy();
+
+private:
+    MainWindow &window() { return *m_fixture->window; }
+    VEKItem *item(const QString &path) { return VEKFileSystem::getInstance()->findContainer(path); }
+    VEKFileWatcher *watcher() { return window().findChild<VEKFileWatcher *>(); }
+    QAction *enabledAction(const char *name);
+    bool plaintextLeft() const;
+
+    std::unique_ptr<VaultWindow> m_fixture;
+    SilentOpener m_opener;
+};
+
+void TestOrphanedCopies::init()
+{
+    VEKMessageBox::takeAsked();
+    VEKClock::freeze();
+    m_fixture = std::make_unique<VaultWindow>();
+    QVERIFY(m_fixture->start());
+    FileOpener::setInstance(&m_opener);
+    window().setExitHandler([](int) {});
+    QVERIFY(writeTree(m_fixture->local("home"), {{"keep.txt", "keep"}, {"tree/a.txt", "alpha"}}));
+    QVERIFY(window().encryptItems(QStringLiteral("Home"),
+                                  {m_fixture->local("home/keep.txt"), m_fixture->local("home/tree")}));
+    window().show();
+    VEKMessageBox::setAnswersRequired(true);
+    QCOMPARE(askedTexts(), QStringList());
+}
+
+void TestOrphanedCopies::cleanup()
+{
+    VEKMessageBox::setAnswersRequired(false);
+    COLEData::endTransfers();
+    QGuiApplication::clipboard()->clear();
+    QThreadPool::globalInstance()->waitForDone();
+    FileOpener::setInstance(nullptr);
+    m_fixture.reset();
+    VEKClock::unfreeze();
+    QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
+}
+
+QAction *TestOrphanedCopies::enabledAction(const char *name)
+{
+    auto *action = window().findChild<QAction *>(QLatin1String(name));
+    return action && action->isEnabled() && action->isVisible() ? action : nullptr;
+}
+
+bool TestOrphanedCopies::plaintextLeft() const
+{
+    // Opened copies lie in folders below the run's folder, beside its own lock file.
+    QDirIterator it(tempCopiesPath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (QFileInfo(it.next()).absolutePath() != QFileInfo(tempCopiesPath).absoluteFilePath())
+            return true;
+    }
+    return false;
+}
+
+void TestOrphanedCopies::orphanedCopy_data()
+{
+    QTest::addColumn<int>("departure");
+    QTest::addColumn<int>("stop");
+    const QMetaEnum departures = QMetaEnum::fromType<Departure>();
+    const QMetaEnum stops = QMetaEnum::fromType<Stop>();
+    for (int d = 0; d < departures.keyCount(); ++d) {
+        for (int s = 0; s < stops.keyCount(); ++s) {
+            const auto departure = Departure(departures.value(d));
+            const auto stop = Stop(stops.value(s));
+            // Every stop for the two common ways out; the rest with one asked, one unattended.
+            if (departure != Delete && departure != Cut && stop != Lock && stop != IdleLock)
+                continue;
+            QTest::addRow("%s, %s", departures.key(d), stops.key(s)) << int(departure) << int(stop);
+        }
+    }
+}
+
+void TestOrphanedCopies::orphanedCopy()
+{
+    QFETCH(int, departure);
+    QFETCH(int, stop);
+
+    auto *file = qobject_cast<VEKFile *>(item("Home/tree/a.txt"));
+    QVERIFY(file);
+    const QString copy = MainWindow::tempPathForItem(tempCopiesPath, file);
+    window().openFileInEditor(file);
+    QVERIFY(watcher()->isWatched(copy));
+    // Saved by its program, not noticed yet when the item leaves.
+    QVERIFY(writeAll(copy, pendingEdit));
+
+    // The item leaves the vault as the user makes it.
+    auto *home = qobject_cast<VEKItemContainer *>(item("Home"));
+    auto *tree = qobject_cast<VEKItemContainer *>(item("Home/tree"));
+    const QString receiver = m_fixture->local("receiver");
+    switch (departure) {
+    case Delete:
+    case NameTaken:
+    case DeleteFolder:
+    case DeleteVault: {
+        // A vault is deleted with another selected (alone it offers no Delete); Work stays.
+        if (departure == DeleteVault)
+            QVERIFY(selectVaultItems(window(), VEKFileSystem::getInstance(), {"Work", "Home"}));
+        else if (departure == DeleteFolder)
+            QVERIFY(selectVaultItems(window(), home, {"tree"}));
+        else
+            QVERIFY(selectVaultItems(window(), tree, {"a.txt"}));
+        QAction *deleteItem = enabledAction("actionDeleteItem");
+        QVERIFY(deleteItem);
+        // Yes to the delete (Home before Work in the root's order), then the word that the file
+        // stays open.
+        VEKMessageBox::pushAnswer(QMessageBox::Yes);
+        VEKMessageBox::pushAnswer(MainWindow::okText());
+        if (departure == DeleteVault)
+            VEKMessageBox::pushAnswer(QMessageBox::No);
+        deleteItem->trigger();
+        break;
+    }
+    case Cut: {
+        QVERIFY(selectVaultItems(window(), tree, {"a.txt"}));
+        QAction *cut = enabledAction("actionCutItem");
+        QVERIFY(cut);
+        cut->trigger();
+        const COLEData *clipData = COLEData::fromClipboard();
+        QVERIFY(clipData);
+        // The file manager pastes the cut: it takes the file and then tells it was moved.
+        const QList<QUrl> urls = clipData->urls();
+        QCOMPARE(urls.size(), 1);
+        QPointer<TransferFolder> transfer = clipData->transfer();
+        QVERIFY(transfer);
+        QVERIFY(QDir().mkpath(receiver));
+        QVERIFY(QFile::rename(urls.first().toLocalFile(), receiver + "/a.txt"));
+        VEKMessageBox::pushAnswer(MainWindow::okText());
+        QMetaObject::invokeMethod(transfer, "checkDelivery");
+        // What the program had saved went with the cut.
+        QCOMPARE(readAll(receiver + "/a.txt"), pendingEdit);
+        break;
+    }
+    }
+    QTRY_VERIFY(!watcher()->storesPending());
+    QVERIFY(!item("Home/tree/a.txt"));
+    QStringList asked = askedTexts();
+    // Told once that the file stays open.
+    const auto told = [](const QString &text) { return text.startsWith("a.txt is still open in its program."); };
+    QVERIFY2(std::count_if(asked.cbegin(), asked.cend(), told) == 1, qPrintable(asked.join(" | ")));
+    if (departure == NameTaken) {
+        // Another a.txt takes the name meanwhile; the one put back must not replace it.
+        QVERIFY(writeTree(m_fixture->local("other"), {{"a.txt", "other"}}));
+        QVERIFY(window().encryptItems(QStringLiteral("Home/tree"), {m_fixture->local("other/a.txt")}));
+    }
+
+    // The program saves again; the window notices it as the file-system watcher would.
+    QVERIFY(writeAll(copy, laterEdit));
+    watcher()->on_fileChanged(copy);
+    QTRY_VERIFY(!watcher()->storesPending());
+    QCOMPARE(askedTexts(), QStringList());
+
+    switch (stop) {
+    case Lock:
+    case LockDiscard: {
+        QAction *lock = enabledAction("actionLock");
+        QVERIFY(lock);
+        VEKMessageBox::pushAnswer(stop == Lock ? QStringLiteral("Put Back") : QStringLiteral("Discard"));
+        lock->trigger();
+        break;
+    }
+    case IdleLock: {
+        // Nobody answers: the idle time runs out on the test clock.
+        auto *idle = window().findChild<VEKClockTimer *>(QStringLiteral("idleTimer"));
+        window().startTimeOut();
+        QVERIFY(idle->isActive() && idle->interval() > 0);
+        VEKClock::advance(idle->interval() + 1);
+        break;
+    }
+    case Close:
+        VEKMessageBox::pushAnswer(QStringLiteral("Put Back"));
+        window().close();
+        break;
+    case Termination:
+        window().requestTermination();
+        break;
+    }
+    if (stop == Close || stop == Termination)
+        QTRY_VERIFY(!window().isVisible());
+    else
+        QTRY_VERIFY(window().isLocked());
+    QTRY_VERIFY(!watcher() || !watcher()->storesPending());
+    QThreadPool::globalInstance()->waitForDone();
+
+    asked = askedTexts();
+    if (stop == Lock || stop == LockDiscard || stop == Close) {
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().startsWith("a.txt was changed after it left its vault."), qPrintable(asked.first()));
+    } else {
+        QCOMPARE(asked, QStringList());
+    }
+    if (departure == DeleteVault)
+        QVERIFY(!item("Home"));
+    else
+        QVERIFY(!m_fixture->home->isLoaded());
+    QVERIFY(!m_fixture->work->isLoaded());
+    QVERIFY(!plaintextLeft());
+
+    // The later edit is back as a new file in the old folder, the vault's top when that went,
+    // or another vault's top when the vault went; nothing there was written over.
+    VEKVault *target = departure == DeleteVault ? m_fixture->work : m_fixture->home;
+    QCOMPARE(target->load(), 0);
+    QString putBack = "Home/tree/a.txt";
+    if (departure == DeleteFolder)
+        putBack = "Home/a.txt";
+    else if (departure == DeleteVault)
+        putBack = "Work/a.txt_1"; // the fixture's Work holds an a.txt
+    else if (departure == NameTaken)
+        putBack = "Home/tree/a.txt_1";
+    QCOMPARE(vaultFileContent(putBack), stop == LockDiscard ? QByteArray() : laterEdit);
+    if (departure == NameTaken)
+        QCOMPARE(vaultFileContent("Home/tree/a.txt"), QByteArray("other"));
+    if (departure != DeleteVault)
+        QCOMPARE(vaultFileContent("Home/keep.txt"), QByteArray("keep"));
+}
+
+QTEST_MAIN(TestOrphanedCopies)
+#include "tst_orphanedcopies.moc"
