@@ -298,6 +298,14 @@ bool ItemsController::deleteVault(VEKVault *vault)
         return false;
     if (!guard)
         return false;
+    // Its synchronisation scans end before it goes; one that does not in time leaves the vault
+    // as it is, to be deleted once the drive answers.
+    if (!m_window->stopVaultScans(vault->getId())) {
+        m_window->okMessage(QMessageBox::Warning, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+        return false;
+    }
+    if (!guard)
+        return false;
     // The list without the vault reaches the drive before any file of it goes: cut short or on
     // a full disk, the vault is listed and whole, or not listed at all.
     const VEKFileSystemEntryList listed = root->getVaultList();

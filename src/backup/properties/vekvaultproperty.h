@@ -60,6 +60,8 @@ private slots:
     void cancel_repair();
 
 private:
+    // Why the folder may not be a peer for overlapping one of this computer's peers, or empty.
+    QString peerOverlapRefusal(const QString &folder, const QStringList &chosen) const;
     int runWork(const std::function<int()> &work);
     void showFailure(const QString &text);
     void appendPeerRow(const QString &host, const QString &diskFolder, const QString &vaultFolder);
