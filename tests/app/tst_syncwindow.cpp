@@ -329,9 +329,21 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
             window->requestTermination();
     });
     questions.setRepeating(true);
+    // Any other box (a word of success) is closed, so that a fault shows as a failure.
+    QTimer otherBoxes;
+    otherBoxes.setInterval(0);
+    connect(&otherBoxes, &QTimer::timeout, this, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<VEKMessageBox *>(widget);
+            if (box && box->isVisible() && box->objectName() != QLatin1String("syncDeleteQuestion"))
+                box->reject();
+        }
+    });
+    otherBoxes.start();
     QList<VEKVault *> vaults{home};
     window->syncVaults(vaults);
     QTRY_VERIFY(window->commands().running().isEmpty());
+    otherBoxes.stop();
     VEKMessageBox::setAnswersRequired(true);
 
     QCOMPARE(questions.runs(), 1);
