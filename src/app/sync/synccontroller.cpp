@@ -84,18 +84,20 @@ void SyncController::startScan(VEKVault *vault)
         [future] { return future.isFinished(); });
     scans.insert(id, scan);
     auto *watcher = new QFutureWatcher<int>(this);
-    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, id] {
+    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, id, future] {
         watcher->deleteLater();
-        scanEnded(id);
+        scanEnded(id, future);
     });
     watcher->setFuture(future);
 }
 
-void SyncController::scanEnded(const QUuid &id)
+void SyncController::scanEnded(const QUuid &id, const QFuture<int> &future)
 {
-    Scan *scan = scans.take(id);
-    if (!scan)
+    // A stop may have taken this scan already, and a later one of the vault taken its place.
+    Scan *scan = scans.value(id);
+    if (!scan || scan->future != future)
         return;
+    scans.remove(id);
     const bool again = scan->queued;
     delete scan;
     if (again) {
@@ -119,14 +121,23 @@ bool SyncController::waitForScans(const QList<QUuid> &ids, const QString &what)
     // Bounded: a scan past the bound stays one of the running commands, which the stop path
     // waits for in its turn.
     GuiWait wait(what);
-    return wait.until([&futures] {
-               for (const QFuture<int> &future : qAsConst(futures)) {
-                   if (!future.isFinished())
-                       return false;
-               }
-               return true;
-           })
+    const bool ended = wait.until([&futures] {
+                           for (const QFuture<int> &future : qAsConst(futures)) {
+                               if (!future.isFinished())
+                                   return false;
+                           }
+                           return true;
+                       })
         == GuiWait::Result::Finished;
+    // The ended ones leave the running commands now, not when their notice comes.
+    for (const QUuid &id : ids) {
+        Scan *scan = scans.value(id);
+        if (scan && futures.contains(scan->future) && scan->future.isFinished()) {
+            scans.remove(id);
+            delete scan;
+        }
+    }
+    return ended;
 }
 
 bool SyncController::stopScans()

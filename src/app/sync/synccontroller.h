@@ -55,7 +55,7 @@ private:
     };
 
     void startScan(VEKVault *vault);
-    void scanEnded(const QUuid &id);
+    void scanEnded(const QUuid &id, const QFuture<int> &future);
     bool waitForScans(const QList<QUuid> &ids, const QString &what);
     VEKVault *vaultWithId(const QUuid &id) const;
 
