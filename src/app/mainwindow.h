@@ -209,6 +209,9 @@ public slots:
     void syncVaults(QList<VEKVault *> &vaultList);
     // The pending changes of the selected vaults (or the shown one) on the sync icon.
     void updateSyncIcon();
+    // Before a vault is deleted or replaced: its synchronisation scans stop, waited for within
+    // a bound; false when they did not end in time.
+    bool stopVaultScans(const QUuid &vaultId);
 
 private slots:
     void on_actionVaultProperty_triggered();

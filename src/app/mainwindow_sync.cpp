@@ -16,6 +16,11 @@ void MainWindow::updateSyncIcon()
         syncController->updateSyncIcon();
 }
 
+bool MainWindow::stopVaultScans(const QUuid &vaultId)
+{
+    return !syncController || syncController->stopVaultScans(vaultId);
+}
+
 void MainWindow::scanVault(VEKVault *vault)
 {
     if (syncController)

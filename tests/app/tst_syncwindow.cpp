@@ -7,6 +7,8 @@
 #include "vaultwindow.h"
 #include "vekclocktimer.h"
 #include "vekcryptothread.h"
+#include "vaultviews.h"
+#include "vekclocktimer.h"
 #include "vekmessagebox.h"
 #include "veksync.h"
 #include "vekvaultproperty.h"
@@ -17,6 +19,9 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
+
+// The process's one scan or run at a time (the engine's).
+QMutex &syncMutex();
 
 class TestSyncWindow : public QObject
 {
@@ -32,6 +37,9 @@ private slots:
     void missingIndexOffersTheRepair();
     void syncIconCountsVaults();
     void lockDuringASyncStopsIt();
+    void stopEndsTheDeletionQuestions_data();
+    void stopEndsTheDeletionQuestions();
+    void deleteVaultWhileItsScanWaits();
 
 private:
     std::unique_ptr<VaultWindow> fixture;
@@ -120,6 +128,9 @@ void TestSyncWindow::syncFromTheVaultDialog()
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.at(0).text, QStringLiteral("Synchronization completed successfully."));
     QVERIFY(fixture->home->childByName(QStringLiteral("from-pc.txt")));
+    // The shown folder was committed and shown again: its view lists what the run brought.
+    QAbstractItemView *view = select(fixture->home, {});
+    QVERIFY(!view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("from-pc.txt")).isEmpty());
     // The vault's rescan after the run finds nothing pending.
     QTRY_COMPARE(fixture->home->getSyncScanCount(), 0u);
 }
@@ -285,6 +296,119 @@ void TestSyncWindow::lockDuringASyncStopsIt()
             QVERIFY2(reread.childByName(it.key()), qPrintable(it.key()));
     }
     QVERIFY(reread.childByName(QStringLiteral("first.txt")));
+}
+
+void TestSyncWindow::stopEndsTheDeletionQuestions_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("lock") << "lock";
+    QTest::newRow("idle lock") << "idle";
+    QTest::newRow("termination") << "term";
+}
+
+// Five deletions offered, a stop at the first question: no more questions, nothing deleted, and
+// no word of success.
+void TestSyncWindow::stopEndsTheDeletionQuestions()
+{
+    QFETCH(QString, stop);
+    MainWindow *window = fixture->window.get();
+    VEKVault *home = fixture->home;
+    const QString pc = fixture->drive.root() + QStringLiteral("/pc");
+    QVERIFY(QDir().mkpath(pc));
+    QStringList names;
+    for (int i = 0; i < 5; ++i)
+        names << QStringLiteral("f%1.txt").arg(i);
+    for (const QString &name : qAsConst(names) + QStringList{QStringLiteral("stay.txt")})
+        QVERIFY(writeAll(pc + QLatin1Char('/') + name, name.toUtf8()));
+    QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
+    {
+        VEKSync engine;
+        QCOMPARE(engine.syncFolders(home), 0);
+    }
+    for (const QString &name : qAsConst(names))
+        QVERIFY(QFile::remove(pc + QLatin1Char('/') + name));
+    window->showContainer(home);
+    QAction *lock = action("actionLock");
+    QVERIFY(lock->isVisible() && lock->isEnabled());
+
+    // The questions are shown and left open; the first meets the stop, any later one is closed.
+    VEKMessageBox::setAnswersRequired(false);
+    DialogDriver questions(QStringLiteral("syncDeleteQuestion"), [&](QWidget *box) {
+        if (questions.runs() > 1) {
+            static_cast<QDialog *>(box)->reject();
+            return;
+        }
+        if (stop == QLatin1String("lock"))
+            lock->trigger();
+        else if (stop == QLatin1String("idle"))
+            emit window->findChild<VEKClockTimer *>(QStringLiteral("idleTimer"))->timeout();
+        else
+            window->requestTermination();
+    });
+    questions.setRepeating(true);
+    // Any other box (a word of success) is closed, so that a fault shows as a failure.
+    QTimer otherBoxes;
+    otherBoxes.setInterval(0);
+    connect(&otherBoxes, &QTimer::timeout, this, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<VEKMessageBox *>(widget);
+            if (box && box->isVisible() && box->objectName() != QLatin1String("syncDeleteQuestion"))
+                box->reject();
+        }
+    });
+    otherBoxes.start();
+    QList<VEKVault *> vaults{home};
+    window->syncVaults(vaults);
+    QTRY_VERIFY(window->commands().running().isEmpty());
+    otherBoxes.stop();
+    VEKMessageBox::setAnswersRequired(true);
+
+    QCOMPARE(questions.runs(), 1);
+    const auto asked = VEKMessageBox::takeAsked();
+    QStringList texts;
+    for (const VEKMessageBox::Asked &box : asked)
+        texts << box.text;
+    QCOMPARE(texts.filter(QStringLiteral("permanently deleted from the vault")).size(), 1);
+    QVERIFY(!texts.contains(QStringLiteral("Synchronization completed successfully.")));
+    if (stop != QLatin1String("term"))
+        QTRY_VERIFY(window->isLocked());
+    // Read afresh: every offered file is still in the vault.
+    VEKVault reread(nullptr, QStringLiteral("Home"), home->getPhysicalPath(), 1, home->getKey());
+    QCOMPARE(reread.load_imp(), 0);
+    for (const QString &name : qAsConst(names))
+        QVERIFY2(reread.childByName(name), qPrintable(name));
+}
+
+// The delete stops the vault's scan that waits for its turn; the scan never reaches the vault
+// once it is gone.
+void TestSyncWindow::deleteVaultWhileItsScanWaits()
+{
+    MainWindow *window = fixture->window.get();
+    VEKVault *home = fixture->home;
+    const QString pc = fixture->drive.root() + QStringLiteral("/pc");
+    QVERIFY(QDir().mkpath(pc));
+    QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
+    // Selected as the user does; the fixture's window has no vault opened from the login, so
+    // the command runs through its slot, as the item command tests run it.
+    QVERIFY(selectVaultItems(*window, VEKFileSystem::getInstance(), {QStringLiteral("Home")}));
+    bool held = true;
+    syncMutex().lock();
+    const auto release = qScopeGuard([&held] {
+        if (held)
+            syncMutex().unlock();
+    });
+    window->scanVault(home);
+    QVERIFY(window->commands().running().contains(QStringLiteral("Counting the changes to synchronize")));
+
+    VEKMessageBox::pushAnswer(QMessageBox::Yes);
+    QVERIFY(QMetaObject::invokeMethod(window, "on_actionDeleteItem_triggered"));
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 1);
+    QVERIFY(!VEKFileSystem::getInstance()->childByName(QStringLiteral("Home")));
+
+    held = false;
+    syncMutex().unlock();
+    QThreadPool::globalInstance()->waitForDone();
+    QTRY_VERIFY(window->commands().running().isEmpty());
 }
 
 QTEST_MAIN(TestSyncWindow)

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 
 // A vault "Home" and a computer folder "pc" in a test folder, with a peer of host "alpha"
@@ -99,9 +100,12 @@ struct SyncFixture
 // One run of an engine of its own, with what it reported.
 struct SyncRun
 {
-    explicit SyncRun(VEKVault *vault, bool cancelAtFirstProgress = false)
+    explicit SyncRun(VEKVault *vault, bool cancelAtFirstProgress = false,
+                     const std::function<void(VEKSync &)> &prepare = {})
         : lines(vault, &VEKVault::itemSyncProgress), removals(&engine, &VEKSync::syncItemRemove)
     {
+        if (prepare)
+            prepare(engine);
         if (cancelAtFirstProgress)
             QObject::connect(&engine, &VEKSync::syncProgress, &engine, [this] { engine.Cancel(); },
                              Qt::DirectConnection);

@@ -68,6 +68,8 @@ private slots:
     void peers();
     void peerInsideAVaultIsRefused_data();
     void peerInsideAVaultIsRefused();
+    void peerOverlappingAnotherIsRefused_data();
+    void peerOverlappingAnotherIsRefused();
     void synchronizeSendsThisVault();
     void repairThroughTheDialog();
     void folderProperties();
@@ -246,6 +248,54 @@ void TestProperties::peerInsideAVaultIsRefused()
     QVERIFY(driver->wasRun());
     QCOMPARE(VEKMessageBox::takeAsked().size(), 1);
     QVERIFY(f.peers().isEmpty());
+}
+
+void TestProperties::peerOverlappingAnotherIsRefused_data()
+{
+    QTest::addColumn<QString>("known"); // the folder of a peer of this computer
+    QTest::addColumn<bool>("thisVault"); // the peer is this vault's, not another's
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("same folder, another vault") << "pc" << false << "pc";
+    QTest::newRow("inside another vault's peer") << "pc" << false << "pc/sub";
+    QTest::newRow("around another vault's peer") << "pc/sub" << false << "pc";
+    QTest::newRow("inside this vault's peer") << "pc" << true << "pc/sub";
+}
+
+// Two vault folders paired with one computer folder would merge.
+void TestProperties::peerOverlappingAnotherIsRefused()
+{
+    QFETCH(QString, known);
+    QFETCH(bool, thisVault);
+    QFETCH(QString, chosen);
+    SyncFixture f;
+    QVERIFY(QDir().mkpath(f.pc(QStringLiteral("sub"))));
+    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("pc2"))));
+    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("other"))));
+    VEKVault *other = VEKFileSystem::getInstance()->addVault(QStringLiteral("Other"), f.dir.filePath(QStringLiteral("other")),
+                                                             1, VEKKey());
+    QVERIFY(other);
+    const auto dropOther = qScopeGuard([other] { VEKFileSystem::getInstance()->detachChild_imp(other); });
+    QCOMPARE(VEKSync::addSyncPeer(thisVault ? f.vault : other, QStringLiteral("alpha"), f.dir.filePath(known),
+                                  QStringLiteral("/")), 0);
+    // Another computer's peer of a folder of that name is not this computer's folder.
+    QCOMPARE(VEKSync::addSyncPeer(other, QStringLiteral("beta"), f.dir.filePath(QStringLiteral("pc2")),
+                                  QStringLiteral("/")), 0);
+
+    VekVaultProperty dialog(nullptr);
+    dialog.setVault(f.vault);
+    QVERIFY(dialog.peerFolderRefusal(f.dir.filePath(QStringLiteral("pc2"))).isEmpty());
+    const QString refusal = dialog.peerFolderRefusal(f.dir.filePath(chosen));
+    QVERIFY(refusal.contains(thisVault ? QStringLiteral("Home") : QStringLiteral("Other")));
+
+    const int peersBefore = f.peers().size();
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    auto driver = chooseFolder(f.dir.filePath(chosen));
+    QMetaObject::invokeMethod(&dialog, "on_btnadd_clicked");
+    QVERIFY(driver->wasRun());
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).text, refusal);
+    QCOMPARE(f.peers().size(), peersBefore);
 }
 
 void TestProperties::synchronizeSendsThisVault()

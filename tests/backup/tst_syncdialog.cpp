@@ -24,6 +24,7 @@ private slots:
     void enterKeeps();
     void foldersGoOnlyWhenEmpty();
     void cancelReachesTheRun();
+    void completionTellsTheOutcome();
 };
 
 void TestSyncDialog::init()
@@ -143,6 +144,9 @@ void TestSyncDialog::rememberPerList()
     const auto asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 3);
     QVERIFY(asked.at(0).text.endsWith(QStringLiteral(" /v1.txt")));
+    // Each question names the side that loses the item.
+    QVERIFY(asked.at(0).text.startsWith(QStringLiteral("The file listed below will be permanently deleted from the vault.")));
+    QVERIFY(asked.at(1).text.startsWith(QStringLiteral("The file listed below will be permanently deleted from the computer.")));
     QCOMPARE(asked.at(0).buttons, (QStringList{"Delete", "Don't Delete"}));
     for (const QString &path : fromVault)
         QVERIFY(!VEKSync::findVaultItemByPath(f.vault, path));
@@ -184,7 +188,10 @@ void TestSyncDialog::foldersGoOnlyWhenEmpty()
     dialog.syncRemoveItem(f.vault, 0, {QStringLiteral("/G/g.txt"), QStringLiteral("/G")},
                           {f.pc(QStringLiteral("F/b.txt")), f.pc(QStringLiteral("F/a.txt")), f.pc(QStringLiteral("E/c.txt")),
                            f.pc(QStringLiteral("F")), f.pc(QStringLiteral("E"))});
-    QCOMPARE(VEKMessageBox::takeAsked().size(), 5);
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 5);
+    QVERIFY(asked.at(4).text.startsWith(QStringLiteral("The folder listed below will be permanently deleted from the computer.")));
+    QVERIFY(asked.at(4).text.contains(QStringLiteral("You will not be able to recover this folder")));
     QVERIFY(VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/G/g.txt")));
     QVERIFY(!QFileInfo::exists(f.pc(QStringLiteral("F/b.txt"))));
     QVERIFY(QFileInfo::exists(f.pc(QStringLiteral("F/a.txt"))));
@@ -200,6 +207,33 @@ void TestSyncDialog::cancelReachesTheRun()
         connect(&dialog, &VEKSyncProgressDialog::on_Cancel, &engine, &VEKSync::Cancel);
     }
     QVERIFY(engine.isCancelled());
+}
+
+// A run that stopped short is not announced as a success, and its log stays to be read; a
+// cancelled synchronisation announces nothing.
+void TestSyncDialog::completionTellsTheOutcome()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer(QStringLiteral("alpha"), f.dir.filePath(QStringLiteral("nowhere"))));
+    VEKSyncProgressDialog dialog(nullptr, 1);
+    VEKSync engine;
+    connect(&engine, &VEKSync::syncFinished, &dialog, &VEKSyncProgressDialog::vaultFinished);
+    dialog.show();
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QCOMPARE(engine.syncFolders(f.vault), 1);
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(asked.at(0).text, QStringLiteral("The synchronization did not complete. The progress log shows why."));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Close"));
+
+    VEKSyncProgressDialog cancelled(nullptr, 1);
+    cancelled.show();
+    cancelled.reject();
+    QVERIFY(cancelled.isStopped());
+    cancelled.vaultFinished(f.vault, 1);
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
 }
 
 QTEST_MAIN(TestSyncDialog)

@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 using Hollin::FileUtils;
 
 class TestSyncRun : public QObject
@@ -27,6 +30,10 @@ private slots:
     void linkToOutsideIsUntouched();
     void peerOfGoneVaultFolderIsRemoved();
     void scanCounts();
+    void changesDuringTheRunStay();
+    void unreadableComputerFolderStopsTheRun_data();
+    void unreadableComputerFolderStopsTheRun();
+    void progressMovesWithTheCopies();
 };
 
 void TestSyncRun::bothWaysThenNothing()
@@ -347,6 +354,158 @@ void TestSyncRun::scanCounts()
     QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("F/b.txt")), vaultTime.addMSecs(vaultTime.time().msec() < 500 ? 400 : -400)), 0);
     QCOMPARE(engine.scanVault(f.vault), 0);
     QCOMPARE(f.vault->getSyncScanCount(), 1u);
+}
+
+// The user saves a computer file and an opened file's write-back re-stores a vault item after
+// the snapshot and before the copies: neither is overwritten, and the next run sees them.
+void TestSyncRun::changesDuringTheRunStay()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString &name : {QStringLiteral("toDisk.txt"), QStringLiteral("toVault.txt")}) {
+        QVERIFY(f.write(name, "old"));
+        QCOMPARE(FileUtils::setModificationTime(f.pc(name), now.addSecs(-3600)), 0);
+    }
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    // Newer in the vault, newer on the computer, and new in the vault only.
+    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("v"))));
+    const QString vaultCopy = f.dir.filePath(QStringLiteral("v/toDisk.txt"));
+    QVERIFY(writeAll(vaultCopy, "vault, newer"));
+    QCOMPARE(FileUtils::setModificationTime(vaultCopy, now.addSecs(-1800)), 0);
+    QVERIFY(f.store(QString(), vaultCopy));
+    QVERIFY(f.write(QStringLiteral("toVault.txt"), "computer, newer"));
+    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("toVault.txt")), now.addSecs(-1800)), 0);
+    const QString fresh = f.dir.filePath(QStringLiteral("v/fresh.txt"));
+    QVERIFY(writeAll(fresh, "vault's fresh"));
+    QVERIFY(f.store(QString(), fresh));
+
+    bool changed = false;
+    SyncRun run(f.vault, false, [&](VEKSync &engine) {
+        engine.setBeforeCopies([&] {
+            changed = f.write(QStringLiteral("toDisk.txt"), "the user's edit")
+                      && f.write(QStringLiteral("fresh.txt"), "the user's own");
+            const QString writeBack = f.dir.filePath(QStringLiteral("v/toVault.txt"));
+            changed = changed && writeAll(writeBack, "written back") && f.store(QString(), writeBack);
+        });
+    });
+    QVERIFY(changed);
+    QCOMPARE(run.result, 0);
+    QCOMPARE(readAll(f.pc(QStringLiteral("toDisk.txt"))), QByteArray("the user's edit"));
+    QCOMPARE(readAll(f.pc(QStringLiteral("fresh.txt"))), QByteArray("the user's own"));
+    QCOMPARE(f.content(QStringLiteral("/toVault.txt")), QByteArray("written back"));
+    QCOMPARE(f.content(QStringLiteral("/fresh.txt")), QByteArray("vault's fresh"));
+    const QStringList left = run.progressLines().filter(QStringLiteral("changed during the synchronization"));
+    QVERIFY2(left.size() == 3, qPrintable(run.progressLines().join('\n')));
+    const QString leftFor = QStringLiteral("%1 changed during the synchronization; it is left for the next run");
+    QVERIFY(left.contains(leftFor.arg(f.pc(QStringLiteral("toDisk.txt")))));
+    QVERIFY(left.contains(leftFor.arg(f.pc(QStringLiteral("fresh.txt")))));
+    QVERIFY(left.contains(leftFor.arg(QStringLiteral("/toVault.txt"))));
+    const QSet<QString> state = f.stateKeys();
+    QVERIFY(!state.contains(QStringLiteral("toDisk.txt")) && !state.contains(QStringLiteral("toVault.txt"))
+            && !state.contains(QStringLiteral("fresh.txt")));
+
+    // The next run takes each newer side as it is now.
+    SyncRun next(f.vault);
+    QCOMPARE(next.result, 0);
+    QCOMPARE(f.content(QStringLiteral("/toDisk.txt")), QByteArray("the user's edit"));
+    QCOMPARE(readAll(f.pc(QStringLiteral("toVault.txt"))), QByteArray("written back"));
+    QVERIFY(f.stateKeys().contains(QStringLiteral("toVault.txt")));
+}
+
+void TestSyncRun::unreadableComputerFolderStopsTheRun_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("atOpen");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("folder cannot be listed") << "F" << true << int(EACCES) << true;
+    QTest::newRow("entry cannot be read") << "F/x.txt" << false << int(EIO) << true;
+    QTest::newRow("another drive mounted") << "F" << false << 0 << true;
+    QTest::newRow("entry vanished") << "F/x.txt" << false << int(ENOENT) << false;
+}
+
+void TestSyncRun::unreadableComputerFolderStopsTheRun()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, atOpen);
+    QFETCH(int, error);
+    QFETCH(bool, stops);
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral("a.txt"), "a"));
+    QVERIFY(f.write(QStringLiteral("F/x.txt"), "x"));
+    QVERIFY(f.write(QStringLiteral("F/y.txt"), "y"));
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    const QByteArray state = readAll(f.statePath());
+    const QString failing = f.pc(path);
+    const VEKSync::DiskWalkHook hook = [&](const QString &walked, struct stat *info) {
+        if (walked != failing || (info == nullptr) != atOpen)
+            return 0;
+        if (error == 0)
+            ++info->st_dev; // a drive mounted on the folder
+        return error;
+    };
+
+    SyncRun run(f.vault, false, [&hook](VEKSync &engine) { engine.setDiskWalkHook(hook); });
+    if (!stops) {
+        QCOMPARE(run.result, 0);
+        QCOMPARE(run.fromVault(), QStringList{QStringLiteral("/F/x.txt")});
+        return;
+    }
+    QCOMPARE(run.result, 1);
+    const QStringList lines = run.progressLines();
+    // The line names the folder that could not be read whole.
+    QVERIFY2(lines.filter(QStringLiteral("Sync failed")).filter(QDir::toNativeSeparators(f.pc(QStringLiteral("F")))).size() == 1,
+             qPrintable(lines.join('\n')));
+    QCOMPARE(run.removals.size(), 0);
+    QCOMPARE(readAll(f.statePath()), state);
+    QVERIFY(VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/F/x.txt")));
+
+    // The scan counts nothing from a side it could not read.
+    f.vault->setSyncScanResult(7, {}, {}, {}, {});
+    VEKSync scan;
+    scan.setDiskWalkHook(hook);
+    QCOMPARE(scan.scanVault(f.vault), 1);
+    QCOMPARE(f.vault->getSyncScanCount(), 7u);
+}
+
+// The bar follows the copies as they are made, not only the end of the run: the large file's
+// share shows before the small files after it are even written.
+void TestSyncRun::progressMovesWithTheCopies()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("v"))));
+    QStringList names{QStringLiteral("big.bin")};
+    for (int i = 0; i < 4; ++i)
+        names << QStringLiteral("s%1.txt").arg(i);
+    for (const QString &name : names) {
+        const QString local = f.dir.filePath(QStringLiteral("v/") + name);
+        QVERIFY(writeAll(local, randomBytes(name == names.first() ? 9 << 20 : 1000)));
+        QVERIFY(f.store(QString(), local));
+    }
+    struct Seen
+    {
+        int value;
+        bool lastWritten;
+    };
+    QList<Seen> seen;
+    const QString last = f.pc(names.last());
+    SyncRun run(f.vault, false, [&seen, last](VEKSync &engine) {
+        QObject::connect(&engine, &VEKSync::syncProgress, &engine,
+                         [&seen, last](int value) { seen.append({value, QFileInfo::exists(last)}); },
+                         Qt::DirectConnection);
+    });
+    QCOMPARE(run.result, 0);
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.last().value, 100);
+    bool early = false;
+    for (int i = 0; i < seen.size(); ++i) {
+        early |= seen.at(i).value > 0 && seen.at(i).value < 100 && !seen.at(i).lastWritten;
+        QVERIFY(i == 0 || seen.at(i - 1).value <= seen.at(i).value);
+    }
+    QVERIFY(early);
 }
 
 QTEST_GUILESS_MAIN(TestSyncRun)

@@ -299,6 +299,12 @@ bool ItemsController::deleteVault(VEKVault *vault)
         return false;
     if (!guard)
         return false;
+    // Its synchronisation scans end before it goes; one that does not in time leaves the vault
+    // as it is, to be deleted once the drive answers.
+    if (!m_window->stopVaultScans(vault->getId())) {
+        m_window->okMessage(QMessageBox::Warning, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+        return false;
+    }
     VEKFileWatcher::beforeItemsLeave({vault});
     if (!guard)
         return false;

@@ -7,29 +7,30 @@
 #include "vekexception.h"
 #include "vekfilesystem.h"
 #include "vekfilesystemmodel.h"
+#include "vekitemreaper.h"
 #include "veklogger.h"
 #include "veksync.h"
 #include "veksyncprogressdialog.h"
 #include "vekvault.h"
 
 #include <QFutureWatcher>
+#include <QMessageBox>
 
 #include <climits>
 #include <QtConcurrent>
 
 SyncController::SyncController(MainWindow *window)
-    : QObject(window), window(window), engine(std::make_unique<VEKSync>())
+    : QObject(window), window(window)
 {
     qRegisterMetaType<VEKVault *>("VEKVault*");
 }
 
 SyncController::~SyncController()
 {
-    if (engine)
-        engine->Cancel();
-    // The scans use the engine: they end before it goes.
+    // No wait here: a scan still going holds its own engine and keeps its vault from being
+    // freed; it ends at its next look at the cancel.
     for (Scan *scan : qAsConst(scans)) {
-        scan->future.waitForFinished();
+        scan->engine->Cancel();
         delete scan;
     }
 }
@@ -52,9 +53,6 @@ void SyncController::scanVault(VEKVault *vault)
 {
     if (!vault || !vault->isLoaded())
         return;
-    // The stop path cancelled the engine; once its scans have ended a fresh one counts again.
-    if (engine->isCancelled() && scans.isEmpty())
-        engine = std::make_unique<VEKSync>();
     const QUuid id = vault->getId();
     if (Scan *running = scans.value(id)) {
         running->queued = true;
@@ -67,8 +65,12 @@ void SyncController::startScan(VEKVault *vault)
 {
     const QUuid id = vault->getId();
     auto *scan = new Scan;
-    VEKSync *scanner = engine.get();
-    scan->future = QtConcurrent::run(QThreadPool::globalInstance(), [scanner, vault] {
+    scan->engine = std::make_shared<VEKSync>();
+    const std::shared_ptr<VEKSync> scanner = scan->engine;
+    // Taken here, where the vault is in the tree: a delete meanwhile cannot free it under the
+    // scan, which then finds it unloaded.
+    const auto pin = std::make_shared<VEKItemPin>(vault);
+    scan->future = QtConcurrent::run(QThreadPool::globalInstance(), [scanner, vault, pin] {
         try {
             return scanner->scanVault(vault);
         } catch (const VEKException &e) {
@@ -82,19 +84,21 @@ void SyncController::startScan(VEKVault *vault)
         [future] { return future.isFinished(); });
     scans.insert(id, scan);
     auto *watcher = new QFutureWatcher<int>(this);
-    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, id] {
+    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, id, future] {
         watcher->deleteLater();
-        scanEnded(id);
+        scanEnded(id, future);
     });
     watcher->setFuture(future);
 }
 
-void SyncController::scanEnded(const QUuid &id)
+void SyncController::scanEnded(const QUuid &id, const QFuture<int> &future)
 {
-    Scan *scan = scans.take(id);
-    if (!scan)
+    // A stop may have taken this scan already, and a later one of the vault taken its place.
+    Scan *scan = scans.value(id);
+    if (!scan || scan->future != future)
         return;
-    const bool again = scan->queued && !engine->isCancelled();
+    scans.remove(id);
+    const bool again = scan->queued;
     delete scan;
     if (again) {
         if (VEKVault *vault = vaultWithId(id))
@@ -102,26 +106,48 @@ void SyncController::scanEnded(const QUuid &id)
     }
 }
 
-void SyncController::stopScans()
+bool SyncController::waitForScans(const QList<QUuid> &ids, const QString &what)
 {
-    engine->Cancel();
-    if (!scans.isEmpty()) {
-        GuiWait wait(tr("Stopping the synchronization scans"));
-        wait.until([this] {
-            for (Scan *scan : qAsConst(scans)) {
-                if (!scan->future.isFinished())
-                    return false;
-            }
-            return true;
-        });
+    QList<QFuture<int>> futures;
+    for (const QUuid &id : ids) {
+        if (Scan *scan = scans.value(id)) {
+            scan->queued = false;
+            scan->engine->Cancel();
+            futures << scan->future;
+        }
     }
-    for (Scan *scan : qAsConst(scans)) {
-        scan->future.waitForFinished();
-        delete scan;
+    if (futures.isEmpty())
+        return true;
+    // Bounded: a scan past the bound stays one of the running commands, which the stop path
+    // waits for in its turn.
+    GuiWait wait(what);
+    const bool ended = wait.until([&futures] {
+                           for (const QFuture<int> &future : qAsConst(futures)) {
+                               if (!future.isFinished())
+                                   return false;
+                           }
+                           return true;
+                       })
+        == GuiWait::Result::Finished;
+    // The ended ones leave the running commands now, not when their notice comes.
+    for (const QUuid &id : ids) {
+        Scan *scan = scans.value(id);
+        if (scan && futures.contains(scan->future) && scan->future.isFinished()) {
+            scans.remove(id);
+            delete scan;
+        }
     }
-    scans.clear();
-    // A cancelled engine answers every later scan at once: the next unlock gets a fresh one.
-    engine = std::make_unique<VEKSync>();
+    return ended;
+}
+
+bool SyncController::stopScans()
+{
+    return waitForScans(scans.keys(), tr("Stopping the synchronization scans"));
+}
+
+bool SyncController::stopVaultScans(const QUuid &id)
+{
+    return waitForScans({id}, tr("Stopping the synchronization scans"));
 }
 
 void SyncController::syncVaults(QList<VEKVault *> &vaults)
@@ -139,21 +165,24 @@ void SyncController::syncVaults(QList<VEKVault *> &vaults)
             Qt::DirectConnection);
     connect(run.get(), &VEKSync::syncItemRemove, &dialog, &VEKSyncProgressDialog::syncRemoveItem, Qt::QueuedConnection);
     connect(run.get(), &VEKSync::syncProgress, &dialog, &VEKSyncProgressDialog::updateProgress, Qt::QueuedConnection);
-    connect(run.get(), &VEKSync::syncFinished, &dialog, &VEKSyncProgressDialog::progressComplete, Qt::QueuedConnection);
+    connect(run.get(), &VEKSync::syncFinished, &dialog, &VEKSyncProgressDialog::vaultFinished, Qt::QueuedConnection);
     dialog.setVaultRemover([this](VEKVault *vault, const QString &path) {
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         VEKItemContainer *parent = VEKSync::findVaultContainerByPath(vault, path.left(slash + 1));
         return parent && window->removeChildItem(parent, path.mid(slash + 1));
     });
     QList<QUuid> ids;
+    QList<std::shared_ptr<VEKItemPin>> pins;
     for (VEKVault *vault : qAsConst(vaults)) {
         connect(vault, &VEKVault::itemSyncProgress, &dialog, &VEKSyncProgressDialog::addSyncProgress);
         ids << vault->getId();
+        // A run that outlives its wait keeps its vaults from being freed under it.
+        pins << std::make_shared<VEKItemPin>(vault);
     }
 
     const QList<VEKVault *> list = vaults;
     const QString gettingList = tr("Getting a list of files to sync...");
-    const QFuture<void> task = QtConcurrent::run(QThreadPool::globalInstance(), [run, list, gettingList] {
+    const QFuture<void> task = QtConcurrent::run(QThreadPool::globalInstance(), [run, list, pins, gettingList] {
         for (VEKVault *vault : list) {
             try {
                 run->scanVault(vault);
@@ -164,9 +193,10 @@ void SyncController::syncVaults(QList<VEKVault *> &vaults)
             }
         }
     });
+    bool timedOut = false;
     {
         // The lock and quit stop the run and close the dialog; the command ends once its
-        // work has.
+        // work has, or once the wait for it ran out and the work became a command of its own.
         RunningCommand command(window->commands(), tr("Synchronizing"), [run, &dialog] {
             run->Cancel();
             dialog.reject();
@@ -174,14 +204,30 @@ void SyncController::syncVaults(QList<VEKVault *> &vaults)
         dialog.exec();
         run->Cancel();
         GuiWait wait(tr("Stopping the synchronization"));
-        wait.setDialog(&dialog);
-        while (!task.isFinished() && wait.forFuture(task) == GuiWait::Result::TimedOut) {
+        if (wait.forFuture(task) == GuiWait::Result::TimedOut) {
+            timedOut = true;
+            window->commands().adopt(tr("Synchronizing"), task);
         }
     }
-    // The counts follow what the run did.
+    if (timedOut && !window->isLocked())
+        window->okMessage(QMessageBox::Warning, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+
+    // The counts follow what the run did, and the views show it.
     for (const QUuid &id : qAsConst(ids)) {
-        if (VEKVault *vault = vaultWithId(id))
-            scanVault(vault);
+        VEKVault *vault = vaultWithId(id);
+        if (!vault || !vault->isLoaded())
+            continue;
+        scanVault(vault);
+        vault->requestRefresh(QStringLiteral("/"), true);
+    }
+    if (window->isLocked())
+        return;
+    try {
+        if (VEKItemContainer *shown = window->currentContainer())
+            window->commitAndShow(shown);
+        window->selectCurrentDirViewItem();
+    } catch (const VEKException &e) {
+        window->showEngineError(e);
     }
 }
 

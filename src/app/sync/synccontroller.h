@@ -31,8 +31,12 @@ public:
     // Counts the vault's pending changes on the pool; a scan asked for while one runs for the
     // vault runs once after it.
     void scanVault(VEKVault *vault);
-    // The lock and shut-down: the running scans stop and the window waits for them.
-    void stopScans();
+    // The lock and shut-down: the running scans stop and the window waits for them, bounded.
+    // False when some did not end in time: they go on as running commands, their vaults kept
+    // from being freed until they have.
+    bool stopScans();
+    // The same for one vault's scans, before the vault is deleted or replaced by a restore.
+    bool stopVaultScans(const QUuid &id);
     bool scansRunning() const { return !scans.isEmpty(); }
 
     // Synchronises the vaults with their peers of this computer under a modal progress dialog.
@@ -44,17 +48,18 @@ public slots:
 private:
     struct Scan
     {
+        std::shared_ptr<VEKSync> engine; // its own, so that one vault's scan stops alone
         QFuture<int> future;
         bool queued = false;
         std::unique_ptr<RunningCommand> command;
     };
 
     void startScan(VEKVault *vault);
-    void scanEnded(const QUuid &id);
+    void scanEnded(const QUuid &id, const QFuture<int> &future);
+    bool waitForScans(const QList<QUuid> &ids, const QString &what);
     VEKVault *vaultWithId(const QUuid &id) const;
 
     MainWindow *window;
-    std::unique_ptr<VEKSync> engine; // the window's own, for the scans
     QHash<QUuid, Scan *> scans;
 };
 

@@ -160,6 +160,40 @@ QString VekVaultProperty::peerFolderRefusal(const QString &folder) const
             }
         }
     }
+    return peerOverlapRefusal(folder, chosen);
+}
+
+QString VekVaultProperty::peerOverlapRefusal(const QString &folder, const QStringList &chosen) const
+{
+    // A computer folder pairs with one vault folder only: two pairings of the same folder, or of
+    // folders inside each other, would merge their vault folders, each side's deletions coming
+    // back as deletion offers in the other.
+    QList<VEKVault *> vaults;
+    for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
+        if (child->isVault())
+            vaults << static_cast<VEKVault *>(child);
+    }
+    if (vault && !vaults.contains(vault))
+        vaults << vault;
+    const QString host = Utils::getLocalHostName();
+    for (VEKVault *other : qAsConst(vaults)) {
+        QList<SyncPeer> peers;
+        if (VEKSync::readSyncList(peers, other) != 0)
+            continue;
+        for (const SyncPeer &peer : qAsConst(peers)) {
+            if (peer.host != host)
+                continue;
+            for (const QString &known : pathForms(peer.diskFolder)) {
+                for (const QString &path : chosen) {
+                    if (path == known)
+                        return tr("The folder %1 is synchronized with the vault %2 already.").arg(folder, other->getName());
+                    if (liesIn(path, known) || liesIn(known, path))
+                        return tr("The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.")
+                            .arg(folder, peer.diskFolder, other->getName());
+                }
+            }
+        }
+    }
     return QString();
 }
 

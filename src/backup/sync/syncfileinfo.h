@@ -13,6 +13,7 @@ struct SyncFileInfo
     qint64 size = 0;
     uint hash = 0; // the vault items' change hash
     bool isFolder = false;
+    quint64 inode = 0; // computer side: to tell a file replaced since the snapshot
 };
 
 using SyncSnapshot = QHash<QString, SyncFileInfo>;

@@ -13,6 +13,9 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
+
+struct stat;
 
 class VEKItem;
 class VEKItemContainer;
@@ -72,9 +75,12 @@ public:
     // 0 when every peer was handled; 1 otherwise. Ends with syncFinished in every case.
     int syncFolders(VEKVault *vault);
 
-    // Computer side: 0, or 1 when the folder does not exist. Links and special files go to
+    // Computer side: 0; 1 when the folder does not exist; 2 when a folder below it cannot be
+    // listed or is another drive's mount point (failure, when given, says which): a folder read
+    // as empty would offer everything below it for deletion. Links and special files go to
     // skipped (relative paths), never into the snapshot.
-    int getFolderInfo(const QString &folder, SyncSnapshot &snapshot, QStringList *skipped = nullptr);
+    int getFolderInfo(const QString &folder, SyncSnapshot &snapshot, QStringList *skipped = nullptr,
+                      QString *failure = nullptr);
     // Vault side, under the vault's write lock. An unloaded folder whose hash equals the
     // computer's is left out on both sides; its computer keys go to unchanged.
     static int getFolderInfo(const QString &prefix, SyncSnapshot &snapshot, SyncSnapshot &disk,
@@ -91,6 +97,14 @@ public:
     // cancel), so the questions never overlap the next copies into that vault.
     void setWaitForAnswers(bool wait) { waitForAnswers = wait; }
     bool isCancelled() const { return cancelled; }
+
+    // Test seam: called with each computer folder before it is listed (info null) and with the
+    // status of each entry once read (which it may change); a non-zero errno fails that step as
+    // the system call would have.
+    using DiskWalkHook = std::function<int(const QString &path, struct stat *info)>;
+    void setDiskWalkHook(DiskWalkHook hook) { diskWalkHook = std::move(hook); }
+    // Test seam: runs on the run's thread once a peer's copies are listed, before the first starts.
+    void setBeforeCopies(std::function<void()> hook) { beforeCopies = std::move(hook); }
 
 public slots:
     void Cancel();
@@ -109,13 +123,16 @@ private:
     class PeerRun;
     int scanPeer(VEKVault *vault, const SyncPeer &peer, bool &stop);
     bool waitAnswers();
-    uint scanDiskFolder(const QString &folder, int prefixLength, SyncSnapshot &snapshot, QStringList *skipped);
+    struct DiskWalk;
+    bool scanDiskFolder(const QString &folder, DiskWalk &walk, uint &level);
 
     std::atomic<bool> cancelled{false};
     bool waitForAnswers = false;
     QMutex answerGuard;
     QWaitCondition answerCame;
     bool answered = false; // guarded by answerGuard
+    DiskWalkHook diskWalkHook;
+    std::function<void()> beforeCopies;
 };
 
 #endif // VEKSYNC_H

@@ -11,10 +11,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <memory>
 
 QMutex &syncMutex();
+bool takeSyncTurn(const std::atomic<bool> &cancelled);
+std::unique_ptr<VEKItemTryLocker> lockVaultForSync(VEKVault *vault, const std::atomic<bool> &cancelled);
 
 namespace {
 
@@ -50,12 +54,12 @@ bool existsOnDisk(const QString &path)
 }
 
 // One folder in the vault at a "/"-separated path. 0, or 1 when it cannot be made.
-int createVaultFolder(VEKVault *vault, const QString &path)
+int createVaultFolder(VEKVault *vault, const QString &path, const std::atomic<bool> &cancelled)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     const QString parentPath = path.left(slash + 1);
     const QString name = path.mid(slash + 1);
-    VEKItemTryLocker lock(vault, true, -1);
+    const auto lock = lockVaultForSync(vault, cancelled);
     VEKItemContainer *parent = VEKSync::findVaultContainerByPath(vault, parentPath);
     if (!parent) {
         VEKLOG(VEKLogger::Error) << "Can't create a directory inside the Vault";
@@ -80,8 +84,13 @@ int createVaultFolder(VEKVault *vault, const QString &path)
 
 int VEKSync::syncFolders(VEKVault *vault)
 {
-    QMutexLocker running(&syncMutex());
     int result = 1;
+    if (!takeSyncTurn(cancelled)) {
+        vault->emitItemSyncProgress(tr("Synchronization cancelled."));
+        emit syncFinished(vault, result);
+        return result;
+    }
+    const auto turn = qScopeGuard([] { syncMutex().unlock(); });
     try {
         result = runVault(vault);
     } catch (const VEKException &e) {
@@ -154,10 +163,20 @@ public:
     Step offerDeletions();
 
 private:
+    QVector<int> runJobs(int mode, const QList<VEKCryptoThread::Job> &jobs, const QStringList &targets);
     QVector<int> runBatch(VEKCryptoThread &worker);
+    // failed: a text of the failed copy's source (%1) and error (%2).
+    void reportFailure(int result, const QString &key, const QString &target, const QString &failed,
+                       const QString &source);
     bool safeOnDisk(const QString &key) const;
     void saveState();
     void report(const QString &text) { vault->emitItemSyncProgress(text); }
+    void beforeCopying()
+    {
+        if (sync.beforeCopies && !copying)
+            sync.beforeCopies();
+        copying = true;
+    }
     bool cancelled() const { return sync.cancelled; }
 
     VEKSync &sync;
@@ -167,12 +186,15 @@ private:
     const QString df;
     QString statePath;
     SyncSnapshot disk;
+    SyncSnapshot inVault;
     Changes changes;
     // What exists on both sides after the run: the new state.
     QSet<QString> both;
     // Folders on the computer the snapshot listed or this run made.
     QSet<QString> diskFolders;
     qint64 done = 0;
+    int shownPercent = -1;
+    bool copying = false;
 };
 
 int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
@@ -201,7 +223,7 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::checkFolder()
 {
     bool folderFound = false;
     {
-        VEKItemTryLocker lock(vault, true, -1);
+        const auto lock = lockVaultForSync(vault, sync.cancelled);
         try {
             folderFound = findVaultContainerByPath(vault, peer.vaultFolder) != nullptr;
         } catch (const VEKException &e) {
@@ -237,9 +259,17 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::readSides()
     }
 
     QStringList skipped;
+    QString failure;
+    const int listed = sync.getFolderInfo(peer.diskFolder, disk, &skipped, &failure);
+    if (listed == 2) {
+        // Nothing is copied, offered or recorded from a side that was not read whole.
+        report(failure);
+        report(VEKSync::tr("Done"));
+        return Halt;
+    }
     // An empty folder where the last run left items is most likely a drive not mounted: taking
     // it at its word would offer every item for deletion.
-    if (sync.getFolderInfo(peer.diskFolder, disk, &skipped) != 0 || (disk.isEmpty() && !state.isEmpty())) {
+    if (listed != 0 || (disk.isEmpty() && !state.isEmpty())) {
         VEKLOG(VEKLogger::Debug) << "getFolderInfo failed";
         report(VEKSync::tr("Sync failed: the peer does not exist"));
         report(VEKSync::tr("Done"));
@@ -248,7 +278,6 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::readSides()
     for (const QString &path : qAsConst(skipped))
         report(VEKSync::tr("Skipped %1: not a file or folder").arg(path));
 
-    SyncSnapshot inVault;
     QSet<QString> unchanged;
     {
         VEKItemTryLocker lock(vault, true, VEKItem::LockTimeout);
@@ -321,7 +350,7 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::makeVaultFolders()
         VEKLOG(VEKLogger::Debug) << "need to make a folder in the vault";
         int made = 1;
         try {
-            made = createVaultFolder(vault, vf + key);
+            made = createVaultFolder(vault, vf + key, sync.cancelled);
         } catch (const VEKException &e) {
             VEKLOG(VEKLogger::Error) << "Can't create a directory inside the Vault" << e.result();
         }
@@ -333,26 +362,84 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::makeVaultFolders()
     return Next;
 }
 
+// Small files go in batches of a few megabytes and a large one alone: a batch tells of its files
+// as it commits them, a file alone block by block, so the progress moves with the copies.
+QVector<int> VEKSync::PeerRun::runJobs(int mode, const QList<VEKCryptoThread::Job> &jobs, const QStringList &targets)
+{
+    const qint64 batchBytes = qint64(32) << 20;
+    QVector<int> results;
+    results.reserve(jobs.size());
+    int first = 0;
+    while (first < jobs.size() && !cancelled()) {
+        int end = first + 1;
+        if (jobs.at(first).size < VEKCryptoThread::BlockSize) {
+            qint64 bytes = jobs.at(first).size;
+            while (end < jobs.size() && jobs.at(end).size < VEKCryptoThread::BlockSize
+                   && bytes + jobs.at(end).size <= batchBytes)
+                bytes += jobs.at(end++).size;
+        }
+        VEKCryptoThread worker;
+        worker.setMode(mode);
+        worker.setReplace(true);
+        worker.setJobs(jobs.mid(first, end - first), targets.isEmpty() ? QStringList() : targets.mid(first, end - first));
+        const QVector<int> batch = runBatch(worker);
+        for (int i = 0; i < end - first; ++i)
+            results << batch.value(i, -1);
+        first = end;
+    }
+    while (results.size() < jobs.size())
+        results << int(VEKException::Cancelled);
+    return results;
+}
+
 QVector<int> VEKSync::PeerRun::runBatch(VEKCryptoThread &worker)
 {
     const qint64 total = changes.total;
+    const QList<VEKCryptoThread::Job> jobs = worker.jobs();
+    qint64 batchDone = 0;
+    // Told on the worker's threads, one at a time.
+    auto show = [&](qint64 inWork) {
+        if (total <= 0)
+            return;
+        const int percent = int(qMin<qint64>(100, (done + batchDone + inWork) * 100 / total));
+        if (percent == shownPercent)
+            return;
+        shownPercent = percent;
+        emit sync.syncProgress(percent);
+    };
     QObject::connect(&worker, &VEKCryptoThread::jobFinished, &worker,
                      [&](int index, int) {
-                         if (total <= 0)
-                             return;
-                         done += worker.jobs().value(index).size;
-                         emit sync.syncProgress(int(done * 100 / total));
+                         batchDone += jobs.value(index).size;
+                         show(0);
                      },
                      Qt::DirectConnection);
+    if (jobs.size() == 1) {
+        const qint64 size = jobs.first().size;
+        QObject::connect(&worker, &VEKCryptoThread::progress, &worker,
+                         [&show, size](int percent) { show(size * qBound(0, percent, 100) / 100); },
+                         Qt::DirectConnection);
+    }
     worker.start();
     while (!worker.wait(100)) {
         if (cancelled())
             worker.progress_canceled();
     }
+    done += batchDone;
     return worker.results();
 }
 
-// Files to the computer, one batch.
+void VEKSync::PeerRun::reportFailure(int result, const QString &key, const QString &target, const QString &failed,
+                                     const QString &source)
+{
+    // Either way the item is not known on both sides: the next run looks at it afresh.
+    both.remove(key);
+    if (result == VEKException::FileExists)
+        report(VEKSync::tr("%1 changed during the synchronization; it is left for the next run").arg(target));
+    else
+        report(failed.arg(source, VEKException::messageFor(result)));
+}
+
+// Files to the computer.
 VEKSync::PeerRun::Step VEKSync::PeerRun::copyToDisk()
 {
     const QString vaultRoot = vault->getFullPath();
@@ -373,28 +460,34 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::copyToDisk()
         }
         VEKLOG(VEKLogger::Debug) << "need to copy a file to disk";
         report(VEKSync::tr("Copy %1 from vault to disk %2").arg(vf + key, df + key));
-        jobs.append({df + key, vaultRoot + vf + key, false, entry.size});
+        VEKCryptoThread::Job job{df + key, vaultRoot + vf + key, false, entry.size};
+        // Replaced only as the snapshot saw it: a save on the computer since then stays.
+        job.checkSeen = true;
+        const auto seen = disk.constFind(key);
+        job.seenAbsent = seen == disk.constEnd();
+        if (!job.seenAbsent) {
+            job.seenSize = seen->size;
+            job.seenModified = seen->modified.toMSecsSinceEpoch();
+            job.seenInode = seen->inode;
+        }
+        jobs.append(job);
         jobKeys.append(key);
     }
     if (jobs.isEmpty())
         return Next;
-    VEKCryptoThread worker;
-    worker.setMode(VEKCryptoThread::Decrypt);
-    worker.setJobs(jobs);
-    const QVector<int> results = runBatch(worker);
+    beforeCopying();
+    const QVector<int> results = runJobs(VEKCryptoThread::Decrypt, jobs, QStringList());
     if (cancelled())
         return Halt;
     for (int i = 0; i < jobKeys.size(); ++i) {
-        if (results.value(i, -1) != 0) {
-            report(VEKSync::tr("Failed to copy %1 to the computer: %2")
-                       .arg(vf + jobKeys.at(i), VEKException::messageFor(results.value(i, -1))));
-            both.remove(jobKeys.at(i));
-        }
+        if (results.value(i, -1) != 0)
+            reportFailure(results.value(i, -1), jobKeys.at(i), df + jobKeys.at(i),
+                          VEKSync::tr("Failed to copy %1 to the computer: %2"), vf + jobKeys.at(i));
     }
     return Next;
 }
 
-// Files to the vault, in path order, one batch.
+// Files to the vault, in path order.
 VEKSync::PeerRun::Step VEKSync::PeerRun::copyToVault()
 {
     const QString vaultRoot = vault->getFullPath();
@@ -413,26 +506,31 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::copyToVault()
         VEKLOG(VEKLogger::Debug) << "need to copy a file to the vault";
         report(VEKSync::tr("Copy %1 from disk to vault %2").arg(df + key, vf + key));
         const QString parent = parentOf(key);
-        jobs.append({df + key, QString(), false, entry.size});
+        VEKCryptoThread::Job job{df + key, QString(), false, entry.size};
+        // Replaced only as the snapshot saw it: a write-back since then stays.
+        job.checkSeen = true;
+        const auto seen = inVault.constFind(key);
+        job.seenAbsent = seen == inVault.constEnd();
+        if (!job.seenAbsent) {
+            job.seenSize = seen->size;
+            job.seenModified = seen->modified.isValid() ? seen->modified.toMSecsSinceEpoch() : 0;
+        }
+        jobs.append(job);
         targets.append(parent.isEmpty() ? vaultBase : vaultBase + QLatin1Char('/') + parent);
         jobKeys.append(key);
     }
     if (jobs.isEmpty())
         return Next;
-    VEKCryptoThread worker;
-    worker.setMode(VEKCryptoThread::Encrypt);
-    worker.setReplace(true);
-    worker.setJobs(jobs, targets);
-    const QVector<int> results = runBatch(worker);
+    beforeCopying();
+    const QVector<int> results = runJobs(VEKCryptoThread::Encrypt, jobs, targets);
     if (cancelled())
         return Halt;
     for (int i = 0; i < jobKeys.size(); ++i) {
-        if (results.value(i, -1) == 0) {
+        if (results.value(i, -1) == 0)
             both.insert(jobKeys.at(i));
-        } else {
-            report(VEKSync::tr("Failed to copy %1 into the vault: %2")
-                       .arg(df + jobKeys.at(i), VEKException::messageFor(results.value(i, -1))));
-        }
+        else
+            reportFailure(results.value(i, -1), jobKeys.at(i), vf + jobKeys.at(i),
+                          VEKSync::tr("Failed to copy %1 into the vault: %2"), df + jobKeys.at(i));
     }
     return Next;
 }

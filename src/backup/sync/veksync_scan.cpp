@@ -9,8 +9,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include <dirent.h>
@@ -42,10 +46,35 @@ QString parentKey(const QString &key)
 
 } // namespace
 
+std::unique_ptr<VEKItemTryLocker> lockVaultForSync(VEKVault *vault, const std::atomic<bool> &cancelled)
+{
+    // In short steps, so that a cancel is heard while another holds the vault; no longer than
+    // an item operation waits in all.
+    const int step = 100;
+    for (int waited = 0;; waited += step) {
+        try {
+            return std::make_unique<VEKItemTryLocker>(vault, true, step);
+        } catch (const VEKException &e) {
+            if (e.code() != VEKException::ItemLocked || cancelled || waited >= VEKItem::LockTimeout)
+                throw;
+        }
+    }
+}
+
 QMutex &syncMutex()
 {
     static QMutex mutex;
     return mutex;
+}
+
+bool takeSyncTurn(const std::atomic<bool> &cancelled)
+{
+    // In steps, so that a scan or run queued behind a long one hears its cancel.
+    while (!syncMutex().tryLock(100)) {
+        if (cancelled)
+            return false;
+    }
+    return true;
 }
 
 uint VEKSync::fileHash(const QString &name, qint64 size, qint64 modifiedMSecs)
@@ -55,60 +84,117 @@ uint VEKSync::fileHash(const QString &name, qint64 size, qint64 modifiedMSecs)
     return qHash(name.toLower(), h);
 }
 
-int VEKSync::getFolderInfo(const QString &folder, SyncSnapshot &snapshot, QStringList *skipped)
+struct VEKSync::DiskWalk
+{
+    int prefixLength = 0;
+    dev_t device = 0; // the peer folder's: a folder on another is a drive mounted there
+    SyncSnapshot &snapshot;
+    QStringList *skipped = nullptr;
+    QString failure;
+};
+
+int VEKSync::getFolderInfo(const QString &folder, SyncSnapshot &snapshot, QStringList *skipped, QString *failure)
 {
     const QFileInfo info(folder);
     if (!info.exists() || !info.isDir())
         return 1;
     QString base = QDir::fromNativeSeparators(info.absoluteFilePath());
-    const int prefixLength = base.size() + (base.endsWith(QLatin1Char('/')) ? 0 : 1);
-    scanDiskFolder(base, prefixLength, snapshot, skipped);
-    return 0;
+    struct stat top = {};
+    if (::stat(QFile::encodeName(base).constData(), &top) != 0)
+        return 1;
+    DiskWalk walk{base.size() + (base.endsWith(QLatin1Char('/')) ? 0 : 1), top.st_dev, snapshot, skipped, QString()};
+    uint level = 0;
+    if (!scanDiskFolder(base, walk, level) && walk.failure.isEmpty())
+        return 1; // went while it was read
+    if (walk.failure.isEmpty())
+        return 0;
+    VEKLOG(VEKLogger::Error) << walk.failure;
+    if (failure)
+        *failure = walk.failure;
+    return 2;
 }
 
-uint VEKSync::scanDiskFolder(const QString &folder, int prefixLength, SyncSnapshot &snapshot, QStringList *skipped)
+bool VEKSync::scanDiskFolder(const QString &folder, DiskWalk &walk, uint &level)
 {
     // readdir and lstat directly: QFileInfo's times go through the local time zone, which
     // costs more than the walk itself on a large tree.
-    uint level = 0;
+    level = 0;
+    const QString shown = QDir::toNativeSeparators(folder);
+    auto fail = [&walk, &shown](int error) {
+        walk.failure = tr("Sync failed: the folder %1 cannot be read (%2)")
+                           .arg(shown, QString::fromLocal8Bit(std::strerror(error)));
+        return false;
+    };
     const QByteArray encoded = QFile::encodeName(folder);
-    DIR *dir = ::opendir(encoded.constData());
-    if (!dir)
-        return level;
+    const int hooked = diskWalkHook ? diskWalkHook(folder, nullptr) : 0;
+    DIR *dir = hooked ? nullptr : ::opendir(encoded.constData());
+    if (!dir) {
+        const int error = hooked ? hooked : errno;
+        // Gone since its parent was listed: it is simply not there any more.
+        return error == ENOENT ? false : fail(error);
+    }
     struct Entry
     {
         QString path;
         struct stat info;
     };
     std::vector<Entry> entries;
-    while (const dirent *found = ::readdir(dir)) {
+    for (;;) {
+        errno = 0;
+        const dirent *found = ::readdir(dir);
+        if (!found) {
+            if (errno != 0) {
+                const int error = errno;
+                ::closedir(dir);
+                return fail(error);
+            }
+            break;
+        }
         const char *raw = found->d_name;
         // Hidden entries, "." and ".." among them, take no part.
         if (raw[0] == '.')
             continue;
         Entry entry;
-        if (::fstatat(::dirfd(dir), raw, &entry.info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
         entry.path = folder + QLatin1Char('/') + QFile::decodeName(raw);
+        int error = ::fstatat(::dirfd(dir), raw, &entry.info, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+        if (error == 0 && diskWalkHook)
+            error = diskWalkHook(entry.path, &entry.info);
+        if (error == ENOENT)
+            continue; // went meanwhile
+        if (error != 0) {
+            ::closedir(dir);
+            return fail(error);
+        }
         entries.push_back(std::move(entry));
     }
     ::closedir(dir);
     for (const Entry &entry : entries) {
-        const QString path = entry.path.mid(prefixLength);
+        const QString path = entry.path.mid(walk.prefixLength);
         const bool isDir = S_ISDIR(entry.info.st_mode);
         if (!isDir && !S_ISREG(entry.info.st_mode)) {
-            if (skipped)
-                skipped->append(path);
+            if (walk.skipped)
+                walk.skipped->append(path);
             continue;
+        }
+        if (isDir && entry.info.st_dev != walk.device) {
+            // Another drive's folder: when it is not mounted the folder below reads empty.
+            walk.failure = tr("Sync failed: %1 is where another drive is mounted").arg(QDir::toNativeSeparators(entry.path));
+            return false;
         }
         const QString name = entry.path.mid(entry.path.lastIndexOf(QLatin1Char('/')) + 1);
         SyncFileInfo item;
         item.path = path;
         const qint64 msecs = qint64(entry.info.st_mtim.tv_sec) * 1000 + entry.info.st_mtim.tv_nsec / 1000000;
         item.modified = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+        item.inode = quint64(entry.info.st_ino);
         if (isDir) {
             item.isFolder = true;
-            const uint below = scanDiskFolder(entry.path, prefixLength, snapshot, skipped);
+            uint below = 0;
+            if (!scanDiskFolder(entry.path, walk, below)) {
+                if (!walk.failure.isEmpty())
+                    return false;
+                continue; // went meanwhile
+            }
             item.size = 0;
             item.hash = qHash(name.toLower(), below);
         } else {
@@ -116,9 +202,9 @@ uint VEKSync::scanDiskFolder(const QString &folder, int prefixLength, SyncSnapsh
             item.hash = fileHash(name, item.size, msecs);
         }
         level ^= item.hash;
-        snapshot.insert(path, item);
+        walk.snapshot.insert(path, item);
     }
-    return level;
+    return true;
 }
 
 namespace {
@@ -314,8 +400,10 @@ bool VEKSync::classify(const SyncSnapshot &vault, SyncSnapshot disk, const State
 
 int VEKSync::scanVault(VEKVault *vault)
 {
-    QMutexLocker running(&syncMutex());
-    if (cancelled)
+    if (!takeSyncTurn(cancelled))
+        return 1;
+    const auto turn = qScopeGuard([] { syncMutex().unlock(); });
+    if (cancelled || !vault->isLoaded())
         return 1;
     try {
         QList<SyncPeer> peers;
@@ -348,7 +436,7 @@ int VEKSync::scanPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
     if (!vault->isLoaded())
         return 1;
     {
-        VEKItemTryLocker lock(vault, true, -1);
+        const auto lock = lockVaultForSync(vault, cancelled);
         try {
             if (!findVaultContainerByPath(vault, peer.vaultFolder)) {
                 VEKLOG(VEKLogger::Error) << "vault folder" << peer.vaultFolder << "not found, skipping";
@@ -379,7 +467,13 @@ int VEKSync::scanPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
         return 0;
     }
     SyncSnapshot disk;
-    if (getFolderInfo(peer.diskFolder, disk) != 0 || (disk.isEmpty() && !state.isEmpty())) {
+    QString failure;
+    const int listed = getFolderInfo(peer.diskFolder, disk, nullptr, &failure);
+    if (listed == 2) {
+        vault->emitItemSyncProgress(failure);
+        return 1;
+    }
+    if (listed != 0 || (disk.isEmpty() && !state.isEmpty())) {
         VEKLOG(VEKLogger::Debug) << "getFolderInfo failed";
         vault->emitItemSyncProgress(tr("Sync failed: the peer does not exist"));
         return 1;
@@ -387,7 +481,7 @@ int VEKSync::scanPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
     VEKLOG(VEKLogger::Debug) << "disk contains" << disk.size() << "files";
     SyncSnapshot inVault;
     {
-        VEKItemTryLocker lock(vault, true, -1);
+        const auto lock = lockVaultForSync(vault, cancelled);
         VEKItemContainer *folder = findVaultContainerByPath(vault, peer.vaultFolder);
         if (!folder) {
             stop = false;

@@ -36,6 +36,8 @@ VEKSyncProgressDialog::VEKSyncProgressDialog(QWidget *parent, int vaultCount)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(productTitle() + tr(" - Synchronization"));
     ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+    // However it ends (Cancel, the lock rejecting it, a close), the questions stop with it.
+    connect(this, &QDialog::finished, this, &VEKSyncProgressDialog::stop);
     updateCounter();
 }
 
@@ -80,6 +82,20 @@ void VEKSyncProgressDialog::updateProgress(int value)
     ui->progressBar->setValue(value);
 }
 
+void VEKSyncProgressDialog::stop()
+{
+    stopped = true;
+    if (question)
+        question->reject();
+}
+
+void VEKSyncProgressDialog::vaultFinished(VEKVault *, int result)
+{
+    if (result != 0)
+        ++failed;
+    progressComplete();
+}
+
 void VEKSyncProgressDialog::progressComplete()
 {
     ++finished;
@@ -88,6 +104,15 @@ void VEKSyncProgressDialog::progressComplete()
         return;
     }
     ui->btnCancel->setText(tr("Close"));
+    // A cancelled synchronisation has nothing to announce.
+    if (stopped && mode == 1)
+        return;
+    if (mode == 1 && failed > 0) {
+        // The log says what went wrong; it stays until the user closes it.
+        VEKMessageBox::show(this, QMessageBox::Warning, productTitle(),
+                            tr("The synchronization did not complete. The progress log shows why."));
+        return;
+    }
     VEKMessageBox::show(this, QMessageBox::Information, productTitle(),
                         mode == 1 ? tr("Synchronization completed successfully.")
                                   : tr("Repair completed successfully."));
@@ -103,14 +128,26 @@ void VEKSyncProgressDialog::on_btnCancel_clicked()
     close();
 }
 
-VEKSyncProgressDialog::Answer VEKSyncProgressDialog::ask(const QString &path, Remember &remember)
+VEKSyncProgressDialog::Answer VEKSyncProgressDialog::ask(const QString &path, Side side, bool folder,
+                                                         Remember &remember)
 {
+    // Once stopped, what is left counts as kept.
+    if (stopped)
+        return Keep;
     if (remember.on)
         return remember.last;
-    VEKMessageBox box(QMessageBox::Question, productTitle() + tr(" - File Deletion Verification"),
-                      tr("The file listed below will be permanently deleted. Do you wish to continue?\n"
-                         "You will not be able to recover this file if you continue.\n\n %1")
-                          .arg(path),
+    QString text;
+    if (side == FromVault)
+        text = folder ? tr("The folder listed below will be permanently deleted from the vault. Do you wish to "
+                           "continue?\nYou will not be able to recover this folder if you continue.\n\n %1")
+                      : tr("The file listed below will be permanently deleted from the vault. Do you wish to "
+                           "continue?\nYou will not be able to recover this file if you continue.\n\n %1");
+    else
+        text = folder ? tr("The folder listed below will be permanently deleted from the computer. Do you wish to "
+                           "continue?\nYou will not be able to recover this folder if you continue.\n\n %1")
+                      : tr("The file listed below will be permanently deleted from the computer. Do you wish to "
+                           "continue?\nYou will not be able to recover this file if you continue.\n\n %1");
+    VEKMessageBox box(QMessageBox::Question, productTitle() + tr(" - File Deletion Verification"), text.arg(path),
                       QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("syncDeleteQuestion"));
     QPushButton *remove = box.addButton(tr("Delete"), QMessageBox::YesRole);
@@ -118,7 +155,11 @@ VEKSyncProgressDialog::Answer VEKSyncProgressDialog::ask(const QString &path, Re
     box.setDefaultButton(keep);
     auto *rememberBox = new QCheckBox(tr("Remember my choice and don't ask again"), &box);
     box.setCheckBox(rememberBox);
+    question = &box;
     box.exec();
+    question = nullptr;
+    if (stopped)
+        return Keep;
     remember.last = box.clickedButton() == remove ? Delete : Keep;
     if (rememberBox->isChecked())
         remember.on = true;
@@ -138,6 +179,7 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
                                             qint64 totalSize)
 {
     qint64 size = 0;
+    bool folder = false;
     bool nonEmptyFolder = false;
     try {
         VEKItemTryLocker *locker = vault->getItem(path, true, VEKItem::LockTimeout, false);
@@ -149,9 +191,10 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
         VEKItem *item = locker->getItem();
         size = item->getFileSize_imp();
         if (item->className() != VEKItem::FileClass) {
-            auto *folder = static_cast<VEKItemContainer *>(item);
-            folder->ensureLoaded();
-            nonEmptyFolder = folder->getItemCount_imp() > 0;
+            folder = true;
+            auto *container = static_cast<VEKItemContainer *>(item);
+            container->ensureLoaded();
+            nonEmptyFolder = container->getItemCount_imp() > 0;
         }
         releaseItemLocker(locker);
     } catch (const VEKException &e) {
@@ -165,7 +208,7 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
         advance(size, totalSize);
         return;
     }
-    if (ask(path, remember) == Delete) {
+    if (ask(path, FromVault, folder, remember) == Delete) {
         bool removed = false;
         try {
             removed = vaultRemover ? vaultRemover(vault, path) : vault->removeItemByPath(path);
@@ -202,7 +245,7 @@ void VEKSyncProgressDialog::removeFromDisk(VEKVault *vault, const QString &path,
         advance(size, totalSize);
         return;
     }
-    if (ask(path, remember) == Delete) {
+    if (ask(path, FromComputer, info.isDir(), remember) == Delete) {
         vault->emitItemSyncProgress(tr("Delete from disk %1").arg(path));
         const bool removed = info.isDir() ? QDir().rmdir(path) : FileUtils::removeFile(path, false);
         if (!removed)
@@ -217,11 +260,23 @@ void VEKSyncProgressDialog::syncRemoveItem(VEKVault *v, qlonglong totalSize, QSt
                                            QStringList fromDisk)
 {
     Remember vaultAnswers;
-    for (const QString &path : qAsConst(fromVault))
+    for (const QString &path : qAsConst(fromVault)) {
+        if (stopped)
+            break;
         removeFromVault(v, path, vaultAnswers, totalSize);
+    }
     Remember diskAnswers;
-    for (const QString &path : qAsConst(fromDisk))
+    for (const QString &path : qAsConst(fromDisk)) {
+        if (stopped)
+            break;
         removeFromDisk(v, path, diskAnswers, totalSize);
+    }
+    if (stopped) {
+        // The rest is kept; the next scan counts it again.
+        v->emitItemSyncProgress(tr("Synchronization cancelled: the remaining deletions were not made."));
+        emit deletionsDone();
+        return;
+    }
     ui->progressBar->setValue(100);
     v->emitItemSyncProgress(tr("Done"));
     v->clearSyncScan();

@@ -2,10 +2,12 @@
 #define VEKSYNCPROGRESSDIALOG_H
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
+class VEKMessageBox;
 class VEKVault;
 
 namespace Ui {
@@ -31,6 +33,8 @@ public:
     // vault removes the item itself.
     void setVaultRemover(const VaultRemover &remover) { vaultRemover = remover; }
     int finishedCount() const { return finished; }
+    // Cancelled, locked or closed: no more questions, no completion message.
+    bool isStopped() const { return stopped; }
 
 signals:
     void cancelRepair();
@@ -41,6 +45,8 @@ signals:
 public slots:
     void addSyncProgress(QString name);
     void progressComplete();
+    // A vault's run ended with its result (0: every peer handled).
+    void vaultFinished(VEKVault *vault, int result);
     void updateProgress(int value);
     void syncRemoveItem(VEKVault *v, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
 
@@ -49,6 +55,7 @@ private slots:
 
 private:
     enum Answer { Keep, Delete };
+    enum Side { FromVault, FromComputer };
     struct Remember
     {
         bool on = false;
@@ -56,7 +63,8 @@ private:
     };
 
     void updateCounter();
-    Answer ask(const QString &path, Remember &remember);
+    Answer ask(const QString &path, Side side, bool folder, Remember &remember);
+    void stop();
     void advance(qint64 size, qint64 totalSize);
     void removeFromVault(VEKVault *vault, const QString &path, Remember &remember, qint64 totalSize);
     void removeFromDisk(VEKVault *vault, const QString &path, Remember &remember, qint64 totalSize);
@@ -65,6 +73,9 @@ private:
     int mode = 1; // 1 synchronisation, 0 repair
     int vaultCount = 0;
     int finished = 0;
+    int failed = 0; // vaults whose run did not handle every peer
+    bool stopped = false;
+    QPointer<VEKMessageBox> question; // the deletion question open now
     VaultRemover vaultRemover;
 };
 

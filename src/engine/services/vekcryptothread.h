@@ -56,6 +56,16 @@ public:
         QString itemPath;  // decrypt: the vault file's path from the root; encrypt: not read
         bool isFolder = false; // not read by the run
         qint64 size = 0;   // encrypt: the local file's size in bytes
+        // When set, the job replaces only what its caller last saw at the target (a
+        // synchronisation's snapshot): decrypt, the local file (size, modification time and
+        // inode); encrypt, the vault item (plain size and modification time); or nothing
+        // there at all (seenAbsent). Whatever else is there by then, a change made meanwhile,
+        // is left alone and the job ends with FileExists.
+        bool checkSeen = false;
+        bool seenAbsent = false;
+        qint64 seenSize = 0;
+        qint64 seenModified = 0; // milliseconds since 1970 (0: no valid time)
+        quint64 seenInode = 0;
     };
 
     explicit VEKCryptoThread(QObject *parent = nullptr);

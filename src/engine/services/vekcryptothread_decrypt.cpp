@@ -40,6 +40,23 @@
 using Hollin::FileUtils;
 using namespace VEKCryptoRun;
 
+namespace {
+
+// Whether the local file is the one the job's caller saw, just before it is replaced.
+bool stillAsSeen(const VEKCryptoThread::Job &job, const QString &path)
+{
+    if (!job.checkSeen)
+        return true;
+    struct stat now = {};
+    if (::lstat(QFile::encodeName(path).constData(), &now) != 0)
+        return false;
+    const qint64 modified = qint64(now.st_mtim.tv_sec) * 1000 + now.st_mtim.tv_nsec / 1000000;
+    return !job.seenAbsent && now.st_size == job.seenSize && modified == job.seenModified
+           && quint64(now.st_ino) == job.seenInode;
+}
+
+} // namespace
+
 void VEKCryptoThread::Batch::prepareDecrypt(const QList<int> &indexes)
 {
     VEKFileSystem *root = VEKFileSystem::getInstance();
@@ -131,8 +148,16 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
     const QString folder = folderOf(localPath);
     auto out = std::make_unique<VEKStoredFile>(folders.at(folder), localPath.mid(folder.size() + 1));
     slot.replaces = false;
+    const Job &job = jobs.at(index);
     bool opened = out->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (opened && job.checkSeen && !job.seenAbsent) {
+        // The file the caller saw went meanwhile: that is a change too.
+        out->discard();
+        return VEKException::FileExists;
+    }
     if (!opened && out->existed()) {
+        if (job.checkSeen && job.seenAbsent)
+            return VEKException::FileExists;
         slot.replaces = true;
         opened = out->open(QIODevice::WriteOnly);
     }
@@ -206,6 +231,13 @@ void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet
             slot.out->discard();
             slot.out.reset();
             finishJob(i, VEKException::Cancelled);
+            continue;
+        }
+        if (slot.replaces && !stillAsSeen(jobs.at(i), localPath)) {
+            // Changed since the caller looked: the newer content stays.
+            slot.out->discard();
+            slot.out.reset();
+            finishJob(i, VEKException::FileExists);
             continue;
         }
         if (!durable || slot.out->replace() != VEKStoredFile::Ok) {

@@ -108,6 +108,9 @@ int VEKCryptoThread::Batch::prepareEncrypt(int index, Slot &slot, QHash<QString,
     if (target.added.contains(key))
         return NameTakenByBatch;
     const auto existing = target.names.constFind(key);
+    // An item that came or went since the caller looked is a change made meanwhile.
+    if (job.checkSeen && job.seenAbsent != (existing == target.names.constEnd()))
+        return VEKException::FileExists;
     if (existing != target.names.constEnd()) {
         {
             QMutexLocker lock(&run->mutex);
@@ -318,6 +321,15 @@ bool VEKCryptoThread::Batch::commitIntoFolder(const Target &target, const QList<
                 if (!existing || existing->getId() != slot.id || !isFileItem(existing)) {
                     slot.out->discard();
                     slot.result = VEKException::InvalidPointer;
+                    continue;
+                }
+                // Stored again since the caller looked (a write-back): that content stays.
+                const Job &job = jobs.at(i);
+                if (job.checkSeen
+                    && (existing->getSize_imp() != job.seenSize
+                        || existing->getModifiedStored().toMSecsSinceEpoch() != job.seenModified)) {
+                    slot.out->discard();
+                    slot.result = VEKException::FileExists;
                     continue;
                 }
                 VEKItemTryLocker fileLock(existing, true, VEKItem::LockTimeout);
