@@ -15,6 +15,7 @@
 #include "mainwindow.h"
 #include "newdevicewizard.h"
 #include "processvalues.h"
+#include "programstyle.h"
 #include "productlinks.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
@@ -82,7 +83,9 @@ private slots:
             m_dir += QLatin1Char('/') + m_language;
         QVERIFY(QDir().mkpath(m_dir));
         VEKMessageBox::setAnswersRequired(true);
-        // As the program's start does: dialogs open centred, as large as their texts need.
+        // As the program's start does: its style, and dialogs that open centred, as large as
+        // their texts need.
+        ProgramStyle::install();
         DialogCentring::install();
         if (m_language.isEmpty())
             return;
