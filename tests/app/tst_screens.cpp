@@ -32,12 +32,14 @@
 #include "veltaroregisterdialog.h"
 #include "updateavailabledialog.h"
 #include "updateconfigdialog.h"
+#include "httpstestserver.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -344,6 +346,68 @@ private slots:
         offer.setWindowTitle(product() + T("UpdateController", " - New Version Available"));
         offer.setReleaseNote("<h3>Lockora 6.4</h3><ul><li>Faster unlocking</li><li>Fixes</li></ul>");
         show(&offer, "update_available");
+
+        VEKMessageBox none(QMessageBox::Information, product(),
+                           T("UpdateConfigDialog", "Thank you for using %1\nYou are using %1 %2. There are currently no "
+                                                   "updates available.\nPlease try again later.")
+                               .arg(product(), QStringLiteral("6.3.6W")),
+                           QMessageBox::NoButton);
+        none.addButton(T("UpdateConfigDialog", "Close"), QMessageBox::AcceptRole);
+        show(&none, "box_no_update");
+
+        // The strip while the check waits for a server that does not answer.
+        HttpsTestServer server;
+        server.trustCa();
+        QVERIFY(server.start());
+        HttpsTestServer::Response silent;
+        silent.silent = true;
+        server.route("/cfu_hollin.php", silent);
+        {
+            UpdateConfigDialog checking(server.origin(), QString());
+            checking.setCheckTimeout(60000);
+            checking.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&checking));
+            QTest::mouseClick(checking.findChild<QPushButton *>("btnCheckUpdateNow"), Qt::LeftButton);
+            auto *strip = checking.findChild<QProgressDialog *>("updateCheckProgress");
+            QVERIFY(strip);
+            QVERIFY(QTest::qWaitForWindowExposed(strip));
+            save(strip, "update_checking");
+        }
+
+        // The download window, reached as a user does: check now, accept the offer; the
+        // package never comes, and Cancel ends the download.
+        server.route("/cfu_hollin.php",
+                     HttpsTestServer::Response::ok("<u><ReleaseNote>New</ReleaseNote><url>"
+                                                   + server.url("/files/update.bin").toEncoded() + "</url></u>"));
+        server.route("/files/update.bin", silent);
+        DriveFixture drive;
+        drive.setUp({{QStringLiteral("CheckUpdate"), 4}});
+        MainWindow::StartupEnvironment environment = drive.environment(languageSwitches());
+        environment.updateServer = server.origin();
+        MainWindow window;
+        QCOMPARE(window.init(environment), 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DialogDriver checkNow(QStringLiteral("UpdateConfigDialog"), [](QWidget *dialog) {
+            QObject::connect(qobject_cast<UpdateConfigDialog *>(dialog), &UpdateConfigDialog::checkDone, dialog,
+                             [dialog] { DialogDriver::click(dialog, QStringLiteral("btnClose")); });
+            DialogDriver::click(dialog, QStringLiteral("btnCheckUpdateNow"));
+        });
+        DialogDriver accept(QStringLiteral("UpdateAvailableDialog"), [](QWidget *dialog) {
+            DialogDriver::click(dialog, QStringLiteral("btnUpdate"));
+        });
+        bool pictured = false;
+        DialogDriver downloading(QStringLiteral("updateDownloadProgress"), [&](QWidget *progress) {
+            pictured = QTest::qWaitForWindowExposed(progress);
+            save(progress, "update_download");
+            qobject_cast<QProgressDialog *>(progress)->findChild<QPushButton *>()->click();
+        });
+        QAction *check = window.findChild<QAction *>(QStringLiteral("actionCheckUpdate"));
+        QVERIFY(check && check->isEnabled());
+        check->trigger();
+        QVERIFY(downloading.wasRun());
+        QVERIFY(pictured);
+        QApplication::setLayoutDirection(direction());
     }
 
     // The new-drive wizard's pages, over a second stick to choose.
