@@ -24,6 +24,7 @@
 #include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
 #include "vekprogressdialog.h"
+#include "viewhelpers.h"
 #include "veksync.h"
 #include "veksyncprogressdialog.h"
 #include "veltaro_eula.h"
@@ -1123,6 +1124,19 @@ private:
                 const QRect room = label.intersected(group->rect()).intersected(shownPart(group));
                 if (!group->title().isEmpty() && need > room.width() + 1)
                     cut(where, group->title(), need, room.width());
+            } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+                // The hint an empty vault view writes over its viewport (a header shares the
+                // view's model but writes none).
+                const ViewHint hint = viewHint(view);
+                if (hint.text.isEmpty() || qobject_cast<QHeaderView *>(view))
+                    continue;
+                const QRect room = view->viewport()->rect().intersected(shownPart(view->viewport()));
+                const QRect need = QFontMetrics(hint.font, view->viewport()).boundingRect(hint.rect, hint.flags, hint.text);
+                if (!room.contains(need))
+                    m_cutOff << QStringLiteral("%1: hint \"%2\" needs %3, has %4")
+                                    .arg(where, hint.text)
+                                    .arg(QStringLiteral("%1,%2 %3x%4").arg(need.x()).arg(need.y()).arg(need.width()).arg(need.height()),
+                                         QStringLiteral("%1,%2 %3x%4").arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height()));
             } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
                 if (combo->isEditable() || combo->currentText().isEmpty())
                     continue;
