@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "problemreporter.h"
 #include "processvalues.h"
+#include "programstyle.h"
 #include "productlinks.h"
 #include "splashscreen.h"
 #include "terminationsignals.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Lockora"));
     QApplication application(argc, argv);
     ensureUiResources();
+    ProgramStyle::install();
     DialogCentring::install();
     sessionKey();
     ProblemReporter::install(QUrl(QString::fromUtf8(ProductLinks::vendorUrl)));

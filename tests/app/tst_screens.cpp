@@ -3,6 +3,7 @@
 #include "brlitecreatepassworddialog.h"
 #include "changepassworddialog.h"
 #include "confirmfiledeletedialog.h"
+#include "dialogcentring.h"
 #include "licencedialog.h"
 #include "optionsdialog.h"
 #include "dialogdriver.h"
@@ -14,6 +15,7 @@
 #include "mainwindow.h"
 #include "newdevicewizard.h"
 #include "processvalues.h"
+#include "programstyle.h"
 #include "productlinks.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
@@ -22,6 +24,7 @@
 #include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
 #include "vekprogressdialog.h"
+#include "viewhelpers.h"
 #include "veksync.h"
 #include "veksyncprogressdialog.h"
 #include "veltaro_eula.h"
@@ -30,12 +33,14 @@
 #include "veltaroregisterdialog.h"
 #include "updateavailabledialog.h"
 #include "updateconfigdialog.h"
+#include "httpstestserver.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,14 +86,21 @@ private slots:
             m_dir += QLatin1Char('/') + m_language;
         QVERIFY(QDir().mkpath(m_dir));
         VEKMessageBox::setAnswersRequired(true);
+        // As the program's start does: its style, and dialogs that open centred, as large as
+        // their texts need.
+        ProgramStyle::install();
+        DialogCentring::install();
         if (m_language.isEmpty())
             return;
-        // Boxes and dialogs made here have no window that installs the translation.
-        Q_INIT_RESOURCE(lockoratranslations);
-        const QString file = pseudo() ? QStringLiteral(LOCKORA_PSEUDO_QM)
-                                      : QStringLiteral(":/res/brindlekit_%1.qm").arg(m_language);
-        QVERIFY2(m_translator.load(file), qPrintable(file));
-        QVERIFY(QCoreApplication::installTranslator(&m_translator));
+        // Boxes and dialogs made here have no window that installs the translation; English
+        // is the texts of the source.
+        if (m_language != QLatin1String("en_US")) {
+            Q_INIT_RESOURCE(lockoratranslations);
+            const QString file = pseudo() ? QStringLiteral(LOCKORA_PSEUDO_QM)
+                                          : QStringLiteral(":/res/brindlekit_%1.qm").arg(m_language);
+            QVERIFY2(m_translator.load(file), qPrintable(file));
+            QVERIFY(QCoreApplication::installTranslator(&m_translator));
+        }
         QApplication::setLayoutDirection(direction());
         if (pseudo()) {
             // The search itself: a text of the program passes, one that never met a translator
@@ -103,16 +115,28 @@ private slots:
             QCOMPARE(m_untranslated, QStringList{QStringLiteral("probe QLabel#: \"Not translated\"")});
             m_untranslated.clear();
         }
-        // The fit check itself: a button too narrow for its text, and a label lying over another.
+        // The fit check itself: a button too narrow for its text, one whose padding leaves its
+        // text too little, a label its parent cuts, and a label lying over another.
         QWidget probe;
         auto *layout = new QHBoxLayout(&probe);
         auto *button = new QPushButton(QStringLiteral("A button text far too long"), &probe);
         button->setObjectName(QStringLiteral("narrow"));
         button->setFixedWidth(40);
         layout->addWidget(button);
+        auto *padded = new QPushButton(QStringLiteral("Restore defaults"), &probe);
+        padded->setObjectName(QStringLiteral("padded"));
+        padded->setStyleSheet(QStringLiteral("QPushButton { padding-left:20px; padding-right:20px; }"));
+        padded->setFixedWidth(padded->fontMetrics().horizontalAdvance(padded->text()) + 8);
+        layout->addWidget(padded);
         auto *first = new QLabel(QStringLiteral("1"), &probe);
         first->setObjectName(QStringLiteral("first"));
         layout->addWidget(first);
+        auto *small = new QWidget(&probe);
+        small->setFixedSize(30, 20);
+        layout->addWidget(small);
+        auto *outside = new QLabel(QStringLiteral("A label wider than its parent"), small);
+        outside->setObjectName(QStringLiteral("outside"));
+        outside->adjustSize();
         probe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&probe));
         auto *over = new QLabel(QStringLiteral("2"), &probe);
@@ -121,9 +145,14 @@ private slots:
         over->show();
         m_cutOff.clear();
         findCutOff(&probe, QStringLiteral("probe"));
-        QCOMPARE(m_cutOff.size(), 2);
-        QVERIFY(m_cutOff.at(0).contains(QLatin1String("QLabel#first overlaps QLabel#over")));
-        QVERIFY(m_cutOff.at(1).startsWith(QLatin1String("probe QPushButton#narrow: \"A button text far too long\"")));
+        const QStringList expected{QStringLiteral("probe QLabel#first overlaps QLabel#over"),
+                                   QStringLiteral("probe QPushButton#narrow: \"A button text far too long\""),
+                                   QStringLiteral("probe QPushButton#padded: \"Restore defaults\""),
+                                   QStringLiteral("probe QLabel#outside: \"A label wider than its parent\"")};
+        QCOMPARE(m_cutOff.size(), expected.size());
+        for (const QString &fault : expected)
+            QVERIFY2(std::any_of(m_cutOff.cbegin(), m_cutOff.cend(), [&](const QString &line) { return line.startsWith(fault); }),
+                     qPrintable(fault + QStringLiteral(" not found in:\n") + m_cutOff.join(QLatin1Char('\n'))));
         m_cutOff.clear();
     }
 
@@ -318,6 +347,68 @@ private slots:
         offer.setWindowTitle(product() + T("UpdateController", " - New Version Available"));
         offer.setReleaseNote("<h3>Lockora 6.4</h3><ul><li>Faster unlocking</li><li>Fixes</li></ul>");
         show(&offer, "update_available");
+
+        VEKMessageBox none(QMessageBox::Information, product(),
+                           T("UpdateConfigDialog", "Thank you for using %1\nYou are using %1 %2. There are currently no "
+                                                   "updates available.\nPlease try again later.")
+                               .arg(product(), QStringLiteral("6.3.6W")),
+                           QMessageBox::NoButton);
+        none.addButton(T("UpdateConfigDialog", "Close"), QMessageBox::AcceptRole);
+        show(&none, "box_no_update");
+
+        // The strip while the check waits for a server that does not answer.
+        HttpsTestServer server;
+        server.trustCa();
+        QVERIFY(server.start());
+        HttpsTestServer::Response silent;
+        silent.silent = true;
+        server.route("/cfu_hollin.php", silent);
+        {
+            UpdateConfigDialog checking(server.origin(), QString());
+            checking.setCheckTimeout(60000);
+            checking.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&checking));
+            QTest::mouseClick(checking.findChild<QPushButton *>("btnCheckUpdateNow"), Qt::LeftButton);
+            auto *strip = checking.findChild<QProgressDialog *>("updateCheckProgress");
+            QVERIFY(strip);
+            QVERIFY(QTest::qWaitForWindowExposed(strip));
+            save(strip, "update_checking");
+        }
+
+        // The download window, reached as a user does: check now, accept the offer; the
+        // package never comes, and Cancel ends the download.
+        server.route("/cfu_hollin.php",
+                     HttpsTestServer::Response::ok("<u><ReleaseNote>New</ReleaseNote><url>"
+                                                   + server.url("/files/update.bin").toEncoded() + "</url></u>"));
+        server.route("/files/update.bin", silent);
+        DriveFixture drive;
+        drive.setUp({{QStringLiteral("CheckUpdate"), 4}});
+        MainWindow::StartupEnvironment environment = drive.environment(languageSwitches());
+        environment.updateServer = server.origin();
+        MainWindow window;
+        QCOMPARE(window.init(environment), 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DialogDriver checkNow(QStringLiteral("UpdateConfigDialog"), [](QWidget *dialog) {
+            QObject::connect(qobject_cast<UpdateConfigDialog *>(dialog), &UpdateConfigDialog::checkDone, dialog,
+                             [dialog] { DialogDriver::click(dialog, QStringLiteral("btnClose")); });
+            DialogDriver::click(dialog, QStringLiteral("btnCheckUpdateNow"));
+        });
+        DialogDriver accept(QStringLiteral("UpdateAvailableDialog"), [](QWidget *dialog) {
+            DialogDriver::click(dialog, QStringLiteral("btnUpdate"));
+        });
+        bool pictured = false;
+        DialogDriver downloading(QStringLiteral("updateDownloadProgress"), [&](QWidget *progress) {
+            pictured = QTest::qWaitForWindowExposed(progress);
+            save(progress, "update_download");
+            qobject_cast<QProgressDialog *>(progress)->findChild<QPushButton *>()->click();
+        });
+        QAction *check = window.findChild<QAction *>(QStringLiteral("actionCheckUpdate"));
+        QVERIFY(check && check->isEnabled());
+        check->trigger();
+        QVERIFY(downloading.wasRun());
+        QVERIFY(pictured);
+        QApplication::setLayoutDirection(direction());
     }
 
     // The new-drive wizard's pages, over a second stick to choose.
@@ -681,6 +772,26 @@ private slots:
             progress.addSyncProgress(line);
         progress.updateProgress(40);
         show(&progress, "dialog_sync_progress");
+
+        // The question about a file that went from the vault, on the dialog's own path: it is
+        // kept (the box is closed without an answer).
+        QTemporaryDir computer;
+        const QString gone = computer.path() + QStringLiteral("/Tax returns and receipts/receipt 2023.pdf");
+        QVERIFY(QDir().mkpath(QFileInfo(gone).absolutePath()));
+        QFile file(gone);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("receipt") == 7);
+        file.close();
+        VEKMessageBox::setAnswersRequired(false);
+        DialogDriver question(QStringLiteral("syncDeleteQuestion"), [this](QWidget *box) {
+            if (QTest::qWaitForWindowExposed(box))
+                save(box, QStringLiteral("box_sync_delete"));
+            static_cast<QDialog *>(box)->reject();
+        });
+        progress.show();
+        progress.syncRemoveItem(fixture.work, 100, {}, {gone});
+        VEKMessageBox::setAnswersRequired(true);
+        QVERIFY(question.wasRun());
+        QVERIFY(QFileInfo::exists(gone));
     }
 
     // The dialogs of the window's commands: passwords, options, progress, delete, about.
@@ -904,12 +1015,49 @@ private:
         }
     }
 
-    // Texts wider than the place they have: a label on one line, a button, a tab.
+    // The part of a widget that its parents leave on the screen, in its own coordinates.
+    static QRect shownPart(QWidget *widget) { return widget->visibleRegion().boundingRect(); }
+
+    // Where a button's style draws its text and icon: inside its frame and the padding of its
+    // style sheet.
+    static QRect buttonRoom(QAbstractButton *button)
+    {
+        QRect room = button->rect();
+        if (auto *push = qobject_cast<QPushButton *>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            if (push->autoDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            if (push->isDefault())
+                option.features |= QStyleOptionButton::DefaultButton;
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        } else if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            const bool check = qobject_cast<QCheckBox *>(button);
+            room = button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                                   &option, button);
+        }
+        return room.intersected(shownPart(button));
+    }
+
+    // Texts wider than the place they have: a label on one line, a button, a tab, a group's
+    // title, a list box's choice; the place is what the widget's frame, padding and parents
+    // leave of it.
     void findCutOff(QWidget *root, const QString &picture)
     {
         findOverlaps(root, picture);
         QList<QWidget *> widgets = root->findChildren<QWidget *>();
         widgets.prepend(root);
+        auto cut = [this](const QString &where, const QString &text, int need, int has) {
+            m_cutOff << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(where, text.simplified().left(60)).arg(need).arg(has);
+        };
         for (QWidget *widget : qAsConst(widgets)) {
             if (!widget->isVisible() || (widget != root && widget->isWindow()) || widget->width() <= 0)
                 continue;
@@ -921,22 +1069,27 @@ private:
                 if (text.trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull()
                     || widget->inherits("ElidedLabel"))
                     continue;
-                const QRect room = label->contentsRect();
+                const int margin = label->margin() + qMax(0, label->indent());
+                const QRect room = label->contentsRect().adjusted(margin, 0, -margin, 0).intersected(shownPart(label));
                 if (label->wordWrap()) {
-                    if (label->heightForWidth(label->width()) > label->height() + 2)
+                    const int height = qMin(label->height(), shownPart(label).height());
+                    if (label->heightForWidth(label->width()) > height + 2)
                         m_cutOff << QStringLiteral("%1: \"%2\" needs %3 px of height, has %4")
                                         .arg(where, text.simplified().left(60))
                                         .arg(label->heightForWidth(label->width()))
-                                        .arg(label->height());
+                                        .arg(height);
+                    // A word longer than the line has no place to break.
+                    int longest = 0;
+                    for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                        longest = qMax(longest, metrics.horizontalAdvance(word));
+                    if (longest > room.width() + 1 && !containsIdeographs(text))
+                        cut(where, text, longest, room.width());
                 } else {
                     int widest = 0;
                     for (const QString &line : text.split(QLatin1Char('\n')))
                         widest = qMax(widest, metrics.horizontalAdvance(line));
                     if (widest > room.width() + 1)
-                        m_cutOff << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                                        .arg(where, text.simplified().left(60))
-                                        .arg(widest)
-                                        .arg(room.width());
+                        cut(where, text, widest, room.width());
                 }
             } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
                 QString text = button->text();
@@ -947,15 +1100,67 @@ private:
                 int need = metrics.horizontalAdvance(text);
                 if (!button->icon().isNull())
                     need += button->iconSize().width() + 4;
-                if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
-                    need += 20;
-                if (need > button->width())
-                    m_cutOff << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                                    .arg(where, text.simplified().left(60))
-                                    .arg(need)
-                                    .arg(button->width());
+                const QRect room = buttonRoom(button);
+                if (need > room.width())
+                    cut(where, text, need, room.width());
+            } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+                // A tab bar narrower than its tabs shortens them or scrolls some out of sight.
+                const int has = qMin(tabs->width(), shownPart(tabs).width());
+                if (tabs->sizeHint().width() > has) {
+                    QStringList texts;
+                    for (int i = 0; i < tabs->count(); ++i)
+                        texts << tabs->tabText(i);
+                    cut(where, texts.join(QStringLiteral(" | ")), tabs->sizeHint().width(), has);
+                }
+            } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+                QStyleOptionGroupBox option;
+                option.initFrom(group);
+                option.text = group->title();
+                option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+                if (group->isCheckable())
+                    option.subControls |= QStyle::SC_GroupBoxCheckBox;
+                const int need = metrics.horizontalAdvance(group->title());
+                const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+                const QRect room = label.intersected(group->rect()).intersected(shownPart(group));
+                if (!group->title().isEmpty() && need > room.width() + 1)
+                    cut(where, group->title(), need, room.width());
+            } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+                // The hint an empty vault view writes over its viewport (a header shares the
+                // view's model but writes none).
+                const ViewHint hint = viewHint(view);
+                if (hint.text.isEmpty() || qobject_cast<QHeaderView *>(view))
+                    continue;
+                const QRect room = view->viewport()->rect().intersected(shownPart(view->viewport()));
+                const QRect need = QFontMetrics(hint.font, view->viewport()).boundingRect(hint.rect, hint.flags, hint.text);
+                if (!room.contains(need))
+                    m_cutOff << QStringLiteral("%1: hint \"%2\" needs %3, has %4")
+                                    .arg(where, hint.text)
+                                    .arg(QStringLiteral("%1,%2 %3x%4").arg(need.x()).arg(need.y()).arg(need.width()).arg(need.height()),
+                                         QStringLiteral("%1,%2 %3x%4").arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height()));
+            } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+                if (combo->isEditable() || combo->currentText().isEmpty())
+                    continue;
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.currentText = combo->currentText();
+                option.frame = combo->hasFrame();
+                const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                   QStyle::SC_ComboBoxEditField, combo);
+                int need = metrics.horizontalAdvance(combo->currentText());
+                if (!combo->itemIcon(combo->currentIndex()).isNull())
+                    need += combo->iconSize().width() + 4;
+                const QRect room = field.intersected(shownPart(combo));
+                if (need > room.width() + 1)
+                    cut(where, combo->currentText(), need, room.width());
             }
         }
+    }
+
+    // Chinese and Japanese lines break between any two characters.
+    static bool containsIdeographs(const QString &text)
+    {
+        static const QRegularExpression ideographs(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ac00}-\\x{d7af}]"));
+        return ideographs.match(text).hasMatch();
     }
 
     QString m_language;

@@ -101,7 +101,7 @@ bool UpdateController::autoUpdate()
     QProgressDialog waiting(tr("Checking for updates... please wait"), QString(), 0, 0, nullptr,
                             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     waiting.setObjectName(QStringLiteral("updateCheckProgress"));
-    waiting.setFixedSize(380, 80);
+    waiting.setMinimumWidth(380);
     waiting.setMinimumDuration(0);
     waiting.show();
     check.start(currentLanguage);
@@ -169,7 +169,7 @@ void UpdateController::downloadAndInstallUpdate()
 
     QProgressDialog progress(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     progress.setObjectName(QStringLiteral("updateDownloadProgress"));
-    progress.setFixedSize(400, 110);
+    progress.setMinimumWidth(400);
     progress.setWindowModality(Qt::WindowModal);
     progress.setWindowTitle(appTitle());
     progress.setCancelButtonText(QCoreApplication::translate("MainWindowClass", "Cancel"));

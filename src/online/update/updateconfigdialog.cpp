@@ -105,7 +105,7 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
     waiting = new QProgressDialog(tr("Checking for updates... please wait"), QString(), 0, 0, this);
     waiting->setObjectName(QStringLiteral("updateCheckProgress"));
     waiting->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
-    waiting->setFixedSize(380, 80);
+    waiting->setMinimumWidth(380);
     waiting->setMinimumDuration(0);
     waiting->show();
     check->start(language);

@@ -38,10 +38,23 @@ void DialogCentring::centre(QWidget *dialog)
     dialog->setAttribute(Qt::WA_Moved, false);
 }
 
+void DialogCentring::growToContents(QWidget *dialog)
+{
+    const QSize need = dialog->sizeHint();
+    if (!need.isValid())
+        return;
+    const QSize size = dialog->size().expandedTo(need.boundedTo(dialog->maximumSize()));
+    if (size != dialog->size())
+        dialog->resize(size);
+}
+
 bool DialogCentring::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *dialog = qobject_cast<QDialog *>(watched);
+        // Before the window maps, so that it shows once, at its size.
+        if (dialog && dialog->isWindow())
+            growToContents(dialog);
         if (dialog && dialog->isWindow() && !dialog->testAttribute(Qt::WA_Moved)) {
             // After the dialog's own show handling, which may still change its size.
             const QPointer<QDialog> shown(dialog);

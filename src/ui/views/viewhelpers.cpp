@@ -8,9 +8,37 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+ViewHint viewHint(const QAbstractItemView *view)
+{
+    ViewHint hint;
+    const QAbstractItemModel *model = view->model();
+    if (!model || model->objectName() != QLatin1String("VEKFileSystemModel") || model->rowCount() != 0)
+        return hint;
+    const VEKItemContainer *shown = static_cast<const VEKFileSystemModel *>(model)->container();
+    const bool root = shown && shown->className() == VEKItem::RootClass;
+    hint.text = root ? QCoreApplication::translate("MainWindowClass", "Add a vault here")
+                     : QCoreApplication::translate("MainWindowClass", "Add a file or create a folder here");
+    hint.font = QFont(QStringLiteral("Arial"), 18);
+    hint.font.setWeight(QFont::Bold);
+    hint.font.setItalic(false);
+    // Centred a little left of the middle, clear of the watermark at the right.
+    const bool rtl = view->layoutDirection() == Qt::RightToLeft;
+    hint.rect = QRect(rtl ? 0 : -100, 0, view->width(), view->height());
+    hint.flags = Qt::AlignCenter;
+    // A text too long for that place (a longer translation) stays within the viewport, broken
+    // into lines where it must.
+    const QRect viewport = view->viewport()->rect();
+    if (!viewport.contains(QFontMetrics(hint.font, view->viewport()).boundingRect(hint.rect, hint.flags, hint.text))) {
+        hint.rect = viewport;
+        hint.flags = Qt::AlignCenter | Qt::TextWordWrap;
+    }
+    return hint;
+}
 
 void paintViewWatermark(QAbstractItemView *view)
 {
@@ -20,24 +48,16 @@ void paintViewWatermark(QAbstractItemView *view)
     const QString name = model->objectName();
     const bool rtl = view->layoutDirection() == Qt::RightToLeft;
     const int width = view->width();
-    const int height = view->height();
 
     if (name == QLatin1String("VEKFileSystemModel")) {
         const QPixmap image =
             IconProvider::getMirroredPixmap(QStringLiteral(":/res/veltaro_watermark_vault.png"), rtl);
         QPainter painter(view->viewport());
-        if (model->rowCount() == 0) {
-            const VEKItemContainer *shown = static_cast<const VEKFileSystemModel *>(model)->container();
-            const bool root = shown && shown->className() == VEKItem::RootClass;
-            QFont font(QStringLiteral("Arial"), 18);
-            font.setWeight(QFont::Bold);
-            font.setItalic(false);
-            painter.setFont(font);
+        const ViewHint hint = viewHint(view);
+        if (!hint.text.isEmpty()) {
+            painter.setFont(hint.font);
             painter.setPen(QColor(238, 238, 238));
-            painter.drawText(QRect(rtl ? 0 : -100, 0, width, height), Qt::AlignCenter,
-                             root ? QCoreApplication::translate("MainWindowClass", "Add a vault here")
-                                  : QCoreApplication::translate("MainWindowClass",
-                                                                "Add a file or create a folder here"));
+            painter.drawText(hint.rect, hint.flags, hint.text);
         }
         painter.setOpacity(120.0 / 255.0);
         painter.drawPixmap(rtl ? 0 : width - image.width(), 0, image);

@@ -1,9 +1,12 @@
 #ifndef VIEWHELPERS_H
 #define VIEWHELPERS_H
 
+#include <QFont>
 #include <QList>
 #include <QModelIndexList>
 #include <QPoint>
+#include <QRect>
+#include <QString>
 
 class QAbstractItemView;
 class QKeyEvent;
@@ -14,6 +17,17 @@ class VEKItem;
 
 // The hint of an empty vault view and the watermark image, painted over the view's content.
 void paintViewWatermark(QAbstractItemView *view);
+
+// The hint an empty vault view writes on its viewport: its text (empty when it writes none),
+// font, and the rectangle and alignment flags it is drawn with.
+struct ViewHint
+{
+    QString text;
+    QFont font;
+    QRect rect;
+    int flags = 0;
+};
+ViewHint viewHint(const QAbstractItemView *view);
 
 // After the base class took a press: a left press on empty space (hit has no row) clears the
 // selection and leaves nothing current when clearOnEmpty is set; every other press reports
