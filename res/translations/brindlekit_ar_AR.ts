@@ -98,6 +98,38 @@
         <source>The vault folder %1 cannot be put back: %2</source>
         <translation>تتعذر إعادة مجلد الخزنة %1 إلى مكانه: %2</translation>
     </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -496,14 +528,6 @@ Please enter a new name</source>
         <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;</source>
-        <translation>يحتوي %1 بالفعل على ملف باسم &apos;</translation>
-    </message>
-    <message>
-        <source>&apos;. Would you like to replace the existing file?</source>
-        <translation>&apos;. هل تريد استبدال الملف الموجود؟</translation>
-    </message>
-    <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>يتعذر تشفير الملف المحدد. قد يرجع ذلك إلى قيد في نظام ملفات محرك أقراص USB المحمول، أو إلى امتلاء محرك الأقراص.</translation>
     </message>
@@ -606,6 +630,22 @@ Please enter a new name</source>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
         <translation>الملف [%1] غير صالح ولا يمكن فتحه أو فك تشفيره.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the opened files in their vaults...</source>
+        <translation type="unfinished">جارٍ تخزين الملفات المفتوحة في خزناتها...</translation>
+    </message>
+    <message>
+        <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -888,6 +928,14 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
 </context>
 <context>
+    <name>LinkOpener</name>
+    <message>
+        <source>There is no web browser on this computer to open the page. Its address is:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LocalController</name>
     <message>
         <source>Please enter a name for your new folder:</source>
@@ -939,6 +987,34 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source>The changes to %1 could not be stored in the vault. The vaults stay open so that they are not lost: save the file again, or keep a copy of it elsewhere.</source>
         <translation>تعذر تخزين التغييرات على %1 في الخزنة. ستبقى الخزنات مفتوحة حتى لا تُفقد التغييرات: احفظ الملف مرة أخرى، أو احتفظ بنسخة منه في مكان آخر.</translation>
+    </message>
+    <message>
+        <source>Asking about opened files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Discard </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Keep </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Put Back </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the opened files back into their vaults...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1092,6 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source> - About</source>
         <translation> - حول</translation>
-    </message>
-    <message>
-        <source>The support page %1 cannot be opened in a web browser.</source>
-        <translation>يتعذر فتح صفحة الدعم %1 في مستعرض ويب.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be read (err=%2).</source>
@@ -1365,16 +1437,8 @@ Please check the Lockora website for upgrade instructions.</source>
         <translation>ملفاتي المحمية</translation>
     </message>
     <message>
-        <source>, Vault Protection: %1</source>
-        <translation>، حماية الخزنة: %1</translation>
-    </message>
-    <message>
         <source> (%1% used)</source>
         <translation> (%1% مستخدمة)</translation>
-    </message>
-    <message>
-        <source>free on disk out of</source>
-        <translation>متوفرة على القرص من أصل</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
@@ -1408,6 +1472,14 @@ Please check the Lockora website for upgrade instructions.</source>
         <source>This vault is in read-only mode.</source>
         <translation>هذه الخزنة في وضع القراءة فقط.</translation>
     </message>
+    <message>
+        <source>%1, Vault Protection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% used)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NavigationController</name>
@@ -1422,6 +1494,10 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
         <translation>يتعذر على التطبيق فتح الملف لأنه لا يجد أي محرر لهذا النوع من الملفات.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1867,10 @@ Function: %3 condition %4</source>
         <translation>خطأ في إرسال التقرير!
 %2 (%1)</translation>
     </message>
+    <message>
+        <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramCopy</name>
@@ -1816,10 +1896,6 @@ Function: %3 condition %4</source>
     <message>
         <source> - Vault Property</source>
         <translation> - خصائص الخزنة</translation>
-    </message>
-    <message>
-        <source>Working on the vault</source>
-        <translation>جارٍ العمل على الخزنة</translation>
     </message>
     <message>
         <source> - Folder Property</source>
@@ -2197,6 +2273,31 @@ Function: %3 condition %4</source>
         <translation>تعذرت استعادة الخزنة. وهي على حالها كما كانت من قبل.
 %1</translation>
     </message>
+    <message>
+        <source>Restoring a vault</source>
+        <translation type="unfinished">استعادة خزنة</translation>
+    </message>
+    <message>
+        <source>Opening the restored vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing the backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault&apos;s earlier content lies in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be restored.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2474,6 +2575,10 @@ Please try again later.</source>
         <translation>فشل التحقق من وجود تحديثات:
 %1</translation>
     </message>
+    <message>
+        <source>The online update service is not set up in this build of Lockora.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>
@@ -2571,6 +2676,22 @@ Please try again later.</source>
     <message>
         <source>Cannot start %1.</source>
         <translation>يتعذر بدء %1.</translation>
+    </message>
+    <message>
+        <source>The download is larger than %1 MiB and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package does not name its version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package is version %1, not the offered version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package (version %1) is not newer than this program (version %2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2998,18 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Starting scan on %1 %2 to %3</source>
         <translation>جارٍ بدء الفحص على %1: من %2 إلى %3</translation>
     </message>
+    <message>
+        <source>%1 changed during the synchronization; it is left for the next run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the folder %1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1 is where another drive is mounted</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -2915,16 +3048,6 @@ You can either delete the file reference or check if the drive is connected and 
     <message>
         <source> - File Deletion Verification</source>
         <translation> - تأكيد حذف الملف</translation>
-    </message>
-    <message>
-        <source>The file listed below will be permanently deleted. Do you wish to continue?
-You will not be able to recover this file if you continue.
-
- %1</source>
-        <translation>سيتم حذف الملف المذكور أدناه نهائيًا. هل تريد المتابعة؟
-لن تتمكن من استرداد هذا الملف إذا تابعت.
-
- %1</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2989,6 +3112,42 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>تم</translation>
+    </message>
+    <message>
+        <source>The synchronization did not complete. The progress log shows why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
+You will not be able to recover this folder if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
+You will not be able to recover this folder if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled: the remaining deletions were not made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3194,6 +3353,26 @@ You will not be able to recover this file if you continue.
         <source>The vault was not repaired: %1</source>
         <translation>لم يتم إصلاح الخزنة: %1</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the vault&apos;s password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading the vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repairing the vault</source>
+        <translation type="unfinished">جارٍ إصلاح الخزنة</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>
@@ -3248,6 +3427,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Your password or email is not correct. Please try again.</source>
         <translation>كلمة المرور أو البريد الإلكتروني غير صحيح. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The Cloud Login service is not set up in this build of Lockora.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

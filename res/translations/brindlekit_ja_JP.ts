@@ -98,6 +98,38 @@
         <source>The vault folder %1 cannot be put back: %2</source>
         <translation>保管庫フォルダー %1 を元に戻せません: %2</translation>
     </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -496,14 +528,6 @@ Please enter a new name</source>
         <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;</source>
-        <translation>%1 には既に同じ名前のファイル &apos;</translation>
-    </message>
-    <message>
-        <source>&apos;. Would you like to replace the existing file?</source>
-        <translation>&apos; があります。既存のファイルを置き換えますか?</translation>
-    </message>
-    <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>選択したファイルを暗号化できません。USB フラッシュ ドライブのファイル システムの制限か、ドライブがいっぱいであることが原因の可能性があります。</translation>
     </message>
@@ -606,6 +630,22 @@ Please enter a new name</source>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
         <translation>ファイル [%1] は無効なため、開くことも復号することもできません。</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the opened files in their vaults...</source>
+        <translation type="unfinished">開いているファイルをそれぞれの保管庫に格納しています...</translation>
+    </message>
+    <message>
+        <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -888,6 +928,14 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
 </context>
 <context>
+    <name>LinkOpener</name>
+    <message>
+        <source>There is no web browser on this computer to open the page. Its address is:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LocalController</name>
     <message>
         <source>Please enter a name for your new folder:</source>
@@ -939,6 +987,34 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source>The changes to %1 could not be stored in the vault. The vaults stay open so that they are not lost: save the file again, or keep a copy of it elsewhere.</source>
         <translation>%1 への変更を保管庫に格納できませんでした。変更が失われないよう、保管庫は開いたままです。ファイルをもう一度保存するか、別の場所にコピーを保存してください。</translation>
+    </message>
+    <message>
+        <source>Asking about opened files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Discard </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Keep </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Put Back </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the opened files back into their vaults...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1092,6 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source> - About</source>
         <translation> - バージョン情報</translation>
-    </message>
-    <message>
-        <source>The support page %1 cannot be opened in a web browser.</source>
-        <translation>サポート ページ %1 を Web ブラウザーで開けません。</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be read (err=%2).</source>
@@ -1365,16 +1437,8 @@ Please check the Lockora website for upgrade instructions.</source>
         <translation>保護されたファイル</translation>
     </message>
     <message>
-        <source>, Vault Protection: %1</source>
-        <translation>、保管庫の保護: %1</translation>
-    </message>
-    <message>
         <source> (%1% used)</source>
         <translation> (%1% 使用中)</translation>
-    </message>
-    <message>
-        <source>free on disk out of</source>
-        <translation>空き / ディスク全体</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
@@ -1408,6 +1472,14 @@ Please check the Lockora website for upgrade instructions.</source>
         <source>This vault is in read-only mode.</source>
         <translation>この保管庫は読み取り専用モードです。</translation>
     </message>
+    <message>
+        <source>%1, Vault Protection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% used)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NavigationController</name>
@@ -1422,6 +1494,10 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
         <translation>この種類のファイルを開くエディターが見つからないため、アプリケーションで開けません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1867,10 @@ Function: %3 condition %4</source>
         <translation>レポートの送信中にエラーが発生しました。
 %2 (%1)</translation>
     </message>
+    <message>
+        <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramCopy</name>
@@ -1816,10 +1896,6 @@ Function: %3 condition %4</source>
     <message>
         <source> - Vault Property</source>
         <translation> - 保管庫のプロパティ</translation>
-    </message>
-    <message>
-        <source>Working on the vault</source>
-        <translation>保管庫を処理しています</translation>
     </message>
     <message>
         <source> - Folder Property</source>
@@ -2192,6 +2268,31 @@ Function: %3 condition %4</source>
         <translation>保管庫を復元できませんでした。保管庫は以前の状態のままです。
 %1</translation>
     </message>
+    <message>
+        <source>Restoring a vault</source>
+        <translation type="unfinished">保管庫を復元しています</translation>
+    </message>
+    <message>
+        <source>Opening the restored vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing the backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault&apos;s earlier content lies in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be restored.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2469,6 +2570,10 @@ Please try again later.</source>
         <translation>更新プログラムの確認に失敗しました:
 %1</translation>
     </message>
+    <message>
+        <source>The online update service is not set up in this build of Lockora.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>
@@ -2566,6 +2671,22 @@ Please try again later.</source>
     <message>
         <source>Cannot start %1.</source>
         <translation>%1 を起動できません。</translation>
+    </message>
+    <message>
+        <source>The download is larger than %1 MiB and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package does not name its version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package is version %1, not the offered version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package (version %1) is not newer than this program (version %2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2847,6 +2968,18 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Starting scan on %1 %2 to %3</source>
         <translation>%1 でスキャンを開始しています: %2 から %3</translation>
     </message>
+    <message>
+        <source>%1 changed during the synchronization; it is left for the next run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the folder %1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1 is where another drive is mounted</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -2885,16 +3018,6 @@ You can either delete the file reference or check if the drive is connected and 
     <message>
         <source> - File Deletion Verification</source>
         <translation> - ファイル削除の確認</translation>
-    </message>
-    <message>
-        <source>The file listed below will be permanently deleted. Do you wish to continue?
-You will not be able to recover this file if you continue.
-
- %1</source>
-        <translation>以下のファイルは完全に削除されます。続行しますか?
-続行すると、このファイルは回復できなくなります。
-
- %1</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2959,6 +3082,42 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>The synchronization did not complete. The progress log shows why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
+You will not be able to recover this folder if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
+You will not be able to recover this folder if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled: the remaining deletions were not made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3164,6 +3323,26 @@ You will not be able to recover this file if you continue.
         <source>The vault was not repaired: %1</source>
         <translation>保管庫は修復されませんでした: %1</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the vault&apos;s password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading the vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repairing the vault</source>
+        <translation type="unfinished">保管庫を修復しています</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>
@@ -3218,6 +3397,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Your password or email is not correct. Please try again.</source>
         <translation>パスワードまたはメール アドレスが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Cloud Login service is not set up in this build of Lockora.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

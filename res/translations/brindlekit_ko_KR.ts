@@ -98,6 +98,38 @@
         <source>The vault folder %1 cannot be put back: %2</source>
         <translation>보관함 폴더 %1을(를) 원래대로 되돌릴 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -496,14 +528,6 @@ Please enter a new name</source>
         <translation>%1 파일 이름에 일부 플랫폼에서 허용되지 않는 문자가 포함되어 있습니다.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;</source>
-        <translation>%1에 이미 &apos;</translation>
-    </message>
-    <message>
-        <source>&apos;. Would you like to replace the existing file?</source>
-        <translation>&apos; 파일 이름이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
-    </message>
-    <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>선택한 파일을 암호화할 수 없습니다. USB 플래시 드라이브 파일 시스템의 제한 때문이거나 드라이브가 가득 찼기 때문일 수 있습니다.</translation>
     </message>
@@ -606,6 +630,22 @@ Please enter a new name</source>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
         <translation>[%1] 파일이 잘못되어 열거나 암호 해독할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the opened files in their vaults...</source>
+        <translation type="unfinished">열려 있는 파일을 해당 보관함에 저장하는 중...</translation>
+    </message>
+    <message>
+        <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -888,6 +928,14 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
     </message>
 </context>
 <context>
+    <name>LinkOpener</name>
+    <message>
+        <source>There is no web browser on this computer to open the page. Its address is:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LocalController</name>
     <message>
         <source>Please enter a name for your new folder:</source>
@@ -939,6 +987,34 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
     <message>
         <source>The changes to %1 could not be stored in the vault. The vaults stay open so that they are not lost: save the file again, or keep a copy of it elsewhere.</source>
         <translation>%1의 변경 내용을 보관함에 저장할 수 없습니다. 변경 내용이 손실되지 않도록 보관함은 열린 상태로 유지됩니다. 파일을 다시 저장하거나 다른 위치에 복사본을 보관하십시오.</translation>
+    </message>
+    <message>
+        <source>Asking about opened files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Discard </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Keep </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Put Back </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the opened files back into their vaults...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1092,6 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
     <message>
         <source> - About</source>
         <translation> - 정보</translation>
-    </message>
-    <message>
-        <source>The support page %1 cannot be opened in a web browser.</source>
-        <translation>지원 페이지 %1을(를) 웹 브라우저에서 열 수 없습니다.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be read (err=%2).</source>
@@ -1365,16 +1437,8 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
         <translation>보호된 파일</translation>
     </message>
     <message>
-        <source>, Vault Protection: %1</source>
-        <translation>, 보관함 보호: %1</translation>
-    </message>
-    <message>
         <source> (%1% used)</source>
         <translation> (%1% 사용 중)</translation>
-    </message>
-    <message>
-        <source>free on disk out of</source>
-        <translation>사용 가능 / 디스크 전체</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
@@ -1408,6 +1472,14 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
         <source>This vault is in read-only mode.</source>
         <translation>이 보관함은 읽기 전용 모드입니다.</translation>
     </message>
+    <message>
+        <source>%1, Vault Protection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% used)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NavigationController</name>
@@ -1422,6 +1494,10 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
         <translation>이 형식의 파일을 열 수 있는 편집기를 찾을 수 없어 응용 프로그램에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1867,10 @@ Function: %3 condition %4</source>
         <translation>보고서를 보내는 동안 오류가 발생했습니다.
 %2(%1)</translation>
     </message>
+    <message>
+        <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramCopy</name>
@@ -1816,10 +1896,6 @@ Function: %3 condition %4</source>
     <message>
         <source> - Vault Property</source>
         <translation> - 보관함 속성</translation>
-    </message>
-    <message>
-        <source>Working on the vault</source>
-        <translation>보관함 작업 중</translation>
     </message>
     <message>
         <source> - Folder Property</source>
@@ -2192,6 +2268,31 @@ Function: %3 condition %4</source>
         <translation>보관함을 복원할 수 없습니다. 보관함은 이전 상태 그대로입니다.
 %1</translation>
     </message>
+    <message>
+        <source>Restoring a vault</source>
+        <translation type="unfinished">보관함을 복원하는 중</translation>
+    </message>
+    <message>
+        <source>Opening the restored vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing the backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault&apos;s earlier content lies in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be restored.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2469,6 +2570,10 @@ Please try again later.</source>
         <translation>업데이트를 확인하지 못했습니다:
 %1</translation>
     </message>
+    <message>
+        <source>The online update service is not set up in this build of Lockora.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>
@@ -2566,6 +2671,22 @@ Please try again later.</source>
     <message>
         <source>Cannot start %1.</source>
         <translation>%1을(를) 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The download is larger than %1 MiB and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package does not name its version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package is version %1, not the offered version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package (version %1) is not newer than this program (version %2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2847,6 +2968,18 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Starting scan on %1 %2 to %3</source>
         <translation>%1에서 검사를 시작하는 중: %2에서 %3(으)로</translation>
     </message>
+    <message>
+        <source>%1 changed during the synchronization; it is left for the next run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the folder %1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1 is where another drive is mounted</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -2885,16 +3018,6 @@ You can either delete the file reference or check if the drive is connected and 
     <message>
         <source> - File Deletion Verification</source>
         <translation> - 파일 삭제 확인</translation>
-    </message>
-    <message>
-        <source>The file listed below will be permanently deleted. Do you wish to continue?
-You will not be able to recover this file if you continue.
-
- %1</source>
-        <translation>아래 파일이 영구적으로 삭제됩니다. 계속하시겠습니까?
-계속하면 이 파일을 복구할 수 없습니다.
-
- %1</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2959,6 +3082,42 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>The synchronization did not complete. The progress log shows why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
+You will not be able to recover this folder if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
+You will not be able to recover this folder if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled: the remaining deletions were not made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3164,6 +3323,26 @@ You will not be able to recover this file if you continue.
         <source>The vault was not repaired: %1</source>
         <translation>보관함을 복구하지 않았습니다: %1</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the vault&apos;s password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading the vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repairing the vault</source>
+        <translation type="unfinished">보관함을 복구하는 중</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>
@@ -3218,6 +3397,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Your password or email is not correct. Please try again.</source>
         <translation>암호 또는 전자 메일이 올바르지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The Cloud Login service is not set up in this build of Lockora.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,38 @@
         <source>The vault folder %1 cannot be put back: %2</source>
         <translation>Não é possível repor a pasta do cofre %1: %2</translation>
     </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -496,14 +528,6 @@ Introduza um novo nome</translation>
         <translation>O nome de ficheiro %1 contém carateres que não são permitidos em todas as plataformas.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;</source>
-        <translation>O %1 já contém um ficheiro com o nome «</translation>
-    </message>
-    <message>
-        <source>&apos;. Would you like to replace the existing file?</source>
-        <translation>». Pretende substituir o ficheiro existente?</translation>
-    </message>
-    <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>Não é possível encriptar o ficheiro selecionado. Isto pode dever-se a uma restrição do sistema de ficheiros da unidade flash USB ou ao facto de a unidade estar cheia.</translation>
     </message>
@@ -606,6 +630,22 @@ Introduza um novo nome</translation>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
         <translation>O ficheiro [%1] não é válido e não pode ser aberto nem desencriptado.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the opened files in their vaults...</source>
+        <translation type="unfinished">A guardar os ficheiros abertos nos respetivos cofres...</translation>
+    </message>
+    <message>
+        <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -888,6 +928,14 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
     </message>
 </context>
 <context>
+    <name>LinkOpener</name>
+    <message>
+        <source>There is no web browser on this computer to open the page. Its address is:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LocalController</name>
     <message>
         <source>Please enter a name for your new folder:</source>
@@ -939,6 +987,34 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
     <message>
         <source>The changes to %1 could not be stored in the vault. The vaults stay open so that they are not lost: save the file again, or keep a copy of it elsewhere.</source>
         <translation>Não foi possível guardar no cofre as alterações a %1. Os cofres permanecem abertos para que as alterações não se percam: guarde o ficheiro novamente ou mantenha uma cópia noutro local.</translation>
+    </message>
+    <message>
+        <source>Asking about opened files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Discard </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Keep </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Put Back </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the opened files back into their vaults...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1092,6 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
     <message>
         <source> - About</source>
         <translation> – Acerca de</translation>
-    </message>
-    <message>
-        <source>The support page %1 cannot be opened in a web browser.</source>
-        <translation>Não é possível abrir a página de suporte %1 num browser.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be read (err=%2).</source>
@@ -1365,16 +1437,8 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
         <translation>Os Meus Ficheiros Protegidos</translation>
     </message>
     <message>
-        <source>, Vault Protection: %1</source>
-        <translation>, proteção do cofre: %1</translation>
-    </message>
-    <message>
         <source> (%1% used)</source>
         <translation> (%1% utilizado)</translation>
-    </message>
-    <message>
-        <source>free on disk out of</source>
-        <translation>livres no disco de um total de</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
@@ -1408,6 +1472,14 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
         <source>This vault is in read-only mode.</source>
         <translation>Este cofre está no modo só de leitura.</translation>
     </message>
+    <message>
+        <source>%1, Vault Protection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% used)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NavigationController</name>
@@ -1422,6 +1494,10 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
         <translation>A aplicação não consegue abrir o ficheiro porque não encontra nenhum editor para este tipo de ficheiro.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1867,10 @@ Função: %3, condição %4</translation>
         <translation>Erro ao enviar o relatório!
 %2 (%1)</translation>
     </message>
+    <message>
+        <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramCopy</name>
@@ -1816,10 +1896,6 @@ Função: %3, condição %4</translation>
     <message>
         <source> - Vault Property</source>
         <translation> – Propriedades do cofre</translation>
-    </message>
-    <message>
-        <source>Working on the vault</source>
-        <translation>A trabalhar no cofre</translation>
     </message>
     <message>
         <source> - Folder Property</source>
@@ -2193,6 +2269,31 @@ Função: %3, condição %4</translation>
         <translation>Não foi possível restaurar o cofre. Ficou como estava.
 %1</translation>
     </message>
+    <message>
+        <source>Restoring a vault</source>
+        <translation type="unfinished">A restaurar um cofre</translation>
+    </message>
+    <message>
+        <source>Opening the restored vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing the backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault&apos;s earlier content lies in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be restored.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2470,6 +2571,10 @@ Tente novamente mais tarde.</translation>
         <translation>Falha ao procurar atualizações:
 %1</translation>
     </message>
+    <message>
+        <source>The online update service is not set up in this build of Lockora.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>
@@ -2567,6 +2672,22 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>Cannot start %1.</source>
         <translation>Não é possível iniciar %1.</translation>
+    </message>
+    <message>
+        <source>The download is larger than %1 MiB and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package does not name its version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package is version %1, not the offered version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package (version %1) is not newer than this program (version %2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2974,18 @@ Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e
         <source>Starting scan on %1 %2 to %3</source>
         <translation>A iniciar a análise em %1: %2 com %3</translation>
     </message>
+    <message>
+        <source>%1 changed during the synchronization; it is left for the next run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the folder %1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1 is where another drive is mounted</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -2891,16 +3024,6 @@ Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e
     <message>
         <source> - File Deletion Verification</source>
         <translation> – Verificação de eliminação de ficheiro</translation>
-    </message>
-    <message>
-        <source>The file listed below will be permanently deleted. Do you wish to continue?
-You will not be able to recover this file if you continue.
-
- %1</source>
-        <translation>O ficheiro indicado abaixo será eliminado permanentemente. Pretende continuar?
-Se continuar, não será possível recuperar este ficheiro.
-
- %1</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2965,6 +3088,42 @@ Se continuar, não será possível recuperar este ficheiro.
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>The synchronization did not complete. The progress log shows why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
+You will not be able to recover this folder if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
+You will not be able to recover this folder if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled: the remaining deletions were not made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3170,6 +3329,26 @@ Se continuar, não será possível recuperar este ficheiro.
         <source>The vault was not repaired: %1</source>
         <translation>O cofre não foi reparado: %1</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the vault&apos;s password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading the vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repairing the vault</source>
+        <translation type="unfinished">A reparar o cofre</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>
@@ -3224,6 +3403,10 @@ Se continuar, não será possível recuperar este ficheiro.
     <message>
         <source>Your password or email is not correct. Please try again.</source>
         <translation>A palavra-passe ou o e-mail não estão corretos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The Cloud Login service is not set up in this build of Lockora.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

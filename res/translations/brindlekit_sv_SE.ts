@@ -98,6 +98,38 @@
         <source>The vault folder %1 cannot be put back: %2</source>
         <translation>Det går inte att lägga tillbaka valvmappen %1: %2</translation>
     </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -496,14 +528,6 @@ Ange ett nytt namn</translation>
         <translation>Filnamnet %1 innehåller tecken som inte är tillåtna på alla plattformar.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;</source>
-        <translation>%1 innehåller redan en fil med namnet &apos;</translation>
-    </message>
-    <message>
-        <source>&apos;. Would you like to replace the existing file?</source>
-        <translation>&apos;. Vill du ersätta den befintliga filen?</translation>
-    </message>
-    <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>Det går inte att kryptera den valda filen. Det kan bero på en begränsning i USB-minnets filsystem eller på att enheten är full.</translation>
     </message>
@@ -606,6 +630,22 @@ Ange ett nytt namn</translation>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
         <translation>Filen [%1] är ogiltig och kan inte öppnas eller dekrypteras.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the opened files in their vaults...</source>
+        <translation type="unfinished">Sparar de öppnade filerna i sina valv...</translation>
+    </message>
+    <message>
+        <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -888,6 +928,14 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
     </message>
 </context>
 <context>
+    <name>LinkOpener</name>
+    <message>
+        <source>There is no web browser on this computer to open the page. Its address is:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LocalController</name>
     <message>
         <source>Please enter a name for your new folder:</source>
@@ -939,6 +987,34 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
     <message>
         <source>The changes to %1 could not be stored in the vault. The vaults stay open so that they are not lost: save the file again, or keep a copy of it elsewhere.</source>
         <translation>Ändringarna i %1 kunde inte sparas i valvet. Valven förblir öppna så att ändringarna inte går förlorade: spara filen igen eller spara en kopia av den någon annanstans.</translation>
+    </message>
+    <message>
+        <source>Asking about opened files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Discard </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Keep </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Put Back </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the opened files back into their vaults...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1092,6 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
     <message>
         <source> - About</source>
         <translation> - Om</translation>
-    </message>
-    <message>
-        <source>The support page %1 cannot be opened in a web browser.</source>
-        <translation>Det går inte att öppna supportsidan %1 i en webbläsare.</translation>
     </message>
     <message>
         <source>The password was not changed: %1 cannot be read (err=%2).</source>
@@ -1365,16 +1437,8 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
         <translation>Mina skyddade filer</translation>
     </message>
     <message>
-        <source>, Vault Protection: %1</source>
-        <translation>, Valvskydd: %1</translation>
-    </message>
-    <message>
         <source> (%1% used)</source>
         <translation> (%1 % använt)</translation>
-    </message>
-    <message>
-        <source>free on disk out of</source>
-        <translation>ledigt på disken av</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
@@ -1408,6 +1472,14 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
         <source>This vault is in read-only mode.</source>
         <translation>Valvet är i skrivskyddat läge.</translation>
     </message>
+    <message>
+        <source>%1, Vault Protection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 free on disk out of %2 (%3% used)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NavigationController</name>
@@ -1422,6 +1494,10 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
         <translation>Programmet kan inte öppna filen eftersom det inte hittar något program för den här filtypen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1867,10 @@ Funktion: %3 villkor %4</translation>
         <translation>Det gick inte att skicka rapporten.
 %2 (%1)</translation>
     </message>
+    <message>
+        <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramCopy</name>
@@ -1816,10 +1896,6 @@ Funktion: %3 villkor %4</translation>
     <message>
         <source> - Vault Property</source>
         <translation> - Valvegenskaper</translation>
-    </message>
-    <message>
-        <source>Working on the vault</source>
-        <translation>Arbetar med valvet</translation>
     </message>
     <message>
         <source> - Folder Property</source>
@@ -2193,6 +2269,31 @@ Funktion: %3 villkor %4</translation>
         <translation>Det gick inte att återställa valvet. Det är oförändrat.
 %1</translation>
     </message>
+    <message>
+        <source>Restoring a vault</source>
+        <translation type="unfinished">Återställer ett valv</translation>
+    </message>
+    <message>
+        <source>Opening the restored vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing the backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault&apos;s earlier content lies in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be restored.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2470,6 +2571,10 @@ Försök igen senare.</translation>
         <translation>Sökningen efter uppdateringar misslyckades:
 %1</translation>
     </message>
+    <message>
+        <source>The online update service is not set up in this build of Lockora.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>
@@ -2567,6 +2672,22 @@ Försök igen senare.</translation>
     <message>
         <source>Cannot start %1.</source>
         <translation>Det går inte att starta %1.</translation>
+    </message>
+    <message>
+        <source>The download is larger than %1 MiB and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package does not name its version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package is version %1, not the offered version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package (version %1) is not newer than this program (version %2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2974,18 @@ Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och för
         <source>Starting scan on %1 %2 to %3</source>
         <translation>Startar genomsökning på %1: %2 till %3</translation>
     </message>
+    <message>
+        <source>%1 changed during the synchronization; it is left for the next run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the folder %1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: %1 is where another drive is mounted</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -2891,16 +3024,6 @@ Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och för
     <message>
         <source> - File Deletion Verification</source>
         <translation> - Bekräfta borttagning av fil</translation>
-    </message>
-    <message>
-        <source>The file listed below will be permanently deleted. Do you wish to continue?
-You will not be able to recover this file if you continue.
-
- %1</source>
-        <translation>Filen nedan tas bort permanent. Vill du fortsätta?
-Du kan inte återskapa filen om du fortsätter.
-
- %1</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2965,6 +3088,42 @@ Du kan inte återskapa filen om du fortsätter.
     <message>
         <source>Done</source>
         <translation>Klar</translation>
+    </message>
+    <message>
+        <source>The synchronization did not complete. The progress log shows why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
+You will not be able to recover this folder if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
+You will not be able to recover this folder if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled: the remaining deletions were not made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3170,6 +3329,26 @@ Du kan inte återskapa filen om du fortsätter.
         <source>The vault was not repaired: %1</source>
         <translation>Valvet reparerades inte: %1</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the vault&apos;s password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading the vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repairing the vault</source>
+        <translation type="unfinished">Reparerar valvet</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>
@@ -3224,6 +3403,10 @@ Du kan inte återskapa filen om du fortsätter.
     <message>
         <source>Your password or email is not correct. Please try again.</source>
         <translation>Lösenordet eller e-postadressen är fel. Försök igen.</translation>
+    </message>
+    <message>
+        <source>The Cloud Login service is not set up in this build of Lockora.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
