@@ -248,21 +248,3 @@ GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *
     }
     return Result::Finished;
 }
-
-int GuiWait::onPoolToTheEnd(const QString &what, const std::function<int()> &work)
-{
-    const QFuture<int> future = QtConcurrent::run(QThreadPool::globalInstance(), [work]() {
-        // No exception leaves the pool thread: it ends as its error code.
-        try {
-            return work();
-        } catch (const VEKException &e) {
-            return qMax(e.code(), 1);
-        }
-    });
-    while (!future.isFinished()) {
-        GuiWait wait(what);
-        if (wait.forFuture(future) == Result::Finished)
-            break;
-    }
-    return future.result();
-}

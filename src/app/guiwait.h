@@ -103,11 +103,6 @@ public:
         return result;
     }
 
-    // Runs work that reaches into the caller's frame (a dialog's own state) on the pool. The
-    // caller goes on only once it has ended, so past each bound the wait begins again, its
-    // notice still naming the work. A VEKException ends the work as its code.
-    static int onPoolToTheEnd(const QString &what, const std::function<int()> &work);
-
     // True while a wait runs on the GUI thread.
     static bool active();
     // What the running waits wait for, outermost first.

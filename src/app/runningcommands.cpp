@@ -1,6 +1,9 @@
 #include "runningcommands.h"
 
 #include "runningcommand.h"
+#include "vekexception.h"
+
+#include <QtConcurrent>
 
 RunningCommands::RunningCommands(QObject *parent)
     : QObject(parent)
@@ -94,4 +97,25 @@ void RunningCommands::remove(RunningCommand *command)
 {
     m_commands.removeOne(command);
     emit commandEnded();
+}
+
+std::optional<int> RunningCommands::runBounded(const QString &what,
+                                               std::function<int(const std::atomic_bool &stop)> work, QWidget *dialog)
+{
+    const auto stop = std::make_shared<std::atomic_bool>(false);
+    const QFuture<int> task = QtConcurrent::run(QThreadPool::globalInstance(), [work = std::move(work), stop]() {
+        // No exception leaves the pool thread: it ends as its error code.
+        try {
+            return work(*stop);
+        } catch (const VEKException &e) {
+            return qMax(e.code(), 1);
+        }
+    });
+    GuiWait wait(what);
+    wait.setDialog(dialog);
+    if (wait.forFuture(task) == GuiWait::Result::Finished)
+        return task.result();
+    *stop = true;
+    adopt(what, task);
+    return std::nullopt;
 }

@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class RunningCommand;
 
@@ -55,6 +57,12 @@ public:
         adoptWatched(what, watcher, [future] { return future.isFinished(); });
         watcher->setFuture(future);
     }
+
+    // Runs work on the pool behind one bounded wait (shown by dialog, when given): its result,
+    // a VEKException as its code. Past the bound the work is told to stop through its flag and
+    // adopted; nothing then comes back, and the work must hold nothing of the caller's frame.
+    std::optional<int> runBounded(const QString &what, std::function<int(const std::atomic_bool &stop)> work,
+                                  QWidget *dialog = nullptr);
 
     // A second command asked for while the window is busy: it runs once the window has
     // settled (after a stop request, which drops it when the window locked or closes).

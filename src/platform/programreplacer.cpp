@@ -1,5 +1,7 @@
 #include "programreplacer.h"
 
+#include "uniquefd.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,46 +23,10 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-class Fd
-{
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
-
-bool writeAll(int fd, const char *data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= size_t(written);
-    }
-    return true;
-}
-
 // A rename or a new name is on the drive only once its folder is flushed.
 bool syncFolder(const QString &folder)
 {
-    Fd fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
 
@@ -160,14 +126,14 @@ bool ProgramReplacer::stage(const QString &source, QStringList &files)
         const QByteArray head = in.peek(4);
         // Programs and scripts run; everything else is data.
         const mode_t mode = (head == QByteArray("\x7f" "ELF", 4) || head.startsWith("#!")) ? 0755 : 0644;
-        Fd out(::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
+        UniqueFd out(::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
         if (out.get() < 0 || ::fchmod(out.get(), mode) != 0)
             return fail(QStringLiteral("cannot write %1: %2").arg(target, systemError()));
         while (!in.atEnd()) {
             const QByteArray piece = in.read(1024 * 1024);
             if (piece.isEmpty() && in.error() != QFileDevice::NoError)
                 return fail(QStringLiteral("cannot read %1: %2").arg(path, in.errorString()));
-            if (!writeAll(out.get(), piece.constData(), size_t(piece.size())))
+            if (!UniqueFd::writeAll(out.get(), piece.constData(), size_t(piece.size())))
                 return fail(QStringLiteral("cannot write %1: %2").arg(target, systemError()));
         }
         if (::fsync(out.get()) != 0 || !out.close())
@@ -185,8 +151,8 @@ bool ProgramReplacer::recordIntent(const QStringList &files)
 {
     const QString temporary = m_work + QLatin1Char('/') + intentName + QStringLiteral(".tmp");
     const QByteArray text = files.join(QLatin1Char('\n')).toUtf8() + '\n';
-    Fd fd(::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (fd.get() < 0 || !writeAll(fd.get(), text.constData(), size_t(text.size())) || ::fsync(fd.get()) != 0
+    UniqueFd fd(::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.get() < 0 || !UniqueFd::writeAll(fd.get(), text.constData(), size_t(text.size())) || ::fsync(fd.get()) != 0
         || !fd.close())
         return fail(QStringLiteral("cannot write %1: %2").arg(temporary, systemError()));
     if (::rename(QFile::encodeName(temporary).constData(),

@@ -219,6 +219,7 @@ void BackupController::restoreVault()
         if (commands)
             commands->adopt(what, task);
     });
+    wizard->setScanStopper([this](const QUuid &vaultId) { return m_window->stopVaultScans(vaultId); });
     if (m_window->isPellmorDevice())
         wizard->setCloudSecret([this](QWidget *parent) {
             return m_window->deviceController->signInForSecret(parent).value_or(QString());
@@ -245,21 +246,10 @@ void BackupController::restoreVault()
 // is told to stop and becomes one of the running commands, so the lock waits for it.
 std::optional<int> BackupController::runBounded(const QString &what, RestoreWizard::Work work)
 {
-    const auto stop = std::make_shared<std::atomic_bool>(false);
-    const QFuture<int> task = QtConcurrent::run(QThreadPool::globalInstance(), [work = std::move(work), stop]() {
-        try {
-            return work(*stop);
-        } catch (const VEKException &e) {
-            return qMax(e.code(), 1);
-        }
-    });
-    GuiWait wait(what);
-    if (wait.forFuture(task) == GuiWait::Result::Finished)
-        return task.result();
-    *stop = true;
-    m_window->commands().adopt(what, task);
-    warn(MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
-    return std::nullopt;
+    const std::optional<int> result = m_window->commands().runBounded(what, std::move(work));
+    if (!result)
+        warn(MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+    return result;
 }
 
 void BackupController::restoreItem()

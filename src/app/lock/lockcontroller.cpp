@@ -188,25 +188,20 @@ bool LockController::storeOpenedFiles(bool terminating)
     // What the stores find is told below, in one place: no box of theirs opens meanwhile.
     const QSignalBlocker quiet(watcher);
     watcher->storeChanges();
+    const auto stillStoring = [&](const char *what) {
+        VEKLOG(VEKLogger::Warning) << what << "did not end in time";
+        if (!terminating)
+            w.showMessage(QMessageBox::Warning, w.windowTitle(),
+                          tr("The opened files are still being stored in their vaults. The vaults stay open; "
+                             "lock again once it has ended."),
+                          {MainWindow::okText()});
+        return false;
+    };
     GuiWait wait(tr("Storing the opened files in their vaults..."), MainWindow::StopBound);
-    if (wait.until([watcher] { return !watcher->storesPending(); }) == GuiWait::Result::TimedOut) {
-        VEKLOG(VEKLogger::Warning) << "storing the opened files did not end in time";
-        if (!terminating)
-            w.showMessage(QMessageBox::Warning, w.windowTitle(),
-                          tr("The opened files are still being stored in their vaults. The vaults stay open; "
-                             "lock again once it has ended."),
-                          {MainWindow::okText()});
-        return false;
-    }
-    if (!settleOrphanedCopies(terminating || m_unattended)) {
-        VEKLOG(VEKLogger::Warning) << "putting the opened files back did not end in time";
-        if (!terminating)
-            w.showMessage(QMessageBox::Warning, w.windowTitle(),
-                          tr("The opened files are still being stored in their vaults. The vaults stay open; "
-                             "lock again once it has ended."),
-                          {MainWindow::okText()});
-        return false;
-    }
+    if (wait.until([watcher] { return !watcher->storesPending(); }) == GuiWait::Result::TimedOut)
+        return stillStoring("storing the opened files");
+    if (!settleOrphanedCopies(terminating || m_unattended))
+        return stillStoring("putting the opened files back");
     const QStringList unstored = watcher->unstoredCopies();
     if (unstored.isEmpty())
         return true;

@@ -49,21 +49,12 @@ void PropertiesController::prepare(VekVaultProperty &dialog)
                                      const std::function<void()> &stop, QWidget *shownBy) -> std::optional<int> {
         // The idle lock waits while the vault's work runs, not while the dialog sits open.
         MainWindow::IdleGuard idle(window);
-        const QFuture<int> task = QtConcurrent::run(QThreadPool::globalInstance(), [work] {
-            // No exception leaves the pool thread: it ends as its error code.
-            try {
-                return work();
-            } catch (const VEKException &e) {
-                return qMax(e.code(), 1);
-            }
-        });
-        GuiWait wait(what);
-        wait.setDialog(shownBy);
-        if (wait.forFuture(task) == GuiWait::Result::Finished)
-            return task.result();
+        const std::optional<int> result =
+            window->commands().runBounded(what, [work](const std::atomic_bool &) { return work(); }, shownBy);
+        if (result)
+            return result;
         if (stop)
             stop();
-        window->commands().adopt(what, task);
         VEKMessageBox::show(dialog.isVisible() ? static_cast<QWidget *>(&dialog) : window, QMessageBox::Warning,
                             productTitle(), MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
         return std::nullopt;

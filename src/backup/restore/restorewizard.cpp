@@ -518,10 +518,10 @@ void RestoreWizard::stagingFinished()
 
 void RestoreWizard::swapIn()
 {
-    // The vault's synchronisation scans end before it is unloaded (the window's own bounded
-    // stop; a scan past it keeps the vault from being freed under it).
-    if (QWidget *window = parentWidget(); window && window->metaObject()->indexOfSlot("stopVaultScans(QUuid)") >= 0)
-        QMetaObject::invokeMethod(window, "stopVaultScans", Qt::DirectConnection, Q_ARG(QUuid, vaultId));
+    // The vault's synchronisation scans end before it is unloaded (bounded; a scan past the
+    // bound keeps the vault from being freed under it).
+    if (scanStopper)
+        scanStopper(vaultId);
     VEKFileSystem *root = VEKFileSystem::getInstance();
     VEKVault *vault = nullptr;
     if (!unlistedVault) {

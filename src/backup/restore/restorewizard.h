@@ -60,12 +60,15 @@ public:
     using Runner = std::function<std::optional<int>(const QString &what, Work work)>;
     // Takes over work still running when the wizard goes, so the window waits for it.
     using Adopter = std::function<void(const QString &what, const QFuture<int> &task)>;
+    // Stops the vault's synchronisation scans before it is replaced, bounded.
+    using ScanStopper = std::function<bool(const QUuid &vaultId)>;
 
     RestoreWizard(QWidget *parent, bool readOnlyDevice);
     ~RestoreWizard() override;
 
     void setRunner(const Runner &value) { runner = value; }
     void setAdopter(const Adopter &value) { adopter = value; }
+    void setScanStopper(const ScanStopper &value) { scanStopper = value; }
 
     void setCopyInProgress(bool value) { copyInProgress = value; }
     void fillVaultList();
@@ -164,6 +167,7 @@ private:
     QString vaultListPath;
     Runner runner;
     Adopter adopter;
+    ScanStopper scanStopper;
     std::shared_ptr<RowQueue> rowQueue;
     QTimer rowTimer;
     std::function<QString(QWidget *)> cloudSecret;

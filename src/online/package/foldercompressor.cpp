@@ -2,6 +2,8 @@
 
 #include "veklogger.h"
 
+#include "uniquefd.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,38 +23,6 @@ constexpr qint64 ChunkSize = 256 * 1024;
 // A path longer than any file system takes is a damaged or hostile package.
 constexpr quint32 MaxPathBytes = 64 * 1024;
 const QByteArray LinkMarker = QByteArrayLiteral("symlink");
-
-class Fd
-{
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() { if (m_fd >= 0) ::close(m_fd); }
-    int get() const { return m_fd; }
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
-
-bool writeAll(int fd, const char *data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= size_t(written);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -245,7 +215,7 @@ bool FolderCompressor::writeRecord(const QString &destination, const QString &pa
     struct stat st;
     if (!ours && ::lstat(name.constData(), &st) == 0)
         return fail(tr("cannot open output file %1: it exists already").arg(output));
-    Fd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    UniqueFd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0)
         return fail(tr("cannot open output file %1: %2").arg(output, QString::fromLocal8Bit(std::strerror(errno))));
     if (!ours) {
@@ -292,7 +262,7 @@ bool FolderCompressor::writeRecord(const QString &destination, const QString &pa
         produced += got;
         if (produced > declared)
             return fail(tr("record %1 inflates beyond its declared size").arg(path));
-        if (!writeAll(fd.get(), out.constData(), size_t(got)))
+        if (!UniqueFd::writeAll(fd.get(), out.constData(), size_t(got)))
             return fail(writeFailure + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (produced != declared)
