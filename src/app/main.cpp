@@ -61,6 +61,11 @@ int main(int argc, char *argv[])
     }
 
     window = new MainWindow;
+    // Quitting on the last window closed would wait while any other window without a parent
+    // is shown (a notice of a wait, a box): the accepted close ends the loop itself.
+    application.setQuitOnLastWindowClosed(false);
+    QObject::connect(window, &MainWindow::closeAccepted, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     const int initResult = window->init();
     window->initAborted = initResult != 0;
 

@@ -248,6 +248,9 @@ public:
 signals:
     void appLocked();
     void on_Cancel();
+    // The window's close was accepted: the program's event loop ends, whatever other windows
+    // are still shown.
+    void closeAccepted();
 
 public slots:
     // Restarts the idle timer while a vault page is shown (never on the special device).

@@ -75,10 +75,12 @@ void MainWindow::requestTermination()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (lockCommands()->acceptClose())
-        event->accept();
-    else
+    if (!lockCommands()->acceptClose()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    emit closeAccepted();
 }
 
 MainWindow::~MainWindow()

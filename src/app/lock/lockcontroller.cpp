@@ -85,8 +85,9 @@ void LockController::settle()
     if (w.runningCommands->busy())
         return;
     const StopRequest request = std::exchange(m_pendingStop, StopRequest::None);
-    if (request == StopRequest::Quit)
-        w.close();
+    // A close refused now is asked again once the work that refused it has ended.
+    if (request == StopRequest::Quit && !w.close())
+        m_pendingStop = StopRequest::Quit;
     else if (request == StopRequest::Lock)
         lock();
     const QList<std::function<void()>> deferred = w.runningCommands->takeDeferred();
