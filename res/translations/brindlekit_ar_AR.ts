@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تكتمل عملية استعادة سابقة لهذه الخزنة، وتُركت مجلداتها على حالها. يوجد المحتوى السابق للخزنة في %1.</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر تجهيز الاستعادة بجوار %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر الكتابة في المجلد %1.</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخة المستعادة من الخزنة ليست جاهزة.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر استبدال مجلد الخزنة %1.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر إعادة مجلد الخزنة %1 إلى مكانه: لم يعد سجل الاستعادة الخاص به موجودًا.</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة المستعادة ليست في مكانها.</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر تسجيل استعادة %1.</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Please enter a new name</source>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي %1 بالفعل على ملف باسم &apos;%2&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">جارٍ تخزين الملفات المفتوحة في خزناتها...</translation>
+        <translation>جارٍ تخزين الملفات المفتوحة في خزناتها...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزال %1 مفتوحًا في برنامجه. التغييرات التي تُحفظ هناك من الآن فصاعدًا لن تُخزَّن في الخزنة؛ وعند التأمين أو الإنهاء، ستُسأل عما إذا كنت تريد إعادة الملف إلى الخزنة.</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد %1 موجودًا في خزنته، ولذلك لم تُخزَّن التغييرات المحفوظة في برنامجه. وعند التأمين أو الإنهاء، ستُسأل عما إذا كنت تريد إعادة الملف إلى الخزنة.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مستعرض ويب على هذا الكمبيوتر لفتح الصفحة. عنوانها:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ السؤال عن الملفات المفتوحة</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير %1 بعد خروجه من خزنته، ولا توجد خزنة مفتوحة لاستقباله. هل تريد تجاهل التغييرات؟</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> تجاهل </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> احتفاظ </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير %1 بعد خروجه من خزنته. هل تريد إعادته إلى %2 كملف جديد، أم تجاهل التغييرات؟</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> إعادة </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة الملفات المفتوحة إلى خزناتها...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، حماية الخزنة: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 خالية على القرص من أصل %2 (%3% مستخدمة)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة المجلد %1: ملف الفهرس الخاص به تالف. تبقى ملفاته على محرك الأقراص، وإصلاح الخزنة يعيدها.</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Function: %3 condition %4</source>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة الإبلاغ عن المشكلات غير مُعدّة في هذا الإصدار من Lockora. لم يتم إرسال التقرير.</translation>
     </message>
 </context>
 <context>
@@ -2275,28 +2276,29 @@ Function: %3 condition %4</source>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">استعادة خزنة</translation>
+        <translation>استعادة خزنة</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فتح الخزنة المستعادة</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ سرد النسخ الاحتياطية</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>تسمّي هذه النسخة الاحتياطية خزنتها «%1»، وهو اسم لا يصلح لخزنة. لا يمكن استعادتها كخزنة جديدة.</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد المحتوى السابق للخزنة في %1.</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت استعادة الخزنة.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2577,7 +2579,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة التحديث عبر الإنترنت غير مُعدّة في هذا الإصدار من Lockora.</translation>
     </message>
 </context>
 <context>
@@ -2679,19 +2681,19 @@ Please try again later.</source>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم التنزيل أكبر من %1 MiB، ولذلك تم إيقافه.</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تذكر حزمة التحديث إصدارها.</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار حزمة التحديث هو %1، وليس الإصدار المعروض %2.</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>حزمة التحديث (الإصدار %1) ليست أحدث من هذا البرنامج (الإصدار %2).</translation>
     </message>
 </context>
 <context>
@@ -3000,15 +3002,15 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر %1 أثناء المزامنة؛ وتُرك للتشغيل التالي</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المزامنة: تتعذر قراءة المجلد %1 (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المزامنة: %1 هو موضع تركيب محرك أقراص آخر</translation>
     </message>
 </context>
 <context>
@@ -3115,39 +3117,51 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تكتمل المزامنة. يعرض سجل التقدم السبب.</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم حذف المجلد المذكور أدناه نهائيًا من الخزنة. هل تريد المتابعة؟
+لن تتمكن من استرداد هذا المجلد إذا تابعت.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم حذف الملف المذكور أدناه نهائيًا من الخزنة. هل تريد المتابعة؟
+لن تتمكن من استرداد هذا الملف إذا تابعت.
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم حذف المجلد المذكور أدناه نهائيًا من الكمبيوتر. هل تريد المتابعة؟
+لن تتمكن من استرداد هذا المجلد إذا تابعت.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم حذف الملف المذكور أدناه نهائيًا من الكمبيوتر. هل تريد المتابعة؟
+لن تتمكن من استرداد هذا الملف إذا تابعت.
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء المزامنة: لم يتم تنفيذ عمليات الحذف المتبقية.</translation>
     </message>
 </context>
 <context>
@@ -3355,23 +3369,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 تتم مزامنته مع الخزنة %2 بالفعل.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 يحتوي على %2 أو يقع داخله، وهذا الأخير تتم مزامنته مع الخزنة %3 بالفعل.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تخزين كلمة مرور الخزنة</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ ترقية الخزنة</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">جارٍ إصلاح الخزنة</translation>
+        <translation>جارٍ إصلاح الخزنة</translation>
     </message>
 </context>
 <context>
@@ -3430,7 +3444,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة تسجيل الدخول السحابية غير مُعدّة في هذا الإصدار من Lockora.</translation>
     </message>
 </context>
 <context>

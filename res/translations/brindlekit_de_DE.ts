@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine frühere Wiederherstellung dieses Tresors wurde nicht abgeschlossen; seine Ordner bleiben unverändert. Der frühere Inhalt des Tresors befindet sich in %1.</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung kann nicht neben %1 vorbereitet werden.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wiederhergestellte Kopie des Tresors ist nicht bereit.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresorordner %1 kann nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresorordner %1 kann nicht zurückgelegt werden: Sein Wiederherstellungseintrag ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der wiederhergestellte Tresor befindet sich nicht an seinem Platz.</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung von %1 kann nicht aufgezeichnet werden.</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Geben Sie einen neuen Namen ein.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält bereits eine Datei „%2“. Möchten Sie die vorhandene Datei ersetzen?</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">Die geöffneten Dateien werden in ihren Tresoren gespeichert...</translation>
+        <translation>Die geöffneten Dateien werden in ihren Tresoren gespeichert...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in seinem Programm noch geöffnet. Änderungen, die dort ab jetzt gespeichert werden, werden nicht im Tresor gespeichert; beim Sperren oder Beenden werden Sie gefragt, ob die Datei zurückgelegt werden soll.</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 befindet sich nicht mehr in seinem Tresor, daher wurden die in seinem Programm gespeicherten Änderungen nicht übernommen. Beim Sperren oder Beenden werden Sie gefragt, ob die Datei zurückgelegt werden soll.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Anleitungen zum Aktualisieren finden Sie auf der Lockora-Website.</translation>
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein Webbrowser vorhanden, um die Seite zu öffnen. Die Adresse lautet:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Anleitungen zum Aktualisieren finden Sie auf der Lockora-Website.</translation>
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückfrage zu geöffneten Dateien</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde geändert, nachdem die Datei ihren Tresor verlassen hat, und es ist kein Tresor geöffnet, der sie aufnehmen kann. Änderungen verwerfen?</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> Verwerfen </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> Behalten </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde geändert, nachdem die Datei ihren Tresor verlassen hat. Als neue Datei in %2 zurücklegen oder die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> Zurücklegen </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geöffneten Dateien werden in ihre Tresore zurückgelegt...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Anleitungen zum Aktualisieren finden Sie auf der Lockora-Website.</translation>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Tresorschutz: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 auf dem Datenträger frei (%3% belegt)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Anleitungen zum Aktualisieren finden Sie auf der Lockora-Website.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht gelesen werden: Seine Indexdatei ist beschädigt. Seine Dateien bleiben auf dem Laufwerk, und durch eine Reparatur des Tresors werden sie wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Funktion: %3, Bedingung %4</translation>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst für Problemberichte ist in diesem Lockora-Build nicht eingerichtet. Der Bericht wurde nicht gesendet.</translation>
     </message>
 </context>
 <context>
@@ -2271,28 +2272,29 @@ Funktion: %3, Bedingung %4</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">Tresor wird wiederhergestellt</translation>
+        <translation>Tresor wird wiederhergestellt</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellter Tresor wird geöffnet</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen werden aufgelistet</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung gibt für ihren Tresor den Namen „%1“ an, der kein gültiger Tresorname ist. Sie kann nicht als neuer Tresor wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der frühere Inhalt des Tresors befindet sich in %1.</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor konnte nicht wiederhergestellt werden.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2575,7 @@ Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Online-Updatedienst ist in diesem Lockora-Build nicht eingerichtet.</translation>
     </message>
 </context>
 <context>
@@ -2675,19 +2677,19 @@ Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download ist größer als %1 MiB und wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Updatepaket gibt seine Version nicht an.</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Updatepaket hat die Version %1, nicht die angebotene Version %2.</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Updatepaket (Version %1) ist nicht neuer als dieses Programm (Version %2).</translation>
     </message>
 </context>
 <context>
@@ -2976,15 +2978,15 @@ Sie können den Dateiverweis löschen oder überprüfen, ob das Laufwerk angesch
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde während der Synchronisierung geändert und wird beim nächsten Durchlauf berücksichtigt</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung fehlgeschlagen: Der Ordner %1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung fehlgeschlagen: An %1 ist ein anderes Laufwerk eingebunden</translation>
     </message>
 </context>
 <context>
@@ -3091,39 +3093,51 @@ Sie können den Dateiverweis löschen oder überprüfen, ob das Laufwerk angesch
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung wurde nicht abgeschlossen. Der Grund ist im Fortschrittsprotokoll zu sehen.</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der unten aufgeführte Ordner wird endgültig aus dem Tresor gelöscht. Möchten Sie fortfahren?
+Wenn Sie fortfahren, können Sie diesen Ordner nicht wiederherstellen.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unten aufgeführte Datei wird endgültig aus dem Tresor gelöscht. Möchten Sie fortfahren?
+Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der unten aufgeführte Ordner wird endgültig vom Computer gelöscht. Möchten Sie fortfahren?
+Wenn Sie fortfahren, können Sie diesen Ordner nicht wiederherstellen.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unten aufgeführte Datei wird endgültig vom Computer gelöscht. Möchten Sie fortfahren?
+Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung abgebrochen: Die restlichen Löschvorgänge wurden nicht ausgeführt.</translation>
     </message>
 </context>
 <context>
@@ -3331,23 +3345,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 wird bereits mit dem Tresor %2 synchronisiert.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 enthält %2 oder liegt darin, und dieses Element wird bereits mit dem Tresor %3 synchronisiert.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort des Tresors wird gespeichert</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresor wird aktualisiert</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">Tresor wird repariert</translation>
+        <translation>Tresor wird repariert</translation>
     </message>
 </context>
 <context>
@@ -3406,7 +3420,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cloud-Anmeldedienst ist in diesem Lockora-Build nicht eingerichtet.</translation>
     </message>
 </context>
 <context>

@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una restauración anterior de esta caja fuerte no terminó y sus carpetas se han dejado como estaban. El contenido anterior de la caja fuerte está en %1.</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede preparar la restauración junto a %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta %1.</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia restaurada de la caja fuerte no está lista.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reemplazar la carpeta de caja fuerte %1.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede volver a colocar la carpeta de caja fuerte %1: su registro de restauración ya no existe.</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte restaurada no está en su sitio.</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede registrar la restauración de %1.</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Escriba un nombre nuevo</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya contiene un archivo «%2». ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">Guardando los archivos abiertos en sus cajas fuertes...</translation>
+        <translation>Guardando los archivos abiertos en sus cajas fuertes...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sigue abierto en su programa. Los cambios que se guarden allí a partir de ahora no se almacenarán en la caja fuerte; al bloquear o salir, se le preguntará si desea volver a colocar el archivo en ella.</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no está en su caja fuerte, por lo que los cambios guardados en su programa no se almacenaron. Al bloquear o salir, se le preguntará si desea volver a colocar el archivo en ella.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Consulte el sitio web de Lockora para ver las instrucciones de actualización.</
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún navegador web en este equipo para abrir la página. Su dirección es:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Consulte el sitio web de Lockora para ver las instrucciones de actualización.</
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntando por los archivos abiertos</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se modificó después de salir de su caja fuerte y no hay ninguna caja fuerte abierta para recibirlo. ¿Desea descartar los cambios?</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> Descartar </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> Conservar </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se modificó después de salir de su caja fuerte. ¿Desea devolverlo a %2 como archivo nuevo o descartar los cambios?</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> Devolver </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a colocar los archivos abiertos en sus cajas fuertes...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Consulte el sitio web de Lockora para ver las instrucciones de actualización.</
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, protección de la caja fuerte: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 libres en disco de %2 (%3 % en uso)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Consulte el sitio web de Lockora para ver las instrucciones de actualización.</
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta %1: su archivo de índice está dañado. Sus archivos permanecen en la unidad y se recuperan al reparar la caja fuerte.</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Función: %3, condición %4</translation>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de informes de problemas no está configurado en esta compilación de Lockora. No se envió el informe.</translation>
     </message>
 </context>
 <context>
@@ -2271,28 +2272,29 @@ Función: %3, condición %4</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">Restaurando una caja fuerte</translation>
+        <translation>Restaurando una caja fuerte</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo la caja fuerte restaurada</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerando las copias de seguridad</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia de seguridad da a su caja fuerte el nombre «%1», que no puede ser el nombre de una caja fuerte. No se puede restaurar como caja fuerte nueva.</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido anterior de la caja fuerte está en %1.</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar la caja fuerte.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2575,7 @@ Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de actualización en línea no está configurado en esta compilación de Lockora.</translation>
     </message>
 </context>
 <context>
@@ -2675,19 +2677,19 @@ Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga supera los %1 MiB y se detuvo.</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete de actualización no indica su versión.</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete de actualización es la versión %1, no la versión ofrecida %2.</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete de actualización (versión %1) no es más reciente que este programa (versión %2).</translation>
     </message>
 </context>
 <context>
@@ -2976,15 +2978,15 @@ Puede eliminar la referencia al archivo, o comprobar si la unidad está conectad
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambió durante la sincronización; se deja para la próxima ejecución</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización: no se puede leer la carpeta %1 (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización: %1 es el punto de montaje de otra unidad</translation>
     </message>
 </context>
 <context>
@@ -3091,39 +3093,51 @@ Puede eliminar la referencia al archivo, o comprobar si la unidad está conectad
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización no se completó. El registro de progreso muestra el motivo.</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta indicada a continuación se eliminará permanentemente de la caja fuerte. ¿Desea continuar?
+Si continúa, no podrá recuperar esta carpeta.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo indicado a continuación se eliminará permanentemente de la caja fuerte. ¿Desea continuar?
+Si continúa, no podrá recuperar este archivo.
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta indicada a continuación se eliminará permanentemente del equipo. ¿Desea continuar?
+Si continúa, no podrá recuperar esta carpeta.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo indicado a continuación se eliminará permanentemente del equipo. ¿Desea continuar?
+Si continúa, no podrá recuperar este archivo.
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización cancelada: no se realizaron las eliminaciones restantes.</translation>
     </message>
 </context>
 <context>
@@ -3331,23 +3345,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 ya está sincronizada con la caja fuerte %2.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 contiene %2 o está dentro de ella, y esa carpeta ya está sincronizada con la caja fuerte %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando la contraseña de la caja fuerte</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la caja fuerte</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">Reparando la caja fuerte</translation>
+        <translation>Reparando la caja fuerte</translation>
     </message>
 </context>
 <context>
@@ -3406,7 +3420,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de inicio de sesión en la nube no está configurado en esta compilación de Lockora.</translation>
     </message>
 </context>
 <context>

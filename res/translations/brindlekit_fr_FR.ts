@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une restauration précédente de ce coffre-fort ne s&apos;est pas terminée, et ses dossiers ont été laissés en l&apos;état. Le contenu précédent du coffre-fort se trouve dans %1.</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la restauration à côté de %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1.</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie restaurée du coffre-fort n&apos;est pas prête.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer le dossier du coffre-fort %1.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remettre en place le dossier du coffre-fort %1&#xa0;: son enregistrement de restauration a disparu.</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre-fort restauré n&apos;est pas en place.</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la restauration de %1.</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Veuillez entrer un nouveau nom</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient déjà un fichier «&#xa0;%2&#xa0;». Voulez-vous remplacer le fichier existant&#xa0;?</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">Enregistrement des fichiers ouverts dans leurs coffres-forts...</translation>
+        <translation>Enregistrement des fichiers ouverts dans leurs coffres-forts...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est toujours ouvert dans son programme. Les modifications qui y seront enregistrées désormais ne seront pas stockées dans le coffre-fort&#xa0;; lorsque vous verrouillerez ou quitterez, il vous sera demandé s&apos;il faut remettre le fichier en place.</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne se trouve plus dans son coffre-fort&#xa0;; les modifications enregistrées dans son programme n&apos;ont donc pas été stockées. Lorsque vous verrouillerez ou quitterez, il vous sera demandé s&apos;il faut remettre le fichier en place.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Consultez le site web de Lockora pour obtenir les instructions de mise à niveau
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n&apos;est disponible sur cet ordinateur pour ouvrir la page. Son adresse est&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Consultez le site web de Lockora pour obtenir les instructions de mise à niveau
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>Question sur les fichiers ouverts</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié après avoir quitté son coffre-fort, et aucun coffre-fort n&apos;est ouvert pour le recevoir. Abandonner les modifications&#xa0;?</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> Abandonner </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> Conserver </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié après avoir quitté son coffre-fort. Le remettre dans %2 en tant que nouveau fichier ou abandonner les modifications&#xa0;?</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> Remettre </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remise en place des fichiers ouverts dans leurs coffres-forts...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Consultez le site web de Lockora pour obtenir les instructions de mise à niveau
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, protection du coffre-fort&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 libres sur %2 sur le disque (%3&#xa0;% utilisés)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Consultez le site web de Lockora pour obtenir les instructions de mise à niveau
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le dossier %1&#xa0;: son fichier d&apos;index est endommagé. Ses fichiers restent sur le lecteur, et la réparation du coffre-fort les récupère.</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Fonction&#xa0;: %3, condition %4</translation>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de rapport de problèmes n&apos;est pas configuré dans cette version de Lockora. Le rapport n&apos;a pas été envoyé.</translation>
     </message>
 </context>
 <context>
@@ -2271,28 +2272,29 @@ Fonction&#xa0;: %3, condition %4</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">Restauration d&apos;un coffre-fort</translation>
+        <translation>Restauration d&apos;un coffre-fort</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du coffre-fort restauré</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Énumération des sauvegardes</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans cette sauvegarde, le coffre-fort porte le nom «&#xa0;%1&#xa0;», qui ne peut pas être un nom de coffre-fort. Elle ne peut pas être restaurée en tant que nouveau coffre-fort.</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu précédent du coffre-fort se trouve dans %1.</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre-fort n&apos;a pas pu être restauré.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2575,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de mise à jour en ligne n&apos;est pas configuré dans cette version de Lockora.</translation>
     </message>
 </context>
 <context>
@@ -2675,19 +2677,19 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement dépasse %1&#xa0;Mio et a été interrompu.</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le package de mise à jour n&apos;indique pas sa version.</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le package de mise à jour est en version %1, et non dans la version proposée %2.</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le package de mise à jour (version %1) n&apos;est pas plus récent que ce programme (version %2).</translation>
     </message>
 </context>
 <context>
@@ -2976,15 +2978,15 @@ Vous pouvez supprimer la référence au fichier, ou vérifier que le lecteur est
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié pendant la synchronisation&#xa0;; il est laissé pour la prochaine exécution</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation&#xa0;: impossible de lire le dossier %1 (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation&#xa0;: un autre lecteur est monté sur %1</translation>
     </message>
 </context>
 <context>
@@ -3091,39 +3093,51 @@ Vous pouvez supprimer la référence au fichier, ou vérifier que le lecteur est
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation ne s&apos;est pas terminée. Le journal de progression en indique la raison.</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier ci-dessous sera définitivement supprimé du coffre-fort. Voulez-vous continuer&#xa0;?
+Si vous continuez, vous ne pourrez pas récupérer ce dossier.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ci-dessous sera définitivement supprimé du coffre-fort. Voulez-vous continuer&#xa0;?
+Si vous continuez, vous ne pourrez pas récupérer ce fichier.
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier ci-dessous sera définitivement supprimé de l&apos;ordinateur. Voulez-vous continuer&#xa0;?
+Si vous continuez, vous ne pourrez pas récupérer ce dossier.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ci-dessous sera définitivement supprimé de l&apos;ordinateur. Voulez-vous continuer&#xa0;?
+Si vous continuez, vous ne pourrez pas récupérer ce fichier.
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation annulée&#xa0;: les suppressions restantes n&apos;ont pas été effectuées.</translation>
     </message>
 </context>
 <context>
@@ -3331,23 +3345,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 est déjà synchronisé avec le coffre-fort %2.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 contient %2 ou se trouve à l&apos;intérieur de celui-ci&#xa0;; or ce dernier est déjà synchronisé avec le coffre-fort %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du mot de passe du coffre-fort</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau du coffre-fort</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">Réparation du coffre-fort</translation>
+        <translation>Réparation du coffre-fort</translation>
     </message>
 </context>
 <context>
@@ -3406,7 +3420,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de connexion cloud n&apos;est pas configuré dans cette version de Lockora.</translation>
     </message>
 </context>
 <context>

@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ripristino precedente di questa cassaforte non è stato completato e le relative cartelle sono state lasciate invariate. Il contenuto precedente della cassaforte si trova in %1.</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare il ripristino accanto a %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nella cartella %1.</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia ripristinata della cassaforte non è pronta.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire la cartella della cassaforte %1.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimettere al suo posto la cartella della cassaforte %1: il relativo record di ripristino non esiste più.</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cassaforte ripristinata non si trova al suo posto.</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare il ripristino di %1.</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Immettere un nuovo nome</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene già un file “%2”. Sostituire il file esistente?</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">Salvataggio dei file aperti nelle rispettive casseforti...</translation>
+        <translation>Salvataggio dei file aperti nelle rispettive casseforti...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è ancora aperto nel relativo programma. Le modifiche salvate da ora in poi non verranno memorizzate nella cassaforte; al blocco o all&apos;uscita verrà chiesto se rimettere il file al suo posto.</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non si trova più nella relativa cassaforte, pertanto le modifiche salvate nel relativo programma non sono state memorizzate. Al blocco o all&apos;uscita verrà chiesto se rimettere il file al suo posto.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Consultare il sito Web di Lockora per le istruzioni di aggiornamento.</translati
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel computer non è presente alcun browser Web per aprire la pagina. L&apos;indirizzo è:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Consultare il sito Web di Lockora per le istruzioni di aggiornamento.</translati
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta sui file aperti</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato dopo essere uscito dalla relativa cassaforte e non è aperta alcuna cassaforte in cui inserirlo. Scartare le modifiche?</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> Scarta </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> Mantieni </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato dopo essere uscito dalla relativa cassaforte. Rimetterlo in %2 come nuovo file o scartare le modifiche?</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> Rimetti </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinserimento dei file aperti nelle rispettive casseforti...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Consultare il sito Web di Lockora per le istruzioni di aggiornamento.</translati
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, protezione cassaforte: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liberi su %2 del disco (%3% in uso)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Consultare il sito Web di Lockora per le istruzioni di aggiornamento.</translati
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cartella %1: il relativo file di indice è danneggiato. I file restano sull&apos;unità e vengono recuperati riparando la cassaforte.</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Funzione: %3, condizione %4</translation>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di segnalazione dei problemi non è configurato in questa build di Lockora. Il rapporto non è stato inviato.</translation>
     </message>
 </context>
 <context>
@@ -2271,28 +2272,29 @@ Funzione: %3, condizione %4</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">Ripristino di una cassaforte</translation>
+        <translation>Ripristino di una cassaforte</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura della cassaforte ripristinata</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei backup in corso</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo backup assegna alla cassaforte il nome “%1”, che non può essere il nome di una cassaforte. Non può essere ripristinato come nuova cassaforte.</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto precedente della cassaforte si trova in %1.</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare la cassaforte.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2575,7 @@ Riprovare più tardi.</translation>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di aggiornamento online non è configurato in questa build di Lockora.</translation>
     </message>
 </context>
 <context>
@@ -2675,19 +2677,19 @@ Riprovare più tardi.</translation>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download supera %1 MiB ed è stato interrotto.</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto di aggiornamento non indica la propria versione.</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto di aggiornamento è la versione %1 anziché la versione offerta %2.</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto di aggiornamento (versione %1) non è più recente di questo programma (versione %2).</translation>
     </message>
 </context>
 <context>
@@ -2976,15 +2978,15 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato durante la sincronizzazione; viene lasciato per la prossima esecuzione</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione non riuscita: impossibile leggere la cartella %1 (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione non riuscita: in %1 è montata un&apos;altra unità</translation>
     </message>
 </context>
 <context>
@@ -3091,39 +3093,51 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronizzazione non è stata completata. Il registro di avanzamento ne indica il motivo.</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella indicata di seguito verrà eliminata definitivamente dalla cassaforte. Continuare?
+Se si continua, non sarà possibile recuperare questa cartella.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file indicato di seguito verrà eliminato definitivamente dalla cassaforte. Continuare?
+Se si continua, non sarà possibile recuperare questo file.
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella indicata di seguito verrà eliminata definitivamente dal computer. Continuare?
+Se si continua, non sarà possibile recuperare questa cartella.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file indicato di seguito verrà eliminato definitivamente dal computer. Continuare?
+Se si continua, non sarà possibile recuperare questo file.
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione annullata: le eliminazioni rimanenti non sono state eseguite.</translation>
     </message>
 </context>
 <context>
@@ -3331,23 +3345,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 è già sincronizzata con la cassaforte %2.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 contiene %2 o si trova al suo interno, e tale cartella è già sincronizzata con la cassaforte %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio della password della cassaforte</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento della cassaforte</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">Riparazione della cassaforte</translation>
+        <translation>Riparazione della cassaforte</translation>
     </message>
 </context>
 <context>
@@ -3406,7 +3420,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di accesso al cloud non è configurato in questa build di Lockora.</translation>
     </message>
 </context>
 <context>

@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫の以前の復元が完了しておらず、そのフォルダーはそのままの状態で残されています。保管庫の以前の内容は %1 にあります。</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と同じ場所で復元を準備できません。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 に書き込めません。</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元した保管庫のコピーの準備ができていません。</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダー %1 を置き換えられません。</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダー %1 を元に戻せません: 復元の記録がなくなっています。</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元した保管庫が所定の場所にありません。</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の復元を記録できません。</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Please enter a new name</source>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には既にファイル &apos;%2&apos; があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">開いているファイルをそれぞれの保管庫に格納しています...</translation>
+        <translation>開いているファイルをそれぞれの保管庫に格納しています...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はまだプログラムで開かれています。今後そのプログラムで保存した変更は保管庫に格納されません。ロックまたは終了するときに、ファイルを保管庫に戻すかどうかを確認します。</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既に保管庫内にないため、プログラムで保存した変更は格納されませんでした。ロックまたは終了するときに、ファイルを保管庫に戻すかどうかを確認します。</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターには、ページを開くための Web ブラウザーがありません。ページのアドレス:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイルについて確認しています</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は保管庫から出された後に変更されましたが、受け入れ先の保管庫が開かれていません。変更を破棄しますか?</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> 破棄 </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> 保持 </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は保管庫から出された後に変更されました。新しいファイルとして %2 に戻しますか、それとも変更を破棄しますか?</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> 戻す </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>開いていたファイルをそれぞれの保管庫に戻しています...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、保管庫の保護: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの空き領域: %1 / %2 (%3% 使用中)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を読み取れません: インデックス ファイルが破損しています。ファイルはドライブ上に残っており、保管庫を修復すると元に戻ります。</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Function: %3 condition %4</source>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドの Lockora では、問題レポート サービスが設定されていません。レポートは送信されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2270,28 +2271,29 @@ Function: %3 condition %4</source>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">保管庫を復元しています</translation>
+        <translation>保管庫を復元しています</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>復元した保管庫を開いています</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを一覧表示しています</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップでは保管庫の名前が「%1」になっていますが、これは保管庫の名前として使用できません。新しい保管庫として復元することはできません。</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の以前の内容は %1 にあります。</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を復元できませんでした。
+%1</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2574,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドの Lockora では、オンライン更新サービスが設定されていません。</translation>
     </message>
 </context>
 <context>
@@ -2674,19 +2676,19 @@ Please try again later.</source>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが %1 MiB を超えたため、停止しました。</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新パッケージにバージョンが記載されていません。</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新パッケージのバージョンは %1 で、提供されたバージョン %2 ではありません。</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>更新パッケージ (バージョン %1) は、このプログラム (バージョン %2) より新しくありません。</translation>
     </message>
 </context>
 <context>
@@ -2970,15 +2972,15 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は同期中に変更されたため、次回の実行に持ち越されます</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: フォルダー %1 を読み取れません (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: %1 には別のドライブがマウントされています</translation>
     </message>
 </context>
 <context>
@@ -3085,39 +3087,51 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期は完了しませんでした。理由は進行状況のログで確認できます。</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以下のフォルダーは保管庫から完全に削除されます。続行しますか?
+続行すると、このフォルダーは回復できなくなります。
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以下のファイルは保管庫から完全に削除されます。続行しますか?
+続行すると、このファイルは回復できなくなります。
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以下のフォルダーはコンピューターから完全に削除されます。続行しますか?
+続行すると、このフォルダーは回復できなくなります。
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以下のファイルはコンピューターから完全に削除されます。続行しますか?
+続行すると、このファイルは回復できなくなります。
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期はキャンセルされました: 残りの削除は実行されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3325,23 +3339,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 は既に保管庫 %2 と同期されています。</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 は、既に保管庫 %3 と同期されている %2 を含んでいるか、その中にあります。</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のパスワードを保存しています</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫をアップグレードしています</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">保管庫を修復しています</translation>
+        <translation>保管庫を修復しています</translation>
     </message>
 </context>
 <context>
@@ -3400,7 +3414,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドの Lockora では、クラウド ログイン サービスが設定されていません。</translation>
     </message>
 </context>
 <context>

@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 보관함의 이전 복원이 완료되지 않았으며, 해당 폴더는 그대로 남아 있습니다. 보관함의 이전 내용은 %1에 있습니다.</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 옆에서 복원을 준비할 수 없습니다.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더에 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>복원된 보관함 복사본이 준비되지 않았습니다.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>보관함 폴더 %1을(를) 바꿀 수 없습니다.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>보관함 폴더 %1을(를) 원래대로 되돌릴 수 없습니다. 복원 기록이 없습니다.</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>복원된 보관함이 제 위치에 없습니다.</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 복원을 기록할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Please enter a new name</source>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 &apos;%2&apos; 파일이 이미 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">열려 있는 파일을 해당 보관함에 저장하는 중...</translation>
+        <translation>열려 있는 파일을 해당 보관함에 저장하는 중...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 아직 해당 프로그램에서 열려 있습니다. 지금부터 그 프로그램에서 저장하는 변경 내용은 보관함에 저장되지 않습니다. 잠그거나 끝낼 때 파일을 보관함에 다시 넣을지 묻습니다.</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 더 이상 보관함에 없으므로 해당 프로그램에서 저장한 변경 내용이 저장되지 않았습니다. 잠그거나 끝낼 때 파일을 보관함에 다시 넣을지 묻습니다.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 페이지를 열 웹 브라우저가 없습니다. 페이지 주소:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>열려 있는 파일에 대해 묻는 중</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 보관함에서 나온 후 변경되었지만, 이를 받을 열린 보관함이 없습니다. 변경 내용을 버리시겠습니까?</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> 버리기 </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> 유지 </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 보관함에서 나온 후 변경되었습니다. 새 파일로 %2에 다시 넣으시겠습니까, 아니면 변경 내용을 버리시겠습니까?</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> 다시 넣기 </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>열려 있던 파일을 해당 보관함에 다시 넣는 중...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 보관함 보호: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 공간 %2 중 %1 사용 가능 (%3% 사용 중)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더를 읽을 수 없습니다. 인덱스 파일이 손상되었습니다. 파일은 드라이브에 그대로 남아 있으며, 보관함을 복구하면 다시 나타납니다.</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Function: %3 condition %4</source>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 Lockora 빌드에는 문제 보고 서비스가 설정되어 있지 않습니다. 보고서를 보내지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -2270,28 +2271,29 @@ Function: %3 condition %4</source>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">보관함을 복원하는 중</translation>
+        <translation>보관함을 복원하는 중</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>복원된 보관함을 여는 중</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 목록을 만드는 중</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 백업에 지정된 보관함 이름 ‘%1’은(는) 보관함 이름으로 사용할 수 없습니다. 새 보관함으로 복원할 수 없습니다.</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>보관함의 이전 내용은 %1에 있습니다.</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>보관함을 복원할 수 없습니다.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2574,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 Lockora 빌드에는 온라인 업데이트 서비스가 설정되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -2674,19 +2676,19 @@ Please try again later.</source>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 %1 MiB보다 커서 중지되었습니다.</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 패키지에 버전이 지정되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 패키지의 버전이 제공된 버전 %2이(가) 아니라 %1입니다.</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 패키지(버전 %1)가 이 프로그램(버전 %2)보다 최신이 아닙니다.</translation>
     </message>
 </context>
 <context>
@@ -2970,15 +2972,15 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 동기화 중에 변경되었습니다. 다음 실행 때 처리됩니다</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화하지 못했습니다. %1 폴더를 읽을 수 없습니다(%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화하지 못했습니다. %1에 다른 드라이브가 마운트되어 있습니다</translation>
     </message>
 </context>
 <context>
@@ -3085,39 +3087,51 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화가 완료되지 않았습니다. 진행 로그에서 이유를 확인할 수 있습니다.</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 폴더가 보관함에서 영구적으로 삭제됩니다. 계속하시겠습니까?
+계속하면 이 폴더를 되살릴 수 없습니다.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 파일이 보관함에서 영구적으로 삭제됩니다. 계속하시겠습니까?
+계속하면 이 파일을 되살릴 수 없습니다.
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 폴더가 컴퓨터에서 영구적으로 삭제됩니다. 계속하시겠습니까?
+계속하면 이 폴더를 되살릴 수 없습니다.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 파일이 컴퓨터에서 영구적으로 삭제됩니다. 계속하시겠습니까?
+계속하면 이 파일을 되살릴 수 없습니다.
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화가 취소되었습니다. 나머지 삭제는 수행되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -3325,23 +3339,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더는 이미 %2 보관함과 동기화되어 있습니다.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더가 이미 %3 보관함과 동기화되어 있는 %2을(를) 포함하거나 그 안에 있습니다.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>보관함 암호를 저장하는 중</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>보관함을 업그레이드하는 중</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">보관함을 복구하는 중</translation>
+        <translation>보관함을 복구하는 중</translation>
     </message>
 </context>
 <context>
@@ -3400,7 +3414,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 Lockora 빌드에는 클라우드 로그인 서비스가 설정되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een eerdere terugzetbewerking van deze kluis is niet voltooid; de mappen ervan blijven zoals ze zijn. De eerdere inhoud van de kluis staat in %1.</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het terugzetten kan niet naast %1 worden voorbereid.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>De teruggezette kopie van de kluis is niet gereed.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluismap %1 kan niet worden vervangen.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluismap %1 kan niet worden teruggeplaatst: de registratie van het terugzetten ontbreekt.</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>De teruggezette kluis staat niet op zijn plaats.</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het terugzetten van %1 kan niet worden vastgelegd.</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Voer een nieuwe naam in</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat al een bestand &apos;%2&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">De geopende bestanden worden in hun kluizen opgeslagen...</translation>
+        <translation>De geopende bestanden worden in hun kluizen opgeslagen...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is nog geopend in het bijbehorende programma. Wijzigingen die daar vanaf nu worden opgeslagen, worden niet in de kluis opgeslagen; wanneer u vergrendelt of afsluit, wordt u gevraagd of het bestand moet worden teruggeplaatst.</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat niet meer in de kluis, dus de wijzigingen die in het bijbehorende programma zijn opgeslagen, zijn niet in de kluis opgeslagen. Wanneer u vergrendelt of afsluit, wordt u gevraagd of het bestand moet worden teruggeplaatst.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen webbrowser op deze computer om de pagina te openen. Het adres is:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen over geopende bestanden</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is gewijzigd nadat het de kluis heeft verlaten, en er is geen kluis geopend om het op te nemen. De wijzigingen verwerpen?</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> Verwerpen </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> Behouden </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is gewijzigd nadat het de kluis heeft verlaten. Als nieuw bestand terugplaatsen in %2, of de wijzigingen verwerpen?</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> Terugplaatsen </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>De geopende bestanden worden teruggeplaatst in hun kluizen...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kluisbeveiliging: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 vrij op schijf (%3% gebruikt)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gelezen: het indexbestand ervan is beschadigd. De bestanden blijven op het station staan en komen terug wanneer u de kluis repareert.</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Functie: %3 voorwaarde %4</translation>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>De service voor probleemrapporten is niet ingesteld in deze build van Lockora. Het rapport is niet verzonden.</translation>
     </message>
 </context>
 <context>
@@ -2271,28 +2272,29 @@ Functie: %3 voorwaarde %4</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">Een kluis terugzetten</translation>
+        <translation>Een kluis terugzetten</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>De teruggezette kluis openen</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-ups weergeven</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze back-up noemt de kluis “%1”, wat geen naam van een kluis kan zijn. De back-up kan niet als nieuwe kluis worden teruggezet.</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerdere inhoud van de kluis staat in %1.</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis kan niet worden teruggezet.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2575,7 @@ Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>De online-updateservice is niet ingesteld in deze build van Lockora.</translation>
     </message>
 </context>
 <context>
@@ -2675,19 +2677,19 @@ Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>De download is groter dan %1 MiB en is gestopt.</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatepakket vermeldt zijn versie niet.</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatepakket is versie %1, niet de aangeboden versie %2.</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatepakket (versie %1) is niet nieuwer dan dit programma (versie %2).</translation>
     </message>
 </context>
 <context>
@@ -2976,15 +2978,15 @@ U kunt de bestandsverwijzing verwijderen of controleren of het station is aanges
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is tijdens de synchronisatie gewijzigd; het wordt bij de volgende keer verwerkt</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie mislukt: de map %1 kan niet worden gelezen (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie mislukt: op %1 is een ander station gekoppeld</translation>
     </message>
 </context>
 <context>
@@ -3091,39 +3093,51 @@ U kunt de bestandsverwijzing verwijderen of controleren of het station is aanges
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>De synchronisatie is niet voltooid. In het voortgangslogboek ziet u waarom.</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De onderstaande map wordt definitief uit de kluis verwijderd. Wilt u doorgaan?
+Als u doorgaat, kunt u deze map niet meer herstellen.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het onderstaande bestand wordt definitief uit de kluis verwijderd. Wilt u doorgaan?
+Als u doorgaat, kunt u dit bestand niet meer herstellen.
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De onderstaande map wordt definitief van de computer verwijderd. Wilt u doorgaan?
+Als u doorgaat, kunt u deze map niet meer herstellen.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het onderstaande bestand wordt definitief van de computer verwijderd. Wilt u doorgaan?
+Als u doorgaat, kunt u dit bestand niet meer herstellen.
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie geannuleerd: de resterende verwijderingen zijn niet uitgevoerd.</translation>
     </message>
 </context>
 <context>
@@ -3331,23 +3345,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 wordt al gesynchroniseerd met de kluis %2.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bevat of ligt in %2, dat al wordt gesynchroniseerd met de kluis %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord van de kluis opslaan</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis upgraden</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">De kluis repareren</translation>
+        <translation>De kluis repareren</translation>
     </message>
 </context>
 <context>
@@ -3406,7 +3420,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aanmeldservice in de cloud is niet ingesteld in deze build van Lockora.</translation>
     </message>
 </context>
 <context>

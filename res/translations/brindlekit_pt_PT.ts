@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um restauro anterior deste cofre não terminou e as respetivas pastas foram deixadas como estavam. O conteúdo anterior do cofre encontra-se em %1.</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível preparar o restauro junto de %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível escrever na pasta %1.</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia restaurada do cofre não está pronta.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível substituir a pasta do cofre %1.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível repor a pasta do cofre %1: o respetivo registo de restauro já não existe.</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre restaurado não está no lugar.</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível registar o restauro de %1.</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Introduza um novo nome</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já contém um ficheiro «%2». Pretende substituir o ficheiro existente?</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">A guardar os ficheiros abertos nos respetivos cofres...</translation>
+        <translation>A guardar os ficheiros abertos nos respetivos cofres...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 continua aberto no respetivo programa. As alterações guardadas a partir de agora não serão armazenadas no cofre; ao bloquear ou sair, ser-lhe-á perguntado se pretende repor o ficheiro.</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já não está no respetivo cofre, pelo que as alterações guardadas no respetivo programa não foram armazenadas. Ao bloquear ou sair, ser-lhe-á perguntado se pretende repor o ficheiro.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe nenhum browser neste computador para abrir a página. O endereço é:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>A perguntar sobre os ficheiros abertos</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado depois de sair do respetivo cofre e não existe nenhum cofre aberto para o receber. Pretende rejeitar as alterações?</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> Rejeitar </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> Manter </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado depois de sair do respetivo cofre. Pretende repô-lo em %2 como um novo ficheiro ou rejeitar as alterações?</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> Repor </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>A repor os ficheiros abertos nos respetivos cofres...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, proteção do cofre: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 livres no disco de %2 (%3% utilizado)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a pasta %1: o respetivo ficheiro de índice está danificado. Os ficheiros permanecem na unidade e são recuperados ao reparar o cofre.</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Função: %3, condição %4</translation>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de relatórios de problemas não está configurado nesta compilação do Lockora. O relatório não foi enviado.</translation>
     </message>
 </context>
 <context>
@@ -2271,28 +2272,29 @@ Função: %3, condição %4</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">A restaurar um cofre</translation>
+        <translation>A restaurar um cofre</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>A abrir o cofre restaurado</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>A listar as cópias de segurança</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cópia de segurança atribui ao cofre o nome «%1», que não pode ser o nome de um cofre. Não pode ser restaurada como um novo cofre.</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo anterior do cofre encontra-se em %1.</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar o cofre.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2575,7 @@ Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de atualização online não está configurado nesta compilação do Lockora.</translation>
     </message>
 </context>
 <context>
@@ -2675,19 +2677,19 @@ Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência excede %1 MiB e foi interrompida.</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote de atualização não indica a respetiva versão.</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote de atualização é a versão %1 e não a versão oferecida %2.</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote de atualização (versão %1) não é mais recente do que este programa (versão %2).</translation>
     </message>
 </context>
 <context>
@@ -2976,15 +2978,15 @@ Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado durante a sincronização; fica para a próxima execução</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na sincronização: não é possível ler a pasta %1 (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na sincronização: %1 é o ponto de montagem de outra unidade</translation>
     </message>
 </context>
 <context>
@@ -3091,39 +3093,51 @@ Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização não foi concluída. O registo de progresso mostra o motivo.</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta indicada abaixo será eliminada permanentemente do cofre. Pretende continuar?
+Se continuar, não poderá recuperar esta pasta.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro indicado abaixo será eliminado permanentemente do cofre. Pretende continuar?
+Se continuar, não poderá recuperar este ficheiro.
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta indicada abaixo será eliminada permanentemente do computador. Pretende continuar?
+Se continuar, não poderá recuperar esta pasta.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro indicado abaixo será eliminado permanentemente do computador. Pretende continuar?
+Se continuar, não poderá recuperar este ficheiro.
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização cancelada: as eliminações restantes não foram efetuadas.</translation>
     </message>
 </context>
 <context>
@@ -3331,23 +3345,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 já está sincronizada com o cofre %2.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 contém %2 ou está dentro dela, e essa pasta já está sincronizada com o cofre %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>A guardar a palavra-passe do cofre</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualizar o cofre</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">A reparar o cofre</translation>
+        <translation>A reparar o cofre</translation>
     </message>
 </context>
 <context>
@@ -3406,7 +3420,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de início de sessão na nuvem não está configurado nesta compilação do Lockora.</translation>
     </message>
 </context>
 <context>

@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En tidigare återställning av det här valvet slutfördes inte, och dess mappar lämnas som de är. Valvets tidigare innehåll finns i %1.</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att förbereda återställningen bredvid %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skriva till mappen %1.</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den återställda kopian av valvet är inte klar.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att ersätta valvmappen %1.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att lägga tillbaka valvmappen %1: dess återställningspost saknas.</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det återställda valvet är inte på plats.</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att registrera återställningen av %1.</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Ange ett nytt namn</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 innehåller redan en fil med namnet &apos;%2&apos;. Vill du ersätta den befintliga filen?</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">Sparar de öppnade filerna i sina valv...</translation>
+        <translation>Sparar de öppnade filerna i sina valv...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är fortfarande öppen i sitt program. Ändringar som sparas där från och med nu sparas inte i valvet; när du låser eller avslutar får du frågan om filen ska läggas tillbaka.</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finns inte längre i sitt valv, så ändringarna som sparades i programmet sparades inte i valvet. När du låser eller avslutar får du frågan om filen ska läggas tillbaka.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen webbläsare på den här datorn som kan öppna sidan. Adressen är:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågar om öppnade filer</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändrades efter att den lämnade sitt valv, och inget öppet valv kan ta emot den. Vill du förkasta ändringarna?</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> Förkasta </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> Behåll </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändrades efter att den lämnade sitt valv. Vill du lägga tillbaka den i %2 som en ny fil eller förkasta ändringarna?</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> Lägg tillbaka </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger tillbaka de öppnade filerna i sina valv...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, valvskydd: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ledigt på disken av %2 (%3% använt)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att läsa mappen %1: dess indexfil är skadad. Filerna finns kvar på enheten, och de kommer tillbaka om du reparerar valvet.</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Funktion: %3 villkor %4</translation>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänsten för problemrapporter är inte konfigurerad i den här versionen av Lockora. Rapporten skickades inte.</translation>
     </message>
 </context>
 <context>
@@ -2271,28 +2272,29 @@ Funktion: %3 villkor %4</translation>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">Återställer ett valv</translation>
+        <translation>Återställer ett valv</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppnar det återställda valvet</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar säkerhetskopiorna</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här säkerhetskopian anger valvnamnet ”%1”, som inte kan vara namnet på ett valv. Den kan inte återställas som ett nytt valv.</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvets tidigare innehåll finns i %1.</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att återställa valvet.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2575,7 @@ Försök igen senare.</translation>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänsten för onlineuppdatering är inte konfigurerad i den här versionen av Lockora.</translation>
     </message>
 </context>
 <context>
@@ -2675,19 +2677,19 @@ Försök igen senare.</translation>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen är större än %1 MiB och stoppades.</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringspaketet anger inte sin version.</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringspaketet har version %1, inte den erbjudna versionen %2.</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringspaketet (version %1) är inte nyare än det här programmet (version %2).</translation>
     </message>
 </context>
 <context>
@@ -2976,15 +2978,15 @@ Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och för
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändrades under synkroniseringen; den hanteras vid nästa körning</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen misslyckades: det går inte att läsa mappen %1 (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen misslyckades: en annan enhet är monterad på %1</translation>
     </message>
 </context>
 <context>
@@ -3091,39 +3093,51 @@ Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och för
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen slutfördes inte. Förloppsloggen visar varför.</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen nedan tas bort permanent från valvet. Vill du fortsätta?
+Du kan inte återställa mappen om du fortsätter.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen nedan tas bort permanent från valvet. Vill du fortsätta?
+Du kan inte återställa filen om du fortsätter.
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen nedan tas bort permanent från datorn. Vill du fortsätta?
+Du kan inte återställa mappen om du fortsätter.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen nedan tas bort permanent från datorn. Vill du fortsätta?
+Du kan inte återställa filen om du fortsätter.
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen avbröts: de återstående borttagningarna utfördes inte.</translation>
     </message>
 </context>
 <context>
@@ -3331,23 +3345,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 synkroniseras redan med valvet %2.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 innehåller eller ligger i %2, som redan synkroniseras med valvet %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparar valvets lösenord</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppgraderar valvet</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">Reparerar valvet</translation>
+        <translation>Reparerar valvet</translation>
     </message>
 </context>
 <context>
@@ -3406,7 +3420,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molninloggningstjänsten är inte konfigurerad i den här versionen av Lockora.</translation>
     </message>
 </context>
 <context>

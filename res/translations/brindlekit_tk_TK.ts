@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasanın önceki bir geri yüklemesi tamamlanmadı ve klasörleri olduğu gibi bırakıldı. Kasanın önceki içeriği %1 konumunda.</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yükleme %1 yanında hazırlanamıyor.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne yazılamıyor.</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın geri yüklenen kopyası hazır değil.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasa klasörü değiştirilemiyor.</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasa klasörü eski yerine konamıyor: geri yükleme kaydı artık yok.</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenen kasa yerinde değil.</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geri yüklemesi kaydedilemiyor.</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Lütfen yeni bir ad girin</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde zaten &apos;%2&apos; adlı bir dosya var. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">Açılan dosyalar kasalarına kaydediliyor...</translation>
+        <translation>Açılan dosyalar kasalarına kaydediliyor...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hâlâ kendi programında açık. Bundan sonra orada kaydedilen değişiklikler kasaya kaydedilmez; kilitlediğinizde veya çıktığınızda dosyanın eski yerine konup konmayacağı size sorulur.</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 artık kasasında değil, bu nedenle programında kaydedilen değişiklikler kasaya kaydedilmedi. Kilitlediğinizde veya çıktığınızda dosyanın eski yerine konup konmayacağı size sorulur.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda sayfayı açacak bir web tarayıcısı yok. Sayfanın adresi:
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılan dosyalar hakkında soruluyor</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kasasından çıktıktan sonra değiştirildi ve onu alacak açık bir kasa yok. Değişiklikler atılsın mı?</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> At </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> Sakla </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kasasından çıktıktan sonra değiştirildi. Yeni bir dosya olarak %2 içine geri konsun mu, yoksa değişiklikler atılsın mı?</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> Geri Koy </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılan dosyalar kasalarına geri konuyor...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Kasa Koruması: %2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskte %2 alanın %1 kadarı boş (%3% kullanılıyor)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü okunamıyor: dizin dosyası hasarlı. Dosyaları sürücüde kalır ve kasa onarıldığında geri gelir.</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Dosya adı: %1 (%2)
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorun raporu hizmeti, Lockora&apos;nın bu derlemesinde ayarlanmamış. Rapor gönderilmedi.</translation>
     </message>
 </context>
 <context>
@@ -2270,28 +2271,29 @@ Dosya adı: %1 (%2)
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">Kasa geri yükleniyor</translation>
+        <translation>Kasa geri yükleniyor</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenen kasa açılıyor</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekler listeleniyor</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu yedek, kasasını “%1” olarak adlandırıyor; bu bir kasa adı olamaz. Yedek, yeni bir kasa olarak geri yüklenemez.</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın önceki içeriği %1 konumunda.</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa geri yüklenemedi.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2574,7 @@ Lütfen daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimiçi güncelleştirme hizmeti, Lockora&apos;nın bu derlemesinde ayarlanmamış.</translation>
     </message>
 </context>
 <context>
@@ -2674,19 +2676,19 @@ Lütfen daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme %1 MiB boyutunu aştığı için durduruldu.</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirme paketi sürümünü belirtmiyor.</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirme paketinin sürümü %1; sunulan %2 sürümü değil.</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleştirme paketi (sürüm %1) bu programdan (sürüm %2) daha yeni değil.</translation>
     </message>
 </context>
 <context>
@@ -2970,15 +2972,15 @@ Dosya başvurusunu silebilir veya sürücünün bağlı olup olmadığını dene
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eşitleme sırasında değişti; bir sonraki çalıştırmaya bırakıldı</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarısız oldu: %1 klasörü okunamıyor (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarısız oldu: %1 konumuna başka bir sürücü bağlı</translation>
     </message>
 </context>
 <context>
@@ -3085,39 +3087,51 @@ Dosya başvurusunu silebilir veya sürücünün bağlı olup olmadığını dene
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme tamamlanmadı. Nedenini ilerleme günlüğünde görebilirsiniz.</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki klasör kasadan kalıcı olarak silinecek. Devam etmek istiyor musunuz?
+Devam ederseniz bu klasörü kurtaramazsınız.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki dosya kasadan kalıcı olarak silinecek. Devam etmek istiyor musunuz?
+Devam ederseniz bu dosyayı kurtaramazsınız.
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki klasör bilgisayardan kalıcı olarak silinecek. Devam etmek istiyor musunuz?
+Devam ederseniz bu klasörü kurtaramazsınız.
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki dosya bilgisayardan kalıcı olarak silinecek. Devam etmek istiyor musunuz?
+Devam ederseniz bu dosyayı kurtaramazsınız.
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme iptal edildi: kalan silme işlemleri yapılmadı.</translation>
     </message>
 </context>
 <context>
@@ -3325,23 +3339,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü zaten %2 kasasıyla eşitleniyor.</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü, zaten %3 kasasıyla eşitlenen %2 öğesini içeriyor veya onun içinde bulunuyor.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın parolası kaydediliyor</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yükseltiliyor</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">Kasa onarılıyor</translation>
+        <translation>Kasa onarılıyor</translation>
     </message>
 </context>
 <context>
@@ -3400,7 +3414,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut oturum açma hizmeti, Lockora&apos;nın bu derlemesinde ayarlanmamış.</translation>
     </message>
 </context>
 <context>

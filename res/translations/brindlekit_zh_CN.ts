@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此保管库之前的一次还原未完成，其文件夹保持原样。保管库以前的内容位于 %1。</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 旁边准备还原。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件夹 %1。</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>已还原的保管库副本尚未就绪。</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换保管库文件夹 %1。</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将保管库文件夹 %1 放回原处：其还原记录已不存在。</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>已还原的保管库不在应有的位置。</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法记录 %1 的还原。</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Please enter a new name</source>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中已包含文件“%2”。是否要替换现有文件？</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">正在将打开的文件存储到其保管库中...</translation>
+        <translation>正在将打开的文件存储到其保管库中...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 仍在其程序中打开。此后在该程序中保存的更改不会存储到保管库中；锁定或退出时，将询问您是否将该文件放回保管库。</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已不在其保管库中，因此在其程序中保存的更改未被存储。锁定或退出时，将询问您是否将该文件放回保管库。</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此计算机上没有可用于打开该页面的 Web 浏览器。页面地址为：
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>正在询问已打开的文件</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在离开其保管库后被更改，但没有打开的保管库可以接收它。是否放弃这些更改？</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> 放弃 </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> 保留 </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在离开其保管库后被更改。要将其作为新文件放回 %2，还是放弃这些更改？</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> 放回 </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将打开的文件放回其保管库中...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，保管库保护：%2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘可用空间 %1，共 %2 (已用 %3%)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件夹 %1：其索引文件已损坏。其中的文件仍保留在驱动器上，修复保管库即可将其恢复。</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Function: %3 condition %4</source>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Lockora 版本未设置问题报告服务。报告未发送。</translation>
     </message>
 </context>
 <context>
@@ -2270,28 +2271,29 @@ Function: %3 condition %4</source>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">正在还原保管库</translation>
+        <translation>正在还原保管库</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开已还原的保管库</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>正在列出备份</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>此备份中的保管库名为“%1”，该名称不能用作保管库名称。无法将其还原为新保管库。</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管库以前的内容位于 %1。</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法还原保管库。
+%1</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2574,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Lockora 版本未设置在线更新服务。</translation>
     </message>
 </context>
 <context>
@@ -2674,19 +2676,19 @@ Please try again later.</source>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载内容超过 %1 MiB，已停止。</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新包未注明其版本。</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新包的版本为 %1，而不是所提供的版本 %2。</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>更新包 (版本 %1) 并不比此程序 (版本 %2) 新。</translation>
     </message>
 </context>
 <context>
@@ -2970,15 +2972,15 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在同步期间发生了更改；将留待下次运行处理</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失败：无法读取文件夹 %1 (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失败：%1 是另一个驱动器的装载位置</translation>
     </message>
 </context>
 <context>
@@ -3085,39 +3087,51 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步未完成。进度日志中显示了原因。</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下面列出的文件夹将从保管库中永久删除。是否继续？
+如果继续，将无法恢复此文件夹。
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下面列出的文件将从保管库中永久删除。是否继续？
+如果继续，将无法恢复此文件。
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下面列出的文件夹将从计算机中永久删除。是否继续？
+如果继续，将无法恢复此文件夹。
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下面列出的文件将从计算机中永久删除。是否继续？
+如果继续，将无法恢复此文件。
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步已取消：剩余的删除操作未执行。</translation>
     </message>
 </context>
 <context>
@@ -3325,23 +3339,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 已与保管库 %2 同步。</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 包含或位于 %2 中，而该文件夹已与保管库 %3 同步。</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>正在存储保管库的密码</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>正在升级保管库</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">正在修复保管库</translation>
+        <translation>正在修复保管库</translation>
     </message>
 </context>
 <context>
@@ -3400,7 +3414,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Lockora 版本未设置云登录服务。</translation>
     </message>
 </context>
 <context>

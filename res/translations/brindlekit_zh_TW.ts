@@ -100,35 +100,35 @@
     </message>
     <message>
         <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此保存庫先前的一次還原未完成，其資料夾維持原狀。保存庫先前的內容位於 %1。</translation>
     </message>
     <message>
         <source>The restore cannot be prepared beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在 %1 旁準備還原。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入資料夾 %1。</translation>
     </message>
     <message>
         <source>The restored copy of the vault is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>已還原的保存庫複本尚未就緒。</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取代保存庫資料夾 %1。</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將保存庫資料夾 %1 放回原處：其還原記錄已不存在。</translation>
     </message>
     <message>
         <source>The restored vault is not in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>已還原的保存庫不在應有的位置。</translation>
     </message>
     <message>
         <source>The restore of %1 cannot be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法記錄 %1 的還原。</translation>
     </message>
 </context>
 <context>
@@ -633,19 +633,19 @@ Please enter a new name</source>
     </message>
     <message>
         <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中已有檔案「%2」。要取代現有的檔案嗎？</translation>
     </message>
     <message>
         <source>Storing the opened files in their vaults...</source>
-        <translation type="unfinished">正在將已開啟的檔案存回其保存庫...</translation>
+        <translation>正在將已開啟的檔案存回其保存庫...</translation>
     </message>
     <message>
         <source>%1 is still open in its program. Changes saved there from now on are not stored in the vault; when you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 仍在其程式中開啟。此後在該程式中儲存的變更不會存入保存庫；鎖定或結束時，系統會詢問您是否要將該檔案放回保存庫。</translation>
     </message>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已不在其保存庫中，因此在其程式中儲存的變更未存入。鎖定或結束時，系統會詢問您是否要將該檔案放回保存庫。</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,8 @@ Please check the Lockora website for upgrade instructions.</source>
     <message>
         <source>There is no web browser on this computer to open the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此電腦上沒有可開啟該頁面的網頁瀏覽器。頁面網址為：
+%1</translation>
     </message>
 </context>
 <context>
@@ -990,31 +991,31 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>Asking about opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>正在詢問已開啟的檔案</translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault, and no vault is open to take it. Discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在離開其保存庫後已變更，但沒有開啟的保存庫可以接收它。要捨棄這些變更嗎？</translation>
     </message>
     <message>
         <source> Discard </source>
-        <translation type="unfinished"></translation>
+        <translation> 捨棄 </translation>
     </message>
     <message>
         <source> Keep </source>
-        <translation type="unfinished"></translation>
+        <translation> 保留 </translation>
     </message>
     <message>
         <source>%1 was changed after it left its vault. Put it back into %2 as a new file, or discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在離開其保存庫後已變更。要將其作為新檔案放回 %2，還是捨棄這些變更？</translation>
     </message>
     <message>
         <source> Put Back </source>
-        <translation type="unfinished"></translation>
+        <translation> 放回 </translation>
     </message>
     <message>
         <source>Putting the opened files back into their vaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將已開啟的檔案放回其保存庫...</translation>
     </message>
 </context>
 <context>
@@ -1474,11 +1475,11 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，保存庫保護：%2</translation>
     </message>
     <message>
         <source>%1 free on disk out of %2 (%3% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟可用空間 %1，共 %2 (已使用 %3%)</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@ Please check the Lockora website for upgrade instructions.</source>
     </message>
     <message>
         <source>The folder %1 cannot be read: its index file is damaged. Its files stay on the drive, and repairing the vault brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取資料夾 %1：其索引檔案已損毀。其中的檔案仍保留在磁碟機上，修復保存庫即可將其復原。</translation>
     </message>
 </context>
 <context>
@@ -1869,7 +1870,7 @@ Function: %3 condition %4</source>
     </message>
     <message>
         <source>The problem report service is not set up in this build of Lockora. The report was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Lockora 組建未設定問題回報服務。報告未傳送。</translation>
     </message>
 </context>
 <context>
@@ -2270,28 +2271,29 @@ Function: %3 condition %4</source>
     </message>
     <message>
         <source>Restoring a vault</source>
-        <translation type="unfinished">正在還原保存庫</translation>
+        <translation>正在還原保存庫</translation>
     </message>
     <message>
         <source>Opening the restored vault</source>
-        <translation type="unfinished"></translation>
+        <translation>正在開啟已還原的保存庫</translation>
     </message>
     <message>
         <source>Listing the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>正在列出備份</translation>
     </message>
     <message>
         <source>This backup names its vault “%1”, which cannot be the name of a vault. It cannot be restored as a new vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>此備份中的保存庫名為「%1」，此名稱不能作為保存庫名稱。無法將其還原為新的保存庫。</translation>
     </message>
     <message>
         <source>The vault&apos;s earlier content lies in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存庫先前的內容位於 %1。</translation>
     </message>
     <message>
         <source>The vault could not be restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法還原保存庫。
+%1</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2574,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>The online update service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Lockora 組建未設定線上更新服務。</translation>
     </message>
 </context>
 <context>
@@ -2674,19 +2676,19 @@ Please try again later.</source>
     </message>
     <message>
         <source>The download is larger than %1 MiB and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>下載內容超過 %1 MiB，已停止。</translation>
     </message>
     <message>
         <source>The update package does not name its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新套件未標明其版本。</translation>
     </message>
     <message>
         <source>The update package is version %1, not the offered version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新套件的版本為 %1，而非所提供的版本 %2。</translation>
     </message>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>更新套件 (版本 %1) 並未比此程式 (版本 %2) 新。</translation>
     </message>
 </context>
 <context>
@@ -2970,15 +2972,15 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>%1 changed during the synchronization; it is left for the next run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在同步期間已變更；將留待下次執行處理</translation>
     </message>
     <message>
         <source>Sync failed: the folder %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失敗：無法讀取資料夾 %1 (%2)</translation>
     </message>
     <message>
         <source>Sync failed: %1 is where another drive is mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失敗：%1 是另一個磁碟機的掛接位置</translation>
     </message>
 </context>
 <context>
@@ -3085,39 +3087,51 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>The synchronization did not complete. The progress log shows why.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步未完成。進度記錄中會顯示原因。</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下列資料夾將從保存庫中永久刪除。要繼續嗎？
+如果繼續，將無法復原此資料夾。
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the vault. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下列檔案將從保存庫中永久刪除。要繼續嗎？
+如果繼續，將無法復原此檔案。
+
+ %1</translation>
     </message>
     <message>
         <source>The folder listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this folder if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下列資料夾將從電腦中永久刪除。要繼續嗎？
+如果繼續，將無法復原此資料夾。
+
+ %1</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted from the computer. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下列檔案將從電腦中永久刪除。要繼續嗎？
+如果繼續，將無法復原此檔案。
+
+ %1</translation>
     </message>
     <message>
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消同步：其餘的刪除作業未執行。</translation>
     </message>
 </context>
 <context>
@@ -3325,23 +3339,23 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾 %1 已與保存庫 %2 同步。</translation>
     </message>
     <message>
         <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾 %1 包含或位於 %2 中，而該資料夾已與保存庫 %3 同步。</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>
-        <translation type="unfinished"></translation>
+        <translation>正在儲存保存庫的密碼</translation>
     </message>
     <message>
         <source>Upgrading the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>正在升級保存庫</translation>
     </message>
     <message>
         <source>Repairing the vault</source>
-        <translation type="unfinished">正在修復保存庫</translation>
+        <translation>正在修復保存庫</translation>
     </message>
 </context>
 <context>
@@ -3400,7 +3414,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The Cloud Login service is not set up in this build of Lockora.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Lockora 組建未設定雲端登入服務。</translation>
     </message>
 </context>
 <context>
