@@ -27,6 +27,7 @@ private slots:
     void listing_data();
     void listing();
     void restoreRevision();
+    void dateInTheChosenLanguage();
     void refused_data();
     void refused();
     void writeFaultKeepsTheFile();
@@ -156,6 +157,21 @@ void TestRestoreItem::listing()
     QCOMPARE(tree()->currentItem(), tree()->topLevelItem(0));
     QCOMPARE(tree()->topLevelItem(0)->data(1, Qt::UserRole).toLongLong(),
              QFileInfo(tree()->topLevelItem(0)->data(0, Qt::UserRole).toString()).size());
+}
+
+void TestRestoreItem::dateInTheChosenLanguage()
+{
+    const QString revision = makeRevision(archiveFolder() + QLatin1Char('/') + m_id + QStringLiteral(".1"), "rev",
+                                          seededKey(1));
+    QVERIFY(!revision.isEmpty());
+    const QLocale before;
+    const QLocale german(QStringLiteral("de_DE"));
+    QLocale::setDefault(german);
+    openDialog();
+    QLocale::setDefault(before);
+    QCOMPARE(tree()->topLevelItemCount(), 1);
+    QCOMPARE(tree()->topLevelItem(0)->text(2),
+             german.toString(QFileInfo(revision).lastModified().toLocalTime(), QLocale::ShortFormat));
 }
 
 void TestRestoreItem::restoreRevision()

@@ -154,7 +154,8 @@ void RestoteItemDialog::addRow(const QFileInfo &entry, int revision)
     row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     row->setData(1, Qt::UserRole, qint64(entry.size()));
     const QDateTime modified = entry.lastModified().toLocalTime();
-    row->setText(2, QLocale::system().toString(modified, QLocale::ShortFormat));
+    // In the chosen language's format, as the window's views show dates.
+    row->setText(2, locale().toString(modified, QLocale::ShortFormat));
     row->setData(2, Qt::UserRole, modified);
 }
 
