@@ -140,18 +140,6 @@ void UnlockController::showFirstVault()
     w.showAddFileScreen();
     w.ui->qSearchLed->setFocus();
     w.startTimeOut();
-    // Test seam for the built program: an add of these files into the first vault, as the Add
-    // command runs it once its files are picked.
-    const QString testAdd = qEnvironmentVariable("LOCKORA_TEST_ADD");
-    if (!testAdd.isEmpty()) {
-        QTimer::singleShot(0, &w, [&w, testAdd] {
-            VEKItemContainer *container = w.isLocked() ? nullptr : w.currentContainer();
-            if (!container)
-                return;
-            VEKLOG(VEKLogger::Info) << "test add started";
-            w.encryptItems(container->getFullPath(), testAdd.split(QDir::listSeparator()));
-        });
-    }
 }
 
 void UnlockController::rebuildToolsMenu()
