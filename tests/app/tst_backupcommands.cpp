@@ -272,7 +272,7 @@ void TestBackupCommands::keyCheckPastItsBound()
         paused.reset();
         DialogDriver::click(wizard, QStringLiteral("btnSelectVaultCancel"));
     });
-    action("actionRestore_Vault")->trigger();
+    USER_TRIGGER(action("actionRestore_Vault"));
     QVERIFY(driver.wasRun());
     // One bounded wait; then the work was told to stop and became a running command, and the
     // user heard that the drive did not answer.

@@ -12,6 +12,7 @@
 #include "transferfolder.h"
 #include "treefiles.h"
 #include "vaultviews.h"
+#include "useraction.h"
 #include "vaultwindow.h"
 #include "vekclock.h"
 #include "vekclocktimer.h"
@@ -689,8 +690,7 @@ void TestInterruptions::idleLockOverAnOpenDialog_data()
     QTest::addColumn<QStringList>("selected");
     QTest::newRow("vault properties") << "VekVaultProperty" << "actionVaultProperty" << QStringList();
     QTest::newRow("folder properties") << "VekFolderProperty" << "actionVaultProperty" << QStringList{"tree"};
-    // Its action stays off on this drive; the command's slot opens the wizard.
-    QTest::newRow("restore wizard") << "RestoreWizard" << QString() << QStringList();
+    QTest::newRow("restore wizard") << "RestoreWizard" << "actionRestore_Vault" << QStringList();
 }
 
 // A dialog left open and untouched: the idle time runs out over it, the lock closes it and
@@ -704,8 +704,8 @@ void TestInterruptions::idleLockOverAnOpenDialog()
     QVERIFY(QDir().mkpath(backupPath + "/" + m_fixture->home->getId().toString() + "/2026-01-02_03-04-05"));
     if (!selected.isEmpty())
         QVERIFY(selectVaultItems(window(), qobject_cast<VEKItemContainer *>(item("Home")), selected));
-    QAction *command = action.isEmpty() ? nullptr : window().findChild<QAction *>(action);
-    QVERIFY(action.isEmpty() || (command && command->isEnabled()));
+    QAction *command = window().findChild<QAction *>(action);
+    QVERIFY(command);
 
     bool closedByTheLock = false;
     DialogDriver driver(dialog, [&closedByTheLock](QWidget *shown) {
@@ -715,10 +715,7 @@ void TestInterruptions::idleLockOverAnOpenDialog()
         if (!closedByTheLock)
             QTimer::singleShot(0, shown, [shown] { static_cast<QDialog *>(shown)->reject(); });
     });
-    if (command)
-        command->trigger();
-    else
-        QVERIFY(QMetaObject::invokeMethod(&window(), "on_actionRestore_Vault_triggered"));
+    USER_TRIGGER(command);
     QVERIFY(driver.wasRun());
     QVERIFY(closedByTheLock);
     QTRY_VERIFY(window().isLocked());
