@@ -114,7 +114,8 @@ endfunction()
 # lockora_add_xvfb_test(NAME SOURCES ... LIBS ... [DEFINES ...] [DEPENDS ...] [LABELS ...]):
 # a QtTest executable that needs a real X server; xvfb-run starts one for it. Each test looks
 # for a free display from a number of its own: two xvfb-run -a started at once would
-# otherwise both take the first free one, and one of them fails.
+# otherwise both take the first free one, and one of them fails. The server repeats no key: a
+# key whose release comes late on a busy machine would otherwise be pressed again and again.
 function(lockora_add_xvfb_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINES;DEPENDS;LABELS" ${ARGN})
     find_program(XVFB_RUN xvfb-run)
@@ -139,7 +140,7 @@ function(lockora_add_xvfb_test name)
         add_dependencies(${name} ${ARG_DEPENDS})
     endif()
     add_test(NAME ${name}
-        COMMAND ${XVFB_RUN} -a -n ${display} -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+        COMMAND ${XVFB_RUN} -a -n ${display} -s "-screen 0 1280x1024x24 -r" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 300 LABELS "${ARG_LABELS}")
     lockora_defer_sanitize_note()

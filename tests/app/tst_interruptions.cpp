@@ -143,7 +143,7 @@ class TestInterruptions : public QObject
 
 public:
     enum Command { Add, Extract, WriteBack, PasteDecrypt, CutDelivery, SearchBuild, PasswordChange };
-    enum Interruption { Lock, IdleLock, Termination, DriveRemoval, SecondCommand, ClipboardTaken };
+    enum Interruption { Lock, IdleLock, Termination, DriveThenTermination, DriveRemoval, SecondCommand, ClipboardTaken };
     Q_ENUM(Command)
     Q_ENUM(Interruption)
 
@@ -300,6 +300,11 @@ void TestInterruptions::interrupt(Interruption interruption)
         emit window().findChild<VEKClockTimer *>(QStringLiteral("idleTimer"))->timeout();
         break;
     case Termination:
+        window().requestTermination();
+        break;
+    case DriveThenTermination:
+        // Another stick comes while the command waits (its event waits too), then the logout.
+        emit window().findChild<DeviceMonitor *>()->drivesChanged({QFileInfo(m_fixture->drive.root()).absolutePath() + "/OTHER"}, {});
         window().requestTermination();
         break;
     case DriveRemoval:
@@ -474,12 +479,18 @@ void TestInterruptions::interruption()
     // An idle lock that a command kept off comes once the window has been idle long enough.
     if (what == IdleLock && !window().isLocked())
         VEKClock::advance(10 * 60000 + 1000);
-    const bool stops = what == Lock || what == IdleLock || what == Termination || what == DriveRemoval;
-    if (what == Termination || what == DriveRemoval)
+    const bool ends = what == Termination || what == DriveThenTermination || what == DriveRemoval;
+    const bool stops = ends || what == Lock || what == IdleLock;
+    if (ends)
         QTRY_VERIFY(!window().isVisible());
     else if (stops)
         QTRY_VERIFY(window().isLocked());
     QTRY_VERIFY(settled());
+    // What waited for the command (a drive's event) has had its turn: the closed window stays
+    // closed.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(window().isVisible(), !ends);
     disconnect(unloadSeen);
 
     QCOMPARE(visibleDialogs(), QStringList());

@@ -45,6 +45,16 @@ void VaultRefreshController::holdDriveEvents(bool hold)
 
 void VaultRefreshController::drivesChanged(const QStringList &arrived, const QStringList &removed)
 {
+    // A window that is closing has saved and unloaded its vaults, or is about to: a drive
+    // event, also one held during the work the close waited for, must neither open a vault
+    // again nor show the window.
+    if (m_window->windowClosing || m_window->terminationRequested) {
+        if (!arrived.isEmpty() || !removed.isEmpty() || !m_heldArrivals.isEmpty() || !m_heldRemovals.isEmpty())
+            VEKLOG(VEKLogger::Debug) << "drive events left alone: the window closes";
+        m_heldArrivals.clear();
+        m_heldRemovals.clear();
+        return;
+    }
     if (m_driveEventHolds > 0) {
         m_heldArrivals += arrived;
         m_heldRemovals += removed;

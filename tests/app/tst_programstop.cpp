@@ -1,0 +1,196 @@
+#include "passworddrive.h"
+#include "testfiles.h"
+#include "veksettings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+
+// The built program on a real X server (xvfb-run), used as a user uses it: unlocked with the
+// password, Add clicked and a file picked whose name the vault holds already. While the add
+// asks whether to replace it, a stick is plugged in (a mount in the program's own mount
+// table), then the session ends with SIGTERM. The add is cancelled, the stick's event that
+// waited for it neither opens a vault again nor shows the closed window, and the program ends
+// by itself: exit code 0, the vault saved and the drive's lock released.
+class TestProgramStop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void terminationDuringAddEndsTheProgram()
+    {
+        // The program gets a mount table of its own, so the test can plug a stick into it.
+        if (QProcess::execute("unshare", {"--mount", "--propagation", "private", "true"}) != 0)
+            QSKIP("needs a mount namespace of its own (root): unshare --mount failed");
+
+        QTemporaryDir drive;
+        const QString program = drive.filePath("lockora");
+        QVERIFY(QFile::copy(LOCKORA_PROGRAM, program));
+        PasswordDrive vaults;
+        QVERIFY(vaults.make(drive.path(), "pw"));
+        {
+            VEKSettings settings;
+            settings.setFileName(drive.filePath("Lockora Settings/config.dat"));
+            settings.setValue("MinuteOfTimeOut", 10);
+            settings.setValue("doNotShowHowTo", true);
+            QCOMPARE(settings.write(), 0);
+        }
+        // The vault holds a folder "Docs": a file of that name is asked about.
+        const QString local = drive.filePath("local/Docs");
+        QVERIFY(QDir().mkpath(drive.filePath("local")));
+        QVERIFY(writeAll(local, "a letter"));
+        const QString stick = drive.filePath("stick");
+        QVERIFY(QDir().mkpath(stick));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("HOME", drive.filePath("home"));
+        env.insert("XDG_RUNTIME_DIR", drive.filePath("runtime"));
+        QVERIFY(QDir().mkpath(drive.filePath("runtime")));
+        QFile::setPermissions(drive.filePath("runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess lockora;
+        lockora.setProcessEnvironment(env);
+        lockora.setWorkingDirectory(drive.path());
+        lockora.setProcessChannelMode(QProcess::MergedChannels);
+        lockora.start("unshare", {"--mount", "--propagation", "private", program, "-d"});
+        QVERIFY(lockora.waitForStarted());
+        const auto stop = qScopeGuard([this, &lockora] {
+            if (lockora.state() != QProcess::NotRunning) {
+                lockora.kill();
+                lockora.waitForFinished();
+            }
+            if (QTest::currentTestFailed())
+                qWarning("program output:\n%s%s", qPrintable(m_output), lockora.readAll().constData());
+        });
+
+        // "Logging enabled" comes first; it is answered with Return.
+        const QString title = QStringLiteral("Lockora\u2122");
+        QVERIFY(sendKeys(findWindows(title).value(0), {"Return"}));
+        QVERIFY2(waitForOutput(lockora, "main window shown"), qPrintable(m_output));
+        QVERIFY(logIn(lockora, title));
+
+        // Add, as the user clicks it (the window stands at the top left of a screen without a
+        // window manager), then the file's path typed into the picker.
+        const QString window = findWindows(title).value(0);
+        QVERIFY(!window.isEmpty());
+        QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--window", window, "538", "81", "click", "1"}), 0);
+        const QString pickerTitle = title + " - Select Files to Encrypt";
+        const QString picker = findWindows(pickerTitle).value(0);
+        QVERIFY2(!picker.isEmpty(), "the file picker did not open");
+        // Keys go where the input focus is; the picker takes it once it is on the screen.
+        QVERIFY(waitFor([&] { return QProcess::execute("xdotool", {"windowfocus", "--sync", picker}) == 0; }));
+        QCOMPARE(QProcess::execute("xdotool", {"type", "--delay", "20", local}), 0);
+        // Return picks the file; a Return that only closed the name's completion list is given
+        // again while the picker is still there. The question then comes: a second window of
+        // the program's title beside the main window.
+        bool asked = false;
+        for (int attempt = 0; attempt < 5 && !asked; ++attempt) {
+            if (!visibleWindows(pickerTitle).isEmpty())
+                QCOMPARE(QProcess::execute("xdotool", {"key", "Return"}), 0);
+            asked = waitFor([&] { return visibleWindows(title).size() >= 2; }, 3000);
+        }
+        QVERIFY2(asked, "the add did not ask");
+
+        // A stick comes while the add waits for the answer; the monitor reports a change once
+        // the table has been quiet for a moment (300 ms), and the add still waits then.
+        QCOMPARE(QProcess::execute("nsenter", {"--target", QString::number(lockora.processId()), "--mount", "mount",
+                                               "-t", "tmpfs", "lockora-stick", stick}),
+                 0);
+        QThread::msleep(1000);
+
+        ::kill(pid_t(lockora.processId()), SIGTERM);
+        QVERIFY2(lockora.waitForFinished(20000), "the program did not end after one SIGTERM");
+        m_output += QString::fromUtf8(lockora.readAll());
+        QCOMPARE(lockora.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lockora.exitCode(), 0);
+        QVERIFY(m_output.contains("stop put off until the running work has ended"));
+        QVERIFY(!QFile::exists(drive.filePath("Lockora Settings/lock")));
+        QVERIFY(vaults.opens("pw"));
+        QVERIFY(QFileInfo(drive.filePath("Lockora Vault/index.dat")).size() > 0);
+    }
+
+private:
+    // The program's log lines also go to its standard output.
+    bool waitForOutput(QProcess &process, const QString &text)
+    {
+        while (!m_output.contains(text)) {
+            if (!process.waitForReadyRead(30000))
+                return false;
+            m_output += QString::fromUtf8(process.readAll());
+        }
+        return true;
+    }
+
+    // The password typed into the login page; a try the field did not take (the window was
+    // not ready for keys) is told in a box, closed, and made again.
+    bool logIn(QProcess &process, const QString &title)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const int failed = m_output.count("Incorrect password entered");
+            if (!sendKeys(findWindows(title).value(0), {"ctrl+a", "p", "w", "Return"}))
+                return false;
+            while (!m_output.contains("Logon succesful.") && m_output.count("Incorrect password entered") == failed) {
+                if (!process.waitForReadyRead(30000))
+                    return false;
+                m_output += QString::fromUtf8(process.readAll());
+            }
+            if (m_output.contains("Logon succesful."))
+                return true;
+            const QStringList windows = visibleWindows(title);
+            if (!windows.isEmpty() && !sendKeys(windows.last(), {"Return"}))
+                return false;
+            if (!waitFor([&] { return visibleWindows(title).size() == 1; }))
+                return false;
+        }
+        return false;
+    }
+
+    // The visible windows of that exact title (no pattern characters in it), oldest first.
+    static QStringList visibleWindows(const QString &title)
+    {
+        QProcess search;
+        search.start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+        if (!search.waitForFinished(30000))
+            return {};
+        return QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // The visible windows of that title once there is one (30 s at most).
+    static QStringList findWindows(const QString &title)
+    {
+        QStringList windows;
+        waitFor([&] { return !(windows = visibleWindows(title)).isEmpty(); });
+        return windows;
+    }
+
+    static bool sendKeys(const QString &window, const QStringList &keys)
+    {
+        return !window.isEmpty() && QProcess::execute("xdotool", QStringList{"key", "--window", window} + keys) == 0;
+    }
+
+    // Asks again until it holds, for bound milliseconds at most.
+    static bool waitFor(const std::function<bool()> &holds, int bound = 30000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!holds()) {
+            if (clock.hasExpired(bound))
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
+    QString m_output;
+};
+
+QTEST_GUILESS_MAIN(TestProgramStop)
+#include "tst_programstop.moc"
