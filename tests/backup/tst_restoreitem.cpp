@@ -210,6 +210,8 @@ void TestRestoreItem::refused_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("a folder") << "folder";
     QTest::newRow("another vault's file") << "foreign";
+    // Under this vault's key the name starts with a zero byte: noise that reads as no name.
+    QTest::newRow("another vault's file whose name reads empty") << "foreign, empty name";
     QTest::newRow("a link to a file of this vault") << "link";
     QTest::newRow("a short file") << "short";
 }
@@ -220,8 +222,16 @@ void TestRestoreItem::refused()
     const QString path = archiveFolder() + QLatin1Char('/') + m_id + QStringLiteral(".1");
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
-    } else if (kind == QLatin1String("foreign")) {
+    } else if (kind.startsWith(QLatin1String("foreign"))) {
         QVERIFY(!makeRevision(path, "other vault", seededKey(2)).isEmpty());
+        if (kind.endsWith(QLatin1String("empty name"))) {
+            QByteArray header = readAll(path).left(VEKCrypto::HeaderSize);
+            QByteArray stream(1, '\0');
+            QCOMPARE(VEKCrypto::cryptAt(stream.data(), 1, 16, header.constData(), quint8(header.at(9)), seededKey(1)), 0);
+            header[16] = stream.at(0);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.write(header) == header.size());
+        }
     } else if (kind == QLatin1String("link")) {
         const QString real = makeRevision(m_dir.filePath(QStringLiteral("elsewhere/rev")), "linked", seededKey(1));
         QVERIFY(!real.isEmpty());

@@ -15,9 +15,11 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QLocale>
 #include <QThreadPool>
 #include <QtConcurrent>
+#include <QtEndian>
 
 #include <new>
 
@@ -90,7 +92,8 @@ QPair<int, QString> copyRevision(QObject *dialog, const std::function<void(int)>
 
 // Only a file of this vault can take the data file's place: a regular file whose header reads
 // with the vault's key and cipher. The format has no key check of its own, so the name the
-// header holds must decrypt to sound text: under another key it is noise.
+// header holds must decrypt to sound text of its whole recorded length: under another key it
+// is noise, and noise with a zero byte early would otherwise pass as a short name.
 bool isRevisionOfVault(const QString &path, VEKVault *vault)
 {
     QDateTime headerTime;
@@ -99,6 +102,11 @@ bool isRevisionOfVault(const QString &path, VEKVault *vault)
     if (!VEKStoredFile::isRegularFile(path)
         || VEKCrypto::readFileHeader(path, headerTime, headerName, cipherId, vault->getKey()) != 0
         || cipherId != vault->getCipherType())
+        return false;
+    QFile file(path);
+    char lengthField[2];
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(14) || file.read(lengthField, 2) != 2
+        || headerName.toUtf8().size() != int(qFromLittleEndian<quint16>(lengthField)))
         return false;
     for (const QChar c : qAsConst(headerName)) {
         if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control)
