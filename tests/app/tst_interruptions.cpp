@@ -143,7 +143,15 @@ class TestInterruptions : public QObject
 
 public:
     enum Command { Add, Extract, WriteBack, PasteDecrypt, CutDelivery, SearchBuild, PasswordChange };
-    enum Interruption { Lock, IdleLock, Termination, DriveThenTermination, DriveRemoval, SecondCommand, ClipboardTaken };
+    enum Interruption {
+        Lock,
+        IdleLock,
+        Termination,
+        DriveThenTermination,
+        DriveRemoval,
+        SecondCommand,
+        ClipboardTaken
+    };
     Q_ENUM(Command)
     Q_ENUM(Interruption)
 
@@ -304,7 +312,8 @@ void TestInterruptions::interrupt(Interruption interruption)
         break;
     case DriveThenTermination:
         // Another stick comes while the command waits (its event waits too), then the logout.
-        emit window().findChild<DeviceMonitor *>()->drivesChanged({QFileInfo(m_fixture->drive.root()).absolutePath() + "/OTHER"}, {});
+        emit window().findChild<DeviceMonitor *>()->drivesChanged(
+            {QFileInfo(m_fixture->drive.root()).absolutePath() + "/OTHER"}, {});
         window().requestTermination();
         break;
     case DriveRemoval:

@@ -1,9 +1,9 @@
+#include "builtprogram.h"
 #include "passworddrive.h"
 #include "testfiles.h"
 #include "veksettings.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -19,6 +19,8 @@
 // table), then the session ends with SIGTERM. The add is cancelled, the stick's event that
 // waited for it neither opens a vault again nor shows the closed window, and the program ends
 // by itself: exit code 0, the vault saved and the drive's lock released.
+using namespace BuiltProgram;
+
 class TestProgramStop : public QObject
 {
     Q_OBJECT
@@ -73,18 +75,20 @@ private slots:
 
         // "Logging enabled" comes first; it is answered with Return.
         const QString title = QStringLiteral("Lockora\u2122");
-        QVERIFY(sendKeys(findWindows(title).value(0), {"Return"}));
-        QVERIFY2(waitForOutput(lockora, "main window shown"), qPrintable(m_output));
+        QVERIFY(pressKeys(title, {"Return"}));
+        QVERIFY2(waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
         QVERIFY(logIn(lockora, title));
 
         // Add, as the user clicks it (the window stands at the top left of a screen without a
         // window manager), then the file's path typed into the picker.
-        const QString window = findWindows(title).value(0);
+        const QString window = visibleWindows(title).value(0);
         QVERIFY(!window.isEmpty());
         QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--window", window, "538", "81", "click", "1"}), 0);
         const QString pickerTitle = title + " - Select Files to Encrypt";
-        const QString picker = findWindows(pickerTitle).value(0);
-        QVERIFY2(!picker.isEmpty(), "the file picker did not open");
+        QStringList pickers;
+        QVERIFY2(waitFor([&] { return !(pickers = visibleWindows(pickerTitle)).isEmpty(); }),
+                 "the file picker did not open");
+        const QString picker = pickers.first();
         // Keys go where the input focus is; the picker takes it once it is on the screen.
         QVERIFY(waitFor([&] { return QProcess::execute("xdotool", {"windowfocus", "--sync", picker}) == 0; }));
         QCOMPARE(QProcess::execute("xdotool", {"type", "--delay", "20", local}), 0);
@@ -118,24 +122,13 @@ private slots:
     }
 
 private:
-    // The program's log lines also go to its standard output.
-    bool waitForOutput(QProcess &process, const QString &text)
-    {
-        while (!m_output.contains(text)) {
-            if (!process.waitForReadyRead(30000))
-                return false;
-            m_output += QString::fromUtf8(process.readAll());
-        }
-        return true;
-    }
-
     // The password typed into the login page; a try the field did not take (the window was
     // not ready for keys) is told in a box, closed, and made again.
     bool logIn(QProcess &process, const QString &title)
     {
         for (int attempt = 0; attempt < 5; ++attempt) {
             const int failed = m_output.count("Incorrect password entered");
-            if (!sendKeys(findWindows(title).value(0), {"ctrl+a", "p", "w", "Return"}))
+            if (!pressKeys(title, {"ctrl+a", "p", "w", "Return"}))
                 return false;
             while (!m_output.contains("Logon succesful.") && m_output.count("Incorrect password entered") == failed) {
                 if (!process.waitForReadyRead(30000))
@@ -144,49 +137,12 @@ private:
             }
             if (m_output.contains("Logon succesful."))
                 return true;
-            const QStringList windows = visibleWindows(title);
-            if (!windows.isEmpty() && !sendKeys(windows.last(), {"Return"}))
+            if (!pressKeys(title, {"Return"}))
                 return false;
             if (!waitFor([&] { return visibleWindows(title).size() == 1; }))
                 return false;
         }
         return false;
-    }
-
-    // The visible windows of that exact title (no pattern characters in it), oldest first.
-    static QStringList visibleWindows(const QString &title)
-    {
-        QProcess search;
-        search.start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-        if (!search.waitForFinished(30000))
-            return {};
-        return QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    }
-
-    // The visible windows of that title once there is one (30 s at most).
-    static QStringList findWindows(const QString &title)
-    {
-        QStringList windows;
-        waitFor([&] { return !(windows = visibleWindows(title)).isEmpty(); });
-        return windows;
-    }
-
-    static bool sendKeys(const QString &window, const QStringList &keys)
-    {
-        return !window.isEmpty() && QProcess::execute("xdotool", QStringList{"key", "--window", window} + keys) == 0;
-    }
-
-    // Asks again until it holds, for bound milliseconds at most.
-    static bool waitFor(const std::function<bool()> &holds, int bound = 30000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!holds()) {
-            if (clock.hasExpired(bound))
-                return false;
-            QThread::msleep(50);
-        }
-        return true;
     }
 
     QString m_output;

@@ -1,3 +1,4 @@
+#include "builtprogram.h"
 #include "veksettings.h"
 
 #include <QDir>
@@ -53,8 +54,8 @@ private slots:
         });
 
         // "Logging enabled" comes first; it is answered as a user would, with Return.
-        QVERIFY(pressReturnOn("Lockora\u2122"));
-        QVERIFY2(waitForOutput(lockora, "main window shown"), qPrintable(m_output));
+        QVERIFY(BuiltProgram::pressKeys("Lockora\u2122", {"Return"}));
+        QVERIFY2(BuiltProgram::waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
         QVERIFY(QFile::exists(drive.filePath("Lockora Settings/lock")));
 
         ::kill(pid_t(lockora.processId()), SIGTERM);
@@ -79,35 +80,6 @@ private slots:
     }
 
 private:
-    // The program's log lines also go to its standard output.
-    bool waitForOutput(QProcess &process, const QString &text)
-    {
-        while (!m_output.contains(text)) {
-            if (!process.waitForReadyRead(30000))
-                return false;
-            m_output += QString::fromUtf8(process.readAll());
-        }
-        return true;
-    }
-
-    // The box's window can be replaced while it settles: a key sent to a window that went
-    // away fails, and the next search finds the new one.
-    static bool pressReturnOn(const QString &title)
-    {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            QProcess search;
-            search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", title});
-            if (!search.waitForFinished(30000))
-                return false;
-            const QStringList windows =
-                QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-            if (!windows.isEmpty()
-                && QProcess::execute("xdotool", {"key", "--window", windows.last(), "Return"}) == 0)
-                return true;
-        }
-        return false;
-    }
-
     QString m_output;
 };
 

@@ -227,7 +227,8 @@ void TestRestoreItem::refused()
         if (kind.endsWith(QLatin1String("empty name"))) {
             QByteArray header = readAll(path).left(VEKCrypto::HeaderSize);
             QByteArray stream(1, '\0');
-            QCOMPARE(VEKCrypto::cryptAt(stream.data(), 1, 16, header.constData(), quint8(header.at(9)), seededKey(1)), 0);
+            const int cipher = quint8(header.at(9));
+            QCOMPARE(VEKCrypto::cryptAt(stream.data(), 1, 16, header.constData(), cipher, seededKey(1)), 0);
             header[16] = stream.at(0);
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite) && file.write(header) == header.size());
