@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -51,27 +50,11 @@ private slots:
         const QString stick = drive.filePath("stick");
         QVERIFY(QDir().mkpath(stick));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        env.insert("HOME", drive.filePath("home"));
-        env.insert("XDG_RUNTIME_DIR", drive.filePath("runtime"));
-        QVERIFY(QDir().mkpath(drive.filePath("runtime")));
-        QFile::setPermissions(drive.filePath("runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess lockora;
-        lockora.setProcessEnvironment(env);
-        lockora.setWorkingDirectory(drive.path());
-        lockora.setProcessChannelMode(QProcess::MergedChannels);
+        QVERIFY(prepare(lockora, drive.path()));
+        const Outcome outcome(lockora, m_output);
         lockora.start("unshare", {"--mount", "--propagation", "private", program, "-d"});
         QVERIFY(lockora.waitForStarted());
-        const auto stop = qScopeGuard([this, &lockora] {
-            if (lockora.state() != QProcess::NotRunning) {
-                lockora.kill();
-                lockora.waitForFinished();
-            }
-            if (QTest::currentTestFailed())
-                qWarning("program output:\n%s%s", qPrintable(m_output), lockora.readAll().constData());
-        });
 
         // "Logging enabled" comes first; it is answered with Return.
         const QString title = QStringLiteral("Lockora\u2122");

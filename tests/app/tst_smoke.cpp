@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,27 +30,12 @@ private slots:
             QCOMPARE(settings.write(), 0);
         }
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        env.insert("HOME", drive.filePath("home"));
-        env.insert("XDG_RUNTIME_DIR", drive.filePath("runtime"));
-        QVERIFY(QDir().mkpath(drive.filePath("runtime")));
-        QFile::setPermissions(drive.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess lockora;
-        lockora.setProcessEnvironment(env);
-        lockora.setWorkingDirectory(drive.path());
-        lockora.setProcessChannelMode(QProcess::MergedChannels);
+        QVERIFY(BuiltProgram::prepare(lockora, drive.path()));
+        const BuiltProgram::Outcome outcome(lockora, m_output);
         // Both logging switches: one log, set up once.
         lockora.start(program, {"-d", "-dd"});
         QVERIFY(lockora.waitForStarted());
-        const auto stop = qScopeGuard([this, &lockora] {
-            if (lockora.state() != QProcess::NotRunning) {
-                lockora.kill();
-                lockora.waitForFinished();
-            }
-            if (QTest::currentTestFailed())
-                qWarning("program output:\n%s%s", qPrintable(m_output), lockora.readAll().constData());
-        });
 
         // "Logging enabled" comes first; it is answered as a user would, with Return.
         QVERIFY(BuiltProgram::pressKeys("Lockora\u2122", {"Return"}));

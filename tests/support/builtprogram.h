@@ -1,16 +1,62 @@
 #ifndef BUILTPROGRAM_H
 #define BUILTPROGRAM_H
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
+#include <QtTest>
 
 #include <functional>
 
 // The built program run by a test on a real X server: its log lines as they come (they also go
 // to its standard output), and its windows found and given keys with xdotool.
 namespace BuiltProgram {
+
+// The program set up to run in a drive folder with file logging: its home and runtime folder
+// lie there too, it keeps the test's X display, and its two output channels come as one.
+inline bool prepare(QProcess &process, const QString &driveFolder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const QString runtime = driveFolder + QStringLiteral("/runtime");
+    env.insert(QStringLiteral("HOME"), driveFolder + QStringLiteral("/home"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(driveFolder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    return QDir().mkpath(runtime)
+        && QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A program still running when the test ends is killed; what it said is shown when the test
+// failed.
+class Outcome
+{
+public:
+    Outcome(QProcess &process, const QString &output)
+        : m_process(process)
+        , m_output(output)
+    {
+    }
+    ~Outcome()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+        if (QTest::currentTestFailed())
+            qWarning("program output:\n%s%s", qPrintable(m_output), m_process.readAll().constData());
+    }
+    Outcome(const Outcome &) = delete;
+    Outcome &operator=(const Outcome &) = delete;
+
+private:
+    QProcess &m_process;
+    const QString &m_output;
+};
 
 // Reads the program's output into output until text is in it.
 inline bool waitForOutput(QProcess &process, QString &output, const QString &text)
