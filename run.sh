@@ -15,8 +15,9 @@ if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
     shift
 fi
 
-# The state of the sources: the committed tree and every changed, deleted or new file with its
-# time and size. Empty outside a git checkout, which then always builds.
+# The state of the sources: the committed tree, what is staged beside it, and every changed,
+# deleted or new file with its time and size. Empty outside a git checkout, which then always
+# builds.
 # A drive folder inside the tree is no source.
 sources_state() {
     git rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
@@ -28,6 +29,7 @@ sources_state() {
     case "$drive_path/" in
         "$here"/?*) skip=(":(exclude)${drive_path#"$here"/}") ;;
     esac
+    git diff --cached --raw
     git ls-files -d
     git ls-files -z -m -o --exclude-standard -- . "${skip[@]}" | xargs -0 -r stat -c '%n %Y %s' 2>/dev/null || true
 }

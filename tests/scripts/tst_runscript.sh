@@ -53,11 +53,22 @@ run
 [ "$(builds)" = 5 ] || fail "a commit was not built"
 run
 [ "$(builds)" = 5 ] || fail "the committed state was built again"
+# A change only staged, then a staged delete: the tree and the working files match the index.
+echo '// staged' >> main.cpp
+git add main.cpp
+run
+[ "$(builds)" = 6 ] || fail "a staged change was not built"
+git rm -qf main.cpp
+run
+[ "$(builds)" = 7 ] || fail "a staged delete was not built"
+git -c user.name=test -c user.email=test@example.invalid commit -qm "deleted"
+run
+[ "$(builds)" = 8 ] || fail "the commit of the delete was not built"
 
 # A drive folder inside the checkout is no source: starting from it does not build.
 run stick
 run stick
-[ "$(builds)" = 5 ] || fail "the drive folder's files counted as sources"
+[ "$(builds)" = 8 ] || fail "the drive folder's files counted as sources"
 
 # A drive mounted read-only (a bind mount in a user namespace of our own).
 mkdir -p ro
