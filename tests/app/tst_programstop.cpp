@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -86,12 +85,12 @@ private slots:
         }
         QVERIFY2(asked, "the add did not ask");
 
-        // A stick comes while the add waits for the answer; the monitor reports a change once
-        // the table has been quiet for a moment (300 ms), and the add still waits then.
+        // A stick comes while the add waits for the answer: its event waits too.
         QCOMPARE(QProcess::execute("nsenter", {"--target", QString::number(lockora.processId()), "--mount", "mount",
                                                "-t", "tmpfs", "lockora-stick", stick}),
                  0);
-        QThread::msleep(1000);
+        QVERIFY2(waitForOutput(lockora, m_output, "drive events held until the running work has ended"),
+                 qPrintable(m_output));
 
         ::kill(pid_t(lockora.processId()), SIGTERM);
         QVERIFY2(lockora.waitForFinished(20000), "the program did not end after one SIGTERM");
@@ -99,6 +98,7 @@ private slots:
         QCOMPARE(lockora.exitStatus(), QProcess::NormalExit);
         QCOMPARE(lockora.exitCode(), 0);
         QVERIFY(m_output.contains("stop put off until the running work has ended"));
+        QVERIFY(m_output.contains("drive events left alone: the window closes"));
         QVERIFY(!QFile::exists(drive.filePath("Lockora Settings/lock")));
         QVERIFY(vaults.opens("pw"));
         QVERIFY(QFileInfo(drive.filePath("Lockora Vault/index.dat")).size() > 0);

@@ -56,6 +56,7 @@ void VaultRefreshController::drivesChanged(const QStringList &arrived, const QSt
         return;
     }
     if (m_driveEventHolds > 0) {
+        VEKLOG(VEKLogger::Debug) << "drive events held until the running work has ended";
         m_heldArrivals += arrived;
         m_heldRemovals += removed;
         return;
