@@ -89,6 +89,7 @@ private slots:
     void missingIndexBecomesDamage_data();
     void missingIndexBecomesDamage();
     void unreadableIndexBecomesDamage();
+    void indexReadableAgainIsNoDamage();
     void upgradeInterruptedAtEachStepStillLoads_data();
     void upgradeInterruptedAtEachStepStillLoads();
     void upgradeWithADamagedFolderChangesNothing();
@@ -475,6 +476,33 @@ void TestVEKVaultUpkeep::unreadableIndexBecomesDamage()
     auto again = reopen();
     QCOMPARE(again->getItemCount(), 1);
     QVERIFY(again->childByName(QStringLiteral("Other")));
+}
+
+void TestVEKVaultUpkeep::indexReadableAgainIsNoDamage()
+{
+    auto vault = makeVault(3);
+    VEKFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    const QString dataFile = store(docs, QStringLiteral("a.txt"), "alpha")->getFullPhysicalFileName();
+    QCOMPARE(vault->save(), 0);
+    const QString index = docs->getIndexFilePhysicalName(false);
+    vault.reset();
+    const QByteArray whole = readAll(index);
+    QVERIFY(writeAll(index, whole.left(100)));
+
+    // The read fails once (a drive that did not answer), then the index reads again: removing
+    // the damaged folders leaves it and its file alone.
+    vault = reopen();
+    QVERIFY(vault);
+    docs = static_cast<VEKFolder *>(vault->childByName(QStringLiteral("Docs")));
+    QVERIFY_EXCEPTION_THROWN(docs->ensureLoaded(), VEKException);
+    QCOMPARE(vault->damagedIndexes(), QStringList{ index });
+    QVERIFY(writeAll(index, whole));
+    vault->removeDamagedContainers();
+    QVERIFY(QFileInfo::exists(dataFile));
+    docs = static_cast<VEKFolder *>(vault->childByName(QStringLiteral("Docs")));
+    QVERIFY(docs);
+    QVERIFY(docs->childByName(QStringLiteral("a.txt")));
+    QVERIFY(vault->damagedIndexes().isEmpty());
 }
 
 void TestVEKVaultUpkeep::upgradeWithADamagedFolderChangesNothing()

@@ -556,8 +556,15 @@ void VEKVault::forEachDamaged(const std::function<void(VEKItemContainer *)> &ans
 {
     VEKItemTryLocker locker(this, true, LockTimeout, true);
     for (const QString &path : takeDamaged()) {
-        if (VEKItemContainer *container = containerForIndexFile(path))
-            answer(container);
+        VEKItemContainer *container = containerForIndexFile(path);
+        // A folder whose index is there again and reads (or is held in memory, and so written
+        // again by the next save) is whole: a read that failed only passing must not make the
+        // answer delete or drop it.
+        if (!container
+            || (container != this && QFileInfo::exists(path)
+                && (container->isLoaded() || container->load_imp() == 0)))
+            continue;
+        answer(container);
     }
 }
 
