@@ -305,6 +305,9 @@ bool ItemsController::deleteVault(VEKVault *vault)
         m_window->okMessage(QMessageBox::Warning, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
         return false;
     }
+    // The stop waited with the window working: the vault may have gone meanwhile.
+    if (!guard)
+        return false;
     VEKFileWatcher::beforeItemsLeave({vault});
     if (!guard)
         return false;
