@@ -15,11 +15,9 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QLocale>
 #include <QThreadPool>
 #include <QtConcurrent>
-#include <QtEndian>
 
 #include <new>
 
@@ -99,14 +97,10 @@ bool isRevisionOfVault(const QString &path, VEKVault *vault)
     QDateTime headerTime;
     QString headerName;
     int cipherId = 0;
+    int nameBytes = 0;
     if (!VEKStoredFile::isRegularFile(path)
-        || VEKCrypto::readFileHeader(path, headerTime, headerName, cipherId, vault->getKey()) != 0
-        || cipherId != vault->getCipherType())
-        return false;
-    QFile file(path);
-    char lengthField[2];
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(14) || file.read(lengthField, 2) != 2
-        || headerName.toUtf8().size() != int(qFromLittleEndian<quint16>(lengthField)))
+        || VEKCrypto::readFileHeader(path, headerTime, headerName, cipherId, vault->getKey(), &nameBytes) != 0
+        || cipherId != vault->getCipherType() || headerName.toUtf8().size() != nameBytes)
         return false;
     for (const QChar c : qAsConst(headerName)) {
         if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control)

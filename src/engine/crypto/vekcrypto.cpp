@@ -282,7 +282,8 @@ int VEKCrypto::readFileHeader(QIODevice *device, char *nonce, QDateTime &time, Q
     return 0;
 }
 
-int VEKCrypto::readFileHeader(const QString &path, QDateTime &time, QString &name, int &cipherId, const VEKKey &key)
+int VEKCrypto::readFileHeader(const QString &path, QDateTime &time, QString &name, int &cipherId, const VEKKey &key,
+                              int *nameBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -312,6 +313,8 @@ int VEKCrypto::readFileHeader(const QString &path, QDateTime &time, QString &nam
     char nonce[NonceSize];
     std::memcpy(nonce, header, NonceSize);
     decodeTimeAndName(header, nonce, cipherId, key, time, name, nameLength);
+    if (nameBytes)
+        *nameBytes = nameLength;
     return 0;
 }
 

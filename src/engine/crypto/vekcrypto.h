@@ -48,7 +48,9 @@ public:
     static int checkFileHeader(const char *header, qint64 length, char *nonce, int expectedCipherId);
     // Opens the file and takes the cipher id from the header. 0 success; 1 fewer than 512 bytes;
     // 2 version byte not 1; 3 cannot open; 4 name length over 496; 5 the cipher byte is no cipher.
-    static int readFileHeader(const QString &path, QDateTime &time, QString &name, int &cipherId, const VEKKey &key);
+    // nameBytes, when given, gets the name's recorded length (the name read stops at a zero byte).
+    static int readFileHeader(const QString &path, QDateTime &time, QString &name, int &cipherId, const VEKKey &key,
+                              int *nameBytes = nullptr);
     // iv: the 8-byte nonce from offset 0 and 8 zero bytes; leaves the device at 512. Returns 0.
     static int readIV(QIODevice *device, char *iv);
 
