@@ -136,7 +136,8 @@ void TestSyncRun::failedCopiesAreRetriedNeverOffered()
 
     for (int round = 0; round < 2; ++round) {
         SyncRun run(f.vault);
-        QCOMPARE(run.result, 0);
+        // Files that are not in step make no successful run.
+        QCOMPARE(run.result, 1);
         QVERIFY(run.fromVault().isEmpty());
         QVERIFY(run.fromDisk().isEmpty());
         QCOMPARE(run.progressLines().filter(QStringLiteral("Failed to copy")).size(), 2);
@@ -305,7 +306,8 @@ void TestSyncRun::linkToOutsideIsUntouched()
     QVERIFY(f.store(QString(), linkName));
 
     SyncRun run(f.vault);
-    QCOMPARE(run.result, 0);
+    // The vault's folder "out" has no place on the computer: the run tells it did not complete.
+    QCOMPARE(run.result, 1);
     QVERIFY(QDir(outside).isEmpty());
     QCOMPARE(readAll(f.dir.filePath(QStringLiteral("secret.txt"))), QByteArray("secret"));
     QVERIFY(QFileInfo(f.pc(QStringLiteral("out"))).isSymLink());
