@@ -4,6 +4,7 @@
 #include "vekfile.h"
 #include "vekfolder.h"
 #include "vekitemtrylocker.h"
+#include "vekstoredfile.h"
 
 #include <QtTest>
 
@@ -22,6 +23,8 @@ private slots:
     void deletionsAreOffered();
     void failedCopiesAreRetriedNeverOffered();
     void cancelKeepsTheState();
+    void stateOrIndexNotSavedIsNoSuccess_data();
+    void stateOrIndexNotSavedIsNoSuccess();
     void twoComputersUnloadedFolder();
     void hiddenEntriesOnBothSides();
     void caseOnlyClash();
@@ -166,6 +169,52 @@ void TestSyncRun::cancelKeepsTheState()
     // A cancelled engine answers at once from then on.
     QCOMPARE(run.engine.syncFolders(f.vault), 1);
     QCOMPARE(run.engine.scanVault(f.vault), 1);
+}
+
+namespace {
+std::atomic<int> renamesToPass{0};
+// Fails the renames made on the test's own thread (the run's: the index, then the state) once
+// renamesToPass went through; those of the copy workers pass.
+int failRenamesHere(VEKStoredFile::Step step)
+{
+    if (step != VEKStoredFile::RenameStep || QThread::currentThread() != qApp->thread())
+        return 0;
+    return renamesToPass-- > 0 ? 0 : EIO;
+}
+} // namespace
+
+void TestSyncRun::stateOrIndexNotSavedIsNoSuccess_data()
+{
+    // renames: how many of the run's renames go through before they fail; -1 none fails.
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<int>("renames");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("state damaged") << true << -1 << "Failed to read sync state file";
+    QTest::newRow("index not saved") << false << 0 << "Failed to save the vault's index (error";
+    QTest::newRow("state not written") << false << 1 << "Failed to write sync state file";
+}
+
+void TestSyncRun::stateOrIndexNotSavedIsNoSuccess()
+{
+    QFETCH(bool, damaged);
+    QFETCH(int, renames);
+    QFETCH(QString, line);
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral("a.txt"), "a"));
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    if (damaged)
+        QVERIFY(writeAll(f.statePath(), "not a state"));
+    QVERIFY(f.write(QStringLiteral("b.txt"), "b"));
+    const QByteArray state = readAll(f.statePath());
+
+    renamesToPass = renames;
+    VEKStoredFile::setStepHook(renames < 0 ? nullptr : &failRenamesHere);
+    const auto unhook = qScopeGuard([] { VEKStoredFile::setStepHook(nullptr); });
+    SyncRun run(f.vault);
+    QCOMPARE(run.result, 1);
+    QVERIFY2(run.progressLines().filter(line).size() == 1, qPrintable(run.progressLines().join('\n')));
+    QCOMPARE(readAll(f.statePath()), state);
 }
 
 void TestSyncRun::twoComputersUnloadedFolder()
