@@ -1,6 +1,8 @@
 #include "syncfixture.h"
 
+#include "filesizelimit.h"
 #include "fileutils.h"
+#include "vekexception.h"
 #include "vekfile.h"
 #include "vekfolder.h"
 #include "vekitemtrylocker.h"
@@ -37,6 +39,7 @@ private slots:
     void unreadableComputerFolderStopsTheRun_data();
     void unreadableComputerFolderStopsTheRun();
     void progressMovesWithTheCopies();
+    void failedWorkerEndsTheCopies();
 };
 
 void TestSyncRun::bothWaysThenNothing()
@@ -557,6 +560,37 @@ void TestSyncRun::progressMovesWithTheCopies()
         QVERIFY(i == 0 || seen.at(i - 1).value <= seen.at(i).value);
     }
     QVERIFY(early);
+}
+
+// A write that fails outright ends the copies: the batches after it are not started.
+void TestSyncRun::failedWorkerEndsTheCopies()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    // One batch whose first file is larger than the disk allows, a file alone, then a batch
+    // that would fit.
+    QVERIFY(f.write(QStringLiteral("a0.txt"), randomBytes(100 << 10)));
+    QStringList rest;
+    for (int i = 1; i < 5; ++i)
+        rest << QStringLiteral("a%1.txt").arg(i);
+    rest << QStringLiteral("m.bin");
+    for (int i = 0; i < 4; ++i)
+        rest << QStringLiteral("z%1.txt").arg(i);
+    for (const QString &name : qAsConst(rest))
+        QVERIFY(f.write(name, name == QStringLiteral("m.bin") ? randomBytes(5 << 20) : QByteArray("small")));
+    std::unique_ptr<SyncRun> run;
+    {
+        FileSizeLimit full(64 << 10);
+        QVERIFY(full.isActive());
+        run = std::make_unique<SyncRun>(f.vault);
+    }
+    QCOMPARE(run->result, 1);
+    const QStringList failed = run->progressLines().filter(QStringLiteral("Failed to copy"));
+    QVERIFY2(failed.size() == 10, qPrintable(run->progressLines().join('\n')));
+    for (const QString &line : failed)
+        QVERIFY2(line.endsWith(VEKException::messageFor(VEKException::WriteError)), qPrintable(line));
+    QVERIFY(!f.vault->childByName(QStringLiteral("z0.txt")));
+    QVERIFY(f.stateKeys().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSyncRun)

@@ -382,7 +382,8 @@ QVector<int> VEKSync::PeerRun::runJobs(int mode, const QList<VEKCryptoThread::Jo
     QVector<int> results;
     results.reserve(jobs.size());
     int first = 0;
-    while (first < jobs.size() && !cancelled()) {
+    int failure = 0;
+    while (first < jobs.size() && failure == 0 && !cancelled()) {
         int end = first + 1;
         if (jobs.at(first).size < VEKCryptoThread::BlockSize) {
             qint64 bytes = jobs.at(first).size;
@@ -395,12 +396,18 @@ QVector<int> VEKSync::PeerRun::runJobs(int mode, const QList<VEKCryptoThread::Jo
         worker.setReplace(true);
         worker.setJobs(jobs.mid(first, end - first), targets.isEmpty() ? QStringList() : targets.mid(first, end - first));
         const QVector<int> batch = runBatch(worker);
-        for (int i = 0; i < end - first; ++i)
-            results << batch.value(i, -1);
+        for (int i = 0; i < end - first; ++i) {
+            int result = batch.value(i, -1);
+            // A job the worker never came to: it failed outright (a write error, a target or a
+            // drive gone), and the next batches would only start the same failing work.
+            if (result < 0)
+                result = failure = worker.result() > 0 ? worker.result() : int(VEKException::GeneralError);
+            results << result;
+        }
         first = end;
     }
     while (results.size() < jobs.size())
-        results << int(VEKException::Cancelled);
+        results << (failure != 0 ? failure : int(VEKException::Cancelled));
     return results;
 }
 
