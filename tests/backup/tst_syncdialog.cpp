@@ -1,5 +1,6 @@
 #include "syncfixture.h"
 
+#include "vekfile.h"
 #include "vekmessagebox.h"
 #include "veksyncprogressdialog.h"
 
@@ -227,6 +228,27 @@ void TestSyncDialog::completionTellsTheOutcome()
     QCOMPARE(asked.at(0).text, QStringLiteral("The synchronization did not complete. The progress log shows why."));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Close"));
+
+    // A run that went through every peer but whose copy failed is no success either.
+    QCOMPARE(VEKSync::delSyncPeer(f.vault, QStringLiteral("alpha"), f.dir.filePath(QStringLiteral("nowhere")),
+                                  QStringLiteral("/")),
+             0);
+    QVERIFY(f.addPeer());
+    const QString local = f.dir.filePath(QStringLiteral("lost.txt"));
+    QVERIFY(writeAll(local, "lost"));
+    QVERIFY(f.store(QString(), local));
+    QVERIFY(QFile::remove(static_cast<VEKFile *>(f.vault->childByName(QStringLiteral("lost.txt")))
+                              ->getFullPhysicalFileName()));
+    VEKSyncProgressDialog failedCopy(nullptr, 1);
+    VEKSync copyEngine;
+    connect(&copyEngine, &VEKSync::syncFinished, &failedCopy, &VEKSyncProgressDialog::vaultFinished);
+    failedCopy.show();
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QCOMPARE(copyEngine.syncFolders(f.vault), 1);
+    const auto told = VEKMessageBox::takeAsked();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.at(0).icon, QMessageBox::Warning);
+    QVERIFY(failedCopy.isVisible());
 
     VEKSyncProgressDialog cancelled(nullptr, 1);
     cancelled.show();

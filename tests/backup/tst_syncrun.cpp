@@ -1,9 +1,12 @@
 #include "syncfixture.h"
 
+#include "filesizelimit.h"
 #include "fileutils.h"
+#include "vekexception.h"
 #include "vekfile.h"
 #include "vekfolder.h"
 #include "vekitemtrylocker.h"
+#include "vekstoredfile.h"
 
 #include <QtTest>
 
@@ -22,6 +25,8 @@ private slots:
     void deletionsAreOffered();
     void failedCopiesAreRetriedNeverOffered();
     void cancelKeepsTheState();
+    void stateOrIndexNotSavedIsNoSuccess_data();
+    void stateOrIndexNotSavedIsNoSuccess();
     void twoComputersUnloadedFolder();
     void hiddenEntriesOnBothSides();
     void caseOnlyClash();
@@ -34,6 +39,7 @@ private slots:
     void unreadableComputerFolderStopsTheRun_data();
     void unreadableComputerFolderStopsTheRun();
     void progressMovesWithTheCopies();
+    void failedWorkerEndsTheCopies();
 };
 
 void TestSyncRun::bothWaysThenNothing()
@@ -136,7 +142,8 @@ void TestSyncRun::failedCopiesAreRetriedNeverOffered()
 
     for (int round = 0; round < 2; ++round) {
         SyncRun run(f.vault);
-        QCOMPARE(run.result, 0);
+        // Files that are not in step make no successful run.
+        QCOMPARE(run.result, 1);
         QVERIFY(run.fromVault().isEmpty());
         QVERIFY(run.fromDisk().isEmpty());
         QCOMPARE(run.progressLines().filter(QStringLiteral("Failed to copy")).size(), 2);
@@ -165,6 +172,52 @@ void TestSyncRun::cancelKeepsTheState()
     // A cancelled engine answers at once from then on.
     QCOMPARE(run.engine.syncFolders(f.vault), 1);
     QCOMPARE(run.engine.scanVault(f.vault), 1);
+}
+
+namespace {
+std::atomic<int> renamesToPass{0};
+// Fails the renames made on the test's own thread (the run's: the index, then the state) once
+// renamesToPass went through; those of the copy workers pass.
+int failRenamesHere(VEKStoredFile::Step step)
+{
+    if (step != VEKStoredFile::RenameStep || QThread::currentThread() != qApp->thread())
+        return 0;
+    return renamesToPass-- > 0 ? 0 : EIO;
+}
+} // namespace
+
+void TestSyncRun::stateOrIndexNotSavedIsNoSuccess_data()
+{
+    // renames: how many of the run's renames go through before they fail; -1 none fails.
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<int>("renames");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("state damaged") << true << -1 << "Failed to read sync state file";
+    QTest::newRow("index not saved") << false << 0 << "Failed to save the vault's index (error";
+    QTest::newRow("state not written") << false << 1 << "Failed to write sync state file";
+}
+
+void TestSyncRun::stateOrIndexNotSavedIsNoSuccess()
+{
+    QFETCH(bool, damaged);
+    QFETCH(int, renames);
+    QFETCH(QString, line);
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    QVERIFY(f.write(QStringLiteral("a.txt"), "a"));
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    if (damaged)
+        QVERIFY(writeAll(f.statePath(), "not a state"));
+    QVERIFY(f.write(QStringLiteral("b.txt"), "b"));
+    const QByteArray state = readAll(f.statePath());
+
+    renamesToPass = renames;
+    VEKStoredFile::setStepHook(renames < 0 ? nullptr : &failRenamesHere);
+    const auto unhook = qScopeGuard([] { VEKStoredFile::setStepHook(nullptr); });
+    SyncRun run(f.vault);
+    QCOMPARE(run.result, 1);
+    QVERIFY2(run.progressLines().filter(line).size() == 1, qPrintable(run.progressLines().join('\n')));
+    QCOMPARE(readAll(f.statePath()), state);
 }
 
 void TestSyncRun::twoComputersUnloadedFolder()
@@ -305,7 +358,8 @@ void TestSyncRun::linkToOutsideIsUntouched()
     QVERIFY(f.store(QString(), linkName));
 
     SyncRun run(f.vault);
-    QCOMPARE(run.result, 0);
+    // The vault's folder "out" has no place on the computer: the run tells it did not complete.
+    QCOMPARE(run.result, 1);
     QVERIFY(QDir(outside).isEmpty());
     QCOMPARE(readAll(f.dir.filePath(QStringLiteral("secret.txt"))), QByteArray("secret"));
     QVERIFY(QFileInfo(f.pc(QStringLiteral("out"))).isSymLink());
@@ -506,6 +560,37 @@ void TestSyncRun::progressMovesWithTheCopies()
         QVERIFY(i == 0 || seen.at(i - 1).value <= seen.at(i).value);
     }
     QVERIFY(early);
+}
+
+// A write that fails outright ends the copies: the batches after it are not started.
+void TestSyncRun::failedWorkerEndsTheCopies()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    // One batch whose first file is larger than the disk allows, a file alone, then a batch
+    // that would fit.
+    QVERIFY(f.write(QStringLiteral("a0.txt"), randomBytes(100 << 10)));
+    QStringList rest;
+    for (int i = 1; i < 5; ++i)
+        rest << QStringLiteral("a%1.txt").arg(i);
+    rest << QStringLiteral("m.bin");
+    for (int i = 0; i < 4; ++i)
+        rest << QStringLiteral("z%1.txt").arg(i);
+    for (const QString &name : qAsConst(rest))
+        QVERIFY(f.write(name, name == QStringLiteral("m.bin") ? randomBytes(5 << 20) : QByteArray("small")));
+    std::unique_ptr<SyncRun> run;
+    {
+        FileSizeLimit full(64 << 10);
+        QVERIFY(full.isActive());
+        run = std::make_unique<SyncRun>(f.vault);
+    }
+    QCOMPARE(run->result, 1);
+    const QStringList failed = run->progressLines().filter(QStringLiteral("Failed to copy"));
+    QVERIFY2(failed.size() == 10, qPrintable(run->progressLines().join('\n')));
+    for (const QString &line : failed)
+        QVERIFY2(line.endsWith(VEKException::messageFor(VEKException::WriteError)), qPrintable(line));
+    QVERIFY(!f.vault->childByName(QStringLiteral("z0.txt")));
+    QVERIFY(f.stateKeys().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSyncRun)

@@ -126,11 +126,13 @@ int VEKSync::runVault(VEKVault *vault)
     }
     const QString host = Utils::getLocalHostName();
     bool handled = false;
+    int result = 0;
     for (const SyncPeer &peer : qAsConst(peers)) {
         if (peer.host == host)
             handled = true;
         bool stop = false;
-        const int result = runPeer(vault, peer, stop);
+        if (runPeer(vault, peer, stop) != 0)
+            result = 1;
         if (stop)
             return result;
     }
@@ -138,7 +140,7 @@ int VEKSync::runVault(VEKVault *vault)
         vault->emitItemSyncProgress(tr("No synchronization peers of this computer."));
         vault->emitItemSyncProgress(tr("Done"));
     }
-    return 0;
+    return result;
 }
 
 // One peer's run, step by step. Each step answers Next, Skip (the peer is done, the run goes
@@ -161,6 +163,9 @@ public:
     Step copyToDisk();
     Step copyToVault();
     Step offerDeletions();
+    // Something of the peer is not in step, or its state or the index not saved: the run
+    // does not count as a success.
+    bool failed() const { return failures > 0; }
 
 private:
     QVector<int> runJobs(int mode, const QList<VEKCryptoThread::Job> &jobs, const QStringList &targets);
@@ -195,6 +200,7 @@ private:
     qint64 done = 0;
     int shownPercent = -1;
     bool copying = false;
+    int failures = 0;
 };
 
 int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
@@ -210,13 +216,13 @@ int VEKSync::runPeer(VEKVault *vault, const SyncPeer &peer, bool &stop)
         case Step::Next:
             break;
         case Step::Skip:
-            return 0;
+            return run.failed() ? 1 : 0;
         case Step::Halt:
             stop = true;
             return 1;
         }
     }
-    return 0;
+    return run.failed() ? 1 : 0;
 }
 
 VEKSync::PeerRun::Step VEKSync::PeerRun::checkFolder()
@@ -230,8 +236,10 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::checkFolder()
             // An index that cannot be read says nothing about the folder being gone: the peer
             // stays.
             VEKLOG(VEKLogger::Error) << "vault folder" << peer.vaultFolder << "cannot be read:" << e.result();
-            if (peer.host == Utils::getLocalHostName())
+            if (peer.host == Utils::getLocalHostName()) {
                 report(VEKSync::tr("The vault folder %1 cannot be read.").arg(peer.vaultFolder));
+                ++failures;
+            }
             return Skip;
         }
     }
@@ -255,6 +263,7 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::readSides()
         const QString text = VEKSync::tr("Failed to read sync state file");
         report(text);
         VEKLOG(VEKLogger::Error) << text;
+        ++failures;
         return Skip;
     }
 
@@ -329,6 +338,7 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::makeDiskFolders()
         } else {
             report(VEKSync::tr("Failed to create the folder %1").arg(df + key));
             both.remove(key);
+            ++failures;
         }
     }
     return Next;
@@ -354,10 +364,12 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::makeVaultFolders()
         } catch (const VEKException &e) {
             VEKLOG(VEKLogger::Error) << "Can't create a directory inside the Vault" << e.result();
         }
-        if (made == 0)
+        if (made == 0) {
             both.insert(key);
-        else
+        } else {
             report(VEKSync::tr("Failed to create the folder %1 in the vault").arg(vf + key));
+            ++failures;
+        }
     }
     return Next;
 }
@@ -370,7 +382,8 @@ QVector<int> VEKSync::PeerRun::runJobs(int mode, const QList<VEKCryptoThread::Jo
     QVector<int> results;
     results.reserve(jobs.size());
     int first = 0;
-    while (first < jobs.size() && !cancelled()) {
+    int failure = 0;
+    while (first < jobs.size() && failure == 0 && !cancelled()) {
         int end = first + 1;
         if (jobs.at(first).size < VEKCryptoThread::BlockSize) {
             qint64 bytes = jobs.at(first).size;
@@ -383,12 +396,18 @@ QVector<int> VEKSync::PeerRun::runJobs(int mode, const QList<VEKCryptoThread::Jo
         worker.setReplace(true);
         worker.setJobs(jobs.mid(first, end - first), targets.isEmpty() ? QStringList() : targets.mid(first, end - first));
         const QVector<int> batch = runBatch(worker);
-        for (int i = 0; i < end - first; ++i)
-            results << batch.value(i, -1);
+        for (int i = 0; i < end - first; ++i) {
+            int result = batch.value(i, -1);
+            // A job the worker never came to: it failed outright (a write error, a target or a
+            // drive gone), and the next batches would only start the same failing work.
+            if (result < 0)
+                result = failure = worker.result() > 0 ? worker.result() : int(VEKException::GeneralError);
+            results << result;
+        }
         first = end;
     }
     while (results.size() < jobs.size())
-        results << int(VEKException::Cancelled);
+        results << (failure != 0 ? failure : int(VEKException::Cancelled));
     return results;
 }
 
@@ -431,12 +450,15 @@ QVector<int> VEKSync::PeerRun::runBatch(VEKCryptoThread &worker)
 void VEKSync::PeerRun::reportFailure(int result, const QString &key, const QString &target, const QString &failed,
                                      const QString &source)
 {
-    // Either way the item is not known on both sides: the next run looks at it afresh.
+    // Either way the item is not known on both sides: the next run looks at it afresh. A change
+    // made meanwhile is the user's own and no failure.
     both.remove(key);
-    if (result == VEKException::FileExists)
+    if (result == VEKException::FileExists) {
         report(VEKSync::tr("%1 changed during the synchronization; it is left for the next run").arg(target));
-    else
+    } else {
         report(failed.arg(source, VEKException::messageFor(result)));
+        ++failures;
+    }
 }
 
 // Files to the computer.
@@ -456,6 +478,7 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::copyToDisk()
         if (!safeOnDisk(key)) {
             report(VEKSync::tr("Skipped %1: the place on the computer is not a plain folder").arg(df + key));
             both.remove(key);
+            ++failures;
             continue;
         }
         VEKLOG(VEKLogger::Debug) << "need to copy a file to disk";
@@ -543,6 +566,7 @@ void VEKSync::PeerRun::saveState()
     const int saved = vault->save();
     if (saved != 0) {
         report(VEKSync::tr("Failed to save the vault's index (error %1)").arg(saved));
+        ++failures;
         return;
     }
     State newState;
@@ -553,6 +577,7 @@ void VEKSync::PeerRun::saveState()
         const QString text = VEKSync::tr("Failed to write sync state file");
         report(text);
         VEKLOG(VEKLogger::Error) << text;
+        ++failures;
     }
 }
 
