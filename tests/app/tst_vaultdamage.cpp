@@ -114,7 +114,9 @@ void TestVaultDamage::spoiltFolderIndexAfterUnlock()
 }
 
 // The repair's save is held by a drive that does not answer: past its bound the wait ends, the
-// user is told, and the repair goes on as one of the running commands until it ends.
+// user is told, and the repair goes on as one of the running commands until it ends. Until then
+// no second repair of the vault starts, from this dialog or another: two would index the same
+// orphan twice.
 void TestVaultDamage::repairOutlivesItsWait()
 {
     VaultWindow fixture;
@@ -139,12 +141,14 @@ void TestVaultDamage::repairOutlivesItsWait()
     const QString repairing = QStringLiteral("Repairing the vault");
     WaitRunOut runOut(disk, repairing);
     QStringList runningAfter;
+    bool offeredAgain = true;
     DialogDriver properties(QStringLiteral("VekVaultProperty"), [&](QWidget *w) {
         VEKMessageBox::pushAnswer(QMessageBox::Ok);
         auto *repair = w->findChild<QPushButton *>(QStringLiteral("btnRepair"));
         if (repair->isEnabled())
             repair->click();
         runningAfter = fixture.window->commands().running();
+        offeredAgain = repair->isEnabled();
         static_cast<QDialog *>(w)->reject();
     });
     QAction *action = fixture.window->findChild<QAction *>("actionVaultProperty");
@@ -155,6 +159,22 @@ void TestVaultDamage::repairOutlivesItsWait()
     QCOMPARE(askedTexts(), QStringList{"The drive did not answer in time; the work goes on in the background."});
     QVERIFY(runningAfter.contains(repairing));
     QVERIFY(fixture.window->commands().running().contains(repairing));
+    QVERIFY(!offeredAgain);
+
+    // The vault's properties opened again while it runs offer no repair.
+    const auto repairOffered = [&] {
+        bool offered = false;
+        DialogDriver again(QStringLiteral("VekVaultProperty"), [&](QWidget *w) {
+            offered = w->findChild<QPushButton *>(QStringLiteral("btnRepair"))->isEnabled();
+            static_cast<QDialog *>(w)->reject();
+        });
+        if (!action->isEnabled())
+            return false;
+        action->trigger();
+        return again.wasRun() && offered;
+    };
+    QVERIFY(!repairOffered());
+    QVERIFY(fixture.window->commands().running().contains(repairing));
 
     // The drive answers: the repair ends by itself and leaves the running commands.
     QSignalSpy ended(&fixture.window->commands(), &RunningCommands::commandEnded);
@@ -163,6 +183,7 @@ void TestVaultDamage::repairOutlivesItsWait()
     QVERIFY(!fixture.window->commands().running().contains(repairing));
     QVERIFY(fixture.home->childByName(QStringLiteral("lost.txt")));
     QCOMPARE(askedTexts(), QStringList());
+    QVERIFY(repairOffered());
 }
 
 QTEST_MAIN(TestVaultDamage)

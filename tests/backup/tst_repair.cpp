@@ -59,6 +59,9 @@ private slots:
     void orphanComesBackWithItsHeader();
     void takenNameGetsAUniqueOne();
     void cancelStopsAfterTheCurrentOrphan();
+    void cancelBeforeTheOrphansChangesNothing_data();
+    void cancelBeforeTheOrphansChangesNothing();
+    void orphanIndexedMeanwhileIsNotIndexedTwice();
     void wrongKeyChangesNothing();
     void soundStoredNames_data();
     void soundStoredNames();
@@ -175,6 +178,72 @@ void TestRepair::cancelStopsAfterTheCurrentOrphan()
     QCOMPARE(r.run(), int(VEKVaultRepair::Cancelled));
     QCOMPARE(r.repair.restoredCount(), 1);
     QCOMPARE(f.vault->getItemCount(), 1);
+    VEKVault reread(nullptr, QStringLiteral("Home"), f.vault->getPhysicalPath(), 1, f.vault->getKey());
+    QCOMPARE(reread.load_imp(), 0);
+    QCOMPARE(reread.getItemCount(), 1);
+}
+
+void TestRepair::cancelBeforeTheOrphansChangesNothing_data()
+{
+    QTest::addColumn<bool>("whileListing"); // else in the drop phase
+    QTest::newRow("listing") << true;
+    QTest::newRow("dropping") << false;
+}
+
+void TestRepair::cancelBeforeTheOrphansChangesNothing()
+{
+    QFETCH(bool, whileListing);
+    SyncFixture f;
+    QVERIFY(!storeFile(f, QString(), QStringLiteral("a.txt"), "a").isNull());
+    const QUuid gone = storeFile(f, QString(), QStringLiteral("gone.txt"), "g");
+    QVERIFY(!gone.isNull());
+    QVERIFY(!storeFile(f, QString(), QStringLiteral("lost.txt"), "l").isNull());
+    f.vault->detachChild_imp(QStringLiteral("lost.txt"));
+    QCOMPARE(f.vault->save(), 0);
+    QVERIFY(QFile::remove(dataFile(f, gone)));
+    const QByteArray index = readAll(f.vault->indexFilePath());
+    Repair r(f.vault);
+    if (whileListing) {
+        VEKVaultRepair::setListingFault([&r](const QString &) {
+            r.repair.cancel();
+            return 0;
+        });
+    } else {
+        connect(&r.repair, &VEKVaultRepair::progress, &r.repair, [&r](const QString &line) {
+            if (line == QLatin1String("Home/a.txt"))
+                r.repair.cancel();
+        });
+    }
+    const int result = r.run();
+    VEKVaultRepair::setListingFault({});
+    QCOMPARE(result, int(VEKVaultRepair::Cancelled));
+    QCOMPARE(r.repair.droppedCount(), 0);
+    QCOMPARE(r.repair.restoredCount(), 0);
+    QVERIFY(f.vault->childByName(QStringLiteral("gone.txt")));
+    QVERIFY(!f.vault->childByName(QStringLiteral("lost.txt")));
+    QCOMPARE(readAll(f.vault->indexFilePath()), index);
+}
+
+// A second repair puts the orphan back while the first reads its header: the first leaves it,
+// or two items would share one data file and deleting either would destroy the other's content.
+void TestRepair::orphanIndexedMeanwhileIsNotIndexedTwice()
+{
+    SyncFixture f;
+    const QUuid id = storeFile(f, QString(), QStringLiteral("a.txt"), "a");
+    QVERIFY(!id.isNull());
+    f.vault->detachChild_imp(QStringLiteral("a.txt"));
+    QCOMPARE(f.vault->save(), 0);
+    Repair first(f.vault);
+    int second = -1;
+    connect(&first.repair, &VEKVaultRepair::progress, &first.repair, [&](const QString &line) {
+        if (line == QLatin1String("/a.txt") && second < 0)
+            second = Repair(f.vault).run();
+    });
+    QCOMPARE(first.run(), int(VEKVaultRepair::Done));
+    QCOMPARE(second, int(VEKVaultRepair::Done));
+    QCOMPARE(first.repair.restoredCount(), 0);
+    QCOMPARE(f.vault->getItemCount(), 1);
+    QCOMPARE(f.vault->childByName(QStringLiteral("a.txt"))->getId(), id);
     VEKVault reread(nullptr, QStringLiteral("Home"), f.vault->getPhysicalPath(), 1, f.vault->getKey());
     QCOMPARE(reread.load_imp(), 0);
     QCOMPARE(reread.getItemCount(), 1);

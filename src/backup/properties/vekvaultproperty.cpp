@@ -9,6 +9,7 @@
 #include "vekfiledialog.h"
 #include "vekfilesystem.h"
 #include "vekinputdialog.h"
+#include "vekitemreaper.h"
 #include "vekkey.h"
 #include "vekkeychain.h"
 #include "veklogger.h"
@@ -39,6 +40,14 @@ QStringList pathForms(const QString &path)
     if (!canonical.isEmpty() && !forms.contains(canonical))
         forms << canonical;
     return forms;
+}
+
+// The repairs whose work still runs, by vault folder: one that outlived its wait keeps a second
+// of the same vault from starting, from whichever dialog. GUI thread only.
+std::weak_ptr<VEKVaultRepair> &repairOf(VEKVault *vault)
+{
+    static QHash<QString, std::weak_ptr<VEKVaultRepair>> running;
+    return running[QDir::cleanPath(QFileInfo(vault->getPhysicalPath()).absoluteFilePath())];
 }
 
 } // namespace
@@ -115,6 +124,7 @@ void VekVaultProperty::setVault(VEKVault *shown)
     keyOpensIndex = vault->isLoaded() && hasIndex && VEKCrypto::checkFileKey(vault->indexFilePath(), vault->getKey()) == 0;
     ui->btnCopyKey->setVisible(keyOpensIndex);
     ui->btnUpgrade->setVisible(keyOpensIndex && version < 3);
+    ui->btnRepair->setEnabled(repairOf(vault).expired());
 
     QList<SyncPeer> peers;
     if (VEKSync::readSyncList(peers, vault) != 0) {
@@ -332,13 +342,13 @@ void VekVaultProperty::on_btnUpgrade_clicked()
 void VekVaultProperty::cancel_repair()
 {
     cancelled = true;
-    if (runningRepair)
-        runningRepair->cancel();
+    if (const std::shared_ptr<VEKVaultRepair> repair = runningRepair.lock())
+        repair->cancel();
 }
 
 void VekVaultProperty::on_btnRepair_clicked()
 {
-    if (!vault || runningRepair)
+    if (!vault || !repairOf(vault).expired())
         return;
     cancelled = false;
     VEKSyncProgressDialog progress(this, 1);
@@ -348,16 +358,27 @@ void VekVaultProperty::on_btnRepair_clicked()
     connect(this, &VekVaultProperty::repairDone, &progress, &VEKSyncProgressDialog::progressComplete);
     connect(&progress, &VEKSyncProgressDialog::cancelRepair, this, &VekVaultProperty::cancel_repair);
 
-    // Shared with the work, which may outlive this frame; let go on its own thread.
+    // Shared with the work, which may outlive this frame; let go on its own thread. The work
+    // lets go as it ends, so the vault counts as under repair exactly as long as it runs; the
+    // pin keeps a vault deleted meanwhile from being freed under it.
     const std::shared_ptr<VEKVaultRepair> repair(new VEKVaultRepair(vault),
                                                  [](VEKVaultRepair *ended) { ended->deleteLater(); });
+    const auto pin = std::make_shared<VEKItemPin>(vault);
     connect(repair.get(), &VEKVaultRepair::progress, this, &VekVaultProperty::repairProgress);
+    connect(repair.get(), &QObject::destroyed, ui->btnRepair, [this] { ui->btnRepair->setEnabled(true); });
     runningRepair = repair;
+    repairOf(vault) = repair;
+    ui->btnRepair->setEnabled(false);
     progress.show();
-    const std::optional<int> result =
-        runWork(tr("Repairing the vault"), [repair] { return repair->run(); }, [repair] { repair->cancel(); },
-                &progress);
-    runningRepair.reset();
+    const std::optional<int> result = runWork(
+        tr("Repairing the vault"),
+        [work = repair, held = pin]() mutable {
+            const int ended = work->run();
+            work.reset();
+            held.reset();
+            return ended;
+        },
+        [repair] { repair->cancel(); }, &progress);
     if (!result) {
         // Told to stop after the orphan in hand; the user was told it goes on meanwhile.
         progress.close();

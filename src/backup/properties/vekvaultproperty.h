@@ -82,7 +82,7 @@ private:
     QByteArray salt;
     Runner runner;
     bool keyOpensIndex = false;
-    std::shared_ptr<VEKVaultRepair> runningRepair;
+    std::weak_ptr<VEKVaultRepair> runningRepair;
 };
 
 #endif // VEKVAULTPROPERTY_H

@@ -48,7 +48,8 @@ struct IndexedFile
     QString path;
 };
 
-void collectFiles(VEKItemContainer *container, QList<IndexedFile> &files, QList<VEKItemContainer *> &unreadable)
+void collectFiles(VEKItemContainer *container, QList<IndexedFile> &files, QList<VEKItemContainer *> &unreadable,
+                  QSet<QUuid> &ids)
 {
     for (VEKItem *child : container->getChildren()) {
         if (child->className() == VEKItem::FolderClass) {
@@ -60,9 +61,11 @@ void collectFiles(VEKItemContainer *container, QList<IndexedFile> &files, QList<
                 unreadable.append(folder);
                 continue;
             }
-            collectFiles(folder, files, unreadable);
+            ids.insert(folder->getId());
+            collectFiles(folder, files, unreadable, ids);
         } else if (child->className() == VEKItem::FileClass) {
             auto *file = static_cast<VEKFile *>(child);
+            ids.insert(file->getId());
             files.append({file, FileUtils::getFileName(file->getFullPhysicalFileName_imp()), file->getPath_imp()});
         }
     }
@@ -133,6 +136,8 @@ bool VEKVaultRepair::listDataFiles(const QString &folder, QHash<QString, QString
             // Folder indexes of format 3 sit in "idx" and are never orphans.
             const bool inIdx = QFileInfo(folder).fileName() == QLatin1String("idx");
             for (;;) {
+                if (cancelled)
+                    break;
                 errno = 0;
                 const dirent *entry = ::readdir(dir);
                 if (!entry) {
@@ -158,6 +163,8 @@ bool VEKVaultRepair::listDataFiles(const QString &folder, QHash<QString, QString
             ::closedir(dir);
         }
     }
+    if (cancelled)
+        return false;
     if (error != 0) {
         VEKLOG(VEKLogger::Error) << "repair cannot list" << folder << ":" << std::strerror(error);
         failureText = folder;
@@ -172,7 +179,7 @@ bool VEKVaultRepair::listDataFiles(const QString &folder, QHash<QString, QString
 
 int VEKVaultRepair::run()
 {
-    cancelled = false;
+    // A stop asked for before the work began holds: the flag is not cleared here.
     emit progress(tr("Start repair index file"));
     if (!vault->isOpen()) {
         failureText = tr("The vault is not open.");
@@ -181,6 +188,8 @@ int VEKVaultRepair::run()
     // Everything on disk is listed before anything changes.
     QHash<QString, QString> onDisk;
     if (!listDataFiles(QDir::cleanPath(QFileInfo(vault->getPhysicalPath()).absoluteFilePath()), onDisk)) {
+        if (cancelled)
+            return Cancelled;
         VEKLOG(VEKLogger::Error) << "repair stopped: cannot list" << failureText;
         return FolderUnreadable;
     }
@@ -189,11 +198,12 @@ int VEKVaultRepair::run()
         vault->setLoaded(true);
 
     bool changed = false;
+    int result = Done;
     try {
         VEKItemTryLocker lock(vault, true, VEKItem::LockTimeout);
         QList<IndexedFile> indexed;
         QList<VEKItemContainer *> unreadable;
-        collectFiles(vault, indexed, unreadable);
+        collectFiles(vault, indexed, unreadable, indexedIds);
         for (VEKItemContainer *folder : qAsConst(unreadable)) {
             VEKLOG(VEKLogger::Error) << "repair drops an unreadable folder" << folder->getId().toString();
             folder->clearHash();
@@ -201,6 +211,10 @@ int VEKVaultRepair::run()
             changed = true;
         }
         for (const IndexedFile &file : qAsConst(indexed)) {
+            if (cancelled) {
+                result = Cancelled;
+                break;
+            }
             emit progress(file.path);
             if (onDisk.remove(file.dataFile) > 0)
                 continue;
@@ -225,9 +239,8 @@ int VEKVaultRepair::run()
         orphans.append(qMakePair(it.key(), it.value()));
     std::sort(orphans.begin(), orphans.end());
 
-    int result = Done;
     for (const auto &orphan : qAsConst(orphans)) {
-        if (cancelled) {
+        if (result == Cancelled || cancelled) {
             result = Cancelled;
             break;
         }
@@ -280,6 +293,12 @@ bool VEKVaultRepair::restoreOrphan(const QString &fileName, const QString &path,
     const QString name = parts.takeLast();
     const qint64 size = info.size();
     const QUuid id = FileUtils::uuidFromFileName(fileName);
+    // An item of the index has this data file already: a second would share it, and deleting
+    // either would destroy the other's content.
+    if (indexedIds.contains(id)) {
+        VEKLOG(VEKLogger::Info) << "repair: id of" << storedName << "is indexed";
+        return false;
+    }
 
     VEKItemTryLocker lock(vault, true, VEKItem::LockTimeout);
     VEKItemContainer *current = vault;
@@ -296,6 +315,13 @@ bool VEKVaultRepair::restoreOrphan(const QString &fileName, const QString &path,
             changed = true;
         }
         current = static_cast<VEKItemContainer *>(child);
+    }
+    // Put back meanwhile by other work, where the header puts it.
+    for (VEKItem *child : current->getChildren()) {
+        if (child->getId() == id) {
+            VEKLOG(VEKLogger::Info) << "repair: id of" << storedName << "is indexed";
+            return false;
+        }
     }
 
     VEKItem *item = nullptr;
@@ -317,6 +343,7 @@ bool VEKVaultRepair::restoreOrphan(const QString &fileName, const QString &path,
         item = file;
     }
     item->setId(id);
+    indexedIds.insert(id);
     const QDateTime time = itemTime(headerTime, info);
     item->setCreated(time);
     item->setModified(time);

@@ -3,7 +3,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QUuid>
 
 #include <atomic>
 #include <functional>
@@ -17,7 +19,8 @@ class VEKVault;
 // changed: a wrong key reads no sound name and so changes nothing.
 //
 // run() works on the calling thread (the window runs it on the pool); cancel() stops it after
-// the orphan in hand, and what was done is saved.
+// the folder listing or the entry or orphan in hand, and what was done is saved. One repair
+// per vault at a time: the caller sees to it.
 class VEKVaultRepair : public QObject
 {
     Q_OBJECT
@@ -62,6 +65,7 @@ private:
 
     VEKVault *vault;
     std::atomic<bool> cancelled{false};
+    QSet<QUuid> indexedIds; // the items of the index, and those restored
     QString failureText;
     int restored = 0;
     int dropped = 0;
