@@ -7,6 +7,7 @@
 #include "useraction.h"
 #include "runningcommands.h"
 #include "vaultwindow.h"
+#include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekcryptothread.h"
 #include "vaultviews.h"
@@ -62,6 +63,7 @@ void TestSyncWindow::init()
 void TestSyncWindow::cleanup()
 {
     fixture.reset();
+    VEKClock::unfreeze();
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
     VEKMessageBox::setAnswersRequired(false);
     SystemInfo::setHostName(QString());
@@ -332,6 +334,11 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
     window->showContainer(home);
     QAction *lock = action("actionLock");
     QVERIFY(lock->isVisible() && lock->isEnabled());
+    if (stop == QLatin1String("idle")) {
+        // The idle time counts on the test clock from here, as an unlock starts it.
+        VEKClock::freeze();
+        window->startTimeOut();
+    }
 
     // The questions are shown and left open; the first meets the stop, any later one is closed.
     VEKMessageBox::setAnswersRequired(false);
@@ -342,8 +349,12 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
         }
         if (stop == QLatin1String("lock"))
             lock->trigger();
-        else if (stop == QLatin1String("idle"))
-            emit window->findChild<VEKClockTimer *>(QStringLiteral("idleTimer"))->timeout();
+        else if (stop == QLatin1String("idle")) {
+            // The idle time runs on while the question waits, and runs out on the test clock.
+            auto *idle = window->findChild<VEKClockTimer *>(QStringLiteral("idleTimer"));
+            QVERIFY(idle->isActive() && idle->interval() > 0);
+            VEKClock::advance(idle->interval() + 1);
+        }
         else
             window->requestTermination();
     });
