@@ -5,6 +5,7 @@
 #include "optionscontroller.h"
 #include "processvalues.h"
 #include "storedsettings.h"
+#include "useraction.h"
 #include "productlinks.h"
 #include "vekclock.h"
 #include "vekclocktimer.h"
@@ -221,11 +222,10 @@ void TestOptionsCommands::aboutBox()
 void TestOptionsCommands::supportPage()
 {
     start();
-    auto *action = m_window->findChild<QAction *>("actionSupport_Center");
-    QVERIFY(action->isVisible() && action->isEnabled());
+    QAction *action = m_window->findChild<QAction *>("actionSupport_Center");
     UrlRecorder desktop;
     QDesktopServices::setUrlHandler("https", &desktop, "openUrl");
-    action->trigger();
+    USER_TRIGGER(action);
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(desktop.opened, QList<QUrl>{QUrl(QString::fromUtf8(ProductLinks::supportUrl))});
     QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
@@ -247,10 +247,9 @@ void TestOptionsCommands::supportPageWithoutBrowser()
     } opener;
     FileOpener::setInstance(&opener);
     start();
-    auto *action = m_window->findChild<QAction *>("actionSupport_Center");
-    QVERIFY(action->isVisible() && action->isEnabled());
+    QAction *action = m_window->findChild<QAction *>("actionSupport_Center");
     VEKMessageBox::pushAnswer(QMessageBox::Ok);
-    action->trigger();
+    USER_TRIGGER(action);
     FileOpener::setInstance(nullptr);
     const QUrl page(QString::fromUtf8(ProductLinks::supportUrl));
     QCOMPARE(opener.asked, QList<QUrl>{page});

@@ -3,6 +3,7 @@
 #include "fileopener.h"
 #include "transferfolder.h"
 #include "treefiles.h"
+#include "useraction.h"
 #include "vaultviews.h"
 #include "vaultwindow.h"
 #include "vekclock.h"
@@ -57,7 +58,7 @@ private:
     MainWindow &window() { return *m_fixture->window; }
     VEKItem *item(const QString &path) { return VEKFileSystem::getInstance()->findContainer(path); }
     VEKFileWatcher *watcher() { return window().findChild<VEKFileWatcher *>(); }
-    QAction *enabledAction(const char *name);
+    QAction *action(const char *name) { return window().findChild<QAction *>(QLatin1String(name)); }
     bool plaintextLeft() const;
 
     std::unique_ptr<VaultWindow> m_fixture;
@@ -90,12 +91,6 @@ void TestOrphanedCopies::cleanup()
     m_fixture.reset();
     VEKClock::unfreeze();
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
-}
-
-QAction *TestOrphanedCopies::enabledAction(const char *name)
-{
-    auto *action = window().findChild<QAction *>(QLatin1String(name));
-    return action && action->isEnabled() && action->isVisible() ? action : nullptr;
 }
 
 bool TestOrphanedCopies::plaintextLeft() const
@@ -156,22 +151,18 @@ void TestOrphanedCopies::orphanedCopy()
             QVERIFY(selectVaultItems(window(), home, {"tree"}));
         else
             QVERIFY(selectVaultItems(window(), tree, {"a.txt"}));
-        QAction *deleteItem = enabledAction("actionDeleteItem");
-        QVERIFY(deleteItem);
         // Yes to the delete (Home before Work in the root's order), then the word that the file
         // stays open.
         VEKMessageBox::pushAnswer(QMessageBox::Yes);
         VEKMessageBox::pushAnswer(MainWindow::okText());
         if (departure == DeleteVault)
             VEKMessageBox::pushAnswer(QMessageBox::No);
-        deleteItem->trigger();
+        USER_TRIGGER(action("actionDeleteItem"));
         break;
     }
     case Cut: {
         QVERIFY(selectVaultItems(window(), tree, {"a.txt"}));
-        QAction *cut = enabledAction("actionCutItem");
-        QVERIFY(cut);
-        cut->trigger();
+        USER_TRIGGER(action("actionCutItem"));
         const COLEData *clipData = COLEData::fromClipboard();
         QVERIFY(clipData);
         // The file manager pastes the cut: it takes the file and then tells it was moved.
@@ -209,10 +200,8 @@ void TestOrphanedCopies::orphanedCopy()
     switch (stop) {
     case Lock:
     case LockDiscard: {
-        QAction *lock = enabledAction("actionLock");
-        QVERIFY(lock);
         VEKMessageBox::pushAnswer(stop == Lock ? QStringLiteral("Put Back") : QStringLiteral("Discard"));
-        lock->trigger();
+        USER_TRIGGER(action("actionLock"));
         break;
     }
     case IdleLock: {

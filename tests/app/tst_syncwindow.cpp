@@ -348,7 +348,7 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
             return;
         }
         if (stop == QLatin1String("lock"))
-            lock->trigger();
+            USER_TRIGGER(lock);
         else if (stop == QLatin1String("idle")) {
             // The idle time runs on while the question waits, and runs out on the test clock.
             auto *idle = window->findChild<VEKClockTimer *>(QStringLiteral("idleTimer"));

@@ -3,6 +3,7 @@
 #include "helddiskstep.h"
 #include "lockoradrive.h"
 #include "runningcommands.h"
+#include "useraction.h"
 #include "vaultwindow.h"
 #include "vekclock.h"
 #include "vekcryptothread.h"
@@ -70,9 +71,7 @@ void TestVaultDamage::spoiltFolderIndexAfterUnlock()
     QCOMPARE(vault->save(), 0);
     const QString index = docs->getIndexFilePhysicalName(false);
 
-    QAction *lock = window.findChild<QAction *>("actionLock");
-    QVERIFY(lock->isEnabled());
-    lock->trigger();
+    USER_TRIGGER(window.findChild<QAction *>("actionLock"));
     QVERIFY(window.isLocked());
     QByteArray bytes = readAll(index);
     QVERIFY(!bytes.isEmpty());
@@ -147,9 +146,7 @@ void TestVaultDamage::repairOutlivesItsWait()
         runningAfter = fixture.window->commands().running();
         static_cast<QDialog *>(w)->reject();
     });
-    QAction *action = fixture.window->findChild<QAction *>("actionVaultProperty");
-    QVERIFY(action->isEnabled());
-    action->trigger();
+    USER_TRIGGER(fixture.window->findChild<QAction *>("actionVaultProperty"));
     QVERIFY(properties.wasRun());
     QVERIFY(runOut.ranOut());
     QCOMPARE(askedTexts(), QStringList{"The drive did not answer in time; the work goes on in the background."});
