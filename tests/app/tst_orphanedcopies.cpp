@@ -1,6 +1,6 @@
 #include "askedboxes.h"
 #include "coledata.h"
-#include "fileopener.h"
+#include "openedcopies.h"
 #include "transferfolder.h"
 #include "treefiles.h"
 #include "useraction.h"
@@ -21,13 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Stands in for the desktop: opens nothing, says it did.
-class SilentOpener final : public FileOpener
-{
-public:
-    bool open(const QString &) override { return true; }
-};
 
 const QByteArray pendingEdit = "typed before it left";
 const QByteArray laterEdit = "typed after it left";
@@ -59,7 +52,6 @@ private:
     VEKItem *item(const QString &path) { return VEKFileSystem::getInstance()->findContainer(path); }
     VEKFileWatcher *watcher() { return window().findChild<VEKFileWatcher *>(); }
     QAction *action(const char *name) { return window().findChild<QAction *>(QLatin1String(name)); }
-    bool plaintextLeft() const;
 
     std::unique_ptr<VaultWindow> m_fixture;
     SilentOpener m_opener;
@@ -91,17 +83,6 @@ void TestOrphanedCopies::cleanup()
     m_fixture.reset();
     VEKClock::unfreeze();
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
-}
-
-bool TestOrphanedCopies::plaintextLeft() const
-{
-    // Opened copies lie in folders below the run's folder, beside its own lock file.
-    QDirIterator it(tempCopiesPath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (QFileInfo(it.next()).absolutePath() != QFileInfo(tempCopiesPath).absoluteFilePath())
-            return true;
-    }
-    return false;
 }
 
 void TestOrphanedCopies::orphanedCopy_data()
