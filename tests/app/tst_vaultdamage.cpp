@@ -1,3 +1,4 @@
+#include "askedboxes.h"
 #include "dialogdriver.h"
 #include "guiwait.h"
 #include "helddiskstep.h"
@@ -27,9 +28,6 @@ private slots:
     void cleanup();
     void spoiltFolderIndexAfterUnlock();
     void repairOutlivesItsWait();
-
-private:
-    static QStringList askedTexts();
 };
 
 void TestVaultDamage::init()
@@ -40,14 +38,6 @@ void TestVaultDamage::init()
 void TestVaultDamage::cleanup()
 {
     endDriveTest();
-}
-
-QStringList TestVaultDamage::askedTexts()
-{
-    QStringList texts;
-    for (const VEKMessageBox::Asked &asked : VEKMessageBox::takeAsked())
-        texts << asked.text;
-    return texts;
 }
 
 // One byte of a folder's index flipped while locked: after the unlock the folder is not shown
