@@ -2,10 +2,10 @@
 #include "coledata.h"
 #include "dialogdriver.h"
 #include "devicemonitor.h"
-#include "fileopener.h"
 #include "fileutils.h"
 #include "guiwait.h"
 #include "lockoradrive.h"
+#include "openedcopies.h"
 #include "passworddrive.h"
 #include "processvalues.h"
 #include "runningcommands.h"
@@ -38,13 +38,6 @@
 #include <memory>
 
 namespace {
-
-// Stands in for the desktop: opens nothing, says it did.
-class SilentOpener final : public FileOpener
-{
-public:
-    bool open(const QString &) override { return true; }
-};
 
 // Holds a command half-way, where a slow disk would: either the global pool (its one thread
 // kept busy, so what is queued behind waits) or the crypto workers at their first flush of a
@@ -183,7 +176,6 @@ private:
     // The window's work has ended: no command, no store, no wait, no search build.
     bool settled();
     QStringList visibleDialogs() const;
-    bool plaintextLeft() const;
 
     std::unique_ptr<VaultWindow> m_fixture;
     SilentOpener m_opener;
@@ -282,18 +274,6 @@ QStringList TestInterruptions::visibleDialogs() const
             open << widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
     }
     return open;
-}
-
-bool TestInterruptions::plaintextLeft() const
-{
-    // Opened copies lie in folders below the run's folder, beside its own lock file.
-    QDirIterator it(tempCopiesPath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (QFileInfo(it.next()).absolutePath() != QFileInfo(tempCopiesPath).absoluteFilePath())
-            return true;
-    }
-    return !TransferFolder::all().isEmpty()
-        || !QDir(Hollin::FileUtils::tempPath()).entryList({"transfer-*"}, QDir::Dirs | QDir::Hidden).isEmpty();
 }
 
 void TestInterruptions::interrupt(Interruption interruption)

@@ -5,6 +5,7 @@
 #include "optionscontroller.h"
 #include "processvalues.h"
 #include "storedsettings.h"
+#include "useraction.h"
 #include "productlinks.h"
 #include "vekclock.h"
 #include "vekclocktimer.h"
@@ -68,8 +69,8 @@ private slots:
     void options();
     void restartBoxOnce();
     void aboutBox();
+    void supportPage_data();
     void supportPage();
-    void supportPageWithoutBrowser();
 
 private:
     void start(const QVariantMap &settings = {});
@@ -218,22 +219,17 @@ void TestOptionsCommands::aboutBox()
     QVERIFY(m_window->findChild<VEKClockTimer *>("idleTimer")->isActive());
 }
 
-void TestOptionsCommands::supportPage()
+void TestOptionsCommands::supportPage_data()
 {
-    start();
-    auto *action = m_window->findChild<QAction *>("actionSupport_Center");
-    QVERIFY(action->isVisible() && action->isEnabled());
-    UrlRecorder desktop;
-    QDesktopServices::setUrlHandler("https", &desktop, "openUrl");
-    action->trigger();
-    QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(desktop.opened, QList<QUrl>{QUrl(QString::fromUtf8(ProductLinks::supportUrl))});
-    QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(m_window->findChild<VEKClockTimer *>("idleTimer")->isActive());
+    QTest::addColumn<bool>("browser");
+    QTest::newRow("browser") << true;
+    QTest::newRow("no browser") << false;
 }
 
-void TestOptionsCommands::supportPageWithoutBrowser()
+// The page opens in the desktop's browser; without one the user is given its address.
+void TestOptionsCommands::supportPage()
 {
+    QFETCH(bool, browser);
     // The desktop's opener, on a computer without a web browser.
     struct NoBrowser : FileOpener
     {
@@ -245,20 +241,34 @@ void TestOptionsCommands::supportPageWithoutBrowser()
         }
         QList<QUrl> asked;
     } opener;
-    FileOpener::setInstance(&opener);
+    UrlRecorder desktop;
+    // Neither outlives the test, however it ends.
+    const auto restore = qScopeGuard([] {
+        FileOpener::setInstance(nullptr);
+        QDesktopServices::unsetUrlHandler("https");
+    });
+    if (browser)
+        QDesktopServices::setUrlHandler("https", &desktop, "openUrl");
+    else
+        FileOpener::setInstance(&opener);
     start();
-    auto *action = m_window->findChild<QAction *>("actionSupport_Center");
-    QVERIFY(action->isVisible() && action->isEnabled());
-    VEKMessageBox::pushAnswer(QMessageBox::Ok);
-    action->trigger();
-    FileOpener::setInstance(nullptr);
+    QAction *action = m_window->findChild<QAction *>("actionSupport_Center");
+    if (!browser)
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    USER_TRIGGER(action);
     const QUrl page(QString::fromUtf8(ProductLinks::supportUrl));
-    QCOMPARE(opener.asked, QList<QUrl>{page});
+    QCOMPARE(browser ? desktop.opened : opener.asked, QList<QUrl>{page});
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
-    QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked.first().text, QStringLiteral("There is no web browser on this computer to open the page. Its address is:\n")
-                                     + page.toString());
+    if (browser) {
+        QCOMPARE(asked.size(), 0);
+    } else {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().text,
+                 QStringLiteral("There is no web browser on this computer to open the page. Its address is:\n")
+                     + page.toString());
+    }
     QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(m_window->findChild<VEKClockTimer *>("idleTimer")->isActive());
 }
 
 QTEST_MAIN(TestOptionsCommands)

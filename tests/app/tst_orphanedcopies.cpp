@@ -1,8 +1,9 @@
 #include "askedboxes.h"
 #include "coledata.h"
-#include "fileopener.h"
+#include "openedcopies.h"
 #include "transferfolder.h"
 #include "treefiles.h"
+#include "useraction.h"
 #include "vaultviews.h"
 #include "vaultwindow.h"
 #include "vekclock.h"
@@ -20,13 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Stands in for the desktop: opens nothing, says it did.
-class SilentOpener final : public FileOpener
-{
-public:
-    bool open(const QString &) override { return true; }
-};
 
 const QByteArray pendingEdit = "typed before it left";
 const QByteArray laterEdit = "typed after it left";
@@ -57,8 +51,7 @@ private:
     MainWindow &window() { return *m_fixture->window; }
     VEKItem *item(const QString &path) { return VEKFileSystem::getInstance()->findContainer(path); }
     VEKFileWatcher *watcher() { return window().findChild<VEKFileWatcher *>(); }
-    QAction *enabledAction(const char *name);
-    bool plaintextLeft() const;
+    QAction *action(const char *name) { return window().findChild<QAction *>(QLatin1String(name)); }
 
     std::unique_ptr<VaultWindow> m_fixture;
     SilentOpener m_opener;
@@ -90,23 +83,6 @@ void TestOrphanedCopies::cleanup()
     m_fixture.reset();
     VEKClock::unfreeze();
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
-}
-
-QAction *TestOrphanedCopies::enabledAction(const char *name)
-{
-    auto *action = window().findChild<QAction *>(QLatin1String(name));
-    return action && action->isEnabled() && action->isVisible() ? action : nullptr;
-}
-
-bool TestOrphanedCopies::plaintextLeft() const
-{
-    // Opened copies lie in folders below the run's folder, beside its own lock file.
-    QDirIterator it(tempCopiesPath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (QFileInfo(it.next()).absolutePath() != QFileInfo(tempCopiesPath).absoluteFilePath())
-            return true;
-    }
-    return false;
 }
 
 void TestOrphanedCopies::orphanedCopy_data()
@@ -156,22 +132,18 @@ void TestOrphanedCopies::orphanedCopy()
             QVERIFY(selectVaultItems(window(), home, {"tree"}));
         else
             QVERIFY(selectVaultItems(window(), tree, {"a.txt"}));
-        QAction *deleteItem = enabledAction("actionDeleteItem");
-        QVERIFY(deleteItem);
         // Yes to the delete (Home before Work in the root's order), then the word that the file
         // stays open.
         VEKMessageBox::pushAnswer(QMessageBox::Yes);
         VEKMessageBox::pushAnswer(MainWindow::okText());
         if (departure == DeleteVault)
             VEKMessageBox::pushAnswer(QMessageBox::No);
-        deleteItem->trigger();
+        USER_TRIGGER(action("actionDeleteItem"));
         break;
     }
     case Cut: {
         QVERIFY(selectVaultItems(window(), tree, {"a.txt"}));
-        QAction *cut = enabledAction("actionCutItem");
-        QVERIFY(cut);
-        cut->trigger();
+        USER_TRIGGER(action("actionCutItem"));
         const COLEData *clipData = COLEData::fromClipboard();
         QVERIFY(clipData);
         // The file manager pastes the cut: it takes the file and then tells it was moved.
@@ -209,10 +181,8 @@ void TestOrphanedCopies::orphanedCopy()
     switch (stop) {
     case Lock:
     case LockDiscard: {
-        QAction *lock = enabledAction("actionLock");
-        QVERIFY(lock);
         VEKMessageBox::pushAnswer(stop == Lock ? QStringLiteral("Put Back") : QStringLiteral("Discard"));
-        lock->trigger();
+        USER_TRIGGER(action("actionLock"));
         break;
     }
     case IdleLock: {

@@ -1,5 +1,5 @@
 #include "askedboxes.h"
-#include "fileopener.h"
+#include "openedcopies.h"
 #include "pausedpool.h"
 #include "guiwait.h"
 #include "runningcommand.h"
@@ -20,17 +20,6 @@
 #include <QtTest>
 
 #include <atomic>
-
-namespace {
-
-// Stands in for the desktop: opens nothing, says it did.
-class SilentOpener final : public FileOpener
-{
-public:
-    bool open(const QString &) override { return true; }
-};
-
-} // namespace
 
 // The one stop path of the window (lock, quit, SIGTERM) over a real window: what is being
 // stored goes into the vault first, running work is cancelled and waited for, and work that

@@ -1,10 +1,13 @@
+#include "askedboxes.h"
 #include "dialogdriver.h"
 #include "guiwait.h"
 #include "propertiescontroller.h"
 #include "systeminfo.h"
 #include "testfiles.h"
+#include "useraction.h"
 #include "runningcommands.h"
 #include "vaultwindow.h"
+#include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekcryptothread.h"
 #include "vaultviews.h"
@@ -60,6 +63,7 @@ void TestSyncWindow::init()
 void TestSyncWindow::cleanup()
 {
     fixture.reset();
+    VEKClock::unfreeze();
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
     VEKMessageBox::setAnswersRequired(false);
     SystemInfo::setHostName(QString());
@@ -330,6 +334,11 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
     window->showContainer(home);
     QAction *lock = action("actionLock");
     QVERIFY(lock->isVisible() && lock->isEnabled());
+    if (stop == QLatin1String("idle")) {
+        // The idle time counts on the test clock from here, as an unlock starts it.
+        VEKClock::freeze();
+        window->startTimeOut();
+    }
 
     // The questions are shown and left open; the first meets the stop, any later one is closed.
     VEKMessageBox::setAnswersRequired(false);
@@ -339,9 +348,13 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
             return;
         }
         if (stop == QLatin1String("lock"))
-            lock->trigger();
-        else if (stop == QLatin1String("idle"))
-            emit window->findChild<VEKClockTimer *>(QStringLiteral("idleTimer"))->timeout();
+            USER_TRIGGER(lock);
+        else if (stop == QLatin1String("idle")) {
+            // The idle time runs on while the question waits, and runs out on the test clock.
+            auto *idle = window->findChild<VEKClockTimer *>(QStringLiteral("idleTimer"));
+            QVERIFY(idle->isActive() && idle->interval() > 0);
+            VEKClock::advance(idle->interval() + 1);
+        }
         else
             window->requestTermination();
     });
@@ -388,9 +401,8 @@ void TestSyncWindow::deleteVaultWhileItsScanWaits()
     const QString pc = fixture->drive.root() + QStringLiteral("/pc");
     QVERIFY(QDir().mkpath(pc));
     QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
-    // Selected as the user does; the fixture's window has no vault opened from the login, so
-    // the command runs through its slot, as the item command tests run it.
-    QVERIFY(selectVaultItems(*window, VEKFileSystem::getInstance(), {QStringLiteral("Home")}));
+    // A vault alone offers no Delete: Work is selected too, and kept at its question.
+    QVERIFY(selectVaultItems(*window, VEKFileSystem::getInstance(), {QStringLiteral("Work"), QStringLiteral("Home")}));
     bool held = true;
     syncMutex().lock();
     const auto release = qScopeGuard([&held] {
@@ -400,10 +412,15 @@ void TestSyncWindow::deleteVaultWhileItsScanWaits()
     window->scanVault(home);
     QVERIFY(window->commands().running().contains(QStringLiteral("Counting the changes to synchronize")));
 
+    // Yes to Home, then No to Work (Home comes first in the root's order).
     VEKMessageBox::pushAnswer(QMessageBox::Yes);
-    QVERIFY(QMetaObject::invokeMethod(window, "on_actionDeleteItem_triggered"));
-    QCOMPARE(VEKMessageBox::takeAsked().size(), 1);
+    VEKMessageBox::pushAnswer(QMessageBox::No);
+    USER_TRIGGER(action("actionDeleteItem"));
+    const QString question = QStringLiteral("You have choosen to delete the vault titled [%1]. All files within this "
+                                            "vault will also be deleted. Do you wish to continue?");
+    QCOMPARE(askedTexts(), (QStringList{question.arg("Home"), question.arg("Work")}));
     QVERIFY(!VEKFileSystem::getInstance()->childByName(QStringLiteral("Home")));
+    QVERIFY(VEKFileSystem::getInstance()->childByName(QStringLiteral("Work")));
 
     held = false;
     syncMutex().unlock();

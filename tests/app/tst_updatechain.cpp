@@ -3,6 +3,7 @@
 #include "httpstestserver.h"
 #include "mainwindow.h"
 #include "processvalues.h"
+#include "testfiles.h"
 #include "vekmessagebox.h"
 
 #include <QDir>
@@ -26,11 +27,6 @@ private slots:
     void cleanup();
 
 private:
-    static QByteArray readAll(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     // A process that runs this program file, 0 when none does.
     static qint64 runningFrom(const QString &program)
     {
@@ -75,16 +71,13 @@ void TestUpdateChain::updatesTheDriveAndStartsTheNewProgram()
     // The running version: this build's program on the drive.
     const QByteArray program = readAll(QStringLiteral(LOCKORA_PROGRAM));
     QVERIFY(program.size() > 0);
-    QFile installed(root + QStringLiteral("/lockora"));
-    QVERIFY(installed.open(QIODevice::WriteOnly) && installed.write(program) == program.size());
-    installed.close();
-    QVERIFY(installed.setPermissions(installed.permissions() | QFileDevice::ExeOwner));
+    const QString installed = root + QStringLiteral("/lockora");
+    QVERIFY(writeAll(installed, program));
+    QVERIFY(QFile::setPermissions(installed, QFile::permissions(installed) | QFileDevice::ExeOwner));
 
     // Version 6.3.7: the same program with bytes of its own at the end, made into a package.
     const QByteArray next = program + QByteArrayLiteral("\nLockora test build 6.3.7\n");
-    QFile nextFile(work + QStringLiteral("/lockora"));
-    QVERIFY(nextFile.open(QIODevice::WriteOnly) && nextFile.write(next) == next.size());
-    nextFile.close();
+    QVERIFY(writeAll(work + QStringLiteral("/lockora"), next));
     QProcess tool;
     tool.start(QStringLiteral(LOCKORA_MAKEPACKAGE), {QStringLiteral("--new-key"), work + QStringLiteral("/key.pem")});
     QVERIFY(tool.waitForFinished(30000) && tool.exitCode() == 0);

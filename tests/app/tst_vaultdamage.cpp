@@ -1,8 +1,10 @@
+#include "askedboxes.h"
 #include "dialogdriver.h"
 #include "guiwait.h"
 #include "helddiskstep.h"
 #include "lockoradrive.h"
 #include "runningcommands.h"
+#include "useraction.h"
 #include "vaultwindow.h"
 #include "vekclock.h"
 #include "vekcryptothread.h"
@@ -26,9 +28,6 @@ private slots:
     void cleanup();
     void spoiltFolderIndexAfterUnlock();
     void repairOutlivesItsWait();
-
-private:
-    static QStringList askedTexts();
 };
 
 void TestVaultDamage::init()
@@ -39,14 +38,6 @@ void TestVaultDamage::init()
 void TestVaultDamage::cleanup()
 {
     endDriveTest();
-}
-
-QStringList TestVaultDamage::askedTexts()
-{
-    QStringList texts;
-    for (const VEKMessageBox::Asked &asked : VEKMessageBox::takeAsked())
-        texts << asked.text;
-    return texts;
 }
 
 // One byte of a folder's index flipped while locked: after the unlock the folder is not shown
@@ -70,9 +61,7 @@ void TestVaultDamage::spoiltFolderIndexAfterUnlock()
     QCOMPARE(vault->save(), 0);
     const QString index = docs->getIndexFilePhysicalName(false);
 
-    QAction *lock = window.findChild<QAction *>("actionLock");
-    QVERIFY(lock->isEnabled());
-    lock->trigger();
+    USER_TRIGGER(window.findChild<QAction *>("actionLock"));
     QVERIFY(window.isLocked());
     QByteArray bytes = readAll(index);
     QVERIFY(!bytes.isEmpty());
@@ -151,9 +140,7 @@ void TestVaultDamage::repairOutlivesItsWait()
         offeredAgain = repair->isEnabled();
         static_cast<QDialog *>(w)->reject();
     });
-    QAction *action = fixture.window->findChild<QAction *>("actionVaultProperty");
-    QVERIFY(action->isEnabled());
-    action->trigger();
+    USER_TRIGGER(fixture.window->findChild<QAction *>("actionVaultProperty"));
     QVERIFY(properties.wasRun());
     QVERIFY(runOut.ranOut());
     QCOMPARE(askedTexts(), QStringList{"The drive did not answer in time; the work goes on in the background."});

@@ -1,7 +1,7 @@
 #include "programreplacer.h"
+#include "testfiles.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,26 +20,18 @@ private slots:
     void refusedPackage();
 
 private:
+    // Folders on the way are made.
     static bool write(const QString &path, const QByteArray &bytes)
     {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        return QDir().mkpath(QFileInfo(path).absolutePath()) && writeAll(path, bytes);
     }
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    // The drive's files and their contents, the settings included.
+    // The drive's files and their contents by their paths in it, the settings included.
     QMap<QString, QByteArray> drive() const
     {
         QMap<QString, QByteArray> files;
-        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QDir(root).relativeFilePath(path), read(path));
-        }
+        const QMap<QString, QByteArray> below = folderBytes(root);
+        for (auto it = below.cbegin(); it != below.cend(); ++it)
+            files.insert(QDir(root).relativeFilePath(root + it.key()), it.value());
         return files;
     }
 
