@@ -155,9 +155,8 @@ void TestVaultDamage::repairOutlivesItsWait()
             offered = w->findChild<QPushButton *>(QStringLiteral("btnRepair"))->isEnabled();
             static_cast<QDialog *>(w)->reject();
         });
-        if (!action->isEnabled())
+        if (!UserAction::trigger(fixture.window->findChild<QAction *>("actionVaultProperty"), __FILE__, __LINE__))
             return false;
-        action->trigger();
         return again.wasRun() && offered;
     };
     QVERIFY(!repairOffered());
