@@ -218,6 +218,9 @@ void UpdateDownload::onFinished()
     m_timer->stop();
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
+    // Progress the ended reply still reports would be counted against the next one (the
+    // package's size against the signature's cap).
+    disconnect(reply, nullptr, this, nullptr);
     reply->deleteLater();
     if (m_cancelled) {
         finish(Cancelled);
