@@ -565,7 +565,8 @@ private:
     // On the special device the vault is read-only: true, and the user told, there.
     bool refuseOnReadOnlyDevice();
     // Removes a child of the container with its files, after the views let go of it; false when
-    // there is none of that name. The caller commits the change.
+    // there is none of that name or the store of an opened copy below it did not end in time
+    // (the user is told). The caller commits the change.
     bool removeChildItem(VEKItemContainer *container, const QString &name);
     // The same for many children of one container, in one pass; the number removed.
     int removeChildItems(VEKItemContainer *container, const QStringList &names);

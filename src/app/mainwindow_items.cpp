@@ -69,8 +69,7 @@ int MainWindow::removeChildItems(VEKItemContainer *container, const QStringList 
                     leaving << child;
             }
         }
-        VEKFileWatcher::beforeItemsLeave(leaving);
-        if (!guard)
+        if (!VEKFileWatcher::beforeItemsLeave(leaving) || !guard)
             return 0;
     }
     GuiItemLocker lock(container, true);

@@ -1,5 +1,8 @@
 #include "askedboxes.h"
 #include "coledata.h"
+#include "fileopener.h"
+#include "guiwait.h"
+#include "helddiskstep.h"
 #include "openedcopies.h"
 #include "transferfolder.h"
 #include "treefiles.h"
@@ -46,6 +49,7 @@ private slots:
 
     void orphanedCopy_data();
     void orphanedCopy();
+    void deleteWhileStoreHeld();
 
 private:
     MainWindow &window() { return *m_fixture->window; }
@@ -238,6 +242,57 @@ void TestOrphanedCopies::orphanedCopy()
         QCOMPARE(vaultFileContent("Home/tree/a.txt"), QByteArray("other"));
     if (departure != DeleteVault)
         QCOMPARE(vaultFileContent("Home/keep.txt"), QByteArray("keep"));
+}
+
+void TestOrphanedCopies::deleteWhileStoreHeld()
+{
+    auto *file = qobject_cast<VEKFile *>(item("Home/tree/a.txt"));
+    QVERIFY(file);
+    const QString copy = MainWindow::tempPathForItem(tempCopiesPath, file);
+    const QString dataFile = file->getFullPhysicalFileName();
+    window().openFileInEditor(file);
+    QVERIFY(watcher()->isWatched(copy));
+    QVERIFY(writeAll(copy, pendingEdit));
+
+    // The store of the change stops at its disk step; every wait for it runs out.
+    HeldDiskStep disk;
+    disk.arm();
+    const QString storing = QStringLiteral("Storing the opened files in their vaults...");
+    int storeWaits = 0;
+    QTimer runOut;
+    runOut.setInterval(5);
+    connect(&runOut, &QTimer::timeout, [&] {
+        if (disk.reached() && GuiWait::waitingFor().contains(storing)) {
+            ++storeWaits;
+            VEKClock::advance(MainWindow::StopBound);
+        }
+    });
+    runOut.start();
+
+    auto *tree = qobject_cast<VEKItemContainer *>(item("Home/tree"));
+    QVERIFY(selectVaultItems(window(), tree, {"a.txt"}));
+    VEKMessageBox::pushAnswer(QMessageBox::Yes);
+    VEKMessageBox::pushAnswer(MainWindow::okText());
+    // The views' paints retry the held item without end and would starve the test's timer.
+    window().hide();
+    USER_TRIGGER(window().findChild<QAction *>(QStringLiteral("actionDeleteItem")));
+    runOut.stop();
+
+    // Waited for once; the store holds the file, so the item and its data file stay.
+    QCOMPARE(storeWaits, 1);
+    const QStringList asked = askedTexts();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.last(), QStringLiteral("The drive did not answer in time; the work goes on in the background."));
+    QVERIFY(QFileInfo::exists(dataFile));
+
+    // The drive answers: the change is in the vault, nothing is lost.
+    disk.release();
+    QTRY_VERIFY(!watcher()->storesPending());
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(askedTexts(), QStringList());
+    QCOMPARE(item("Home/tree/a.txt"), file);
+    QCOMPARE(vaultFileContent("Home/tree/a.txt"), pendingEdit);
+    QCOMPARE(vaultFileContent("Home/keep.txt"), QByteArray("keep"));
 }
 
 QTEST_MAIN(TestOrphanedCopies)

@@ -257,8 +257,8 @@ bool ClipboardController::runTransfer(const QString &itemPath, const QString &ta
     // Between vaults the engine encrypts again: on the pool, while the window waits with the
     // dialog. An engine failure comes back as its code. A moved item leaves its vault: an
     // opened copy's change goes with it.
-    if (move)
-        VEKFileWatcher::beforeItemsLeave({root->findContainer(itemPath)});
+    if (move && !VEKFileWatcher::beforeItemsLeave({root->findContainer(itemPath)}))
+        return false;
     const QFuture<Outcome> task = QtConcurrent::run([itemPath, targetPath, move] {
         Outcome outcome;
         try {
@@ -668,7 +668,8 @@ VEKItemContainer *ClipboardController::removeFromFolder(const VaultItemRefs &ref
 
 int ClipboardController::removeVaultItems(const VaultItemRefs &refs)
 {
-    VEKFileWatcher::beforeItemsLeave(itemsOf(refs));
+    if (!VEKFileWatcher::beforeItemsLeave(itemsOf(refs)))
+        return 0;
     // The items of one folder go together, in the order their folders first come.
     QStringList folderOrder;
     QHash<QString, VaultItemRefs> byFolder;

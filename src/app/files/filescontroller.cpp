@@ -1122,7 +1122,7 @@ void collectItemIds(VEKItem *item, QSet<QUuid> &ids)
 
 } // namespace
 
-QStringList FilesController::storeOpenedChangesOf(const QList<VEKItem *> &items)
+QStringList FilesController::storeOpenedChangesOf(const QList<VEKItem *> &items, bool *ended)
 {
     VEKFileWatcher *watcher = m_window->fileWatcher;
     if (!watcher || !watcher->hasCopies())
@@ -1143,16 +1143,25 @@ QStringList FilesController::storeOpenedChangesOf(const QList<VEKItem *> &items)
     for (const QString &copy : copies)
         watcher->storeChanges(copy);
     GuiWait wait(tr("Storing the opened files in their vaults..."), MainWindow::StopBound);
-    wait.until([watcher, copies] {
+    const bool finished = wait.until([watcher, copies] {
         return std::none_of(copies.cbegin(), copies.cend(),
                             [watcher](const QString &copy) { return watcher->storesPending(copy); });
-    });
+    }) == GuiWait::Result::Finished;
+    if (ended)
+        *ended = finished;
     return copies;
 }
 
-void FilesController::beforeItemsLeave(const QList<VEKItem *> &items)
+void FilesController::beforeItemsLeave(const QList<VEKItem *> &items, bool *stored)
 {
-    const QStringList copies = storeOpenedChangesOf(items);
+    bool ended = true;
+    const QStringList copies = storeOpenedChangesOf(items, &ended);
+    if (!ended) {
+        // The store still holds the file and its vault: the items stay until it ends.
+        *stored = false;
+        m_window->okMessage(QMessageBox::Warning, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+        return;
+    }
     if (copies.isEmpty())
         return;
     // A change that could not be stored stays in the copy: the lock offers to put it back.
@@ -1204,7 +1213,8 @@ void FilesController::openFileInEditor(VEKFile *file)
     connect(watcher, &VEKFileWatcher::watchError, m_window, &MainWindow::fileWatcherError, Qt::UniqueConnection);
     connect(watcher, &VEKFileWatcher::fileStored, this, &FilesController::openedCopyStored, Qt::UniqueConnection);
     connect(watcher, &VEKFileWatcher::itemGone, this, &FilesController::openedCopyLeftVault, Qt::UniqueConnection);
-    connect(watcher, &VEKFileWatcher::itemsLeaving, this, &FilesController::beforeItemsLeave, Qt::UniqueConnection);
+    connect(watcher, &VEKFileWatcher::itemsLeaving, this, &FilesController::beforeItemsLeave,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 
     const QPointer<VEKFile> guard(file);
     QString path;

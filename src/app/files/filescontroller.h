@@ -60,11 +60,13 @@ public:
     // Where the copy of an opened item lies below base: base/{vault id}/vault/folders/name.
     static QString tempPathForItem(const QString &base, VEKItem *item);
     // Stores the pending changes of the opened copies of the items and of the files below
-    // them, waited for (bounded); the copies, empty when none of them is open.
-    QStringList storeOpenedChangesOf(const QList<VEKItem *> &items);
+    // them, waited for (bounded); the copies, empty when none of them is open. *ended is false
+    // when a store went on past the bound.
+    QStringList storeOpenedChangesOf(const QList<VEKItem *> &items, bool *ended = nullptr);
     // Before the items leave their vault: their opened copies' changes stored, and the user
-    // told that those files stay open (once for each copy).
-    void beforeItemsLeave(const QList<VEKItem *> &items);
+    // told that those files stay open (once for each copy). A store past its bound sets
+    // *stored to false and the user is told.
+    void beforeItemsLeave(const QList<VEKItem *> &items, bool *stored);
 
     // A batch of these commands runs.
     bool batchRunning() const { return m_batches > 0; }

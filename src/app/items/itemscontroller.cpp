@@ -308,8 +308,7 @@ bool ItemsController::deleteVault(VEKVault *vault)
     // The stop waited with the window working: the vault may have gone meanwhile.
     if (!guard)
         return false;
-    VEKFileWatcher::beforeItemsLeave({vault});
-    if (!guard)
+    if (!VEKFileWatcher::beforeItemsLeave({vault}) || !guard)
         return false;
     // The list without the vault reaches the drive before any file of it goes: cut short or on
     // a full disk, the vault is listed and whole, or not listed at all.
@@ -351,7 +350,6 @@ void ItemsController::deleteSelection()
     VEKFileSystem *root = VEKFileSystem::getInstance();
 
     QList<QPair<QPointer<VEKItemContainer>, QString>> removals;
-    QList<QPointer<VEKItem>> leaving;
     ContainerList changed;
     bool asked = false;
     bool deleted = false;
@@ -382,21 +380,13 @@ void ItemsController::deleteSelection()
             }
             deleted = true;
             removals.append({parent, item->getName()});
-            leaving << item;
             parent->setModified(VEKClock::now());
         }
     } catch (const VEKException &e) {
         m_window->showEngineError(e);
     }
 
-    // Opened files among them are told once, before anything goes.
-    QList<VEKItem *> stillThere;
-    for (const QPointer<VEKItem> &item : qAsConst(leaving)) {
-        if (item)
-            stillThere << item.data();
-    }
-    VEKFileWatcher::beforeItemsLeave(stillThere);
-    // Noted removals take place even after an error above.
+    // Noted removals take place even after an error above; their opened files are stored first.
     removeNoted(removals, changed);
     m_window->unsetCursor();
     if (deleted)
@@ -424,8 +414,8 @@ void ItemsController::removeNoted(const QList<QPair<QPointer<VEKItemContainer>, 
         if (!group.first)
             continue;
         try {
-            m_window->removeChildItems(group.first, group.second);
-            if (!changed.contains(group.first))
+            // A folder that lost nothing (an opened copy's store held it) is not saved.
+            if (m_window->removeChildItems(group.first, group.second) > 0 && !changed.contains(group.first))
                 changed << group.first;
         } catch (const VEKException &e) {
             m_window->showEngineError(e);

@@ -543,9 +543,14 @@ void RestoreWizard::swapIn()
                 replaced.position = i;
         }
     }
-    // Opened copies of the vault's files keep their latest edit in the vault that goes.
-    if (vault)
-        VEKFileWatcher::beforeItemsLeave({vault});
+    // Opened copies of the vault's files keep their latest edit in the vault that goes; a store
+    // past its bound still holds the vault, which stays as it is (the user was told).
+    if (vault && !VEKFileWatcher::beforeItemsLeave({vault})) {
+        Backup::settleRestoreLater(vaultFolder);
+        staging.clear();
+        finishWithError(QString());
+        return;
+    }
     // The unload (it may wait for an item lock), the renames and the folder's flush: on the
     // pool, the window painting meanwhile. Told to stop past its wait, the work puts
     // everything back itself.

@@ -711,13 +711,15 @@ void VEKFileWatcher::discard(const QString &copyPath)
     VEKLOG(VEKLogger::Info) << "the changes of an opened file whose item left its vault were discarded";
 }
 
-void VEKFileWatcher::beforeItemsLeave(const QList<VEKItem *> &items)
+bool VEKFileWatcher::beforeItemsLeave(const QList<VEKItem *> &items)
 {
     if (items.isEmpty())
-        return;
+        return true;
+    bool stored = true;
     const QList<VEKFileWatcher *> watchers = liveWatchers();
     for (VEKFileWatcher *watcher : watchers) {
-        if (watcher->hasCopies())
-            emit watcher->itemsLeaving(items);
+        if (stored && watcher->hasCopies())
+            emit watcher->itemsLeaving(items, &stored);
     }
+    return stored;
 }

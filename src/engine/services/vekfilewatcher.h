@@ -72,8 +72,10 @@ public:
     // Called before items leave their vault (deleted, moved to another vault, replaced by a
     // restore), with the items: every watcher reports them through itemsLeaving, so that the
     // window stores the pending changes of their opened copies and tells the user that those
-    // files stay open. GUI thread; the caller holds no lock on the items.
-    static void beforeItemsLeave(const QList<VEKItem *> &items);
+    // files stay open. False when a store did not end in time (the user is told): it still
+    // holds the file and its vault, so the items must stay. GUI thread; the caller holds no
+    // lock on the items.
+    [[nodiscard]] static bool beforeItemsLeave(const QList<VEKItem *> &items);
     bool hasCopies() const { return !m_watches.isEmpty(); }
 
     // The watched copies of the items with these ids: files, or every file of a vault.
@@ -101,8 +103,8 @@ signals:
     void watchError(const QString &message);
     // A changed copy was encrypted into its vault file and the vault index saved.
     void fileStored(const QString &copyPath);
-    // See beforeItemsLeave.
-    void itemsLeaving(const QList<VEKItem *> &items);
+    // See beforeItemsLeave. Direct connection: a store that did not end sets *stored to false.
+    void itemsLeaving(const QList<VEKItem *> &items, bool *stored);
     // A store found the copy's item gone from its vault: the copy is an orphan now.
     void itemGone(const QString &copyPath);
 
