@@ -1,7 +1,9 @@
 #include "filecipher.h"
 #include "fileutils.h"
+#include "helddiskstep.h"
 #include "logcapture.h"
 #include "vekclock.h"
+#include "vekcryptothread.h"
 #include "vekexception.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +44,8 @@ private slots:
     void failureKeepsBothCopies();
     void aStoreWaitingForItsItem_data();
     void aStoreWaitingForItsItem();
+    void writeBackMeetsASyncCopy();
+    void putBackIntoAnotherVault();
     void watchBookkeeping();
     void lockWipesCopiesAndEmptiedFolders();
     void unnoticedChangesStoredOnRequest();
@@ -343,6 +348,87 @@ void TestVEKFileWatcher::aStoreWaitingForItsItem()
     QTRY_VERIFY(stored.count() >= 1);
     QTRY_COMPARE(m_watcher->storesRunning(), 0);
     QCOMPARE(vaultContent(file), QByteArray("second edit"));
+}
+
+// A synchronisation copies the computer's file over the vault file while an edit of its opened
+// copy is being stored: the edit stays, and the copy ends as a change made meanwhile.
+void TestVEKFileWatcher::writeBackMeetsASyncCopy()
+{
+    VEKFile *file = storeFile(m_vault, QStringLiteral("notes.txt"), "original");
+    QVERIFY(file);
+    const QString copy = open(file);
+    // What the synchronisation's snapshot saw of the item.
+    VEKCryptoThread::Job job{m_dir->filePath(QStringLiteral("computer/notes.txt")), QString(), false, 0};
+    job.checkSeen = true;
+    job.seenSize = file->getSize();
+    job.seenModified = file->getModifiedStored().toMSecsSinceEpoch();
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("computer"))));
+    const QByteArray fromComputer = "saved on the computer";
+    QVERIFY(writeFile(job.localPath, fromComputer, QDateTime()));
+    job.size = fromComputer.size();
+
+    // The write-back holds the file's lock, stopped at its first disk step.
+    HeldDiskStep disk;
+    disk.arm();
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    const QByteArray edited = "edited in its program";
+    QVERIFY(writeFile(copy, edited, file->getModified().addSecs(10)));
+    m_watcher->on_fileChanged(copy);
+    QTRY_VERIFY(disk.reached());
+
+    // The synchronisation's copy comes to the file meanwhile; the write-back goes on from there.
+    VEKCryptoThread::setBeforeFileLock([&disk] { disk.release(); });
+    const auto noHook = qScopeGuard([] { VEKCryptoThread::setBeforeFileLock(nullptr); });
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(m_vault->getName());
+    worker.setReplace(true);
+    worker.setJob(job);
+    QSignalSpy finished(&worker, &VEKCryptoThread::finished);
+    worker.start();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(worker.result(), int(VEKException::FileExists));
+    QTRY_COMPARE(stored.count(), 1);
+    QTRY_VERIFY(!m_watcher->storesPending());
+    QCOMPARE(vaultContent(file), edited);
+    QCOMPARE(m_watcher->unstoredCopies(), QStringList());
+}
+
+// A copy put back into another vault than its item's belongs to that vault from then on.
+void TestVEKFileWatcher::putBackIntoAnotherVault()
+{
+    const QString otherPath = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(otherPath));
+    VEKVault *other = VEKFileSystem::getInstance()->addVault(QStringLiteral("Other"), otherPath, 1, VEKKey());
+    QVERIFY(other);
+    const auto dropOther = qScopeGuard([other] { VEKFileSystem::getInstance()->detachChild_imp(other); });
+    other->setLoaded(true);
+    QCOMPARE(other->save(), 0);
+    VEKFile *file = storeFile(m_vault, QStringLiteral("notes.txt"), "original");
+    QVERIFY(file);
+    const QString copy = open(file);
+    QCOMPARE(m_watcher->vaultIdOf(copy), m_vault->getId());
+
+    // Its vault loses it; the edit goes back into the other vault.
+    QSignalSpy gone(m_watcher.get(), &VEKFileWatcher::itemGone);
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    m_vault->detachChild_imp(file);
+    QVERIFY(writeFile(copy, "edited", QDateTime::currentDateTime().addSecs(-60)));
+    m_watcher->on_fileChanged(copy);
+    QTRY_COMPARE(gone.count(), 1);
+    QTRY_VERIFY(!m_watcher->storesPending());
+    m_watcher->putBack(copy, other->getName());
+    QTRY_COMPARE(stored.count(), 1);
+    QTRY_VERIFY(!m_watcher->storesPending());
+    auto *back = qobject_cast<VEKFile *>(other->childByName(QStringLiteral("notes.txt")));
+    QVERIFY(back);
+    QCOMPARE(vaultContent(back), QByteArray("edited"));
+
+    QCOMPARE(m_watcher->vaultIdOf(copy), other->getId());
+    QCOMPARE(m_watcher->itemPathOf(copy), back->getPath());
+    // When the other vault's items leave, this copy is among them; the first vault's are not it.
+    QCOMPARE(m_watcher->copiesOf({other->getId()}), QStringList{copy});
+    QCOMPARE(m_watcher->copiesOf({m_vault->getId()}), QStringList());
 }
 
 void TestVEKFileWatcher::watchBookkeeping()

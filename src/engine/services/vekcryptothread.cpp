@@ -9,6 +9,17 @@
 
 using namespace VEKCryptoRun;
 
+std::function<void()> &VEKCryptoThread::beforeFileLock()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void VEKCryptoThread::setBeforeFileLock(std::function<void()> hook)
+{
+    beforeFileLock() = std::move(hook);
+}
+
 VEKCryptoThread::VEKCryptoThread(QObject *parent)
     : QObject(parent)
 {

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <climits>
+#include <functional>
 #include <memory>
 
 // Moves files across the vault boundary: encrypt mode stores local files as new or replacing
@@ -106,6 +107,10 @@ public:
     // run, or after it); never before a run or after one ended.
     bool holdsKey() const;
 
+    // Test seam: runs on a run's thread just before it asks for the lock of a vault file that a
+    // job replaces. Set it while no run goes.
+    static void setBeforeFileLock(std::function<void()> hook);
+
 signals:
     void started();
     // On the object's thread, after every result can be read.
@@ -127,6 +132,7 @@ public slots:
 private:
     struct Run;
     class Batch;
+    static std::function<void()> &beforeFileLock();
 
     // A field of the run, read under its mutex; none before the first run.
     template<class T>

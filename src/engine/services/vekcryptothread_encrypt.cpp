@@ -323,6 +323,11 @@ bool VEKCryptoThread::Batch::commitIntoFolder(const Target &target, const QList<
                     slot.result = VEKException::InvalidPointer;
                     continue;
                 }
+                if (const auto &hook = beforeFileLock())
+                    hook();
+                // Its lock before the comparison: a write-back that holds it has stored its edit
+                // by the time it is looked at.
+                VEKItemTryLocker fileLock(existing, true, VEKItem::LockTimeout);
                 // Stored again since the caller looked (a write-back): that content stays.
                 const Job &job = jobs.at(i);
                 if (job.checkSeen
@@ -332,7 +337,6 @@ bool VEKCryptoThread::Batch::commitIntoFolder(const Target &target, const QList<
                     slot.result = VEKException::FileExists;
                     continue;
                 }
-                VEKItemTryLocker fileLock(existing, true, VEKItem::LockTimeout);
                 if (slot.out->replace() != VEKStoredFile::Ok) {
                     slot.result = VEKException::WriteError;
                     continue;

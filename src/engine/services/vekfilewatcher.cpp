@@ -104,6 +104,7 @@ struct VEKFileWatcher::Outcome
     int code = 0; // of the error, for the log: the text may name the file
     QString itemPath; // where the item was found
     QUuid newId;       // a put-back's new item
+    QUuid newVaultId;  // and the vault it went into
     bool gone = false; // the item has left its vault
     bool seen = false;
     struct stat read = {}; // the copy as the run found it
@@ -342,6 +343,8 @@ void VEKFileWatcher::storeFinished(const QString &path)
             it->itemPath = outcome.itemPath;
         if (!outcome.newId.isNull())
             it->id = outcome.newId;
+        if (!outcome.newVaultId.isNull())
+            it->vaultId = outcome.newVaultId;
         if (outcome.gone) {
             // The change stays in the copy until it is put back or discarded.
             it->orphan = true;
@@ -509,6 +512,7 @@ VEKFileWatcher::Outcome VEKFileWatcher::putBackCopy(const std::shared_ptr<Shared
             }
         }
         outcome.newId = file->getId();
+        outcome.newVaultId = vault->getId();
         outcome.itemPath = file->getPath_imp();
         container->addChildren_imp({file.release()});
         lock.reset();
