@@ -2,19 +2,24 @@
 #include "coledata.h"
 #include "dialogdriver.h"
 #include "logcapture.h"
+#include "openedcopies.h"
 #include "treefiles.h"
 #include "vaultviews.h"
 #include "vaultwindow.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
+#include "vekfilewatcher.h"
 #include "vekmessagebox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFileSystemWatcher>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -42,6 +47,8 @@ private slots:
     void replaceQuestion_data();
     void replaceQuestion();
     void lockDuringPasteStopsTheLoop();
+    void copyTakesTheOpenedFilesEdit_data();
+    void copyTakesTheOpenedFilesEdit();
 
     void move_data();
     void move();
@@ -58,6 +65,9 @@ private:
     bool showTarget(const QString &folder, const QString &selected);
     // Pastes into the folder through the command; false when Paste is not offered there.
     bool pasteInto(const QString &folder);
+    // Drags the items from a view of the window and drops them on the named row of the shown
+    // container (the root when empty), as a copy; false when the view refuses them there.
+    bool dropItemsOn(const QStringList &itemPaths, const QString &shown, const QString &row);
     // Moves the selection through the command, choosing the target in the folder picker.
     bool moveTo(const QString &target);
     // Home read again from its folder, as the next unlock reads it.
@@ -114,6 +124,44 @@ bool TestClipboardCommands::pasteInto(const QString &folder)
     if (!showTarget(folder, QString()) || !action("actionPasteItem")->isEnabled())
         return false;
     action("actionPasteItem")->trigger();
+    return true;
+}
+
+bool TestClipboardCommands::dropItemsOn(const QStringList &itemPaths, const QString &shown, const QString &row)
+{
+    window().resize(900, 600);
+    window().show();
+    if (!QTest::qWaitForWindowExposed(&window()))
+        return false;
+    window().showContainer(shown.isEmpty() ? VEKFileSystem::getInstance() : container(shown));
+    QAbstractItemView *view = activeVaultView(window());
+    QAbstractItemModel *model = view->model();
+    QModelIndex hit;
+    for (int i = 0; i < model->rowCount(view->rootIndex()) && !hit.isValid(); ++i) {
+        const QModelIndex index = model->index(i, 0, view->rootIndex());
+        if (VEKItem *shownItem = VEKFileSystemModel::itemFromIndex(index); shownItem && shownItem->getName() == row)
+            hit = index;
+    }
+    if (!hit.isValid() || !view->visualRect(hit).isValid())
+        return false;
+    const QPoint pos = view->visualRect(hit).center();
+
+    COLEData data(false);
+    QList<VEKItem *> items;
+    for (const QString &path : itemPaths)
+        items << item(path);
+    if (!data.setItems(items))
+        return false;
+    data.setMode(COLEData::DragMode);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDragMoveEvent move(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    if (!enter.isAccepted() || !move.isAccepted() || move.dropAction() != Qt::CopyAction)
+        return false;
+    QDropEvent drop(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
     return true;
 }
 
@@ -390,6 +438,56 @@ void TestClipboardCommands::lockDuringPasteStopsTheLoop()
 }
 
 // ---- Move ----
+
+void TestClipboardCommands::copyTakesTheOpenedFilesEdit_data()
+{
+    QTest::addColumn<QString>("selected"); // an item of Home/tree
+    QTest::addColumn<QString>("shown");    // the container shown for the drop or the paste
+    QTest::addColumn<QString>("row");      // the row it is dropped on; empty: pasted
+    QTest::addColumn<QString>("pasted");   // the copy of the opened file
+
+    QTest::newRow("dropped into another vault") << "a.txt" << "Work" << "Taxes" << "Work/Taxes/a.txt";
+    QTest::newRow("its folder dropped into another vault") << "b" << "" << "Work" << "Work/b/d/e.txt";
+    QTest::newRow("pasted inside its vault") << "a.txt" << "Home/Dest" << "" << "Home/Dest/a.txt";
+}
+
+// A file open in its program and saved there: a copy of it carries what was saved.
+void TestClipboardCommands::copyTakesTheOpenedFilesEdit()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, shown);
+    QFETCH(QString, row);
+    QFETCH(QString, pasted);
+
+    SilentOpener opener;
+    FileOpener::setInstance(&opener);
+    const auto noOpener = qScopeGuard([] { FileOpener::setInstance(nullptr); });
+    const QString opened = selected == "b" ? "Home/tree/b/d/e.txt" : "Home/tree/a.txt";
+    auto *file = qobject_cast<VEKFile *>(item(opened));
+    QVERIFY(file);
+    window().openFileInEditor(file);
+    auto *watcher = window().findChild<VEKFileWatcher *>();
+    const QString copy = MainWindow::tempPathForItem(tempCopiesPath, file);
+    QVERIFY(watcher && watcher->isWatched(copy));
+    // Saved by its program; the window has not noticed it yet.
+    auto *notices = watcher->findChild<QFileSystemWatcher *>();
+    QVERIFY(notices);
+    notices->blockSignals(true);
+    const auto unblock = qScopeGuard([notices] { notices->blockSignals(false); });
+    const QByteArray edit = "saved in its program";
+    QVERIFY(writeAll(copy, edit));
+
+    if (row.isEmpty()) {
+        QVERIFY(takeItems(QStringLiteral("Home/tree"), {selected}, false));
+        QVERIFY(pasteInto(shown));
+    } else {
+        QVERIFY(dropItemsOn({"Home/tree/" + selected}, shown, row));
+    }
+    QVERIFY(askedTexts().isEmpty());
+    QTRY_VERIFY(!watcher->storesPending());
+    QCOMPARE(vaultFileContent(pasted), edit);
+    QCOMPARE(vaultFileContent(opened), edit);
+}
 
 void TestClipboardCommands::move_data()
 {

@@ -251,6 +251,17 @@ bool ClipboardController::runTransfer(const QString &itemPath, const QString &ta
         int error = 0;
     };
     VEKFileSystem *root = VEKFileSystem::getInstance();
+    // A copy is made from the vault's file: what the user saved in an opened copy is stored
+    // first, as for a move out of the vault.
+    if (!move) {
+        bool stored = true;
+        m_window->files()->storeOpenedChangesOf({root->findContainer(itemPath)}, &stored);
+        if (!stored) {
+            // The store still holds the file; a copy made now would miss the edit.
+            m_window->okMessage(QMessageBox::Warning, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+            return false;
+        }
+    }
     // Inside a vault a move or copy touches only the index: done at once.
     if (itemPath.section(QLatin1Char('/'), 0, 0) == targetPath.section(QLatin1Char('/'), 0, 0))
         return move ? root->moveItem(itemPath, targetPath) : root->copyItem(itemPath, targetPath);
