@@ -3012,6 +3012,14 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>فشلت المزامنة: %1 هو موضع تركيب محرك أقراص آخر</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>المجلد %1 تتم مزامنته مع الخزنة %2 بالفعل.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>المجلد %1 يحتوي على %2 أو يقع داخله، وهذا الأخير تتم مزامنته مع الخزنة %3 بالفعل.</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3366,14 +3374,6 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>لم يتم إصلاح الخزنة: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>المجلد %1 تتم مزامنته مع الخزنة %2 بالفعل.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>المجلد %1 يحتوي على %2 أو يقع داخله، وهذا الأخير تتم مزامنته مع الخزنة %3 بالفعل.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

@@ -2988,6 +2988,14 @@ Sie können den Dateiverweis löschen oder überprüfen, ob das Laufwerk angesch
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>Synchronisierung fehlgeschlagen: An %1 ist ein anderes Laufwerk eingebunden</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>Der Ordner %1 wird bereits mit dem Tresor %2 synchronisiert.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>Der Ordner %1 enthält %2 oder liegt darin, und dieses Element wird bereits mit dem Tresor %3 synchronisiert.</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3342,14 +3350,6 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>Der Tresor wurde nicht repariert: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>Der Ordner %1 wird bereits mit dem Tresor %2 synchronisiert.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>Der Ordner %1 enthält %2 oder liegt darin, und dieses Element wird bereits mit dem Tresor %3 synchronisiert.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

@@ -2988,6 +2988,14 @@ Puede eliminar la referencia al archivo, o comprobar si la unidad está conectad
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>Error de sincronización: %1 es el punto de montaje de otra unidad</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>La carpeta %1 ya está sincronizada con la caja fuerte %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>La carpeta %1 contiene %2 o está dentro de ella, y esa carpeta ya está sincronizada con la caja fuerte %3.</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3342,14 +3350,6 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>No se reparó la caja fuerte: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>La carpeta %1 ya está sincronizada con la caja fuerte %2.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>La carpeta %1 contiene %2 o está dentro de ella, y esa carpeta ya está sincronizada con la caja fuerte %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

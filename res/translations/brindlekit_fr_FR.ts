@@ -2988,6 +2988,14 @@ Vous pouvez supprimer la référence au fichier, ou vérifier que le lecteur est
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>Échec de la synchronisation&#xa0;: un autre lecteur est monté sur %1</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>Le dossier %1 est déjà synchronisé avec le coffre-fort %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>Le dossier %1 contient %2 ou se trouve à l&apos;intérieur de celui-ci&#xa0;; or ce dernier est déjà synchronisé avec le coffre-fort %3.</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3342,14 +3350,6 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>Le coffre-fort n&apos;a pas été réparé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>Le dossier %1 est déjà synchronisé avec le coffre-fort %2.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>Le dossier %1 contient %2 ou se trouve à l&apos;intérieur de celui-ci&#xa0;; or ce dernier est déjà synchronisé avec le coffre-fort %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

@@ -2988,6 +2988,14 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>Sincronizzazione non riuscita: in %1 è montata un&apos;altra unità</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>La cartella %1 è già sincronizzata con la cassaforte %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>La cartella %1 contiene %2 o si trova al suo interno, e tale cartella è già sincronizzata con la cassaforte %3.</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3342,14 +3350,6 @@ Se si continua, non sarà possibile recuperare questo file.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>La cassaforte non è stata riparata: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>La cartella %1 è già sincronizzata con la cassaforte %2.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>La cartella %1 contiene %2 o si trova al suo interno, e tale cartella è già sincronizzata con la cassaforte %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

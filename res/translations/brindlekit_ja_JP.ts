@@ -2982,6 +2982,14 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>同期に失敗しました: %1 には別のドライブがマウントされています</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>フォルダー %1 は既に保管庫 %2 と同期されています。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>フォルダー %1 は、既に保管庫 %3 と同期されている %2 を含んでいるか、その中にあります。</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3336,14 +3344,6 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>保管庫は修復されませんでした: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>フォルダー %1 は既に保管庫 %2 と同期されています。</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>フォルダー %1 は、既に保管庫 %3 と同期されている %2 を含んでいるか、その中にあります。</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

@@ -2982,6 +2982,14 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>동기화하지 못했습니다. %1에 다른 드라이브가 마운트되어 있습니다</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>%1 폴더는 이미 %2 보관함과 동기화되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>%1 폴더가 이미 %3 보관함과 동기화되어 있는 %2을(를) 포함하거나 그 안에 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3336,14 +3344,6 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>보관함을 복구하지 않았습니다: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>%1 폴더는 이미 %2 보관함과 동기화되어 있습니다.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>%1 폴더가 이미 %3 보관함과 동기화되어 있는 %2을(를) 포함하거나 그 안에 있습니다.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

@@ -2988,6 +2988,14 @@ U kunt de bestandsverwijzing verwijderen of controleren of het station is aanges
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>Synchronisatie mislukt: op %1 is een ander station gekoppeld</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>De map %1 wordt al gesynchroniseerd met de kluis %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>De map %1 bevat of ligt in %2, dat al wordt gesynchroniseerd met de kluis %3.</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3342,14 +3350,6 @@ Als u doorgaat, kunt u dit bestand niet meer herstellen.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>De kluis is niet gerepareerd: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>De map %1 wordt al gesynchroniseerd met de kluis %2.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>De map %1 bevat of ligt in %2, dat al wordt gesynchroniseerd met de kluis %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

@@ -2988,6 +2988,14 @@ Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>Falha na sincronização: %1 é o ponto de montagem de outra unidade</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>A pasta %1 já está sincronizada com o cofre %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>A pasta %1 contém %2 ou está dentro dela, e essa pasta já está sincronizada com o cofre %3.</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3342,14 +3350,6 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>O cofre não foi reparado: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>A pasta %1 já está sincronizada com o cofre %2.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>A pasta %1 contém %2 ou está dentro dela, e essa pasta já está sincronizada com o cofre %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

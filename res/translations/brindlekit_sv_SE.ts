@@ -2988,6 +2988,14 @@ Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och för
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>Synkroniseringen misslyckades: en annan enhet är monterad på %1</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>Mappen %1 synkroniseras redan med valvet %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>Mappen %1 innehåller eller ligger i %2, som redan synkroniseras med valvet %3.</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3342,14 +3350,6 @@ Du kan inte återställa filen om du fortsätter.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>Valvet reparerades inte: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>Mappen %1 synkroniseras redan med valvet %2.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>Mappen %1 innehåller eller ligger i %2, som redan synkroniseras med valvet %3.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

@@ -2982,6 +2982,14 @@ Dosya başvurusunu silebilir veya sürücünün bağlı olup olmadığını dene
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>Eşitleme başarısız oldu: %1 konumuna başka bir sürücü bağlı</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>%1 klasörü zaten %2 kasasıyla eşitleniyor.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>%1 klasörü, zaten %3 kasasıyla eşitlenen %2 öğesini içeriyor veya onun içinde bulunuyor.</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3336,14 +3344,6 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>Kasa onarılmadı: %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>%1 klasörü zaten %2 kasasıyla eşitleniyor.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>%1 klasörü, zaten %3 kasasıyla eşitlenen %2 öğesini içeriyor veya onun içinde bulunuyor.</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

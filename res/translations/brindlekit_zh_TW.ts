@@ -2982,6 +2982,14 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Sync failed: %1 is where another drive is mounted</source>
         <translation>同步失敗：%1 是另一個磁碟機的掛接位置</translation>
     </message>
+    <message>
+        <source>The folder %1 is synchronized with the vault %2 already.</source>
+        <translation>資料夾 %1 已與保存庫 %2 同步。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
+        <translation>資料夾 %1 包含或位於 %2 中，而該資料夾已與保存庫 %3 同步。</translation>
+    </message>
 </context>
 <context>
     <name>VEKSyncProgressDialog</name>
@@ -3336,14 +3344,6 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault was not repaired: %1</source>
         <translation>保存庫未修復：%1</translation>
-    </message>
-    <message>
-        <source>The folder %1 is synchronized with the vault %2 already.</source>
-        <translation>資料夾 %1 已與保存庫 %2 同步。</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.</source>
-        <translation>資料夾 %1 包含或位於 %2 中，而該資料夾已與保存庫 %3 同步。</translation>
     </message>
     <message>
         <source>Storing the vault&apos;s password</source>

@@ -3,6 +3,7 @@
 #include "utils.h"
 #include "vekcryptofile.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestSyncFiles : public QObject
@@ -15,6 +16,8 @@ private slots:
     void damagedPeerListIsNeverReplaced_data();
     void damagedPeerListIsNeverReplaced();
     void addAndRemovePeers();
+    void overlappingPeerIsRefused_data();
+    void overlappingPeerIsRefused();
     void stateFileName();
     void legacyStateFile();
     void unreadableStateFiles_data();
@@ -112,6 +115,59 @@ void TestSyncFiles::addAndRemovePeers()
     QCOMPARE(f.peers().size(), 1);
     QCOMPARE(f.peers().at(0).host, QStringLiteral("beta"));
     QTRY_VERIFY(!QFileInfo::exists(state));
+}
+
+void TestSyncFiles::overlappingPeerIsRefused_data()
+{
+    QTest::addColumn<QString>("host");   // of the peer there already
+    QTest::addColumn<bool>("otherVault"); // it pairs a folder of another vault
+    QTest::addColumn<QString>("known");  // its computer folder, below the test folder
+    QTest::addColumn<QString>("chosen"); // paired by alpha with Home's /Docs
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("the same folder") << "alpha" << false << "pc" << "pc" << 4;
+    QTest::newRow("a folder inside it") << "alpha" << false << "pc" << "pc/sub" << 4;
+    QTest::newRow("a folder around it") << "alpha" << false << "pc/sub" << "pc" << 4;
+    QTest::newRow("through a link") << "alpha" << false << "pc" << "link/sub" << 4;
+    QTest::newRow("another vault's folder") << "alpha" << true << "pc" << "pc/sub" << 4;
+    QTest::newRow("a folder beside it") << "alpha" << true << "pc" << "pc2" << 0;
+    QTest::newRow("another computer's folder") << "beta" << true << "pc" << "pc" << 0;
+}
+
+// Two vault folders paired with one computer folder would merge, whoever adds the peer.
+void TestSyncFiles::overlappingPeerIsRefused()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, otherVault);
+    QFETCH(QString, known);
+    QFETCH(QString, chosen);
+    QFETCH(int, result);
+    SyncFixture f;
+    QVERIFY(QDir().mkpath(f.pc(QStringLiteral("sub"))));
+    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("pc2"))));
+    QVERIFY(QFile::link(f.pc(), f.dir.filePath(QStringLiteral("link"))));
+    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("other"))));
+    VEKVault *other = VEKFileSystem::getInstance()->addVault(QStringLiteral("Other"), f.dir.filePath(QStringLiteral("other")),
+                                                             1, VEKKey());
+    QVERIFY(other);
+    const auto dropOther = qScopeGuard([other] { VEKFileSystem::getInstance()->detachChild_imp(other); });
+    QCOMPARE(VEKSync::addSyncPeer(otherVault ? other : f.vault, host, f.dir.filePath(known), QStringLiteral("/")), 0);
+    const QByteArray before = readAll(f.vault->syncListFilePath());
+
+    // The dialog asks before it adds; the add checks again.
+    const QString folder = f.dir.filePath(chosen);
+    const QString foreseen = VEKSync::peerOverlap(f.vault, QStringLiteral("alpha"), folder);
+    QString refusal;
+    QCOMPARE(VEKSync::addSyncPeer(f.vault, QStringLiteral("alpha"), folder, QStringLiteral("/Docs"), &refusal), result);
+    QCOMPARE(refusal, foreseen);
+    if (result == 0) {
+        QVERIFY(refusal.isEmpty());
+        QCOMPARE(f.peers().last().diskFolder, folder);
+        return;
+    }
+    QCOMPARE(readAll(f.vault->syncListFilePath()), before);
+    QVERIFY2(refusal.contains(folder) && refusal.contains(otherVault ? QStringLiteral("Other") : QStringLiteral("Home")),
+             qPrintable(refusal));
 }
 
 void TestSyncFiles::stateFileName()

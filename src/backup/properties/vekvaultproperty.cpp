@@ -170,41 +170,13 @@ QString VekVaultProperty::peerFolderRefusal(const QString &folder) const
             }
         }
     }
-    return peerOverlapRefusal(folder, chosen);
-}
-
-QString VekVaultProperty::peerOverlapRefusal(const QString &folder, const QStringList &chosen) const
-{
-    // A computer folder pairs with one vault folder only: two pairings of the same folder, or of
-    // folders inside each other, would merge their vault folders, each side's deletions coming
-    // back as deletion offers in the other.
-    QList<VEKVault *> vaults;
-    for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
-        if (child->isVault())
-            vaults << static_cast<VEKVault *>(child);
+    try {
+        return VEKSync::peerOverlap(vault, Utils::getLocalHostName(), folder);
+    } catch (const VEKException &e) {
+        // Adding the peer checks again.
+        VEKLOG(VEKLogger::Error) << "the sync peers could not be compared" << e.result();
+        return QString();
     }
-    if (vault && !vaults.contains(vault))
-        vaults << vault;
-    const QString host = Utils::getLocalHostName();
-    for (VEKVault *other : qAsConst(vaults)) {
-        QList<SyncPeer> peers;
-        if (VEKSync::readSyncList(peers, other) != 0)
-            continue;
-        for (const SyncPeer &peer : qAsConst(peers)) {
-            if (peer.host != host)
-                continue;
-            for (const QString &known : pathForms(peer.diskFolder)) {
-                for (const QString &path : chosen) {
-                    if (path == known)
-                        return tr("The folder %1 is synchronized with the vault %2 already.").arg(folder, other->getName());
-                    if (liesIn(path, known) || liesIn(known, path))
-                        return tr("The folder %1 holds or lies in %2, which is synchronized with the vault %3 already.")
-                            .arg(folder, peer.diskFolder, other->getName());
-                }
-            }
-        }
-    }
-    return QString();
 }
 
 void VekVaultProperty::on_btnClose_clicked()
@@ -229,12 +201,17 @@ void VekVaultProperty::on_btnadd_clicked()
         return;
     }
     const QString host = Utils::getLocalHostName();
-    const int result = VEKSync::addSyncPeer(vault, host, folder, QStringLiteral("/"));
+    QString overlap;
+    const int result = VEKSync::addSyncPeer(vault, host, folder, QStringLiteral("/"), &overlap);
     if (result == 0) {
         appendPeerRow(host, folder, QStringLiteral("/"));
         return;
     }
     VEKLOG(VEKLogger::Error) << "addSyncPeer failed" << result;
+    if (result == 4) {
+        showFailure(overlap);
+        return;
+    }
     showFailure(result == 2 ? tr("The folder %1 is synchronized with this vault already.").arg(folder)
                             : tr("The synchronization peer could not be added: the vault's list of peers cannot be %1.")
                                   .arg(result == 1 ? tr("read") : tr("written")));

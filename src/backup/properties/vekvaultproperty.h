@@ -66,8 +66,6 @@ private slots:
     void cancel_repair();
 
 private:
-    // Why the folder may not be a peer for overlapping one of this computer's peers, or empty.
-    QString peerOverlapRefusal(const QString &folder, const QStringList &chosen) const;
     std::optional<int> runWork(const QString &what, const std::function<int()> &work,
                                const std::function<void()> &stop = {}, QWidget *shownBy = nullptr);
     void showFailure(const QString &text);

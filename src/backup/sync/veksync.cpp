@@ -2,11 +2,19 @@
 
 #include "fileutils.h"
 #include "vekcryptofile.h"
+#include "vekexception.h"
+#include "vekfilesystem.h"
+#include "vekitemreaper.h"
+#include "vekitemtrylocker.h"
 #include "veklogger.h"
 #include "vekvault.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+
+#include <memory>
+#include <vector>
 
 using Hollin::FileUtils;
 
@@ -118,6 +126,75 @@ int openForReading(VEKCryptoFile &file, VEKVault *vault)
     return file.open(QIODevice::ReadOnly, cipherId, vault->getKey(), version, QString());
 }
 
+bool liesIn(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+// The forms of a path that a comparison must see: as written, and with its links resolved.
+QStringList pathForms(const QString &path)
+{
+    QStringList forms{QDir::cleanPath(QFileInfo(path).absoluteFilePath())};
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (!canonical.isEmpty() && !forms.contains(canonical))
+        forms << canonical;
+    return forms;
+}
+
+using VaultPins = std::vector<std::unique_ptr<VEKItemPin>>;
+
+// The vaults of the root, and the given one where it is not there: kept from being freed while
+// their lists are read. Throws when the root stays busy.
+VaultPins vaultsBeside(VEKVault *vault)
+{
+    VaultPins pins;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    bool listed = false;
+    {
+        VEKItemTryLocker lock(root, false, VEKItem::LockTimeout);
+        for (VEKItem *child : root->getChildren()) {
+            if (!child->isVault())
+                continue;
+            listed = listed || child == vault;
+            pins.push_back(std::make_unique<VEKItemPin>(child));
+        }
+    }
+    if (vault && !listed)
+        pins.push_back(std::make_unique<VEKItemPin>(vault));
+    return pins;
+}
+
+// See VEKSync::peerOverlap. ownList is the vault's own list when the caller has read it.
+QString overlapIn(const VaultPins &vaults, VEKVault *vault, const QList<SyncPeer> *ownList, const QString &host,
+                  const QString &diskFolder)
+{
+    const QStringList chosen = pathForms(diskFolder);
+    for (const auto &pin : vaults) {
+        auto *other = static_cast<VEKVault *>(pin->item());
+        QList<SyncPeer> peers;
+        if (other == vault && ownList)
+            peers = *ownList;
+        else if (VEKSync::readSyncList(peers, other) != 0)
+            continue;
+        for (const SyncPeer &peer : qAsConst(peers)) {
+            if (peer.host != host)
+                continue;
+            for (const QString &known : pathForms(peer.diskFolder)) {
+                for (const QString &path : chosen) {
+                    if (path == known)
+                        return VEKSync::tr("The folder %1 is synchronized with the vault %2 already.")
+                            .arg(diskFolder, other->getName());
+                    if (liesIn(path, known) || liesIn(known, path))
+                        return VEKSync::tr("The folder %1 holds or lies in %2, which is synchronized with the vault %3 "
+                                           "already.")
+                            .arg(diskFolder, peer.diskFolder, other->getName());
+                }
+            }
+        }
+    }
+    return QString();
+}
+
 // One read, change and write of the list under the one mutex. change returns 0 to have the
 // list written, or its own result to leave the file as it is.
 template<class Change>
@@ -181,14 +258,34 @@ int VEKSync::writeSyncList(QList<SyncPeer> list, VEKVault *vault)
 }
 
 int VEKSync::addSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,
-                         const QString &vaultFolder)
+                         const QString &vaultFolder, QString *refusal)
 {
+    VaultPins vaults;
+    try {
+        vaults = vaultsBeside(vault);
+    } catch (const VEKException &e) {
+        // Unchecked, the pairing could merge two vault folders.
+        VEKLOG(VEKLogger::Error) << "the vaults could not be listed to add a sync peer" << e.result();
+        return 1;
+    }
     return changeSyncList(vault, [&](QList<SyncPeer> &list) {
         if (indexOfPeer(list, host, diskFolder, vaultFolder) >= 0)
             return 2;
+        const QString overlap = overlapIn(vaults, vault, &list, host, diskFolder);
+        if (!overlap.isEmpty()) {
+            VEKLOG(VEKLogger::Info) << "a sync peer's folder overlaps another peer's";
+            if (refusal)
+                *refusal = overlap;
+            return 4;
+        }
         list.append(SyncPeer{QUuid::createUuid(), host, diskFolder, vaultFolder});
         return 0;
     });
+}
+
+QString VEKSync::peerOverlap(VEKVault *vault, const QString &host, const QString &diskFolder)
+{
+    return overlapIn(vaultsBeside(vault), vault, nullptr, host, diskFolder);
 }
 
 int VEKSync::delSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,

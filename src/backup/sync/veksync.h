@@ -58,9 +58,17 @@ public:
     static int readSyncList(QList<SyncPeer> &list, VEKVault *vault);
     static int writeSyncList(QList<SyncPeer> list, VEKVault *vault);
     // 0 done; 1 list unreadable (nothing written); 2 the same peer exists / no such peer;
-    // 3 the list could not be written. One mutex covers each read, change and write.
+    // 3 the list could not be written; 4 (adding) the computer folder overlaps one that the host
+    // pairs already (refusal, when given, gets peerOverlap's text; nothing written). One mutex
+    // covers each read, change and write.
     static int addSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,
-                           const QString &vaultFolder);
+                           const QString &vaultFolder, QString *refusal = nullptr);
+    // Why the host may not pair diskFolder with a folder of the vault: the folder is, holds or
+    // lies in a computer folder that a peer of that host pairs already, in this vault or another
+    // vault of the root (their vault folders would merge, each side's deletions coming back as
+    // deletion offers in the other). Empty when it may. Links are seen through. Throws VEKException
+    // when the root stays busy.
+    static QString peerOverlap(VEKVault *vault, const QString &host, const QString &diskFolder);
     static int delSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,
                            const QString &vaultFolder);
     // A peer's state file. readSyncDBList: 0 read (or no file: empty state), 1 damaged,
