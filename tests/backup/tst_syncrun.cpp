@@ -2,12 +2,15 @@
 
 #include "filesizelimit.h"
 #include "fileutils.h"
+#include "helddiskstep.h"
 #include "vekexception.h"
 #include "vekfile.h"
+#include "vekfilewatcher.h"
 #include "vekfolder.h"
 #include "vekitemtrylocker.h"
 #include "vekstoredfile.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cerrno>
@@ -36,6 +39,7 @@ private slots:
     void peerOfGoneVaultFolderIsRemoved();
     void scanCounts();
     void changesDuringTheRunStay();
+    void writeBackDuringTheCopyStays();
     void unreadableComputerFolderStopsTheRun_data();
     void unreadableComputerFolderStopsTheRun();
     void progressMovesWithTheCopies();
@@ -465,6 +469,57 @@ void TestSyncRun::changesDuringTheRunStay()
     QCOMPARE(f.content(QStringLiteral("/toDisk.txt")), QByteArray("the user's edit"));
     QCOMPARE(readAll(f.pc(QStringLiteral("toVault.txt"))), QByteArray("written back"));
     QVERIFY(f.stateKeys().contains(QStringLiteral("toVault.txt")));
+}
+
+// The file is open in its program and its edit is being stored when the run copies the
+// computer's newer file over it: the edit stays in the vault, the copy waits for the next run.
+void TestSyncRun::writeBackDuringTheCopyStays()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    const QDateTime now = QDateTime::currentDateTime();
+    QVERIFY(f.write(QStringLiteral("notes.txt"), "old"));
+    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("notes.txt")), now.addSecs(-3600)), 0);
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    QVERIFY(f.write(QStringLiteral("notes.txt"), "computer, newer"));
+    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("notes.txt")), now.addSecs(-1800)), 0);
+
+    auto *file = qobject_cast<VEKFile *>(f.vault->childByName(QStringLiteral("notes.txt")));
+    QVERIFY(file);
+    QTemporaryDir opened;
+    const QString copy = opened.filePath(QStringLiteral("notes.txt"));
+    file->decrypt(copy);
+    VEKFileWatcher watcher;
+    watcher.addFile(copy, file);
+    QSignalSpy stored(&watcher, &VEKFileWatcher::fileStored);
+
+    // Saved in its program once the run has listed its copies; the store holds the file at its
+    // first disk step until the run's copy comes to the file.
+    HeldDiskStep disk;
+    VEKCryptoThread::setBeforeFileLock([&disk] { disk.release(); });
+    const auto noHook = qScopeGuard([] { VEKCryptoThread::setBeforeFileLock(nullptr); });
+    const QByteArray edit = "edited in its program";
+    bool storing = false;
+    SyncRun run(f.vault, false, [&](VEKSync &engine) {
+        engine.setBeforeCopies([&] {
+            disk.arm();
+            storing = writeAll(copy, edit)
+                && FileUtils::setModificationTime(copy, now.addSecs(-600)) == 0;
+            watcher.storeChanges(copy);
+            QTRY_VERIFY(disk.reached());
+        });
+    });
+    QVERIFY(storing);
+    QCOMPARE(run.result, 0);
+    // Before the watcher hears of anything that might store the copy again.
+    QCOMPARE(f.content(QStringLiteral("/notes.txt")), edit);
+    QTRY_COMPARE(stored.count(), 1);
+    QTRY_VERIFY(!watcher.storesPending());
+    QCOMPARE(f.content(QStringLiteral("/notes.txt")), edit);
+    QCOMPARE(readAll(f.pc(QStringLiteral("notes.txt"))), QByteArray("computer, newer"));
+    const QString left = QStringLiteral("/notes.txt changed during the synchronization; it is left for the next run");
+    QVERIFY2(run.progressLines().contains(left), qPrintable(run.progressLines().join('\n')));
+    QVERIFY(!f.stateKeys().contains(QStringLiteral("notes.txt")));
 }
 
 void TestSyncRun::unreadableComputerFolderStopsTheRun_data()

@@ -384,10 +384,11 @@ void TestVEKFileWatcher::writeBackMeetsASyncCopy()
     worker.setTargetFolder(m_vault->getName());
     worker.setReplace(true);
     worker.setJob(job);
-    QSignalSpy finished(&worker, &VEKCryptoThread::finished);
     worker.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(worker.wait(10000));
     QCOMPARE(worker.result(), int(VEKException::FileExists));
+    // Before the watcher hears of anything that might store the copy again.
+    QCOMPARE(vaultContent(file), edited);
     QTRY_COMPARE(stored.count(), 1);
     QTRY_VERIFY(!m_watcher->storesPending());
     QCOMPARE(vaultContent(file), edited);
