@@ -3387,6 +3387,18 @@ You will not be able to recover this file if you continue.
         <source>Repairing the vault</source>
         <translation>جارٍ إصلاح الخزنة</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>لم يحرز إصلاح الخزنة «%1» أي تقدم منذ مدة؛ ربما لا يستجيب محرك الأقراص. طُلب منه التوقف وسينتهي حين يستجيب المحرك، وسيتم إعلامك بنتيجته.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>اكتمل إصلاح الخزنة «%1».</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>توقف إصلاح الخزنة «%1» قبل اكتماله؛ تم حفظ ما أنجزه. أصلح الخزنة مرة أخرى لإكماله.</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

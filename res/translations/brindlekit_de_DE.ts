@@ -3363,6 +3363,18 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
         <source>Repairing the vault</source>
         <translation>Tresor wird repariert</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>Die Reparatur des Tresors „%1“ kommt seit einiger Zeit nicht voran; das Laufwerk antwortet möglicherweise nicht. Sie wurde angewiesen anzuhalten und endet, sobald das Laufwerk antwortet; Sie erfahren dann, wie sie ausgegangen ist.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>Die Reparatur des Tresors „%1“ ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>Die Reparatur des Tresors „%1“ wurde vor ihrem Ende angehalten; was sie bereits erledigt hatte, ist gespeichert. Reparieren Sie den Tresor erneut, um sie abzuschließen.</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

@@ -3363,6 +3363,18 @@ Si continúa, no podrá recuperar este archivo.
         <source>Repairing the vault</source>
         <translation>Reparando la caja fuerte</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>La reparación de la caja fuerte «%1» lleva un tiempo sin avanzar; puede que la unidad no responda. Se le ha pedido que se detenga y terminará cuando la unidad responda; se le informará de cómo terminó.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>La reparación de la caja fuerte «%1» ha terminado.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>La reparación de la caja fuerte «%1» se detuvo antes de terminar; lo que ya había hecho está guardado. Vuelva a reparar la caja fuerte para completarla.</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

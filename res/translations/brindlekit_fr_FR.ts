@@ -3363,6 +3363,18 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
         <source>Repairing the vault</source>
         <translation>Réparation du coffre-fort</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>La réparation du coffre-fort «&#xa0;%1&#xa0;» n&apos;avance plus depuis un moment&#xa0;; le lecteur ne répond peut-être pas. Elle a reçu l&apos;ordre de s&apos;arrêter et se terminera dès que le lecteur répondra&#xa0;; vous serez informé de son résultat.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>La réparation du coffre-fort «&#xa0;%1&#xa0;» est terminée.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>La réparation du coffre-fort «&#xa0;%1&#xa0;» s&apos;est arrêtée avant la fin&#xa0;; ce qu&apos;elle avait déjà fait est enregistré. Réparez de nouveau le coffre-fort pour la terminer.</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

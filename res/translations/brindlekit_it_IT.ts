@@ -3363,6 +3363,18 @@ Se si continua, non sarà possibile recuperare questo file.
         <source>Repairing the vault</source>
         <translation>Riparazione della cassaforte</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>La riparazione della cassaforte “%1” non fa progressi da un po&apos;; l&apos;unità potrebbe non rispondere. Le è stato chiesto di fermarsi e terminerà quando l&apos;unità risponderà; verrà comunicato come è terminata.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>La riparazione della cassaforte “%1” è terminata.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>La riparazione della cassaforte “%1” si è fermata prima della fine; ciò che aveva già fatto è salvato. Riparare di nuovo la cassaforte per completarla.</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

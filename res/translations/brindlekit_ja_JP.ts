@@ -3357,6 +3357,18 @@ You will not be able to recover this file if you continue.
         <source>Repairing the vault</source>
         <translation>保管庫を修復しています</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>保管庫「%1」の修復がしばらく進んでいません。ドライブが応答していない可能性があります。修復には停止を指示しました。ドライブが応答すると終了し、その結果をお知らせします。</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>保管庫「%1」の修復が完了しました。</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>保管庫「%1」の修復は最後まで終わらずに停止しました。それまでの処理は保存されています。完了するには、もう一度保管庫を修復してください。</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

@@ -3357,6 +3357,18 @@ You will not be able to recover this file if you continue.
         <source>Repairing the vault</source>
         <translation>보관함을 복구하는 중</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>‘%1’ 보관함 복구가 한동안 진행되지 않았습니다. 드라이브가 응답하지 않는 것 같습니다. 복구에 중지를 요청했으며 드라이브가 응답하면 끝납니다. 어떻게 끝났는지 알려 드립니다.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>‘%1’ 보관함 복구가 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>‘%1’ 보관함 복구가 끝나기 전에 중지되었습니다. 지금까지 처리한 내용은 저장되었습니다. 마치려면 보관함을 다시 복구하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

@@ -3363,6 +3363,18 @@ Als u doorgaat, kunt u dit bestand niet meer herstellen.
         <source>Repairing the vault</source>
         <translation>De kluis repareren</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>De reparatie van de kluis “%1” maakt al een tijd geen voortgang; het station reageert misschien niet. De reparatie is gevraagd te stoppen en eindigt zodra het station reageert; u hoort dan hoe ze is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>De reparatie van de kluis “%1” is voltooid.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>De reparatie van de kluis “%1” is vóór het einde gestopt; wat al gedaan was, is opgeslagen. Repareer de kluis opnieuw om ze af te ronden.</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

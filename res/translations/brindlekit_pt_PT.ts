@@ -3363,6 +3363,18 @@ Se continuar, não poderá recuperar este ficheiro.
         <source>Repairing the vault</source>
         <translation>A reparar o cofre</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>A reparação do cofre «%1» não avança há algum tempo; a unidade pode não estar a responder. Foi-lhe pedido que parasse e termina assim que a unidade responder; será informado de como terminou.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>A reparação do cofre «%1» terminou.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>A reparação do cofre «%1» parou antes do fim; o que já tinha feito está guardado. Repare o cofre novamente para a concluir.</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

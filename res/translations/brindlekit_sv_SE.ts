@@ -3363,6 +3363,18 @@ Du kan inte återställa filen om du fortsätter.
         <source>Repairing the vault</source>
         <translation>Reparerar valvet</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>Reparationen av valvet ”%1” har inte gått framåt på en stund; enheten kanske inte svarar. Den har ombetts att stoppa och avslutas när enheten svarar; du får veta hur den slutade.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>Reparationen av valvet ”%1” är klar.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>Reparationen av valvet ”%1” stoppades innan den var klar; det den hunnit göra är sparat. Reparera valvet igen för att slutföra den.</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

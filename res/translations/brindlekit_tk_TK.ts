@@ -3357,6 +3357,18 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <source>Repairing the vault</source>
         <translation>Kasa onarılıyor</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>“%1” kasasının onarımı bir süredir ilerlemiyor; sürücü yanıt vermiyor olabilir. Onarımın durması istendi; sürücü yanıt verdiğinde sona erecek ve nasıl bittiği size bildirilecek.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>“%1” kasasının onarımı tamamlandı.</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>“%1” kasasının onarımı bitmeden durdu; o ana kadar yapılanlar kaydedildi. Tamamlamak için kasayı yeniden onarın.</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

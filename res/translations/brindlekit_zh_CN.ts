@@ -3357,6 +3357,18 @@ You will not be able to recover this file if you continue.
         <source>Repairing the vault</source>
         <translation>正在修复保管库</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>保管库“%1”的修复已有一段时间没有进展，驱动器可能没有响应。已要求修复停止，它将在驱动器响应后结束，届时会告知您结果。</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>保管库“%1”的修复已完成。</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>保管库“%1”的修复在完成前已停止；已完成的部分已保存。请再次修复该保管库以完成修复。</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

@@ -3357,6 +3357,18 @@ You will not be able to recover this file if you continue.
         <source>Repairing the vault</source>
         <translation>正在修復保存庫</translation>
     </message>
+    <message>
+        <source>The repair of the vault “%1” has made no progress for some time; its drive may not be answering. It was told to stop and ends once the drive answers; you will be told how it ended.</source>
+        <translation>保存庫「%1」的修復已有一段時間沒有進展，磁碟機可能沒有回應。已要求修復停止，它會在磁碟機回應後結束，屆時會告知您結果。</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” has finished.</source>
+        <translation>保存庫「%1」的修復已完成。</translation>
+    </message>
+    <message>
+        <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
+        <translation>保存庫「%1」的修復在完成前已停止；已完成的部分已儲存。請再次修復此保存庫以完成修復。</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

@@ -220,6 +220,13 @@ GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *
         wake();
     });
     bound.start(m_bound);
+    QMetaObject::Connection progress;
+    if (m_progress) {
+        progress = m_progress(&loop, [&] {
+            if (!timedOut)
+                bound.start(m_bound);
+        });
+    }
 
     std::unique_ptr<QProgressDialog> notice;
     VEKClockTimer noticeTimer;
@@ -242,6 +249,7 @@ GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *
 
     for (const QMetaObject::Connection &connection : qAsConst(connections))
         QObject::disconnect(connection);
+    QObject::disconnect(progress);
     if (timedOut && !done()) {
         VEKLOG(VEKLogger::Warning) << "wait timed out: " << m_what;
         return Result::TimedOut;

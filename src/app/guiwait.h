@@ -27,7 +27,8 @@ class QWidget;
 // that leave the tree meanwhile are freed afterwards.
 //
 // Every wait is bounded (on VEKClock, so tests move it) and tells finished from timed out; a
-// wait without a visible dialog of its own says what it waits for after NoticeDelay.
+// wait without a visible dialog of its own says what it waits for after NoticeDelay. For work
+// that reports its progress, the bound counts time without progress (setProgress).
 class GuiWait final
 {
 public:
@@ -45,6 +46,24 @@ public:
     // The dialog that shows this wait (a progress dialog): it keeps its input, and no notice
     // is shown while it is visible.
     void setDialog(QWidget *dialog);
+
+    // Where a wait hears of its work's progress: connects progressed to what reports it, with
+    // context as the receiver, so a report from another thread comes through the event loop.
+    using ProgressSource =
+        std::function<QMetaObject::Connection(QObject *context, const std::function<void()> &progressed)>;
+    // The sender's signal reports progress (from any thread).
+    template<class Sender, class Signal>
+    static ProgressSource progressOf(const Sender *sender, Signal signal)
+    {
+        const QPointer<const QObject> guarded(sender);
+        return [guarded, sender, signal](QObject *context, const std::function<void()> &progressed) {
+            return guarded ? QObject::connect(sender, signal, context, progressed) : QMetaObject::Connection();
+        };
+    }
+    // The bound then counts time without progress: each report starts it again. Work that
+    // reports as it goes may rightly take longer than the bound in all; work that stalls is
+    // still given up on.
+    void setProgress(const ProgressSource &source) { m_progress = source; }
 
     // Until the future has finished.
     template<class T>
@@ -120,6 +139,7 @@ private:
     QString m_what;
     int m_bound;
     QPointer<QWidget> m_dialog;
+    ProgressSource m_progress;
 };
 
 #endif // GUIWAIT_H

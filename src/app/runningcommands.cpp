@@ -100,7 +100,9 @@ void RunningCommands::remove(RunningCommand *command)
 }
 
 std::optional<int> RunningCommands::runBounded(const QString &what,
-                                               std::function<int(const std::atomic_bool &stop)> work, QWidget *dialog)
+                                               std::function<int(const std::atomic_bool &stop)> work, QWidget *dialog,
+                                               const GuiWait::ProgressSource &progress,
+                                               const std::function<void(int result)> &lateResult)
 {
     const auto stop = std::make_shared<std::atomic_bool>(false);
     const QFuture<int> task = QtConcurrent::run(QThreadPool::globalInstance(), [work = std::move(work), stop]() {
@@ -113,9 +115,19 @@ std::optional<int> RunningCommands::runBounded(const QString &what,
     });
     GuiWait wait(what);
     wait.setDialog(dialog);
+    if (progress)
+        wait.setProgress(progress);
     if (wait.forFuture(task) == GuiWait::Result::Finished)
         return task.result();
     *stop = true;
     adopt(what, task);
+    if (lateResult) {
+        auto *late = new QFutureWatcher<int>(this);
+        connect(late, &QFutureWatcherBase::finished, this, [late, lateResult] {
+            late->deleteLater();
+            lateResult(late->result());
+        });
+        late->setFuture(task);
+    }
     return std::nullopt;
 }

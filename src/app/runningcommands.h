@@ -58,11 +58,14 @@ public:
         watcher->setFuture(future);
     }
 
-    // Runs work on the pool behind one bounded wait (shown by dialog, when given): its result,
-    // a VEKException as its code. Past the bound the work is told to stop through its flag and
-    // adopted; nothing then comes back, and the work must hold nothing of the caller's frame.
+    // Runs work on the pool behind one bounded wait (shown by dialog, when given; its bound
+    // counting time without progress when progress is given): its result, a VEKException as
+    // its code. Past the bound the work is told to stop through its flag and adopted; nothing
+    // then comes back here, and the work must hold nothing of the caller's frame. lateResult,
+    // when given, hears its result on the GUI thread once such work has ended.
     std::optional<int> runBounded(const QString &what, std::function<int(const std::atomic_bool &stop)> work,
-                                  QWidget *dialog = nullptr);
+                                  QWidget *dialog = nullptr, const GuiWait::ProgressSource &progress = {},
+                                  const std::function<void(int result)> &lateResult = {});
 
     // A second command asked for while the window is busy: it runs once the window has
     // settled (after a stop request, which drops it when the window locked or closes).

@@ -15,6 +15,15 @@
 #include <atomic>
 #include <memory>
 
+// Reports the progress of some work.
+class Reporter : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void moved();
+};
+
 // The GUI thread's one wait: what it waits on, its bound and notice, the input it lets through,
 // and the running-command registry the stop path works with.
 class TestGuiWait : public QObject
@@ -27,6 +36,7 @@ private slots:
     void poolTaskFinishes();
     void poolTaskTimesOut();
     void signalAndCondition();
+    void boundCountsTimeWithoutProgress();
     void noticeAfterTwoSeconds_data();
     void noticeAfterTwoSeconds();
     void inputOnlyToTheWaitsOwnWindows();
@@ -118,6 +128,39 @@ void TestGuiWait::signalAndCondition()
     VEKClock::freeze();
     QTimer::singleShot(0, [] { VEKClock::advance(1000); });
     QCOMPARE(GuiWait("never", 1000).until([] { return false; }), GuiWait::Result::TimedOut);
+}
+
+// Work that reports its progress is given up on only when it makes none for the bound.
+void TestGuiWait::boundCountsTimeWithoutProgress()
+{
+    VEKClock::freeze();
+    Reporter reporter;
+    bool done = false;
+    int steps = 0;
+    QTimer stepper;
+    stepper.setInterval(0);
+    connect(&stepper, &QTimer::timeout, [&] {
+        if (steps++ == 3) {
+            done = true;
+            return;
+        }
+        VEKClock::advance(4000);
+        emit reporter.moved();
+    });
+    stepper.start();
+    GuiWait moving("moving work", 5000);
+    moving.setProgress(GuiWait::progressOf(&reporter, &Reporter::moved));
+    QCOMPARE(moving.until([&done] { return done; }), GuiWait::Result::Finished);
+    stepper.stop();
+
+    // A report long ago does not count.
+    QTimer::singleShot(0, [&reporter] {
+        emit reporter.moved();
+        VEKClock::advance(5000);
+    });
+    GuiWait stalled("stalled work", 5000);
+    stalled.setProgress(GuiWait::progressOf(&reporter, &Reporter::moved));
+    QCOMPARE(stalled.until([] { return false; }), GuiWait::Result::TimedOut);
 }
 
 void TestGuiWait::noticeAfterTwoSeconds_data()

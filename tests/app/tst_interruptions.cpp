@@ -688,18 +688,38 @@ void TestInterruptions::idleLockOverAnOpenDialog_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("selected");
-    QTest::newRow("vault properties") << "VekVaultProperty" << "actionVaultProperty" << QStringList();
-    QTest::newRow("folder properties") << "VekFolderProperty" << "actionVaultProperty" << QStringList{"tree"};
-    QTest::newRow("restore wizard") << "RestoreWizard" << "actionRestore_Vault" << QStringList();
+    QTest::addColumn<int>("interruption");
+    const struct
+    {
+        const char *row;
+        const char *dialog;
+        QStringList selected;
+    } dialogs[] = {
+        {"vault properties", "VekVaultProperty", {}},
+        {"folder properties", "VekFolderProperty", {"tree"}},
+        {"restore wizard", "RestoreWizard", {}},
+    };
+    const QMetaEnum interruptions = QMetaEnum::fromType<Interruption>();
+    for (const auto &shown : dialogs) {
+        for (const Interruption stop : {IdleLock, Lock, Termination}) {
+            QTest::addRow("%s, %s", shown.row, interruptions.valueToKey(stop))
+                << shown.dialog
+                << (QLatin1String(shown.dialog) == QLatin1String("RestoreWizard") ? "actionRestore_Vault"
+                                                                                 : "actionVaultProperty")
+                << shown.selected << int(stop);
+        }
+    }
 }
 
-// A dialog left open and untouched: the idle time runs out over it, the lock closes it and
-// completes.
+// A dialog left open: the idle time runs out over it, or a lock or SIGTERM comes; the stop closes
+// it and completes.
 void TestInterruptions::idleLockOverAnOpenDialog()
 {
     QFETCH(QString, dialog);
     QFETCH(QString, action);
     QFETCH(QStringList, selected);
+    QFETCH(int, interruption);
+    const auto what = Interruption(interruption);
     // The restore wizard opens only over a backup folder.
     QVERIFY(QDir().mkpath(backupPath + "/" + m_fixture->home->getId().toString() + "/2026-01-02_03-04-05"));
     if (!selected.isEmpty())
@@ -707,18 +727,24 @@ void TestInterruptions::idleLockOverAnOpenDialog()
     QAction *command = window().findChild<QAction *>(action);
     QVERIFY(command);
 
-    bool closedByTheLock = false;
-    DialogDriver driver(dialog, [&closedByTheLock](QWidget *shown) {
-        VEKClock::advance(10 * 60000 + 1000);
-        closedByTheLock = !shown->isVisible();
+    bool closedByTheStop = false;
+    DialogDriver driver(dialog, [&](QWidget *shown) {
+        if (what == IdleLock)
+            VEKClock::advance(10 * 60000 + 1000);
+        else
+            interrupt(what);
+        closedByTheStop = !shown->isVisible();
         // Left open, it would sit for ever: closed so that the test goes on.
-        if (!closedByTheLock)
+        if (!closedByTheStop)
             QTimer::singleShot(0, shown, [shown] { static_cast<QDialog *>(shown)->reject(); });
     });
     USER_TRIGGER(command);
     QVERIFY(driver.wasRun());
-    QVERIFY(closedByTheLock);
-    QTRY_VERIFY(window().isLocked());
+    QVERIFY(closedByTheStop);
+    if (what == Termination)
+        QTRY_VERIFY(!window().isVisible());
+    else
+        QTRY_VERIFY(window().isLocked());
     QTRY_VERIFY(settled());
     QCOMPARE(visibleDialogs(), QStringList());
     QCOMPARE(askedTexts(), QStringList());

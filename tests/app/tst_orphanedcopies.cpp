@@ -1,9 +1,13 @@
 #include "askedboxes.h"
+#include "backup.h"
+#include "dialogdriver.h"
 #include "coledata.h"
 #include "fileopener.h"
 #include "guiwait.h"
 #include "helddiskstep.h"
 #include "openedcopies.h"
+#include "restorewizard.h"
+#include "systeminfo.h"
 #include "transferfolder.h"
 #include "treefiles.h"
 #include "useraction.h"
@@ -13,8 +17,13 @@
 #include "vekclocktimer.h"
 #include "vekfilewatcher.h"
 #include "vekmessagebox.h"
+#include "veksync.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QDirIterator>
@@ -33,12 +42,15 @@ const QByteArray laterEdit = "typed after it left";
 // A file open in its program whose item leaves the vault, then the program saves it again: the
 // window's lock, idle lock, close and SIGTERM still end, and what the user typed is in a vault
 // (or dropped at the user's word). Fixture: Home holds keep.txt and tree/a.txt; a.txt is open.
+// Ways out: a delete (of the file, its folder or its vault), a cut that the file manager pastes,
+// a restore that puts a backup of the vault in its place, and a synchronisation whose "Delete"
+// removes it from the vault because it went from the computer.
 class TestOrphanedCopies : public QObject
 {
     Q_OBJECT
 
 public:
-    enum Departure { Delete, DeleteFolder, DeleteVault, Cut, NameTaken };
+    enum Departure { Delete, DeleteFolder, DeleteVault, Cut, NameTaken, RestoreSwap, SyncDelete };
     enum Stop { Lock, LockDiscard, IdleLock, Close, Termination };
     Q_ENUM(Departure)
     Q_ENUM(Stop)
@@ -86,6 +98,7 @@ void TestOrphanedCopies::cleanup()
     FileOpener::setInstance(nullptr);
     m_fixture.reset();
     VEKClock::unfreeze();
+    SystemInfo::setHostName(QString());
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
 }
 
@@ -111,6 +124,26 @@ void TestOrphanedCopies::orphanedCopy()
 {
     QFETCH(int, departure);
     QFETCH(int, stop);
+
+    const QString peer = m_fixture->local("home");
+    if (departure == RestoreSwap) {
+        // A backup of Home as it is now, which the restore puts in its place.
+        VEKVault *home = m_fixture->home;
+        QCOMPARE(home->saveVaultVersion(), 0);
+        VEKFileSystem::getInstance()->addVaultItem(home);
+        Backup backup;
+        QCOMPARE(backup.folderToFolder(home->getPhysicalPath(),
+                                       backupPath + "/" + home->getId().toString() + "/2026-04-01_00-00-00",
+                                       home->getName(), 1, home->getKey()),
+                 0);
+    }
+    if (departure == SyncDelete) {
+        // Home in step with the computer folder its files came from.
+        SystemInfo::setHostName(QStringLiteral("alpha"));
+        QCOMPARE(VEKSync::addSyncPeer(m_fixture->home, QStringLiteral("alpha"), peer, QStringLiteral("/")), 0);
+        VEKSync engine;
+        QCOMPARE(engine.syncFolders(m_fixture->home), 0);
+    }
 
     auto *file = qobject_cast<VEKFile *>(item("Home/tree/a.txt"));
     QVERIFY(file);
@@ -163,9 +196,59 @@ void TestOrphanedCopies::orphanedCopy()
         QCOMPARE(readAll(receiver + "/a.txt"), pendingEdit);
         break;
     }
+    case RestoreSwap: {
+        const QUuid id = m_fixture->home->getId();
+        QPointer<RestoreWizard> shown;
+        QTimer done;
+        done.setInterval(0);
+        connect(&done, &QTimer::timeout, [&shown] {
+            auto *pages = shown ? shown->findChild<QStackedWidget *>("stackedWidget") : nullptr;
+            if (pages && pages->currentIndex() == RestoreWizard::DonePage)
+                shown->reject();
+        });
+        DialogDriver driver(QStringLiteral("RestoreWizard"), [&](QWidget *dialog) {
+            shown = static_cast<RestoreWizard *>(dialog);
+            auto *vaults = shown->findChild<QComboBox *>("cboListVault");
+            vaults->setCurrentIndex(vaults->findData(id));
+            DialogDriver::click(shown, "btnIntroNext");
+            auto *backups = shown->findChild<QTreeWidget *>("restoreTreeWidget");
+            QCOMPARE(backups->topLevelItemCount(), 1);
+            backups->setCurrentItem(backups->topLevelItem(0));
+            emit backups->itemClicked(backups->topLevelItem(0), 0);
+            DialogDriver::click(shown, "btnRestoreSelectedItem");
+            // The word that the file stays open, as the old vault goes.
+            VEKMessageBox::pushAnswer(MainWindow::okText());
+            done.start();
+            DialogDriver::click(shown, "btnRestore");
+        });
+        USER_TRIGGER(action("actionRestore_Vault"));
+        QVERIFY(driver.wasRun());
+        // The restored Home stands where the old one was.
+        m_fixture->home = qobject_cast<VEKVault *>(item("Home"));
+        QVERIFY(m_fixture->home && m_fixture->home->getId() == id);
+        break;
+    }
+    case SyncDelete: {
+        // Gone from the computer: the synchronisation asks, and the user deletes it from the vault.
+        QVERIFY(QFile::remove(peer + "/tree/a.txt"));
+        window().showContainer(home);
+        VEKMessageBox::pushAnswer(QStringLiteral("Delete"));
+        VEKMessageBox::pushAnswer(MainWindow::okText());
+        VEKMessageBox::pushAnswer(QMessageBox::Ok); // the completion box
+        DialogDriver properties(QStringLiteral("VekVaultProperty"), [](QWidget *dialog) {
+            dialog->findChild<QPushButton *>(QStringLiteral("btnSyncNow"))->click();
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        USER_TRIGGER(action("actionVaultProperty"));
+        QVERIFY(properties.wasRun());
+        break;
+    }
     }
     QTRY_VERIFY(!watcher()->storesPending());
-    QVERIFY(!item("Home/tree/a.txt"));
+    if (departure == RestoreSwap)
+        QCOMPARE(vaultFileContent("Home/tree/a.txt"), QByteArray("alpha")); // the backup's
+    else
+        QVERIFY(!item("Home/tree/a.txt"));
     QStringList asked = askedTexts();
     // Told once that the file stays open.
     const auto told = [](const QString &text) { return text.startsWith("a.txt is still open in its program."); };
@@ -235,11 +318,13 @@ void TestOrphanedCopies::orphanedCopy()
         putBack = "Home/a.txt";
     else if (departure == DeleteVault)
         putBack = "Work/a.txt_1"; // the fixture's Work holds an a.txt
-    else if (departure == NameTaken)
+    else if (departure == NameTaken || departure == RestoreSwap)
         putBack = "Home/tree/a.txt_1";
     QCOMPARE(vaultFileContent(putBack), stop == LockDiscard ? QByteArray() : laterEdit);
     if (departure == NameTaken)
         QCOMPARE(vaultFileContent("Home/tree/a.txt"), QByteArray("other"));
+    if (departure == RestoreSwap)
+        QCOMPARE(vaultFileContent("Home/tree/a.txt"), QByteArray("alpha"));
     if (departure != DeleteVault)
         QCOMPARE(vaultFileContent("Home/keep.txt"), QByteArray("keep"));
 }

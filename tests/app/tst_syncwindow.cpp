@@ -10,6 +10,7 @@
 #include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekcryptothread.h"
+#include "vekitemreaper.h"
 #include "vaultviews.h"
 #include "vekclocktimer.h"
 #include "vekmessagebox.h"
@@ -392,12 +393,13 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
         QVERIFY2(reread.childByName(name), qPrintable(name));
 }
 
-// The delete stops the vault's scan that waits for its turn; the scan never reaches the vault
-// once it is gone.
+// The delete stops the vault's scan that waits for its turn, and the scan keeps its vault from
+// being freed until it has let go: a scan never reaches a freed vault.
 void TestSyncWindow::deleteVaultWhileItsScanWaits()
 {
     MainWindow *window = fixture->window.get();
     VEKVault *home = fixture->home;
+    const QPointer<VEKVault> guarded(home);
     const QString pc = fixture->drive.root() + QStringLiteral("/pc");
     QVERIFY(QDir().mkpath(pc));
     QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
@@ -409,8 +411,9 @@ void TestSyncWindow::deleteVaultWhileItsScanWaits()
         if (held)
             syncMutex().unlock();
     });
+    const QString counting = QStringLiteral("Counting the changes to synchronize");
     window->scanVault(home);
-    QVERIFY(window->commands().running().contains(QStringLiteral("Counting the changes to synchronize")));
+    QVERIFY(window->commands().running().contains(counting));
 
     // Yes to Home, then No to Work (Home comes first in the root's order).
     VEKMessageBox::pushAnswer(QMessageBox::Yes);
@@ -422,10 +425,17 @@ void TestSyncWindow::deleteVaultWhileItsScanWaits()
     QVERIFY(!VEKFileSystem::getInstance()->childByName(QStringLiteral("Home")));
     QVERIFY(VEKFileSystem::getInstance()->childByName(QStringLiteral("Work")));
 
+    // The reap that the command's end asked for comes before the turn does: a scan still
+    // waiting would find its vault freed.
+    VEKItemReaper::reap();
+    QVERIFY2(!window->commands().running().contains(counting) || guarded, "the vault was freed under its scan");
+
+    // The turn comes free while the window runs its events: a scan still there finds its
+    // vault unloaded and ends, and the vault goes once nothing holds it.
     held = false;
     syncMutex().unlock();
-    QThreadPool::globalInstance()->waitForDone();
     QTRY_VERIFY(window->commands().running().isEmpty());
+    QTRY_VERIFY(!guarded);
 }
 
 QTEST_MAIN(TestSyncWindow)

@@ -10,10 +10,13 @@
 #include "vekcryptothread.h"
 #include "vekmessagebox.h"
 #include "vekvaultproperty.h"
+#include "vekvaultrepair.h"
 #include "waitrunout.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -28,7 +31,36 @@ private slots:
     void cleanup();
     void spoiltFolderIndexAfterUnlock();
     void repairOutlivesItsWait();
+    void longListing_data();
+    void longListing();
 };
+
+namespace {
+
+// An orphan in Home (a data file no index entry names), so a repair has something to put back
+// and an index to save.
+bool addOrphan(VaultWindow &fixture)
+{
+    const QString local = fixture.drive.root() + QStringLiteral("/lost.txt");
+    if (!writeAll(local, "lost"))
+        return false;
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Home"));
+    worker.setJob({local, QString(), false, 4});
+    worker.start();
+    if (!worker.wait() || worker.result() != 0)
+        return false;
+    fixture.home->detachChild_imp(QStringLiteral("lost.txt"));
+    return fixture.home->save() == 0;
+}
+
+const QString repairing = QStringLiteral("Repairing the vault");
+const QString cutOff = QStringLiteral("The repair of the vault “Home” has made no progress for some time; its drive may "
+                                      "not be answering. It was told to stop and ends once the drive answers; you will "
+                                      "be told how it ended.");
+
+} // namespace
 
 void TestVaultDamage::init()
 {
@@ -110,24 +142,12 @@ void TestVaultDamage::repairOutlivesItsWait()
 {
     VaultWindow fixture;
     QVERIFY(fixture.start());
-    // An orphan, so the repair has an index to save.
-    const QString local = fixture.drive.root() + QStringLiteral("/lost.txt");
-    QVERIFY(writeAll(local, "lost"));
-    VEKCryptoThread worker;
-    worker.setMode(VEKCryptoThread::Encrypt);
-    worker.setTargetFolder(QStringLiteral("Home"));
-    worker.setJob({local, QString(), false, 4});
-    worker.start();
-    QVERIFY(worker.wait());
-    QCOMPARE(worker.result(), 0);
-    fixture.home->detachChild_imp(QStringLiteral("lost.txt"));
-    QCOMPARE(fixture.home->save(), 0);
+    QVERIFY(addOrphan(fixture));
     fixture.window->showContainer(fixture.home);
 
     VEKClock::freeze();
     HeldDiskStep disk;
     disk.arm();
-    const QString repairing = QStringLiteral("Repairing the vault");
     WaitRunOut runOut(disk, repairing);
     QStringList runningAfter;
     bool offeredAgain = true;
@@ -143,7 +163,7 @@ void TestVaultDamage::repairOutlivesItsWait()
     USER_TRIGGER(fixture.window->findChild<QAction *>("actionVaultProperty"));
     QVERIFY(properties.wasRun());
     QVERIFY(runOut.ranOut());
-    QCOMPARE(askedTexts(), QStringList{"The drive did not answer in time; the work goes on in the background."});
+    QCOMPARE(askedTexts(), QStringList{cutOff});
     QVERIFY(runningAfter.contains(repairing));
     QVERIFY(fixture.window->commands().running().contains(repairing));
     QVERIFY(!offeredAgain);
@@ -162,14 +182,104 @@ void TestVaultDamage::repairOutlivesItsWait()
     QVERIFY(!repairOffered());
     QVERIFY(fixture.window->commands().running().contains(repairing));
 
-    // The drive answers: the repair ends by itself and leaves the running commands.
-    QSignalSpy ended(&fixture.window->commands(), &RunningCommands::commandEnded);
+    // The drive answers: the repair, past the stop's last chance, saves what it did, leaves the
+    // running commands and says so.
+    VEKMessageBox::pushAnswer(MainWindow::okText());
     disk.release();
-    QVERIFY(ended.wait(10000));
+    QStringList asked;
+    QTRY_VERIFY((asked += askedTexts()).size() == 1);
+    QCOMPARE(asked, QStringList{"The repair of the vault “Home” has finished."});
     QVERIFY(!fixture.window->commands().running().contains(repairing));
     QVERIFY(fixture.home->childByName(QStringLiteral("lost.txt")));
-    QCOMPARE(askedTexts(), QStringList());
     QVERIFY(repairOffered());
+}
+
+void TestVaultDamage::longListing_data()
+{
+    QTest::addColumn<bool>("stalls");
+    QTest::newRow("slow, moving") << false;
+    QTest::newRow("stalled") << true;
+}
+
+// A listing of the data files that takes longer than the wait's bound in all: while it moves on,
+// folder by folder, the repair keeps its wait and completes. One that makes no progress for the
+// bound is told to stop, the user is told so, and how it ended once it has.
+void TestVaultDamage::longListing()
+{
+    QFETCH(bool, stalls);
+    VaultWindow fixture;
+    QVERIFY(fixture.start());
+    QVERIFY(addOrphan(fixture));
+    fixture.window->showContainer(fixture.home);
+
+    // Each folder's listing waits on the test: the disk is slow, but it answers.
+    VEKClock::freeze();
+    QSemaphore go;
+    std::atomic<int> arrived{0};
+    VEKVaultRepair::setListingFault([&](const QString &) {
+        ++arrived;
+        go.acquire();
+        return 0;
+    });
+    const auto noFault = qScopeGuard([&go] {
+        go.release(1000);
+        VEKVaultRepair::setListingFault({});
+    });
+    // The clock moves on by nearly the bound at each folder. The step is posted behind what the
+    // listing reported before it stopped there, so the wait has heard that first.
+    int seen = 0;
+    int released = 0;
+    bool ranOut = false;
+    QTimer disk;
+    disk.setInterval(0);
+    connect(&disk, &QTimer::timeout, [&] {
+        if (!GuiWait::waitingFor().contains(repairing) || arrived <= seen || ranOut)
+            return;
+        seen = arrived;
+        QMetaObject::invokeMethod(
+            &disk,
+            [&] {
+                if (stalls) {
+                    ranOut = true;
+                    VEKClock::advance(GuiWait::DefaultBound);
+                    return;
+                }
+                VEKClock::advance(GuiWait::DefaultBound - 1);
+                ++released;
+                go.release();
+            },
+            Qt::QueuedConnection);
+    });
+    disk.start();
+    DialogDriver properties(QStringLiteral("VekVaultProperty"), [&](QWidget *w) {
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+        w->findChild<QPushButton *>(QStringLiteral("btnRepair"))->click();
+        static_cast<QDialog *>(w)->reject();
+    });
+    USER_TRIGGER(fixture.window->findChild<QAction *>("actionVaultProperty"));
+    QVERIFY(properties.wasRun());
+    disk.stop();
+
+    if (!stalls) {
+        // More than the bound in all, never the bound without a word.
+        QVERIFY2(released >= 2, qPrintable(QString::number(released)));
+        QCOMPARE(askedTexts(), QStringList{"Repair completed successfully."});
+        QVERIFY(fixture.window->commands().running().isEmpty());
+        QVERIFY(fixture.home->childByName(QStringLiteral("lost.txt")));
+        return;
+    }
+    QVERIFY(ranOut);
+    QCOMPARE(askedTexts(), QStringList{cutOff});
+    QVERIFY(fixture.window->commands().running().contains(repairing));
+    // The disk answers: the listing hears the stop, nothing changed, and the user is told.
+    VEKMessageBox::pushAnswer(MainWindow::okText());
+    go.release(1000);
+    QStringList asked;
+    QTRY_VERIFY((asked += askedTexts()).size() == 1);
+    QCOMPARE(asked, QStringList{"The repair of the vault “Home” stopped before its end; what it had done is saved. "
+                                "Repair the vault again to finish it."});
+    QTRY_VERIFY(fixture.window->commands().running().isEmpty());
+    QVERIFY(!fixture.home->childByName(QStringLiteral("lost.txt")));
 }
 
 QTEST_MAIN(TestVaultDamage)

@@ -153,10 +153,9 @@ void TestProperties::vaultPassword()
     VekVaultProperty dialog(nullptr);
     dialog.setKeyDerivation(1000, salt);
     int ranOnRunner = 0;
-    dialog.setRunner([&ranOnRunner](const QString &, const std::function<int()> &work, const std::function<void()> &,
-                                    QWidget *) -> std::optional<int> {
+    dialog.setRunner([&ranOnRunner](const VekVaultProperty::Work &work) -> std::optional<int> {
         ++ranOnRunner;
-        return work();
+        return work.run();
     });
     dialog.setVault(f.vault);
     if (!stored)

@@ -45,18 +45,36 @@ void PropertiesController::prepare(VekVaultProperty &dialog)
     dialog.setKeyDerivation(keyIterations, keySalt);
     // One bounded wait: work that outlives it is told to stop and stays one of the running
     // commands, so the stop path waits for it; it holds nothing of the dialog's frame.
-    dialog.setRunner([this, &dialog](const QString &what, const std::function<int()> &work,
-                                     const std::function<void()> &stop, QWidget *shownBy) -> std::optional<int> {
+    dialog.setRunner([this, &dialog](const VekVaultProperty::Work &work) -> std::optional<int> {
         // The idle lock waits while the vault's work runs, not while the dialog sits open.
         MainWindow::IdleGuard idle(window);
-        const std::optional<int> result =
-            window->commands().runBounded(what, [work](const std::atomic_bool &) { return work(); }, shownBy);
+        std::function<void(int)> lateResult;
+        if (work.outcome) {
+            // Told once the window has settled; a lock or a close meanwhile drops it.
+            lateResult = [window = QPointer<MainWindow>(window), outcome = work.outcome](int result) {
+                VEKLOG(VEKLogger::Info) << "work past its wait ended:" << result;
+                const QString text = outcome(result);
+                if (!window || text.isEmpty())
+                    return;
+                window->commands().defer(window, [window, result, text] {
+                    if (window)
+                        window->okMessage(result == 0 ? QMessageBox::Information : QMessageBox::Warning, text);
+                });
+            };
+        }
+        const std::optional<int> result = window->commands().runBounded(
+            work.what, [run = work.run](const std::atomic_bool &) { return run(); }, work.shownBy,
+            work.reportsProgress ? GuiWait::progressOf(&dialog, &VekVaultProperty::workProgressed)
+                                 : GuiWait::ProgressSource(),
+            lateResult);
         if (result)
             return result;
-        if (stop)
-            stop();
+        if (work.stop)
+            work.stop();
         VEKMessageBox::show(dialog.isVisible() ? static_cast<QWidget *>(&dialog) : window, QMessageBox::Warning,
-                            productTitle(), MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
+                            productTitle(),
+                            work.cutOff.isEmpty() ? MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut)
+                                                  : work.cutOff);
         return std::nullopt;
     });
     connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);

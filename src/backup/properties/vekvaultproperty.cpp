@@ -85,12 +85,11 @@ void VekVaultProperty::setKeyDerivation(int iterationCount, const QByteArray &dr
     salt = driveSalt;
 }
 
-std::optional<int> VekVaultProperty::runWork(const QString &what, const std::function<int()> &work,
-                                             const std::function<void()> &stop, QWidget *shownBy)
+std::optional<int> VekVaultProperty::runWork(const Work &work)
 {
     if (runner)
-        return runner(what, work, stop, shownBy);
-    return work();
+        return runner(work);
+    return work.run();
 }
 
 void VekVaultProperty::showFailure(const QString &text)
@@ -265,7 +264,7 @@ void VekVaultProperty::on_btnCopyKey_clicked()
     const int rounds = iterations;
     const QByteArray driveSalt = salt;
     const std::optional<int> result =
-        runWork(tr("Storing the vault's password"), [secret, vaultKey, keychain, rounds, driveSalt] {
+        runWork({tr("Storing the vault's password"), [secret, vaultKey, keychain, rounds, driveSalt] {
             const VEKKey passwordKey(secret->text, rounds, driveSalt, true);
             VEKKey wrapped(vaultKey);
             if (wrapped.encryptKey(passwordKey) != 0)
@@ -274,7 +273,7 @@ void VekVaultProperty::on_btnCopyKey_clicked()
             if (chain.read() != 0)
                 return int(VEKException::ReadError);
             return chain.setKey(QLatin1String(""), wrapped);
-        });
+        }});
     // Nothing: it did not end in time, and the user was told.
     if (result && *result != 0) {
         VEKLOG(VEKLogger::Error) << "error during setKey" << *result;
@@ -302,7 +301,7 @@ void VekVaultProperty::on_btnUpgrade_clicked()
     const auto damaged = std::make_shared<QString>();
     VEKVault *target = vault;
     const std::optional<int> result =
-        runWork(tr("Upgrading the vault"), [target, damaged] { return target->upgradeVault(damaged.get()); });
+        runWork({tr("Upgrading the vault"), [target, damaged] { return target->upgradeVault(damaged.get()); }});
     if (!result)
         return;
     if (*result == 15) {
@@ -323,6 +322,12 @@ void VekVaultProperty::cancel_repair()
         repair->cancel();
 }
 
+QString VekVaultProperty::repairFailure(int result, const QString &failure)
+{
+    return tr("The vault was not repaired: %1")
+        .arg(result == VEKVaultRepair::FolderUnreadable ? tr("the folder %1 cannot be read").arg(failure) : failure);
+}
+
 void VekVaultProperty::on_btnRepair_clicked()
 {
     if (!vault || !repairOf(vault).expired())
@@ -341,33 +346,50 @@ void VekVaultProperty::on_btnRepair_clicked()
     const std::shared_ptr<VEKVaultRepair> repair(new VEKVaultRepair(vault),
                                                  [](VEKVaultRepair *ended) { ended->deleteLater(); });
     const auto pin = std::make_shared<VEKItemPin>(vault);
+    // Why it failed, kept past the repair for the word on one that ends after its wait.
+    const auto failure = std::make_shared<QString>();
     connect(repair.get(), &VEKVaultRepair::progress, this, &VekVaultProperty::repairProgress);
+    // Each line and each step of the listing shows the repair is alive.
+    connect(repair.get(), &VEKVaultRepair::progress, this, &VekVaultProperty::workProgressed);
+    connect(repair.get(), &VEKVaultRepair::advanced, this, &VekVaultProperty::workProgressed);
     connect(repair.get(), &QObject::destroyed, ui->btnRepair, [this] { ui->btnRepair->setEnabled(true); });
     runningRepair = repair;
     repairOf(vault) = repair;
     ui->btnRepair->setEnabled(false);
     progress.show();
-    const std::optional<int> result = runWork(
-        tr("Repairing the vault"),
-        [work = repair, held = pin]() mutable {
-            const int ended = work->run();
-            work.reset();
-            held.reset();
-            return ended;
-        },
-        [repair] { repair->cancel(); }, &progress);
+    const QString name = vault->getName();
+    Work work{tr("Repairing the vault"),
+              [task = repair, held = pin, failure]() mutable {
+                  const int ended = task->run();
+                  *failure = task->failure();
+                  task.reset();
+                  held.reset();
+                  return ended;
+              },
+              [repair] { repair->cancel(); }, &progress};
+    work.reportsProgress = true;
+    work.cutOff = tr("The repair of the vault “%1” has made no progress for some time; its drive may not be "
+                     "answering. It was told to stop and ends once the drive answers; you will be told how it ended.")
+                      .arg(name);
+    work.outcome = [failure, name](int result) {
+        if (result == VEKVaultRepair::Done)
+            return tr("The repair of the vault “%1” has finished.").arg(name);
+        if (result == VEKVaultRepair::Cancelled)
+            return tr("The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the "
+                      "vault again to finish it.")
+                .arg(name);
+        return repairFailure(result, *failure);
+    };
+    const std::optional<int> result = runWork(work);
     if (!result) {
-        // Told to stop after the orphan in hand; the user was told it goes on meanwhile.
+        // Told to stop; the user was told, and hears how it ends.
         progress.close();
         return;
     }
     if (*result != VEKVaultRepair::Done && *result != VEKVaultRepair::Cancelled) {
         progress.close();
-        const QString why = *result == VEKVaultRepair::FolderUnreadable
-                                ? tr("the folder %1 cannot be read").arg(repair->failure())
-                                : repair->failure();
-        VEKLOG(VEKLogger::Error) << "repair failed" << *result << why;
-        showFailure(tr("The vault was not repaired: %1").arg(why));
+        VEKLOG(VEKLogger::Error) << "repair failed" << *result;
+        showFailure(repairFailure(*result, repair->failure()));
         return;
     }
     emit repairDone();

@@ -25,13 +25,27 @@ class VekVaultProperty : public VEKDialog
     Q_OBJECT
 
 public:
+    // Work the dialog hands its runner.
+    struct Work
+    {
+        QString what;              // the wait's name for it
+        std::function<int()> run;  // runs off the GUI thread and holds copies of all it uses
+        std::function<void()> stop = {}; // asks run to stop
+        QWidget *shownBy = nullptr; // the dialog that shows the wait, if any
+        // The work reports its progress through workProgressed(): its wait gives up on it only
+        // when it makes none for the bound, not when it takes longer in all.
+        bool reportsProgress = false;
+        // For work that outlived its wait: what the user is told then (empty: that it goes on
+        // in the background), and the text of its result once it has ended (no text: nothing
+        // to tell). Neither reaches into the dialog.
+        QString cutOff = {};
+        std::function<QString(int result)> outcome = {};
+    };
     // Runs work off the GUI thread and waits for it, bounded; the window hands in its one wait.
     // Gives the work's result, or nothing when it did not end in time: then it has been told to
-    // stop (stop), goes on by itself, and the user has been told. The work holds copies of all
-    // it uses, never this dialog's frame. shownBy is the dialog that shows the wait, if any.
-    // Without a runner the work runs where it is called.
-    using Runner = std::function<std::optional<int>(const QString &what, const std::function<int()> &work,
-                                                    const std::function<void()> &stop, QWidget *shownBy)>;
+    // stop, goes on by itself, and the user has been told. Without a runner the work runs where
+    // it is called.
+    using Runner = std::function<std::optional<int>(const Work &work)>;
 
     explicit VekVaultProperty(QWidget *mainWindow);
     ~VekVaultProperty() override;
@@ -52,6 +66,8 @@ signals:
     void syncNow(QList<VEKVault *> &vaultList);
     void repairProgress(QString name);
     void repairDone();
+    // The running work has moved on (see Work::reportsProgress).
+    void workProgressed();
 
 public slots:
     void on_btnRepair_clicked();
@@ -66,9 +82,9 @@ private slots:
     void cancel_repair();
 
 private:
-    std::optional<int> runWork(const QString &what, const std::function<int()> &work,
-                               const std::function<void()> &stop = {}, QWidget *shownBy = nullptr);
+    std::optional<int> runWork(const Work &work);
     void showFailure(const QString &text);
+    static QString repairFailure(int result, const QString &failure);
     void appendPeerRow(const QString &host, const QString &diskFolder, const QString &vaultFolder);
 
     Ui::VekVaultProperty *ui;

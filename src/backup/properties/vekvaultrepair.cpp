@@ -30,6 +30,9 @@ using Hollin::FileUtils;
 
 namespace {
 
+// Entries of one folder listed between two signs of life.
+constexpr int ListingStretch = 256;
+
 bool isDataFileName(const QString &name)
 {
     if (name.size() != 32)
@@ -135,9 +138,11 @@ bool VEKVaultRepair::listDataFiles(const QString &folder, QHash<QString, QString
         } else {
             // Folder indexes of format 3 sit in "idx" and are never orphans.
             const bool inIdx = QFileInfo(folder).fileName() == QLatin1String("idx");
-            for (;;) {
+            for (int entries = 1;; ++entries) {
                 if (cancelled)
                     break;
+                if (entries % ListingStretch == 0)
+                    emit advanced();
                 errno = 0;
                 const dirent *entry = ::readdir(dir);
                 if (!entry) {
@@ -170,6 +175,7 @@ bool VEKVaultRepair::listDataFiles(const QString &folder, QHash<QString, QString
         failureText = folder;
         return false;
     }
+    emit advanced();
     for (const QString &subFolder : qAsConst(subFolders)) {
         if (!listDataFiles(subFolder, files))
             return false;

@@ -56,6 +56,9 @@ public slots:
 
 signals:
     void progress(QString line);
+    // The listing of the data files moved on (a folder, or a stretch of a large one): nothing
+    // to show, but the repair is alive.
+    void advanced();
 
 private:
     bool listDataFiles(const QString &folder, QHash<QString, QString> &files);

@@ -311,9 +311,17 @@ void VEKFileWatcher::startStore(const QString &path, Watch &watch)
     const QUuid vaultId = watch.vaultId;
     const QString itemPath = watch.itemPath;
     const QString putBackFolder = std::exchange(watch.putBackFolder, QString());
-    QtConcurrent::run([shared, path, id, vaultId, itemPath, putBackFolder] {
-        const Outcome outcome = putBackFolder.isEmpty() ? storeCopy(shared, path, id, vaultId, itemPath)
-                                                        : putBackCopy(shared, path, putBackFolder);
+    const bool left = watch.left;
+    QtConcurrent::run([shared, path, id, vaultId, itemPath, putBackFolder, left] {
+        Outcome outcome;
+        if (!putBackFolder.isEmpty()) {
+            outcome = putBackCopy(shared, path, putBackFolder);
+        } else if (left) {
+            outcome.itemPath = itemPath;
+            outcome.gone = true;
+        } else {
+            outcome = storeCopy(shared, path, id, vaultId, itemPath);
+        }
         QMutexLocker guard(&shared->mutex);
         --shared->running;
         // The outcome goes through the mutex; the call only names the copy.
@@ -341,10 +349,13 @@ void VEKFileWatcher::storeFinished(const QString &path)
         it->storing = false;
         if (!outcome.itemPath.isEmpty())
             it->itemPath = outcome.itemPath;
-        if (!outcome.newId.isNull())
+        if (!outcome.newId.isNull()) {
+            // Put back: the copy's item is the new file.
             it->id = outcome.newId;
-        if (!outcome.newVaultId.isNull())
-            it->vaultId = outcome.newVaultId;
+            if (!outcome.newVaultId.isNull())
+                it->vaultId = outcome.newVaultId;
+            it->left = false;
+        }
         if (outcome.gone) {
             // The change stays in the copy until it is put back or discarded.
             it->orphan = true;
@@ -663,7 +674,11 @@ QStringList VEKFileWatcher::noteLeaving(const QStringList &copyPaths)
     QStringList untold;
     for (const QString &path : copyPaths) {
         auto it = m_watches.find(path);
-        if (it != m_watches.end() && !std::exchange(it->told, true))
+        if (it == m_watches.end())
+            continue;
+        it->left = true;
+        it->orphan = true;
+        if (!std::exchange(it->told, true))
             untold << path;
     }
     return untold;

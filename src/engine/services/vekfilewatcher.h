@@ -80,8 +80,9 @@ public:
 
     // The watched copies of the items with these ids: files, or every file of a vault.
     QStringList copiesOf(const QSet<QUuid> &ids) const;
-    // The user is told that these copies stay open while their items leave the vault: true for
-    // those not told before.
+    // These copies stay open while their items leave the vault: from now on their changes wait
+    // for a put-back and never go into an item of the same id (a restore brings such items
+    // back). Gives those whose user was not told before.
     QStringList noteLeaving(const QStringList &copyPaths);
     // Copies whose item was found gone from its vault while the copy holds changes that are in
     // no vault.
@@ -123,7 +124,8 @@ private:
         QUuid vaultId;
         QString itemPath; // VEKItem::getPath: vault name, folders and file name
         QString putBackFolder; // a put-back asked for: the folder of the new file
-        bool orphan = false;   // the last run found the item gone
+        bool orphan = false;   // its item is gone (a run found it so, or it left)
+        bool left = false;     // its item left the vault: changes wait for a put-back
         bool told = false;     // the user knows that the copy outlives its item
         int missingRounds = 0;
         VEKClockTimer *retry = nullptr; // the wait for a copy that is gone
