@@ -38,6 +38,35 @@ LockController::LockController(MainWindow *window)
     : QObject(window)
     , m_window(window)
 {
+    qApp->installEventFilter(this);
+}
+
+LockController::~LockController()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool LockController::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel: {
+        // Boxes of their own (the synchronisation's questions, a worker's progress) are the
+        // user's activity too. A timer a command stopped stays stopped: the command restarts it.
+        VEKClockTimer *idle = m_window->idleTimer;
+        if (watched->isWidgetType() && idle && idle->isActive())
+            startTimeOut();
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void LockController::watchWaits()
