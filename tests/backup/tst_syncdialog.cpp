@@ -1,5 +1,6 @@
 #include "syncfixture.h"
 
+#include "dialogdriver.h"
 #include "vekfile.h"
 #include "vekmessagebox.h"
 #include "veksyncprogressdialog.h"
@@ -201,9 +202,10 @@ void TestSyncDialog::foldersGoOnlyWhenEmpty()
     QVERIFY(!QFileInfo::exists(f.pc(QStringLiteral("E"))));
 }
 
-// Three deletions from the vault and two from the computer: "Delete", "Don't Delete", then the
-// dialog stops. The next run copies back only what the user kept; the deleted item is gone
-// for good, and what nobody answered is offered again on both sides.
+// Three deletions from the vault and two from the computer: "Delete", "Don't Delete", and the
+// dialog stops while the third question is open. The next run copies back only what the user
+// kept; the deleted item is gone for good, and what nobody answered is offered again on both
+// sides.
 void TestSyncDialog::onlyAnswersSettleTheState()
 {
     SyncFixture f;
@@ -227,15 +229,18 @@ void TestSyncDialog::onlyAnswersSettleTheState()
     connect(f.vault, &VEKVault::itemSyncProgress, &dialog, [&](const QString &line) {
         if (line.startsWith(QLatin1String("Delete from vault ")))
             deleted = line.section(QLatin1Char(' '), -1);
-        if (line.startsWith(QLatin1String("Don't delete from vault "))) {
+        if (line.startsWith(QLatin1String("Don't delete from vault ")))
             kept = line.section(QLatin1Char(' '), -1);
-            dialog.reject();
-        }
     });
+    // The third question shows and meets the stop.
     VEKMessageBox::pushAnswer(QStringLiteral("Delete"));
     VEKMessageBox::pushAnswer(QStringLiteral("Don't Delete"));
+    VEKMessageBox::setAnswersRequired(false);
+    DialogDriver stopAtQuestion(QStringLiteral("syncDeleteQuestion"), [&dialog](QWidget *) { dialog.reject(); });
     QCOMPARE(engine.syncFolders(f.vault), 0);
-    QCOMPARE(VEKMessageBox::takeAsked().size(), 2);
+    VEKMessageBox::setAnswersRequired(true);
+    QCOMPARE(stopAtQuestion.runs(), 1);
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 3);
     QVERIFY(!deleted.isEmpty() && !kept.isEmpty());
     QStringList unanswered{"/v1.txt", "/v2.txt", "/v3.txt"};
     unanswered.removeOne(deleted);
