@@ -578,13 +578,9 @@ bool VEKSync::PeerRun::saveIndex()
 // that no longer lists it is saved.
 void VEKSync::PeerRun::writeState(const QHash<QString, bool> &settledInVault, const QHash<QString, bool> &settledOnDisk)
 {
-    bool vaultSaved = true;
-    for (auto it = settledInVault.constBegin(); it != settledInVault.constEnd() && vaultSaved; ++it) {
-        if (it.value())
-            vaultSaved = false;
-    }
-    if (!vaultSaved)
-        vaultSaved = saveIndex();
+    const bool deletedInVault = std::any_of(settledInVault.cbegin(), settledInVault.cend(),
+                                            [](bool deleted) { return deleted; });
+    const bool vaultSaved = !deletedInVault || saveIndex();
     QSet<QString> keys = both;
     for (auto it = changes.delFromVault.constBegin(); it != changes.delFromVault.constEnd(); ++it) {
         const auto settled = settledInVault.constFind(vf + it.key());
