@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <optional>
+#include <utility>
 
 QMutex itemLockMutex;
 
@@ -37,9 +38,10 @@ VEKItemTryLocker::VEKItemTryLocker(VEKItem *item, bool write, int timeout, bool 
 
     const qint64 started = VEKClock::elapsed();
     // A try (time-out 0) waits nowhere, not even for a probe, and its refusal is no time-out:
-    // whoever tries again says once that it waits.
+    // whoever tries again says once that it waits. A wait says so once, not at every poll.
     const bool once = timeout == 0;
     const int probe = once ? 0 : probeTimeout;
+    bool told = once;
     RecursiveRWLock::clearSelfRefusal();
     for (;;) {
         std::optional<VEKException> failure;
@@ -60,7 +62,7 @@ VEKItemTryLocker::VEKItemTryLocker(VEKItem *item, bool write, int timeout, bool 
                     // Never sleep on the own lock without having succeeded.
                     lock->unlock();
                     ownLocked = false;
-                    if (!once)
+                    if (!std::exchange(told, true))
                         VEKLOG(VEKLogger::Debug) << "Waiting for VEKItem to unlock.";
                     if (e.code() != VEKException::ItemLocked)
                         failure = e;
