@@ -10,6 +10,7 @@
 #include "runningcommands.h"
 #include "searchcontroller.h"
 #include "synccontroller.h"
+#include "useractivity.h"
 #include "vekclocktimer.h"
 #include "vekdialog.h"
 #include "vekexception.h"
@@ -48,23 +49,13 @@ LockController::~LockController()
 
 bool LockController::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel: {
-        // Boxes of their own (the synchronisation's questions, a worker's progress) are the
-        // user's activity too. A timer a command stopped stays stopped: the command restarts it.
-        VEKClockTimer *idle = m_window->idleTimer;
-        if (watched->isWidgetType() && idle && idle->isActive())
+    // Boxes of their own (the synchronisation's questions, a worker's progress) are the user's
+    // activity too, and so is the wheel. A timer that a command stopped stays stopped: the
+    // command restarts it when it ends.
+    if ((isUserActivity(event) || event->type() == QEvent::Wheel) && watched->isWidgetType()) {
+        const VEKClockTimer *idle = m_window->idleTimer;
+        if (idle && idle->isActive())
             startTimeOut();
-        break;
-    }
-    default:
-        break;
     }
     return QObject::eventFilter(watched, event);
 }
