@@ -566,10 +566,11 @@ private:
     bool refuseOnReadOnlyDevice();
     // Removes a child of the container with its files, after the views let go of it; false when
     // there is none of that name or the store of an opened copy below it did not end in time
-    // (the user is told). The caller commits the change.
-    bool removeChildItem(VEKItemContainer *container, const QString &name);
+    // (the user is told). The caller commits the change. The folder's lock is waited for up to
+    // lockBoundMs (the engine's time-out when -1; 0: not at all), then code 13 is thrown.
+    bool removeChildItem(VEKItemContainer *container, const QString &name, int lockBoundMs = -1);
     // The same for many children of one container, in one pass; the number removed.
-    int removeChildItems(VEKItemContainer *container, const QStringList &names);
+    int removeChildItems(VEKItemContainer *container, const QStringList &names, int lockBoundMs = -1);
 
     QList<VEKProgressDialog *> openProgressDialogs;
     // ---- end of file commands ----

@@ -51,19 +51,19 @@ void MainWindow::resetVaultViews()
     VEKFileSystemTreeModel::getInstance()->refresh();
 }
 
-bool MainWindow::removeChildItem(VEKItemContainer *container, const QString &name)
+bool MainWindow::removeChildItem(VEKItemContainer *container, const QString &name, int lockBoundMs)
 {
-    return removeChildItems(container, { name }) > 0;
+    return removeChildItems(container, { name }, lockBoundMs) > 0;
 }
 
-int MainWindow::removeChildItems(VEKItemContainer *container, const QStringList &names)
+int MainWindow::removeChildItems(VEKItemContainer *container, const QStringList &names, int lockBoundMs)
 {
     if (fileWatcher && fileWatcher->hasCopies()) {
         // Opened copies of what goes keep their changes; the user is told they stay open.
         const QPointer<VEKItemContainer> guard(container);
         QList<VEKItem *> leaving;
         {
-            GuiItemLocker lock(container, false);
+            GuiItemLocker lock(container, false, lockBoundMs);
             for (const QString &name : names) {
                 if (VEKItem *child = container->childByName(name))
                     leaving << child;
@@ -72,7 +72,7 @@ int MainWindow::removeChildItems(VEKItemContainer *container, const QStringList 
         if (!VEKFileWatcher::beforeItemsLeave(leaving) || !guard)
             return 0;
     }
-    GuiItemLocker lock(container, true);
+    GuiItemLocker lock(container, true, lockBoundMs);
     QStringList found;
     for (const QString &name : names) {
         if (VEKItem *child = container->childByName(name)) {

@@ -106,6 +106,7 @@ MainWindow::~MainWindow()
     // Another instance may take the drive only once every vault above is saved.
     delete lockFile;
     delete idleTimer;
+    idleTimer = nullptr; // the lock commands watch input until they go
     delete fileWatcher;
     delete ui;
     // The run's temporary folder is wiped by its destructor with the other members.

@@ -1,6 +1,8 @@
 #include "askedboxes.h"
 #include "dialogdriver.h"
 #include "guiwait.h"
+#include "helddiskstep.h"
+#include "logcapture.h"
 #include "propertiescontroller.h"
 #include "systeminfo.h"
 #include "testfiles.h"
@@ -41,6 +43,9 @@ private slots:
     void missingIndexOffersTheRepair();
     void syncIconCountsVaults();
     void lockDuringASyncStopsIt();
+    void answeringTheQuestionsHoldsTheIdleLockOff();
+    void answerDuringASave_data();
+    void answerDuringASave();
     void stopEndsTheDeletionQuestions_data();
     void stopEndsTheDeletionQuestions();
     void deleteVaultWhileItsScanWaits();
@@ -303,6 +308,193 @@ void TestSyncWindow::lockDuringASyncStopsIt()
     QVERIFY(reread.childByName(QStringLiteral("first.txt")));
 }
 
+// Four questions, each read for two thirds of the idle time and answered with a click: longer
+// than the idle time in all, never idle for that long, so the window stays open.
+void TestSyncWindow::answeringTheQuestionsHoldsTheIdleLockOff()
+{
+    MainWindow *window = fixture->window.get();
+    VEKVault *home = fixture->home;
+    const QString pc = fixture->drive.root() + QStringLiteral("/pc");
+    QVERIFY(QDir().mkpath(pc));
+    const QStringList names{"q0.txt", "q1.txt", "q2.txt", "q3.txt"};
+    for (const QString &name : names + QStringList{"stay.txt"})
+        QVERIFY(writeAll(pc + QLatin1Char('/') + name, name.toUtf8()));
+    QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
+    {
+        VEKSync engine;
+        QCOMPARE(engine.syncFolders(home), 0);
+    }
+    for (const QString &name : names)
+        QVERIFY(QFile::remove(pc + QLatin1Char('/') + name));
+    window->showContainer(home);
+    VEKClock::freeze();
+    window->startTimeOut();
+    auto *idle = window->findChild<VEKClockTimer *>(QStringLiteral("idleTimer"));
+    QVERIFY(idle->isActive() && idle->interval() > 0);
+    const int reading = idle->interval() * 2 / 3;
+
+    VEKMessageBox::setAnswersRequired(false);
+    DialogDriver questions(QStringLiteral("syncDeleteQuestion"), [&](QWidget *box) {
+        VEKClock::advance(reading);
+        if (window->isLocked())
+            return;
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+            if (button->text() == QLatin1String("Don't Delete"))
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    questions.setRepeating(true);
+    QStringList others;
+    QTimer otherBoxes;
+    otherBoxes.setInterval(0);
+    connect(&otherBoxes, &QTimer::timeout, this, [&others] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<VEKMessageBox *>(widget);
+            if (box && box->isVisible() && box->objectName() != QLatin1String("syncDeleteQuestion")) {
+                others << box->text();
+                box->accept();
+            }
+        }
+    });
+    otherBoxes.start();
+    QList<VEKVault *> vaults{home};
+    window->syncVaults(vaults);
+    QTRY_VERIFY(window->commands().running().isEmpty());
+    otherBoxes.stop();
+    VEKMessageBox::setAnswersRequired(true);
+    VEKMessageBox::takeAsked();
+
+    QCOMPARE(questions.runs(), names.size());
+    QVERIFY(!window->isLocked());
+    QVERIFY(home->isLoaded());
+    QCOMPARE(others, QStringList{"Synchronization completed successfully."});
+    // Idle from the last click on, the window locks after the idle time.
+    QVERIFY(idle->isActive());
+    VEKClock::advance(idle->interval() + 1);
+    QTRY_VERIFY(window->isLocked());
+}
+
+void TestSyncWindow::answerDuringASave_data()
+{
+    QTest::addColumn<bool>("outlasts");
+    QTest::newRow("save ends") << false;
+    QTest::newRow("save outlasts the bound") << true;
+}
+
+// Three deletions from the vault's top, answered "Delete" while a save holds the vault (as the
+// heartbeat's does through a slow flush): each answer is taken at once and the next question
+// comes; the deletions are made once the save has ended, or fail and stay offered once the
+// engine's lock time-out has passed. No lock retry is a log line.
+void TestSyncWindow::answerDuringASave()
+{
+    QFETCH(bool, outlasts);
+    MainWindow *window = fixture->window.get();
+    VEKVault *home = fixture->home;
+    const QString pc = fixture->drive.root() + QStringLiteral("/pc");
+    QVERIFY(QDir().mkpath(pc));
+    const QStringList names{"d0.txt", "d1.txt", "d2.txt"};
+    for (const QString &name : names + QStringList{"stay.txt"})
+        QVERIFY(writeAll(pc + QLatin1Char('/') + name, name.toUtf8()));
+    QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
+    {
+        VEKSync engine;
+        QCOMPARE(engine.syncFolders(home), 0);
+    }
+    for (const QString &name : names)
+        QVERIFY(QFile::remove(pc + QLatin1Char('/') + name));
+    window->showContainer(home);
+    VEKClock::freeze();
+
+    HeldDiskStep disk;
+    QFuture<int> save;
+    // An answer that waits for the save shows as a wait of the window; it lets the save go, so
+    // that the fault fails the test rather than hanging it.
+    bool holding = false;
+    bool answerWaited = false;
+    QObject watching;
+    GuiWait::addObserver(&watching, [&](bool waiting) {
+        if (waiting && holding) {
+            answerWaited = true;
+            holding = false;
+            disk.release();
+        }
+    });
+    LogCapture log;
+    QStringList stillThere;
+    // Past the bound, the save is let go once the deletions waiting for it have given up.
+    int failed = 0;
+    connect(home, &VEKVault::itemSyncProgress, &watching, [&](const QString &line) {
+        if (line.startsWith(QLatin1String("Failed to delete")) && ++failed == 2) {
+            holding = false;
+            disk.release();
+        }
+    });
+    VEKMessageBox::setAnswersRequired(false);
+    DialogDriver questions(QStringLiteral("syncDeleteQuestion"), [&](QWidget *box) {
+        if (questions.runs() == 1) {
+            disk.arm();
+            save = QtConcurrent::run([home] { return home->save(); });
+            QTRY_VERIFY(disk.reached());
+            holding = true;
+            log.forget();
+        } else if (holding && !save.isFinished()) {
+            // Taken, not yet made: the save still holds the vault.
+            for (const QString &name : names) {
+                if (home->childByName(name))
+                    stillThere << name;
+            }
+        }
+        const bool last = questions.runs() == 3;
+        if (last) {
+            VEKMessageBox::pushAnswer(QMessageBox::Ok); // the completion box
+            if (outlasts)
+                VEKClock::advance(VEKItem::LockTimeout + 1);
+        }
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+            if (button->text() == QLatin1String("Delete"))
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        if (last && !outlasts) {
+            QTimer::singleShot(0, [&] {
+                holding = false;
+                disk.release();
+            });
+        }
+    });
+    questions.setRepeating(true);
+    QList<VEKVault *> vaults{home};
+    window->syncVaults(vaults);
+    QTRY_VERIFY(window->commands().running().isEmpty());
+    VEKMessageBox::setAnswersRequired(true);
+
+    QCOMPARE(questions.runs(), names.size());
+    QVERIFY(!answerWaited);
+    QCOMPARE(stillThere.size(), 2 * names.size());
+    QCOMPARE(save.result(), 0);
+    // The two answered first gave up past the bound; the last was made once the save let go.
+    const int left = outlasts ? 2 : 0;
+    QCOMPARE(failed, left);
+    const QStringList lines = log.newLines();
+    QVERIFY2(lines.filter(QStringLiteral("Lock timeout")).size() == left, qPrintable(lines.join('\n')));
+    QVERIFY(lines.filter(QStringLiteral("Waiting for VEKItem")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("getItem is waiting")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("waits for its folder")).size() <= names.size());
+    int remaining = 0;
+    for (const QString &name : names)
+        remaining += home->childByName(name) ? 1 : 0;
+    QCOMPARE(remaining, left);
+    QCOMPARE(askedTexts().filter(QStringLiteral("Synchronization completed successfully.")).size(), 1);
+
+    // The next run copies nothing back; what failed is offered again.
+    VEKSync engine;
+    QSignalSpy reports(&engine, &VEKSync::syncItemRemove);
+    QCOMPARE(engine.syncFolders(home), 0);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().at(2).toStringList().size(), left);
+    for (const QString &name : names)
+        QVERIFY(!QFileInfo::exists(pc + QLatin1Char('/') + name));
+}
+
 void TestSyncWindow::stopEndsTheDeletionQuestions_data()
 {
     QTest::addColumn<QString>("stop");
@@ -311,19 +503,20 @@ void TestSyncWindow::stopEndsTheDeletionQuestions_data()
     QTest::newRow("termination") << "term";
 }
 
-// Five deletions offered, a stop at the first question: no more questions, nothing deleted, and
-// no word of success.
+// Five deletions offered from the vault and two from the computer; the first question is
+// answered "Don't Delete", the second meets a stop: no more questions, nothing deleted, no word
+// of success. The next run copies back only what the user kept and offers the rest again.
 void TestSyncWindow::stopEndsTheDeletionQuestions()
 {
     QFETCH(QString, stop);
     MainWindow *window = fixture->window.get();
     VEKVault *home = fixture->home;
     const QString pc = fixture->drive.root() + QStringLiteral("/pc");
-    QVERIFY(QDir().mkpath(pc));
+    QVERIFY(QDir().mkpath(pc + QStringLiteral("/Old")));
     QStringList names;
     for (int i = 0; i < 5; ++i)
         names << QStringLiteral("f%1.txt").arg(i);
-    for (const QString &name : qAsConst(names) + QStringList{QStringLiteral("stay.txt")})
+    for (const QString &name : qAsConst(names) + QStringList{QStringLiteral("stay.txt"), QStringLiteral("Old/o.txt")})
         QVERIFY(writeAll(pc + QLatin1Char('/') + name, name.toUtf8()));
     QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
     {
@@ -332,6 +525,9 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
     }
     for (const QString &name : qAsConst(names))
         QVERIFY(QFile::remove(pc + QLatin1Char('/') + name));
+    // A folder deleted in the vault.
+    QVERIFY(home->removeItemByPath(QStringLiteral("/Old")));
+    QCOMPARE(home->save(), 0);
     window->showContainer(home);
     QAction *lock = action("actionLock");
     QVERIFY(lock->isVisible() && lock->isEnabled());
@@ -341,10 +537,20 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
         window->startTimeOut();
     }
 
-    // The questions are shown and left open; the first meets the stop, any later one is closed.
+    // The questions are shown; the first is answered, the second meets the stop, any later one
+    // is closed.
     VEKMessageBox::setAnswersRequired(false);
+    QString kept;
     DialogDriver questions(QStringLiteral("syncDeleteQuestion"), [&](QWidget *box) {
-        if (questions.runs() > 1) {
+        if (questions.runs() == 1) {
+            kept = static_cast<QMessageBox *>(box)->text().section(QLatin1Char(' '), -1);
+            for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+                if (button->text() == QLatin1String("Don't Delete"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+            return;
+        }
+        if (questions.runs() > 2) {
             static_cast<QDialog *>(box)->reject();
             return;
         }
@@ -377,20 +583,41 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
     otherBoxes.stop();
     VEKMessageBox::setAnswersRequired(true);
 
-    QCOMPARE(questions.runs(), 1);
+    QCOMPARE(questions.runs(), 2);
+    QVERIFY(names.contains(kept.mid(1)));
     const auto asked = VEKMessageBox::takeAsked();
     QStringList texts;
     for (const VEKMessageBox::Asked &box : asked)
         texts << box.text;
-    QCOMPARE(texts.filter(QStringLiteral("permanently deleted from the vault")).size(), 1);
+    QCOMPARE(texts.filter(QStringLiteral("permanently deleted from the vault")).size(), 2);
     QVERIFY(!texts.contains(QStringLiteral("Synchronization completed successfully.")));
     if (stop != QLatin1String("term"))
         QTRY_VERIFY(window->isLocked());
     // Read afresh: every offered file is still in the vault.
-    VEKVault reread(nullptr, QStringLiteral("Home"), home->getPhysicalPath(), 1, home->getKey());
-    QCOMPARE(reread.load_imp(), 0);
+    QVERIFY(!home->isLoaded());
+    QCOMPARE(home->load_imp(), 0);
     for (const QString &name : qAsConst(names))
-        QVERIFY2(reread.childByName(name), qPrintable(name));
+        QVERIFY2(home->childByName(name), qPrintable(name));
+
+    // The next run: the kept file goes back to the computer; what was left unanswered on either
+    // side is offered again, and nothing of it is copied back.
+    VEKSync engine;
+    QSignalSpy reports(&engine, &VEKSync::syncItemRemove);
+    QCOMPARE(engine.syncFolders(home), 0);
+    QCOMPARE(reports.size(), 1);
+    QStringList offeredFromVault = reports.first().at(2).toStringList();
+    offeredFromVault.sort();
+    QStringList unanswered;
+    for (const QString &name : qAsConst(names)) {
+        if (QLatin1Char('/') + name != kept)
+            unanswered << QLatin1Char('/') + name;
+    }
+    QCOMPARE(offeredFromVault, unanswered);
+    QCOMPARE(reports.first().at(3).toStringList(), (QStringList{pc + QStringLiteral("/Old/o.txt"), pc + QStringLiteral("/Old")}));
+    QVERIFY(QFileInfo::exists(pc + kept));
+    for (const QString &path : qAsConst(unanswered))
+        QVERIFY2(!QFileInfo::exists(pc + path), qPrintable(path));
+    QVERIFY(!home->childByName(QStringLiteral("Old")));
 }
 
 // The delete stops the vault's scan that waits for its turn, and the scan keeps its vault from

@@ -1,5 +1,6 @@
 #include "syncfixture.h"
 
+#include "dialogdriver.h"
 #include "vekfile.h"
 #include "vekmessagebox.h"
 #include "veksyncprogressdialog.h"
@@ -24,6 +25,7 @@ private slots:
     void rememberPerList();
     void enterKeeps();
     void foldersGoOnlyWhenEmpty();
+    void onlyAnswersSettleTheState();
     void cancelReachesTheRun();
     void completionTellsTheOutcome();
 };
@@ -198,6 +200,64 @@ void TestSyncDialog::foldersGoOnlyWhenEmpty()
     QVERIFY(QFileInfo::exists(f.pc(QStringLiteral("F/a.txt"))));
     QVERIFY(QFileInfo::exists(f.pc(QStringLiteral("F/.dot"))));
     QVERIFY(!QFileInfo::exists(f.pc(QStringLiteral("E"))));
+}
+
+// Three deletions from the vault and two from the computer: "Delete", "Don't Delete", and the
+// dialog stops while the third question is open. The next run copies back only what the user
+// kept; the deleted item is gone for good, and what nobody answered is offered again on both
+// sides.
+void TestSyncDialog::onlyAnswersSettleTheState()
+{
+    SyncFixture f;
+    QVERIFY(f.addPeer());
+    const QStringList names{"v1.txt", "v2.txt", "v3.txt", "d1.txt", "d2.txt"};
+    for (const QString &name : names)
+        QVERIFY(f.write(name, name.toUtf8()));
+    QCOMPARE(SyncRun(f.vault).result, 0);
+    for (const QString &name : names.mid(0, 3))
+        QVERIFY(QFile::remove(f.pc(name)));
+    for (const QString &name : names.mid(3))
+        QVERIFY(f.vault->removeItemByPath(QLatin1Char('/') + name));
+
+    VEKSyncProgressDialog dialog(nullptr, 1);
+    dialog.show();
+    VEKSync engine;
+    connect(&engine, &VEKSync::syncItemRemove, &dialog, &VEKSyncProgressDialog::syncRemoveItem);
+    connect(&dialog, &VEKSyncProgressDialog::deletionSettled, &engine, &VEKSync::deletionSettled);
+    QString deleted;
+    QString kept;
+    connect(f.vault, &VEKVault::itemSyncProgress, &dialog, [&](const QString &line) {
+        if (line.startsWith(QLatin1String("Delete from vault ")))
+            deleted = line.section(QLatin1Char(' '), -1);
+        if (line.startsWith(QLatin1String("Don't delete from vault ")))
+            kept = line.section(QLatin1Char(' '), -1);
+    });
+    // The third question shows and meets the stop.
+    VEKMessageBox::pushAnswer(QStringLiteral("Delete"));
+    VEKMessageBox::pushAnswer(QStringLiteral("Don't Delete"));
+    VEKMessageBox::setAnswersRequired(false);
+    DialogDriver stopAtQuestion(QStringLiteral("syncDeleteQuestion"), [&dialog](QWidget *) { dialog.reject(); });
+    QCOMPARE(engine.syncFolders(f.vault), 0);
+    VEKMessageBox::setAnswersRequired(true);
+    QCOMPARE(stopAtQuestion.runs(), 1);
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 3);
+    QVERIFY(!deleted.isEmpty() && !kept.isEmpty());
+    QStringList unanswered{"/v1.txt", "/v2.txt", "/v3.txt"};
+    unanswered.removeOne(deleted);
+    unanswered.removeOne(kept);
+
+    SyncRun again(f.vault);
+    QCOMPARE(again.result, 0);
+    QCOMPARE(again.fromVault(), unanswered);
+    QStringList fromDisk = again.fromDisk();
+    fromDisk.sort();
+    QCOMPARE(fromDisk, (QStringList{f.pc(QStringLiteral("d1.txt")), f.pc(QStringLiteral("d2.txt"))}));
+    QCOMPARE(again.progressLines().filter(QStringLiteral("Copy ")),
+             QStringList{QStringLiteral("Copy %1 from vault to disk %2").arg(kept, f.pc(kept.mid(1)))});
+    QVERIFY(QFileInfo::exists(f.pc(kept.mid(1))));
+    QVERIFY(!VEKSync::findVaultItemByPath(f.vault, deleted));
+    QVERIFY(!QFileInfo::exists(f.pc(deleted.mid(1))));
+    QVERIFY(!f.vault->childByName(QStringLiteral("d1.txt")) && !f.vault->childByName(QStringLiteral("d2.txt")));
 }
 
 void TestSyncDialog::cancelReachesTheRun()

@@ -125,10 +125,15 @@ void TestSyncRun::deletionsAreOffered()
     // Longest first, so a folder's contents come before the folder.
     QCOMPARE(run.fromVault(), (QStringList{"/gone-file.txt", "/F/x.txt", "/F"}));
     QCOMPARE(run.fromDisk(), QStringList{f.pc(QStringLiteral("keep.txt"))});
-    // Nothing is deleted by the run itself, and what was offered leaves the state.
+    // Nothing is deleted by the run itself, and what nobody answered stays in the state: the
+    // next run offers it again rather than copying it back.
     QVERIFY(f.vault->childByName(QStringLiteral("gone-file.txt")));
     QVERIFY(QFileInfo::exists(f.pc(QStringLiteral("keep.txt"))));
-    QCOMPARE(f.stateKeys(), QSet<QString>{});
+    QCOMPARE(f.stateKeys(), (QSet<QString>{"gone-file.txt", "F/x.txt", "F", "keep.txt"}));
+    SyncRun again(f.vault);
+    QVERIFY2(!again.copied(), qPrintable(again.progressLines().join('\n')));
+    QCOMPARE(again.fromVault(), run.fromVault());
+    QCOMPARE(again.fromDisk(), run.fromDisk());
 }
 
 void TestSyncRun::failedCopiesAreRetriedNeverOffered()

@@ -1,3 +1,4 @@
+#include "logcapture.h"
 #include "recursiverwlock.h"
 #include "rwtrylocker.h"
 #include "vekclock.h"
@@ -57,6 +58,7 @@ private slots:
     void readersShareAnItem();
     void writerOnFolderHoldsOffReaderBelow();
     void writerOnFolderTimesOutReaderBelow();
+    void aWaitIsOneLogLine();
     void descendantCheckWaitsForReaderBelow();
     void writeThenReadOnOneThread_data();
     void writeThenReadOnOneThread();
@@ -149,6 +151,35 @@ void TestVEKItemTryLocker::writerOnFolderTimesOutReaderBelow()
     next.start();
     QVERIFY(next.wait(5000));
     QCOMPARE(next.code.load(), 0);
+}
+
+// A waiting locker polls every few milliseconds: the wait is one line and its time-out another,
+// and a try that fails (time-out 0) is none.
+void TestVEKItemTryLocker::aWaitIsOneLogLine()
+{
+    LogCapture log;
+    VEKItemTryLocker writer(folder, true, 20000);
+    Worker reader([this] { VEKItemTryLocker locker(file, false, 100); });
+    reader.start();
+    QVERIFY(!reader.wait(50));
+    VEKClock::advance(100);
+    QVERIFY(reader.wait(5000));
+    QCOMPARE(reader.code.load(), 13);
+    Worker tries([this] {
+        for (int i = 0; i < 10; ++i) {
+            try {
+                VEKItemTryLocker locker(file, false, 0);
+            } catch (const VEKException &) {
+            }
+        }
+        VEKItemTryLocker locker(file, false, 0);
+    });
+    tries.start();
+    QVERIFY(tries.wait(5000));
+    QCOMPARE(tries.code.load(), 13);
+    const QStringList lines = log.newLines();
+    QCOMPARE(lines.filter(QStringLiteral("Waiting for VEKItem to unlock.")).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("Lock timeout")).size(), 1);
 }
 
 void TestVEKItemTryLocker::descendantCheckWaitsForReaderBelow()

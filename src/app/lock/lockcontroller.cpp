@@ -10,6 +10,7 @@
 #include "runningcommands.h"
 #include "searchcontroller.h"
 #include "synccontroller.h"
+#include "useractivity.h"
 #include "vekclocktimer.h"
 #include "vekdialog.h"
 #include "vekexception.h"
@@ -38,6 +39,25 @@ LockController::LockController(MainWindow *window)
     : QObject(window)
     , m_window(window)
 {
+    qApp->installEventFilter(this);
+}
+
+LockController::~LockController()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool LockController::eventFilter(QObject *watched, QEvent *event)
+{
+    // Boxes of their own (the synchronisation's questions, a worker's progress) are the user's
+    // activity too, and so is the wheel. A timer that a command stopped stays stopped: the
+    // command restarts it when it ends.
+    if ((isUserActivity(event) || event->type() == QEvent::Wheel) && watched->isWidgetType()) {
+        const VEKClockTimer *idle = m_window->idleTimer;
+        if (idle && idle->isActive())
+            startTimeOut();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void LockController::watchWaits()

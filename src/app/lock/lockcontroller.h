@@ -21,6 +21,7 @@ class LockController : public QObject
 
 public:
     explicit LockController(MainWindow *window);
+    ~LockController() override;
 
     // Drive events wait while the window waits; what was asked meanwhile follows its end.
     void watchWaits();
@@ -53,6 +54,10 @@ public:
     void prepareDialog(VEKFileDialog *dialog);
     void prepareDialog(VEKInputDialog *dialog);
     void prepareDialog(VEKMessageBox *box);
+
+protected:
+    // The user's input in any window or box of the program holds the idle lock off.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class StopRequest { None, Lock, Quit };

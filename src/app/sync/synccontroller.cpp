@@ -161,15 +161,27 @@ void SyncController::syncVaults(QList<VEKVault *> &vaults)
     connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
     // Only this run stops: the window's own scans go on counting.
     connect(&dialog, &VEKSyncProgressDialog::on_Cancel, run.get(), &VEKSync::Cancel, Qt::DirectConnection);
+    connect(&dialog, &VEKSyncProgressDialog::deletionSettled, run.get(), &VEKSync::deletionSettled,
+            Qt::DirectConnection);
     connect(&dialog, &VEKSyncProgressDialog::deletionsDone, run.get(), &VEKSync::deletionsAnswered,
             Qt::DirectConnection);
     connect(run.get(), &VEKSync::syncItemRemove, &dialog, &VEKSyncProgressDialog::syncRemoveItem, Qt::QueuedConnection);
     connect(run.get(), &VEKSync::syncProgress, &dialog, &VEKSyncProgressDialog::updateProgress, Qt::QueuedConnection);
     connect(run.get(), &VEKSync::syncFinished, &dialog, &VEKSyncProgressDialog::vaultFinished, Qt::QueuedConnection);
+    // Never waits: the dialog asks on while a save holds the folder, and tries again.
     dialog.setVaultRemover([this](VEKVault *vault, const QString &path) {
+        using Removal = VEKSyncProgressDialog::Removal;
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         VEKItemContainer *parent = VEKSync::findVaultContainerByPath(vault, path.left(slash + 1));
-        return parent && window->removeChildItem(parent, path.mid(slash + 1));
+        if (!parent)
+            return Removal::Failed;
+        try {
+            return window->removeChildItem(parent, path.mid(slash + 1), 0) ? Removal::Removed : Removal::Failed;
+        } catch (const VEKException &e) {
+            if (e.code() == VEKException::ItemLocked)
+                return Removal::Busy;
+            throw;
+        }
     });
     QList<QUuid> ids;
     QList<std::shared_ptr<VEKItemPin>> pins;

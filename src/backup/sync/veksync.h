@@ -102,7 +102,9 @@ public:
     static uint fileHash(const QString &name, qint64 size, qint64 modifiedMSecs);
 
     // When set, a run waits after each deletion report until deletionsAnswered() (or a
-    // cancel), so the questions never overlap the next copies into that vault.
+    // cancel), so the questions never overlap the next copies into that vault. The peer's state
+    // is written once the questions are over: an offered deletion stays pending (the next run
+    // offers it again) unless deletionSettled() told of it.
     void setWaitForAnswers(bool wait) { waitForAnswers = wait; }
     bool isCancelled() const { return cancelled; }
 
@@ -118,6 +120,9 @@ public slots:
     void Cancel();
     // The questions of the last report are done.
     void deletionsAnswered();
+    // An offered path (as the report named it, inVault telling its list) was deleted, or is to
+    // stay where it is (the next run then copies it back to the other side). Any thread.
+    void deletionSettled(const QString &path, bool inVault, bool deleted);
 
 signals:
     void syncProgress(int value);
@@ -131,6 +136,8 @@ private:
     class PeerRun;
     int scanPeer(VEKVault *vault, const SyncPeer &peer, bool &stop);
     bool waitAnswers();
+    // What deletionSettled told since the last call: path -> deleted, per list.
+    void takeSettled(QHash<QString, bool> &inVault, QHash<QString, bool> &onDisk);
     struct DiskWalk;
     bool scanDiskFolder(const QString &folder, DiskWalk &walk, uint &level);
 
@@ -139,6 +146,8 @@ private:
     QMutex answerGuard;
     QWaitCondition answerCame;
     bool answered = false; // guarded by answerGuard
+    QHash<QString, bool> settledInVault; // guarded by answerGuard
+    QHash<QString, bool> settledOnDisk;  // guarded by answerGuard
     DiskWalkHook diskWalkHook;
     std::function<void()> beforeCopies;
 };

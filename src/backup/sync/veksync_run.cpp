@@ -174,7 +174,8 @@ private:
     void reportFailure(int result, const QString &key, const QString &target, const QString &failed,
                        const QString &source);
     bool safeOnDisk(const QString &key) const;
-    void saveState();
+    bool saveIndex();
+    void writeState(const QHash<QString, bool> &settledInVault, const QHash<QString, bool> &settledOnDisk);
     void report(const QString &text) { vault->emitItemSyncProgress(text); }
     void beforeCopying()
     {
@@ -558,20 +559,41 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::copyToVault()
     return Next;
 }
 
-// The state goes last, once what it records is on disk on both sides: the copies are, and the
-// index that lists the vault's side is saved here. A kill before leaves the old state, against
-// which every copy made is simply present on both sides.
-void VEKSync::PeerRun::saveState()
+// The index that lists the vault's side goes to disk before the deletions are offered, the
+// state only once they are over: a kill meanwhile leaves the old state, against which every
+// copy made is simply present on both sides.
+bool VEKSync::PeerRun::saveIndex()
 {
     const int saved = vault->save();
-    if (saved != 0) {
-        report(VEKSync::tr("Failed to save the vault's index (error %1)").arg(saved));
-        ++failures;
-        return;
+    if (saved == 0)
+        return true;
+    report(VEKSync::tr("Failed to save the vault's index (error %1)").arg(saved));
+    ++failures;
+    return false;
+}
+
+// A deletion nobody answered stays pending: its key stays in the state, so that the next run
+// offers it again rather than copying the item back. An item kept leaves the state (the next
+// run copies it to the other side), and so does one deleted, from the vault once the index
+// that no longer lists it is saved.
+void VEKSync::PeerRun::writeState(const QHash<QString, bool> &settledInVault, const QHash<QString, bool> &settledOnDisk)
+{
+    const bool deletedInVault = std::any_of(settledInVault.cbegin(), settledInVault.cend(),
+                                            [](bool deleted) { return deleted; });
+    const bool vaultSaved = !deletedInVault || saveIndex();
+    QSet<QString> keys = both;
+    for (auto it = changes.delFromVault.constBegin(); it != changes.delFromVault.constEnd(); ++it) {
+        const auto settled = settledInVault.constFind(vf + it.key());
+        if (settled == settledInVault.constEnd() || (settled.value() && !vaultSaved))
+            keys.insert(it.key());
+    }
+    for (auto it = changes.delFromDisk.constBegin(); it != changes.delFromDisk.constEnd(); ++it) {
+        if (!settledOnDisk.contains(df + it.key()))
+            keys.insert(it.key());
     }
     State newState;
-    newState.reserve(both.size());
-    for (const QString &key : qAsConst(both))
+    newState.reserve(keys.size());
+    for (const QString &key : qAsConst(keys))
         newState.insert(key, 0);
     if (writeSyncDBList(statePath, vault, newState) != 0) {
         const QString text = VEKSync::tr("Failed to write sync state file");
@@ -601,9 +623,16 @@ VEKSync::PeerRun::Step VEKSync::PeerRun::offerDeletions()
     fromDisk = longestFirst(fromDisk);
     VEKLOG(VEKLogger::Debug) << "to delete from vault:" << fromVault.size() << "from disk:" << fromDisk.size();
 
-    saveState();
+    const bool indexSaved = saveIndex();
+    QHash<QString, bool> settledInVault;
+    QHash<QString, bool> settledOnDisk;
+    // Word of an earlier report's questions counts for nothing here.
+    sync.takeSettled(settledInVault, settledOnDisk);
     emit sync.syncItemRemove(vault, changes.total, fromVault, fromDisk);
-    if (sync.waitForAnswers && !sync.waitAnswers())
-        return Halt;
-    return Next;
+    // A stop during the questions ends the wait; what was settled until then is written.
+    const bool stopped = sync.waitForAnswers && !sync.waitAnswers();
+    sync.takeSettled(settledInVault, settledOnDisk);
+    if (indexSaved)
+        writeState(settledInVault, settledOnDisk);
+    return stopped ? Halt : Next;
 }

@@ -524,6 +524,21 @@ void VEKSync::deletionsAnswered()
     answerCame.wakeAll();
 }
 
+void VEKSync::deletionSettled(const QString &path, bool inVault, bool deleted)
+{
+    QMutexLocker lock(&answerGuard);
+    (inVault ? settledInVault : settledOnDisk).insert(path, deleted);
+}
+
+void VEKSync::takeSettled(QHash<QString, bool> &inVault, QHash<QString, bool> &onDisk)
+{
+    QMutexLocker lock(&answerGuard);
+    inVault.swap(settledInVault);
+    onDisk.swap(settledOnDisk);
+    settledInVault.clear();
+    settledOnDisk.clear();
+}
+
 bool VEKSync::waitAnswers()
 {
     QMutexLocker lock(&answerGuard);

@@ -2,6 +2,7 @@
 #include "ui_veksyncprogressdialog.h"
 
 #include "fileutils.h"
+#include "vekclock.h"
 #include "vekexception.h"
 #include "vekitemcontainer.h"
 #include "vekitemtrylocker.h"
@@ -38,6 +39,9 @@ VEKSyncProgressDialog::VEKSyncProgressDialog(QWidget *parent, int vaultCount)
     ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
     // However it ends (Cancel, the lock rejecting it, a close), the questions stop with it.
     connect(this, &QDialog::finished, this, &VEKSyncProgressDialog::stop);
+    // Polled: a save holds a folder's lock for the time of a flush, and says nothing at its end.
+    retryTimer.setInterval(10);
+    connect(&retryTimer, &QTimer::timeout, this, &VEKSyncProgressDialog::retryPending);
     updateCounter();
 }
 
@@ -87,6 +91,8 @@ void VEKSyncProgressDialog::stop()
     stopped = true;
     if (question)
         question->reject();
+    // A report that waits for its deletions ends now; what they would have deleted stays.
+    proceed();
 }
 
 void VEKSyncProgressDialog::vaultFinished(VEKVault *, int result)
@@ -131,9 +137,9 @@ void VEKSyncProgressDialog::on_btnCancel_clicked()
 VEKSyncProgressDialog::Answer VEKSyncProgressDialog::ask(const QString &path, Side side, bool folder,
                                                          Remember &remember)
 {
-    // Once stopped, what is left counts as kept.
+    // Once stopped, what is left stays unanswered: the next run offers it again.
     if (stopped)
-        return Keep;
+        return Unanswered;
     if (remember.on)
         return remember.last;
     QString text;
@@ -159,7 +165,7 @@ VEKSyncProgressDialog::Answer VEKSyncProgressDialog::ask(const QString &path, Si
     box.exec();
     question = nullptr;
     if (stopped)
-        return Keep;
+        return Unanswered;
     remember.last = box.clickedButton() == remove ? Delete : Keep;
     if (rememberBox->isChecked())
         remember.on = true;
@@ -182,7 +188,8 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
     bool folder = false;
     bool nonEmptyFolder = false;
     try {
-        VEKItemTryLocker *locker = vault->getItem(path, true, VEKItem::LockTimeout, false);
+        // Read only: a save, which reads the vault too, never holds it up.
+        VEKItemTryLocker *locker = vault->getItem(path, false, VEKItem::LockTimeout, false);
         if (!locker) {
             // Gone meanwhile: nothing to ask about.
             vault->emitItemSyncProgress(tr("Skipped %1: it is no longer in the vault").arg(path));
@@ -205,24 +212,91 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
         // Something below it stays, so the folder stays too.
         VEKLOG(VEKLogger::Info) << "a folder was kept: it is not empty";
         vault->emitItemSyncProgress(tr("Kept folder %1 in the vault: it is not empty").arg(path));
+        emit deletionSettled(path, true, false);
         advance(size, totalSize);
         return;
     }
-    if (ask(path, FromVault, folder, remember) == Delete) {
-        bool removed = false;
-        try {
-            removed = vaultRemover ? vaultRemover(vault, path) : vault->removeItemByPath(path);
-        } catch (const VEKException &e) {
-            VEKLOG(VEKLogger::Error) << "removing a synchronised item failed:" << e.result();
+    const Answer answer = ask(path, FromVault, folder, remember);
+    if (answer == Unanswered)
+        return;
+    if (answer == Delete) {
+        // The answer costs what the delete costs: one whose folder a save holds is made once
+        // the save lets go, and the next question comes meanwhile.
+        const Removal result = removeVaultItem(vault, path);
+        if (result == Removal::Busy) {
+            VEKLOG(VEKLogger::Debug) << "a deletion waits for its folder to be saved";
+            pending.push_back({vault, path, VEKClock::elapsed()});
+            retryTimer.start();
+        } else {
+            removed(vault, path, result);
         }
-        if (removed)
-            vault->emitItemSyncProgress(tr("Delete from vault %1").arg(path));
-        else
-            vault->emitItemSyncProgress(tr("Failed to delete %1 from the vault").arg(path));
     } else {
         vault->emitItemSyncProgress(tr("Don't delete from vault %1").arg(path));
+        emit deletionSettled(path, true, false);
     }
     advance(size, totalSize);
+}
+
+VEKSyncProgressDialog::Removal VEKSyncProgressDialog::removeVaultItem(VEKVault *vault, const QString &path)
+{
+    try {
+        if (vaultRemover)
+            return vaultRemover(vault, path);
+        return vault->removeItemByPath(path) ? Removal::Removed : Removal::Failed;
+    } catch (const VEKException &e) {
+        VEKLOG(VEKLogger::Error) << "removing a synchronised item failed:" << e.result();
+        return Removal::Failed;
+    }
+}
+
+void VEKSyncProgressDialog::removed(VEKVault *vault, const QString &path, Removal result)
+{
+    if (result == Removal::Removed) {
+        vault->emitItemSyncProgress(tr("Delete from vault %1").arg(path));
+        emit deletionSettled(path, true, true);
+    } else {
+        vault->emitItemSyncProgress(tr("Failed to delete %1 from the vault").arg(path));
+    }
+}
+
+void VEKSyncProgressDialog::retryPending()
+{
+    // A removal may show a box, whose loop runs this timer again.
+    if (retrying)
+        return;
+    retrying = true;
+    for (auto it = pending.begin(); it != pending.end() && !stopped;) {
+        const Pending waiting = *it;
+        Removal result = removeVaultItem(waiting.vault, waiting.path);
+        // The removal's loop may have stopped the dialog, and the stop dropped the list.
+        if (stopped)
+            break;
+        if (result == Removal::Busy) {
+            if (VEKClock::elapsed() - waiting.since < VEKItem::LockTimeout) {
+                ++it;
+                continue;
+            }
+            VEKLOG(VEKLogger::Warning) << "Lock timeout: a deletion gave up waiting for its folder";
+            result = Removal::Failed;
+        }
+        removed(waiting.vault, waiting.path, result);
+        it = pending.erase(it);
+    }
+    retrying = false;
+    if (pending.empty() || stopped) {
+        retryTimer.stop();
+        proceed();
+    }
+}
+
+bool VEKSyncProgressDialog::pendingBelow(const QString &folder) const
+{
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const Pending &waiting : pending) {
+        if (waiting.path.startsWith(prefix))
+            return true;
+    }
+    return false;
 }
 
 void VEKSyncProgressDialog::removeFromDisk(VEKVault *vault, const QString &path, Remember &remember,
@@ -242,16 +316,23 @@ void VEKSyncProgressDialog::removeFromDisk(VEKVault *vault, const QString &path,
         && !QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty()) {
         VEKLOG(VEKLogger::Info) << "a folder was kept: it is not empty";
         vault->emitItemSyncProgress(tr("Kept folder %1 on the computer: it is not empty").arg(path));
+        emit deletionSettled(path, false, false);
         advance(size, totalSize);
         return;
     }
-    if (ask(path, FromComputer, info.isDir(), remember) == Delete) {
+    const Answer answer = ask(path, FromComputer, info.isDir(), remember);
+    if (answer == Unanswered)
+        return;
+    if (answer == Delete) {
         vault->emitItemSyncProgress(tr("Delete from disk %1").arg(path));
         const bool removed = info.isDir() ? QDir().rmdir(path) : FileUtils::removeFile(path, false);
-        if (!removed)
+        if (removed)
+            emit deletionSettled(path, false, true);
+        else
             vault->emitItemSyncProgress(tr("Failed to delete %1 from the computer").arg(path));
     } else {
         vault->emitItemSyncProgress(tr("Don't delete from disk %1").arg(path));
+        emit deletionSettled(path, false, false);
     }
     advance(size, totalSize);
 }
@@ -259,20 +340,54 @@ void VEKSyncProgressDialog::removeFromDisk(VEKVault *vault, const QString &path,
 void VEKSyncProgressDialog::syncRemoveItem(VEKVault *v, qlonglong totalSize, QStringList fromVault,
                                            QStringList fromDisk)
 {
-    Remember vaultAnswers;
-    for (const QString &path : qAsConst(fromVault)) {
-        if (stopped)
-            break;
-        removeFromVault(v, path, vaultAnswers, totalSize);
+    reports.push_back({v, totalSize, fromVault, fromDisk});
+    proceed();
+}
+
+void VEKSyncProgressDialog::proceed()
+{
+    // Questions run loops of their own, in which more reports, a stop or a retry arrive.
+    if (asking)
+        return;
+    asking = true;
+    while (!reports.empty()) {
+        Report &report = reports.front();
+        const int inVault = report.fromVault.size();
+        while (!stopped && report.next < inVault + report.fromDisk.size()) {
+            if (report.next < inVault) {
+                const QString &path = report.fromVault.at(report.next);
+                // A folder is looked at once what was deleted below it has gone.
+                if (pendingBelow(path)) {
+                    asking = false;
+                    return;
+                }
+                removeFromVault(report.vault, path, report.vaultAnswers, report.totalSize);
+            } else {
+                removeFromDisk(report.vault, report.fromDisk.at(report.next - inVault), report.diskAnswers,
+                               report.totalSize);
+            }
+            ++report.next;
+        }
+        if (stopped) {
+            pending.clear();
+            retryTimer.stop();
+        } else if (!pending.empty()) {
+            // The report ends once its deletions are made.
+            asking = false;
+            return;
+        }
+        const Report done = report;
+        reports.pop_front();
+        endReport(done);
     }
-    Remember diskAnswers;
-    for (const QString &path : qAsConst(fromDisk)) {
-        if (stopped)
-            break;
-        removeFromDisk(v, path, diskAnswers, totalSize);
-    }
+    asking = false;
+}
+
+void VEKSyncProgressDialog::endReport(const Report &report)
+{
+    VEKVault *v = report.vault;
     if (stopped) {
-        // The rest is kept; the next scan counts it again.
+        // The rest stays pending; the next scan counts it and the next run asks again.
         v->emitItemSyncProgress(tr("Synchronization cancelled: the remaining deletions were not made."));
         emit deletionsDone();
         return;

@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
+#include <deque>
 #include <functional>
 
 class VEKMessageBox;
@@ -22,8 +24,10 @@ class VEKSyncProgressDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Removes an item at a path inside the vault; true when it went.
-    using VaultRemover = std::function<bool(VEKVault *vault, const QString &path)>;
+    enum class Removal { Removed, Busy, Failed };
+    // Removes an item at a path inside the vault without waiting: Busy when its folder is in
+    // use (a save writes it), and the dialog tries again until the engine's lock time-out.
+    using VaultRemover = std::function<Removal(VEKVault *vault, const QString &path)>;
 
     VEKSyncProgressDialog(QWidget *parent, int vaultCount);
     ~VEKSyncProgressDialog() override;
@@ -41,6 +45,10 @@ signals:
     void on_Cancel();
     // The questions of one deletion report are answered and carried out.
     void deletionsDone();
+    // An offered path (inVault: of the report's vault list) was deleted, or stays where it
+    // is by the user's answer (or, a folder, for what stays in it). A deletion stopped before
+    // its answer settles nothing.
+    void deletionSettled(const QString &path, bool inVault, bool deleted);
 
 public slots:
     void addSyncProgress(QString name);
@@ -54,20 +62,45 @@ private slots:
     void on_btnCancel_clicked();
 
 private:
-    enum Answer { Keep, Delete };
+    enum Answer { Keep, Delete, Unanswered };
     enum Side { FromVault, FromComputer };
     struct Remember
     {
         bool on = false;
         Answer last = Keep;
     };
+    // One deletion report, asked item by item.
+    struct Report
+    {
+        VEKVault *vault;
+        qint64 totalSize;
+        QStringList fromVault;
+        QStringList fromDisk;
+        int next = 0; // over fromVault, then fromDisk
+        Remember vaultAnswers;
+        Remember diskAnswers;
+    };
+    // A vault deletion answered while its folder was in use.
+    struct Pending
+    {
+        VEKVault *vault;
+        QString path;
+        qint64 since; // VEKClock
+    };
 
     void updateCounter();
     Answer ask(const QString &path, Side side, bool folder, Remember &remember);
     void stop();
     void advance(qint64 size, qint64 totalSize);
+    // Asks on through the reports; it pauses while a deletion below the next folder waits.
+    void proceed();
+    void endReport(const Report &report);
+    bool pendingBelow(const QString &folder) const;
     void removeFromVault(VEKVault *vault, const QString &path, Remember &remember, qint64 totalSize);
     void removeFromDisk(VEKVault *vault, const QString &path, Remember &remember, qint64 totalSize);
+    Removal removeVaultItem(VEKVault *vault, const QString &path);
+    void removed(VEKVault *vault, const QString &path, Removal result);
+    void retryPending();
 
     Ui::VEKSyncProgressDialog *ui;
     int mode = 1; // 1 synchronisation, 0 repair
@@ -77,6 +110,11 @@ private:
     bool stopped = false;
     QPointer<VEKMessageBox> question; // the deletion question open now
     VaultRemover vaultRemover;
+    std::deque<Report> reports; // the first is asked; references stay valid as more come
+    bool asking = false;
+    std::deque<Pending> pending;
+    bool retrying = false;
+    QTimer retryTimer;
 };
 
 #endif // VEKSYNCPROGRESSDIALOG_H

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <optional>
+#include <utility>
 
 QMutex itemLockMutex;
 
@@ -36,6 +37,11 @@ VEKItemTryLocker::VEKItemTryLocker(VEKItem *item, bool write, int timeout, bool 
         throw VEKException(VEKException::InvalidPointer);
 
     const qint64 started = VEKClock::elapsed();
+    // A try (time-out 0) waits nowhere, not even for a probe, and its refusal is no time-out:
+    // whoever tries again says once that it waits. A wait says so once, not at every poll.
+    const bool once = timeout == 0;
+    const int probe = once ? 0 : probeTimeout;
+    bool told = once;
     RecursiveRWLock::clearSelfRefusal();
     for (;;) {
         std::optional<VEKException> failure;
@@ -43,20 +49,21 @@ VEKItemTryLocker::VEKItemTryLocker(VEKItem *item, bool write, int timeout, bool 
         {
             QMutexLocker mutex(&itemLockMutex);
             noConflict = false;
-            ownLocked = write ? lock->tryLockForWrite(probeTimeout) : lock->tryLockForRead(probeTimeout);
+            ownLocked = write ? lock->tryLockForWrite(probe) : lock->tryLockForRead(probe);
             if (!ownLocked) {
                 selfBlocked = RecursiveRWLock::lastRefusalWasSelf();
             } else {
                 try {
-                    tryLockAncestors(item, false, probeTimeout);
+                    tryLockAncestors(item, false, probe);
                     if (checkChildren)
-                        item->tryLockChildren(write, probeTimeout);
+                        item->tryLockChildren(write, probe);
                     noConflict = true;
                 } catch (const VEKException &e) {
                     // Never sleep on the own lock without having succeeded.
                     lock->unlock();
                     ownLocked = false;
-                    VEKLOG(VEKLogger::Debug) << "Waiting for VEKItem to unlock.";
+                    if (!std::exchange(told, true))
+                        VEKLOG(VEKLogger::Debug) << "Waiting for VEKItem to unlock.";
                     if (e.code() != VEKException::ItemLocked)
                         failure = e;
                     else
@@ -75,8 +82,9 @@ VEKItemTryLocker::VEKItemTryLocker(VEKItem *item, bool write, int timeout, bool 
             throw VEKException(VEKException::ItemLocked);
         }
         if (timeout != -1 && VEKClock::elapsed() - started >= timeout) {
-            VEKLOG(VEKLogger::Debug) << QThread::currentThreadId() << "Lock timeout  on"
-                                     << static_cast<const void *>(item);
+            if (!once)
+                VEKLOG(VEKLogger::Debug) << QThread::currentThreadId() << "Lock timeout  on"
+                                         << static_cast<const void *>(item);
             throw VEKException(VEKException::ItemLocked);
         }
         QThread::msleep(pollInterval);

@@ -32,7 +32,8 @@ bool tryLockAncestors(VEKItem *item, bool write, int timeout);
 // The scoped lock taken on a vault item before any public operation on it. It never blocks
 // inside a lock: under itemLockMutex it try-locks the item, probes the ancestors for reading
 // and, with checkChildren, every descendant as asked; when something is busy it lets go and
-// polls again every 5 ms. Time-out -1 waits for ever; the time-out runs on VEKClock. Throws
+// polls again every 5 ms. Time-out -1 waits for ever, 0 tries once without waiting (no log
+// line either: a try that fails is no time-out); the time-out runs on VEKClock. Throws
 // VEKException code 10 for no item and code 13 when the time-out passes, or at once when the
 // calling thread holds a read lock that the request would have to wait for.
 class VEKItemTryLocker

@@ -25,6 +25,8 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -436,13 +438,16 @@ void VEKVault::unload()
 VEKItemTryLocker *VEKVault::getItem(const QString &path, bool write, int timeout, bool checkChildren)
 {
     const qint64 started = VEKClock::elapsed();
+    bool told = false;
     for (;;) {
         try {
             if (path.isEmpty())
                 return nullptr;
             return lockPath(belowVault(path), write, getItemProbeTimeout, checkChildren);
         } catch (const VEKException &e) {
-            VEKLOG(VEKLogger::Debug) << "getItem is waiting for VEKItem to unlock.";
+            // Once per wait, not at every poll.
+            if (!std::exchange(told, true))
+                VEKLOG(VEKLogger::Debug) << "getItem is waiting for VEKItem to unlock.";
             if (e.code() != VEKException::ItemLocked || RecursiveRWLock::lastRefusalWasSelf())
                 throw;
         }
