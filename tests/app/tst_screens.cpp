@@ -17,6 +17,7 @@
 #include "processvalues.h"
 #include "programstyle.h"
 #include "productlinks.h"
+#include "programversion.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
 #include "fileutils.h"
@@ -351,7 +352,7 @@ private slots:
         VEKMessageBox none(QMessageBox::Information, product(),
                            T("UpdateConfigDialog", "Thank you for using %1\nYou are using %1 %2. There are currently no "
                                                    "updates available.\nPlease try again later.")
-                               .arg(product(), QStringLiteral("6.3.6W")),
+                               .arg(product(), ProgramVersion::text() + QLatin1Char('W')),
                            QMessageBox::NoButton);
         none.addButton(T("UpdateConfigDialog", "Close"), QMessageBox::AcceptRole);
         show(&none, "box_no_update");
