@@ -84,7 +84,9 @@ private:
 
 void TestUpdateChain::cleanup()
 {
-    if (started > 0 && QFileInfo(QStringLiteral("/proc/%1/exe").arg(started)).symLinkTarget() == startedProgram)
+    // The drive folder may be gone already: its program then shows as "<path> (deleted)".
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(started)).symLinkTarget();
+    if (started > 0 && (exe == startedProgram || exe == startedProgram + QStringLiteral(" (deleted)")))
         ::kill(pid_t(started), SIGKILL);
     started = 0;
     server.onRequest = nullptr;
@@ -151,11 +153,17 @@ void TestUpdateChain::updatesTheDriveAndStartsTheNewProgram()
     env.signingKey = publicKey;
     const QString output = work + QStringLiteral("/output.txt");
     {
-        OutputToFile outputToFile(output);
-        QVERIFY(outputToFile.isOk());
         MainWindow window;
-        const int result = window.init(env);
+        int result = 0;
+        bool redirected = false;
+        {
+            // The updater starts during the start-up; the test's own messages stay on its output.
+            OutputToFile outputToFile(output);
+            redirected = outputToFile.isOk();
+            result = window.init(env);
+        }
         window.initAborted = result != 0;
+        QVERIFY(redirected);
         QCOMPARE(result, 1);
         QVERIFY(offer.wasRun());
         const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
