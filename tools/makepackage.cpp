@@ -11,7 +11,8 @@
 // The package is the program package format: records of a path and the file's contents in
 // qCompress form, in a big-endian Qt 5.9 data stream. It holds the updater under the name the
 // program starts (with its own signature beside it), the version text under "version" and the
-// program files under "program/". The signatures are Ed25519 over the whole file.
+// program files under "program/", the program itself as "program/lockora". The signatures
+// are Ed25519 over the whole file.
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -148,6 +150,12 @@ int main(int argc, char **argv)
     }
     if (keyPath.isEmpty() || updater.isEmpty() || out.isEmpty() || programFiles.isEmpty())
         return failWith(QStringLiteral("usage: --key <key.pem> --version <x.y.z> --updater <file> --out <package> <program file>..."));
+    // The updater starts <drive>/lockora once the files are in place: a package without it
+    // would leave the drive with the old program or none that starts.
+    const auto isProgram = [](const QString &path) { return QFileInfo(path).fileName() == QLatin1String("lockora"); };
+    if (std::none_of(programFiles.cbegin(), programFiles.cend(), isProgram))
+        return failWith(QStringLiteral("no program file is named lockora: the updater starts program/lockora "
+                                       "from the package (name the built program lockora)"));
     if (QVersionNumber::fromString(version).isNull() || version.contains(QLatin1Char('\n')))
         return failWith(QStringLiteral("the version %1 is not a version number").arg(version));
     const Pkey key = readKey(keyPath, error);

@@ -2652,6 +2652,38 @@ Please try again later.</source>
         <translation>تعذر بدء التحديث:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>تعذر إكمال تحديث تمت مقاطعته: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>لم يتم تثبيت التحديث إلى الإصدار %1: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>تم إكمال تحديث تمت مقاطعته إلى الإصدار %1.</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>ابدأ تشغيل %1 مرة أخرى لاستخدام الإصدار الجديد.</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>تم تحديث %1 إلى الإصدار %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>تم تثبيت التحديث إلى الإصدار %1، لكن البرنامج الموجود على محرك الأقراص يُبلغ عن الإصدار %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>تمت مقاطعة التحديث إلى الإصدار %1 ولم يتم تثبيته.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>لا يمكن تحديث %1 على محرك الأقراص هذا: تتعذر الكتابة على محرك الأقراص (قد يكون محميًا ضد الكتابة أو مُركّبًا للقراءة فقط).</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2694,6 +2726,42 @@ Please try again later.</source>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>حزمة التحديث (الإصدار %1) ليست أحدث من هذا البرنامج (الإصدار %2).</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>لا تحتوي حزمة التحديث على ملف توقيع: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>تعذر فك حزمة التحديث: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>الملف %1 في حزمة التحديث غير موقّع بالمفتاح الذي يثق به هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>لا يحتوي هذا الإصدار من Lockora على مفتاح للتحقق من حزم التحديث.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>لا تحتوي حزمة التحديث على ملف توقيع.</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>لا يحتوي ملف توقيع حزمة التحديث على أي توقيع.</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>حزمة التحديث غير مكتملة: تنتهي في منتصف سجل.</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>حزمة التحديث غير موقّعة بالمفتاح الذي يثق به هذا البرنامج، أو تم تغييرها.</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>تعذرت قراءة حزمة التحديث للتحقق من توقيعها.</translation>
     </message>
 </context>
 <context>

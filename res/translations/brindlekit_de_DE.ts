@@ -2648,6 +2648,38 @@ Versuchen Sie es später erneut.</translation>
         <translation>Das Update konnte nicht gestartet werden:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>Ein unterbrochenes Update konnte nicht abgeschlossen werden: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>Das Update auf Version %1 wurde nicht installiert: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>Ein unterbrochenes Update auf Version %1 wurde abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>Starten Sie %1 erneut, um die neue Version zu verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1 wurde auf Version %2 aktualisiert.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>Das Update auf Version %1 wurde installiert, aber das Programm auf dem Laufwerk meldet Version %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>Das Update auf Version %1 wurde unterbrochen und nicht installiert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>%1 kann auf diesem Laufwerk nicht aktualisiert werden: Auf das Laufwerk kann nicht geschrieben werden (es ist möglicherweise schreibgeschützt oder schreibgeschützt eingebunden).</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2690,6 +2722,42 @@ Versuchen Sie es später erneut.</translation>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>Das Updatepaket (Version %1) ist nicht neuer als dieses Programm (Version %2).</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>Das Updatepaket hat keine Signaturdatei: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>Das Updatepaket konnte nicht entpackt werden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>Die Datei %1 im Updatepaket ist nicht mit dem Schlüssel signiert, dem dieses Programm vertraut.</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>Diese Version von Lockora hat keinen Schlüssel zum Prüfen von Updatepaketen.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>Das Updatepaket hat keine Signaturdatei.</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>Die Signaturdatei des Updatepakets enthält keine Signatur.</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>Das Updatepaket ist unvollständig: Es endet innerhalb eines Eintrags.</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>Das Updatepaket ist nicht mit dem Schlüssel signiert, dem dieses Programm vertraut, oder es wurde verändert.</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>Das Updatepaket konnte zum Prüfen seiner Signatur nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

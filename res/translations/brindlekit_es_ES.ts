@@ -2648,6 +2648,38 @@ Inténtelo de nuevo más tarde.</translation>
         <translation>No se pudo iniciar la actualización:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>No se pudo terminar una actualización interrumpida: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>La actualización a la versión %1 no se instaló: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>Se terminó una actualización interrumpida a la versión %1.</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>Inicie %1 de nuevo para usar la nueva versión.</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1 se actualizó a la versión %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>La actualización a la versión %1 se instaló, pero el programa de la unidad indica la versión %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>La actualización a la versión %1 se interrumpió y no se instaló.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>%1 no se puede actualizar en esta unidad: no se puede escribir en la unidad (puede que esté protegida contra escritura o montada como de solo lectura).</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2690,6 +2722,42 @@ Inténtelo de nuevo más tarde.</translation>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>El paquete de actualización (versión %1) no es más reciente que este programa (versión %2).</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>El paquete de actualización no tiene archivo de firma: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>No se pudo descomprimir el paquete de actualización: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>El archivo %1 del paquete de actualización no está firmado con la clave en la que confía este programa.</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>Esta compilación de Lockora no tiene ninguna clave para comprobar los paquetes de actualización.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>El paquete de actualización no tiene archivo de firma.</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>El archivo de firma del paquete de actualización no contiene ninguna firma.</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>El paquete de actualización está incompleto: termina dentro de un registro.</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>El paquete de actualización no está firmado con la clave en la que confía este programa, o se modificó.</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>No se pudo leer el paquete de actualización para comprobar su firma.</translation>
     </message>
 </context>
 <context>

@@ -2648,6 +2648,38 @@ Veuillez réessayer plus tard.</translation>
         <translation>La mise à jour n&apos;a pas pu être lancée&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>Impossible de terminer une mise à jour interrompue : %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>La mise à jour vers la version %1 n&apos;a pas été installée : %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>Une mise à jour interrompue vers la version %1 a été terminée.</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>Redémarrez %1 pour utiliser la nouvelle version.</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1 a été mis à jour vers la version %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>La mise à jour vers la version %1 a été installée, mais le programme sur le lecteur indique la version %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>La mise à jour vers la version %1 a été interrompue et n&apos;a pas été installée.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>%1 ne peut pas être mis à jour sur ce lecteur : impossible d&apos;écrire sur le lecteur (il est peut-être protégé en écriture ou monté en lecture seule).</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2690,6 +2722,42 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>Le package de mise à jour (version %1) n&apos;est pas plus récent que ce programme (version %2).</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>Le paquet de mise à jour n&apos;a pas de fichier de signature : %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>Impossible de décompresser le paquet de mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>Le fichier %1 du paquet de mise à jour n&apos;est pas signé avec la clé à laquelle ce programme fait confiance.</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>Cette version de Lockora n&apos;a aucune clé pour vérifier les paquets de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>Le paquet de mise à jour n&apos;a pas de fichier de signature.</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>Le fichier de signature du paquet de mise à jour ne contient aucune signature.</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>Le paquet de mise à jour est incomplet : il se termine au milieu d&apos;un enregistrement.</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>Le paquet de mise à jour n&apos;est pas signé avec la clé à laquelle ce programme fait confiance, ou il a été modifié.</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>Impossible de lire le paquet de mise à jour pour vérifier sa signature.</translation>
     </message>
 </context>
 <context>

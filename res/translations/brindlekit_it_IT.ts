@@ -2648,6 +2648,38 @@ Riprovare più tardi.</translation>
         <translation>Impossibile avviare l&apos;aggiornamento:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>Impossibile completare un aggiornamento interrotto: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>L&apos;aggiornamento alla versione %1 non è stato installato: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>Un aggiornamento interrotto alla versione %1 è stato completato.</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>Avviare di nuovo %1 per usare la nuova versione.</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1 è stato aggiornato alla versione %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>L&apos;aggiornamento alla versione %1 è stato installato, ma il programma sull&apos;unità indica la versione %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>L&apos;aggiornamento alla versione %1 è stato interrotto e non è stato installato.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>Impossibile aggiornare %1 su questa unità: impossibile scrivere sull&apos;unità (potrebbe essere protetta da scrittura o montata in sola lettura).</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2690,6 +2722,42 @@ Riprovare più tardi.</translation>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>Il pacchetto di aggiornamento (versione %1) non è più recente di questo programma (versione %2).</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>Il pacchetto di aggiornamento non ha un file di firma: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>Impossibile decomprimere il pacchetto di aggiornamento: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>Il file %1 nel pacchetto di aggiornamento non è firmato con la chiave considerata attendibile da questo programma.</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>Questa build di Lockora non ha alcuna chiave per verificare i pacchetti di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>Il pacchetto di aggiornamento non ha un file di firma.</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>Il file di firma del pacchetto di aggiornamento non contiene alcuna firma.</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>Il pacchetto di aggiornamento è incompleto: termina all&apos;interno di un record.</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>Il pacchetto di aggiornamento non è firmato con la chiave considerata attendibile da questo programma oppure è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>Impossibile leggere il pacchetto di aggiornamento per verificarne la firma.</translation>
     </message>
 </context>
 <context>

@@ -2647,6 +2647,38 @@ Please try again later.</source>
         <translation>更新を開始できませんでした:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>中断された更新を完了できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>バージョン %1 への更新はインストールされませんでした: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>中断されたバージョン %1 への更新を完了しました。</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>新しいバージョンを使用するには、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1 はバージョン %2 に更新されました。</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>バージョン %1 への更新はインストールされましたが、ドライブ上のプログラムはバージョン %2 を示しています。</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>バージョン %1 への更新は中断されたため、インストールされませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>このドライブでは %1 を更新できません: ドライブに書き込めません (書き込み禁止になっているか、読み取り専用でマウントされている可能性があります)。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2689,6 +2721,42 @@ Please try again later.</source>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>更新パッケージ (バージョン %1) は、このプログラム (バージョン %2) より新しくありません。</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>更新パッケージに署名ファイルがありません: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>更新パッケージを展開できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>更新パッケージ内のファイル %1 は、このプログラムが信頼するキーで署名されていません。</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>この Lockora のビルドには、更新パッケージを確認するためのキーがありません。</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>更新パッケージに署名ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>更新パッケージの署名ファイルに署名が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>更新パッケージが不完全です: レコードの途中で終わっています。</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>更新パッケージは、このプログラムが信頼するキーで署名されていないか、変更されています。</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>署名を確認するために更新パッケージを読み取れませんでした。</translation>
     </message>
 </context>
 <context>

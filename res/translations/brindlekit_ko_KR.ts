@@ -2647,6 +2647,38 @@ Please try again later.</source>
         <translation>업데이트를 시작할 수 없습니다:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>중단된 업데이트를 완료하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>버전 %1(으)로의 업데이트가 설치되지 않았습니다: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>중단된 버전 %1(으)로의 업데이트를 완료했습니다.</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>새 버전을 사용하려면 %1을(를) 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1이(가) 버전 %2(으)로 업데이트되었습니다.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>버전 %1(으)로의 업데이트가 설치되었지만 드라이브의 프로그램은 버전 %2을(를) 나타냅니다.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>버전 %1(으)로의 업데이트가 중단되어 설치되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>이 드라이브에서는 %1을(를) 업데이트할 수 없습니다. 드라이브에 쓸 수 없습니다(쓰기 금지되어 있거나 읽기 전용으로 마운트되었을 수 있음).</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2689,6 +2721,42 @@ Please try again later.</source>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>업데이트 패키지(버전 %1)가 이 프로그램(버전 %2)보다 최신이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>업데이트 패키지에 서명 파일이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>업데이트 패키지의 압축을 풀지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>업데이트 패키지의 %1 파일이 이 프로그램이 신뢰하는 키로 서명되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>이 Lockora 빌드에는 업데이트 패키지를 확인할 키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>업데이트 패키지에 서명 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>업데이트 패키지의 서명 파일에 서명이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>업데이트 패키지가 불완전합니다. 레코드 중간에서 끝납니다.</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>업데이트 패키지가 이 프로그램이 신뢰하는 키로 서명되지 않았거나 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>서명을 확인하기 위해 업데이트 패키지를 읽지 못했습니다.</translation>
     </message>
 </context>
 <context>

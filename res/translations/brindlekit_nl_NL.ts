@@ -2648,6 +2648,38 @@ Probeer het later opnieuw.</translation>
         <translation>De update kan niet worden gestart:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>Een onderbroken update kan niet worden voltooid: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>De update naar versie %1 is niet geïnstalleerd: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>Een onderbroken update naar versie %1 is voltooid.</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>Start %1 opnieuw om de nieuwe versie te gebruiken.</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1 is bijgewerkt naar versie %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>De update naar versie %1 is geïnstalleerd, maar het programma op het station meldt versie %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>De update naar versie %1 is onderbroken en niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>%1 kan op dit station niet worden bijgewerkt: er kan niet naar het station worden geschreven (het is mogelijk tegen schrijven beveiligd of als alleen-lezen gekoppeld).</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2690,6 +2722,42 @@ Probeer het later opnieuw.</translation>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>Het updatepakket (versie %1) is niet nieuwer dan dit programma (versie %2).</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>Het updatepakket heeft geen handtekeningbestand: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>Het updatepakket kan niet worden uitgepakt: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>Het bestand %1 in het updatepakket is niet ondertekend met de sleutel die dit programma vertrouwt.</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>Deze build van Lockora heeft geen sleutel om updatepakketten te controleren.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>Het updatepakket heeft geen handtekeningbestand.</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>Het handtekeningbestand van het updatepakket bevat geen handtekening.</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>Het updatepakket is onvolledig: het eindigt midden in een record.</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>Het updatepakket is niet ondertekend met de sleutel die dit programma vertrouwt, of het is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>Het updatepakket kan niet worden gelezen om de handtekening te controleren.</translation>
     </message>
 </context>
 <context>

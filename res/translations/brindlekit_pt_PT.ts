@@ -2648,6 +2648,38 @@ Tente novamente mais tarde.</translation>
         <translation>Não foi possível iniciar a atualização:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>Não foi possível concluir uma atualização interrompida: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>A atualização para a versão %1 não foi instalada: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>Foi concluída uma atualização interrompida para a versão %1.</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>Inicie o %1 novamente para utilizar a nova versão.</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>O %1 foi atualizado para a versão %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>A atualização para a versão %1 foi instalada, mas o programa na unidade indica a versão %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>A atualização para a versão %1 foi interrompida e não foi instalada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>Não é possível atualizar o %1 nesta unidade: não é possível escrever na unidade (pode estar protegida contra escrita ou montada só de leitura).</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2690,6 +2722,42 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>O pacote de atualização (versão %1) não é mais recente do que este programa (versão %2).</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>O pacote de atualização não tem ficheiro de assinatura: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>Não foi possível descompactar o pacote de atualização: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>O ficheiro %1 do pacote de atualização não está assinado com a chave em que este programa confia.</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>Esta compilação do Lockora não tem nenhuma chave para verificar pacotes de atualização.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>O pacote de atualização não tem ficheiro de assinatura.</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>O ficheiro de assinatura do pacote de atualização não contém nenhuma assinatura.</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>O pacote de atualização está incompleto: termina a meio de um registo.</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>O pacote de atualização não está assinado com a chave em que este programa confia, ou foi alterado.</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>Não foi possível ler o pacote de atualização para verificar a respetiva assinatura.</translation>
     </message>
 </context>
 <context>

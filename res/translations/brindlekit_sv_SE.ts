@@ -2648,6 +2648,38 @@ Försök igen senare.</translation>
         <translation>Det gick inte att starta uppdateringen:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>En avbruten uppdatering kunde inte slutföras: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>Uppdateringen till version %1 installerades inte: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>En avbruten uppdatering till version %1 slutfördes.</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>Starta %1 igen för att använda den nya versionen.</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1 har uppdaterats till version %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>Uppdateringen till version %1 installerades, men programmet på enheten anger version %2.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>Uppdateringen till version %1 avbröts och installerades inte.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>%1 kan inte uppdateras på den här enheten: det går inte att skriva till enheten (den kan vara skrivskyddad eller monterad som skrivskyddad).</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2690,6 +2722,42 @@ Försök igen senare.</translation>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>Uppdateringspaketet (version %1) är inte nyare än det här programmet (version %2).</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>Uppdateringspaketet har ingen signaturfil: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>Det gick inte att packa upp uppdateringspaketet: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>Filen %1 i uppdateringspaketet är inte signerad med nyckeln som det här programmet litar på.</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>Den här versionen av Lockora har ingen nyckel att kontrollera uppdateringspaket med.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>Uppdateringspaketet har ingen signaturfil.</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>Signaturfilen för uppdateringspaketet innehåller ingen signatur.</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>Uppdateringspaketet är ofullständigt: det slutar mitt i en post.</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>Uppdateringspaketet är inte signerat med nyckeln som det här programmet litar på, eller så har det ändrats.</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>Det gick inte att läsa uppdateringspaketet för att kontrollera dess signatur.</translation>
     </message>
 </context>
 <context>

@@ -2647,6 +2647,38 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <translation>Güncelleştirme başlatılamadı:
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>Yarıda kesilen bir güncelleştirme tamamlanamadı: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>%1 sürümüne güncelleştirme yüklenmedi: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>%1 sürümüne yarıda kesilen bir güncelleştirme tamamlandı.</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>Yeni sürümü kullanmak için %1 uygulamasını yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1, %2 sürümüne güncelleştirildi.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>%1 sürümüne güncelleştirme yüklendi, ancak sürücüdeki program %2 sürümünü bildiriyor.</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>%1 sürümüne güncelleştirme yarıda kesildi ve yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>%1 bu sürücüde güncelleştirilemez: sürücüye yazılamıyor (yazma korumalı olabilir veya salt okunur olarak bağlanmış olabilir).</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2689,6 +2721,42 @@ Lütfen daha sonra yeniden deneyin.</translation>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>Güncelleştirme paketi (sürüm %1) bu programdan (sürüm %2) daha yeni değil.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>Güncelleştirme paketinin imza dosyası yok: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>Güncelleştirme paketi açılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>Güncelleştirme paketindeki %1 dosyası, bu programın güvendiği anahtarla imzalanmamış.</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>Lockora&apos;nın bu derlemesinde güncelleştirme paketlerini denetleyecek bir anahtar yok.</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>Güncelleştirme paketinin imza dosyası yok.</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>Güncelleştirme paketinin imza dosyası bir imza içermiyor.</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>Güncelleştirme paketi eksik: bir kaydın ortasında bitiyor.</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>Güncelleştirme paketi bu programın güvendiği anahtarla imzalanmamış veya değiştirilmiş.</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>Güncelleştirme paketi, imzasını denetlemek için okunamadı.</translation>
     </message>
 </context>
 <context>

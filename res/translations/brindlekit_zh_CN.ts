@@ -2647,6 +2647,38 @@ Please try again later.</source>
         <translation>无法启动更新：
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>无法完成已中断的更新: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>未安装到版本 %1 的更新: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>已完成中断的到版本 %1 的更新。</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>请重新启动 %1 以使用新版本。</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1 已更新到版本 %2。</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>已安装到版本 %1 的更新，但驱动器上的程序报告的版本为 %2。</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>到版本 %1 的更新已中断，未安装。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>无法在此驱动器上更新 %1: 无法写入驱动器 (可能处于写保护状态或以只读方式装载)。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2689,6 +2721,42 @@ Please try again later.</source>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>更新包 (版本 %1) 并不比此程序 (版本 %2) 新。</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>更新包没有签名文件: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>无法解压更新包: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>更新包中的文件 %1 未使用此程序信任的密钥签名。</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>此 Lockora 版本没有用于检查更新包的密钥。</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>更新包没有签名文件。</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>更新包的签名文件不包含签名。</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>更新包不完整: 它在记录中间结束。</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>更新包未使用此程序信任的密钥签名，或已被更改。</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>无法读取更新包以检查其签名。</translation>
     </message>
 </context>
 <context>

@@ -2647,6 +2647,38 @@ Please try again later.</source>
         <translation>無法啟動更新：
 %1</translation>
     </message>
+    <message>
+        <source>An interrupted update could not be finished: %1</source>
+        <translation>無法完成已中斷的更新: %1</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was not installed: %2</source>
+        <translation>未安裝版本 %1 的更新: %2</translation>
+    </message>
+    <message>
+        <source>An interrupted update to version %1 was finished.</source>
+        <translation>已完成中斷的版本 %1 更新。</translation>
+    </message>
+    <message>
+        <source>Start %1 again to use the new version.</source>
+        <translation>請重新啟動 %1 以使用新版本。</translation>
+    </message>
+    <message>
+        <source>%1 was updated to version %2.</source>
+        <translation>%1 已更新至版本 %2。</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was installed, but the program on the drive reports version %2.</source>
+        <translation>已安裝版本 %1 的更新，但磁碟機上的程式回報的版本為 %2。</translation>
+    </message>
+    <message>
+        <source>The update to version %1 was interrupted and not installed.</source>
+        <translation>版本 %1 的更新已中斷，未安裝。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
+        <translation>無法在此磁碟機上更新 %1: 無法寫入磁碟機 (可能受防寫保護或以唯讀方式掛接)。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2689,6 +2721,42 @@ Please try again later.</source>
     <message>
         <source>The update package (version %1) is not newer than this program (version %2).</source>
         <translation>更新套件 (版本 %1) 並未比此程式 (版本 %2) 新。</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file: %1</source>
+        <translation>更新套件沒有簽章檔: %1</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked: %1</source>
+        <translation>無法解壓縮更新套件: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 in the update package is not signed with the key this program trusts.</source>
+        <translation>更新套件中的檔案 %1 未以此程式信任的金鑰簽署。</translation>
+    </message>
+    <message>
+        <source>This build of Lockora has no key to check update packages with.</source>
+        <translation>此 Lockora 組建沒有用來檢查更新套件的金鑰。</translation>
+    </message>
+    <message>
+        <source>The update package has no signature file.</source>
+        <translation>更新套件沒有簽章檔。</translation>
+    </message>
+    <message>
+        <source>The signature file of the update package holds no signature.</source>
+        <translation>更新套件的簽章檔未包含簽章。</translation>
+    </message>
+    <message>
+        <source>The update package is incomplete: it ends inside a record.</source>
+        <translation>更新套件不完整: 它在記錄中間結束。</translation>
+    </message>
+    <message>
+        <source>The update package is not signed with the key this program trusts, or it was changed.</source>
+        <translation>更新套件未以此程式信任的金鑰簽署，或已遭變更。</translation>
+    </message>
+    <message>
+        <source>The update package could not be read to check its signature.</source>
+        <translation>無法讀取更新套件以檢查其簽章。</translation>
     </message>
 </context>
 <context>

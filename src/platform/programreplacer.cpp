@@ -207,6 +207,7 @@ bool ProgramReplacer::removeWorkFolder()
 
 bool ProgramReplacer::recover()
 {
+    m_finished = false;
     if (!QFileInfo::exists(m_work) && !isLink(m_work))
         return true;
     QFile intent(m_work + QLatin1Char('/') + intentName);
@@ -216,6 +217,7 @@ bool ProgramReplacer::recover()
         intent.close();
         if (!swapIn(files))
             return false;
+        m_finished = true;
     }
     // Without an intent the staging was cut short: the old program is whole, drop the rest.
     return removeWorkFolder();

@@ -29,6 +29,8 @@ public:
     bool replace(const QString &source);
     // Finishes or drops a replace that was cut short; true when nothing is left to do.
     bool recover();
+    // Whether the last recover() put the files of a cut replace in place.
+    bool finishedInterrupted() const { return m_finished; }
 
     QString errorString() const { return m_error; }
 
@@ -47,6 +49,7 @@ private:
     QString m_work;
     QString m_error;
     std::function<bool(Step)> m_stopAt;
+    bool m_finished = false;
 };
 
 #endif // PROGRAMREPLACER_H

@@ -6,8 +6,10 @@
 // <folder>/program holds the new program files. The updater waits for the program on that drive
 // to end (its single-instance lock), puts the files on the drive (ProgramReplacer: a pulled
 // stick leaves the old program or the new one whole), removes the package's folder and starts
-// the program from the drive.
+// the program from the drive. What came of it (the package's version, installed or not and
+// why) it leaves in the drive's settings folder, where the program's next start tells the user.
 #include "programreplacer.h"
+#include "updateoutcome.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -49,6 +51,24 @@ void removePackage(const QString &filesFolder)
         log(QStringLiteral("cannot remove %1").arg(target));
 }
 
+// The version text the package names in its "version" record.
+QString packageVersion(const QString &filesFolder)
+{
+    QFile file(filesFolder + QStringLiteral("/version"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.read(64)).trimmed() : QString();
+}
+
+void record(const QString &root, UpdateOutcome::State state, const QString &version, const QString &reason = QString())
+{
+    UpdateOutcome outcome;
+    outcome.state = state;
+    outcome.version = version;
+    outcome.reason = reason;
+    QString error;
+    if (!outcome.write(root, &error))
+        log(QStringLiteral("cannot record the outcome: %1").arg(error));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,7 +96,8 @@ int main(int argc, char **argv)
     }
     const QString filesFolder = QCoreApplication::applicationDirPath();
     const QString newProgram = filesFolder + QStringLiteral("/program");
-    log(QStringLiteral("updating the program on %1 from %2").arg(root, newProgram));
+    const QString version = packageVersion(filesFolder);
+    log(QStringLiteral("updating the program on %1 to version %2 from %3").arg(root, version, newProgram));
 
     int result = 0;
     {
@@ -88,13 +109,18 @@ int main(int argc, char **argv)
             log(QStringLiteral("the program on %1 did not end (lock error %2); nothing was changed")
                     .arg(root)
                     .arg(int(lock.error())));
+            record(root, UpdateOutcome::Failed, version, QStringLiteral("the running program did not end"));
             result = 1;
         } else {
+            // Before anything changes: a killed updater leaves this for the next start.
+            record(root, UpdateOutcome::Started, version);
             ProgramReplacer replacer(root);
             if (replacer.replace(newProgram)) {
                 log(QStringLiteral("the new program is in place"));
+                record(root, UpdateOutcome::Installed, version);
             } else {
                 log(QStringLiteral("the update failed: %1").arg(replacer.errorString()));
+                record(root, UpdateOutcome::Failed, version, replacer.errorString());
                 result = 1;
             }
         }

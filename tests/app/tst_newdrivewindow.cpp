@@ -4,6 +4,7 @@
 #include "newdevicewizard.h"
 #include "newdrivecontroller.h"
 #include "programpackage.h"
+#include "programversion.h"
 #include "testsigner.h"
 
 #include <QAction>
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QByteArray packagePath = "/hollin/6.3.6/vekhollin_6.3.6.bin";
+const QByteArray packagePath = QStringLiteral("/hollin/%1/vekhollin_%1.bin").arg(ProgramVersion::text()).toLatin1();
 
 // Picks the stick at root in the wizard, goes on, and closes it once it reached its done or
 // message page; the message page's text lands in failure.

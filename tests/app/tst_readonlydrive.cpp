@@ -1,8 +1,10 @@
+#include "dialogdriver.h"
 #include "drivefixture.h"
 #include "mainwindow.h"
 #include "navigationaccess.h"
 #include "processvalues.h"
 #include "rootvaults.h"
+#include "useraction.h"
 #include "vekfilesystem.h"
 #include "vekfile.h"
 #include "vekfolder.h"
@@ -65,6 +67,7 @@ private slots:
     void secondCopyRefused();
     void unsetDriveNotSetUp();
     void writeCommandsRefused();
+    void updateCheckSaysItCannotUpdate();
 
 private:
     static QByteArray readAll(const QString &path);
@@ -207,6 +210,31 @@ void TestReadOnlyDrive::writeCommandsRefused()
     QCOMPARE(asked.size(), 2);
     QCOMPARE(work->getItemCount(), 1);
     QCOMPARE(readAll(work->indexFilePath()), indexBefore);
+}
+
+void TestReadOnlyDrive::updateCheckSaysItCannotUpdate()
+{
+    DriveFixture drive;
+    drive.setUp();
+    ReadOnlyDrive readOnly(drive);
+    VEKMessageBox::pushAnswer(QStringLiteral("OK"));
+    MainWindow window;
+    MainWindow::StartupEnvironment env = readOnly.environment();
+    env.updateServer = QUrl(QStringLiteral("https://127.0.0.1:1/"));
+    QCOMPARE(window.init(env), 0);
+    VEKMessageBox::takeAsked();
+
+    // The command is there, and says at once that no update can be installed here.
+    DialogDriver configuration(QStringLiteral("UpdateConfigDialog"), [](QWidget *dialog) {
+        DialogDriver::click(dialog, QStringLiteral("btnClose"));
+    });
+    VEKMessageBox::pushAnswer(QStringLiteral("OK"));
+    USER_TRIGGER(window.findChild<QAction *>(QStringLiteral("actionCheckUpdate")));
+    QVERIFY(!configuration.wasRun());
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("Lockora cannot be updated on this drive: the drive cannot be written "
+                                                "(it may be write-protected or mounted read-only)."));
 }
 
 QTEST_MAIN(TestReadOnlyDrive)

@@ -17,6 +17,7 @@
 #include "processvalues.h"
 #include "programstyle.h"
 #include "productlinks.h"
+#include "programversion.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
 #include "fileutils.h"
@@ -351,7 +352,7 @@ private slots:
         VEKMessageBox none(QMessageBox::Information, product(),
                            T("UpdateConfigDialog", "Thank you for using %1\nYou are using %1 %2. There are currently no "
                                                    "updates available.\nPlease try again later.")
-                               .arg(product(), QStringLiteral("6.3.6W")),
+                               .arg(product(), ProgramVersion::text() + QLatin1Char('W')),
                            QMessageBox::NoButton);
         none.addButton(T("UpdateConfigDialog", "Close"), QMessageBox::AcceptRole);
         show(&none, "box_no_update");
@@ -530,6 +531,34 @@ private slots:
         for (const Box &box : boxes) {
             VEKMessageBox shown(box.icon, product(), box.text, box.buttons);
             show(&shown, box.name);
+        }
+    }
+
+    // What an update refused says, and what the next start tells of the last update.
+    void updateBoxes()
+    {
+        const QString version = QStringLiteral("6.3.99");
+        const QList<QPair<const char *, QString>> boxes{
+            {"box_update_signature_failed",
+             T("UpdateController", "Download signature failed.") + QLatin1Char('\n')
+                 + T("UpdateDownload", "The update package is not signed with the key this program trusts, or it was changed.")},
+            {"box_update_not_unpacked",
+             T("UpdateController", "The application failed to update.") + QLatin1Char('\n')
+                 + T("UpdateDownload", "The update package could not be unpacked: %1").arg("package ends inside a record")},
+            {"box_update_installed", T("UpdateController", "%1 was updated to version %2.").arg("Lockora", version)},
+            {"box_update_not_installed",
+             T("UpdateController", "The update to version %1 was not installed: %2")
+                 .arg(version, "refused program path \"Lockora Vault/keychain.dat\"")},
+            {"box_update_interrupted_finished",
+             T("UpdateController", "An interrupted update to version %1 was finished.").arg(version) + QLatin1Char(' ')
+                 + T("UpdateController", "Start %1 again to use the new version.").arg("Lockora")},
+            {"box_update_read_only",
+             T("UpdateController", "%1 cannot be updated on this drive: the drive cannot be written (it may be "
+                                   "write-protected or mounted read-only).")
+                 .arg("Lockora")}};
+        for (const auto &box : boxes) {
+            VEKMessageBox shown(QMessageBox::Warning, product(), box.second, QMessageBox::Ok);
+            show(&shown, box.first);
         }
     }
 

@@ -1,4 +1,5 @@
 #include "builtprogram.h"
+#include "programversion.h"
 #include "veksettings.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ private slots:
         QFile log(drive.filePath("Lockora.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString logText = QString::fromUtf8(log.readAll());
-        QCOMPARE(logText.count("Starting Lockora version: 6.3.6W"), 1);
+        QCOMPARE(logText.count("Starting Lockora version: " + ProgramVersion::text() + "W"), 1);
         QVERIFY(logText.contains("Application shutdown"));
         // The run's temporary folder went with it.
         QVERIFY(QDir(drive.filePath("runtime/Lockora")).entryList({"run-*"}, QDir::Dirs).isEmpty());

@@ -4,8 +4,12 @@
 #include "mainwindow.h"
 #include "processvalues.h"
 #include "programpackage.h"
+#include "programreplacer.h"
+#include "programversion.h"
+#include "testfiles.h"
 #include "testsigner.h"
 #include "updateconfigdialog.h"
+#include "updateoutcome.h"
 #include "vekclock.h"
 #include "vekfilesystem.h"
 #include "vekmessagebox.h"
@@ -34,6 +38,8 @@ private slots:
     void updateFromTheCheckNowButton();
     void checkAtStart_data();
     void checkAtStart();
+    void lastUpdateToldOnce_data();
+    void lastUpdateToldOnce();
 
 private:
     // Serves an offer of a package whose updater records its arguments in record; a script
@@ -303,8 +309,10 @@ void TestUpdateWindow::checkAtStart()
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     if (answer == QLatin1String("update")) {
         QCOMPARE(asked.size(), 1);
+        // A refusal says which check failed and why.
         QCOMPARE(asked.first().text, signedWell ? QStringLiteral("The application will now apply the update and restart.")
-                                                : QStringLiteral("Download signature failed."));
+                                                : QStringLiteral("Download signature failed.\nThe update package is not "
+                                                                 "signed with the key this program trusts, or it was changed."));
         if (signedWell)
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
         else
@@ -315,6 +323,87 @@ void TestUpdateWindow::checkAtStart()
         QCOMPARE(VEKSettings::getInstance()->value(QStringLiteral("CheckUpdate")).toInt(), 1);
         QCOMPARE(VEKSettings::getInstance()->value(QStringLiteral("DateCheckUpdate")).toDate(), QDate(2026, 6, 10));
     }
+}
+
+void TestUpdateWindow::lastUpdateToldOnce_data()
+{
+    QTest::addColumn<int>("state");       // the updater's record, -1: none
+    QTest::addColumn<QString>("version"); // in the record; empty: this build's
+    QTest::addColumn<int>("cutAt");       // the updater killed at this step; -1: not killed
+    QTest::addColumn<QString>("told");    // %1: the record's version, %2: this build's
+    QTest::addColumn<bool>("newProgram"); // the new program on the drive afterwards
+
+    QTest::newRow("installed") << int(UpdateOutcome::Installed) << "" << -1 << "Lockora was updated to version %2." << true;
+    QTest::newRow("refused by the updater")
+        << int(UpdateOutcome::Failed) << "6.3.99" << -1
+        << "The update to version %1 was not installed: refused program path \"Lockora Vault/x\"" << false;
+    QTest::newRow("the package named another version")
+        << int(UpdateOutcome::Installed) << "6.3.99" << -1
+        << "The update to version %1 was installed, but the program on the drive reports version %2." << true;
+    QTest::newRow("killed after the intent: finished now")
+        << int(UpdateOutcome::Started) << "6.3.99" << int(ProgramReplacer::Step::IntentRecorded)
+        << "An interrupted update to version %1 was finished. Start Lockora again to use the new version." << true;
+    QTest::newRow("killed before the intent: dropped")
+        << int(UpdateOutcome::Started) << "6.3.99" << int(ProgramReplacer::Step::Staged)
+        << "The update to version %1 was interrupted and not installed." << false;
+    QTest::newRow("no record") << -1 << "" << -1 << "" << false;
+}
+
+void TestUpdateWindow::lastUpdateToldOnce()
+{
+    QFETCH(int, state);
+    QFETCH(QString, version);
+    QFETCH(int, cutAt);
+    QFETCH(QString, told);
+    QFETCH(bool, newProgram);
+    if (version.isEmpty())
+        version = ProgramVersion::text();
+
+    DriveFixture drive;
+    drive.setUp({{QStringLiteral("CheckUpdate"), 4}});
+    const QString program = drive.root() + QStringLiteral("/lockora");
+    QVERIFY(writeAll(program, "old program"));
+    if (cutAt >= 0) {
+        // What an updater killed at that step leaves on the drive.
+        QTemporaryDir package;
+        QVERIFY(writeAll(package.filePath(QStringLiteral("lockora")), "new program"));
+        ProgramReplacer replacer(drive.root());
+        replacer.setStopAt([cutAt](ProgramReplacer::Step step) { return int(step) == cutAt; });
+        QVERIFY(!replacer.replace(package.path()));
+    } else if (newProgram) {
+        QVERIFY(writeAll(program, "new program"));
+    }
+    if (state >= 0) {
+        UpdateOutcome outcome;
+        outcome.state = UpdateOutcome::State(state);
+        outcome.version = version;
+        if (state == UpdateOutcome::Failed)
+            outcome.reason = QStringLiteral("refused program path \"Lockora Vault/x\"");
+        QString error;
+        QVERIFY2(outcome.write(drive.root(), &error), qPrintable(error));
+    }
+
+    if (!told.isEmpty())
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    {
+        MainWindow window;
+        QCOMPARE(window.init(environment(drive)), 0);
+    }
+    QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    if (told.isEmpty()) {
+        QVERIFY(asked.isEmpty());
+    } else {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().text, told.arg(version, ProgramVersion::text()));
+    }
+    QCOMPARE(readAll(program), newProgram ? QByteArray("new program") : QByteArray("old program"));
+    QVERIFY(!QFileInfo::exists(UpdateOutcome::pathFor(drive.root())));
+    QVERIFY(!QFileInfo::exists(drive.root() + QLatin1Char('/') + ProgramReplacer::workFolderName()));
+
+    // Told once.
+    MainWindow again;
+    QCOMPARE(again.init(environment(drive)), 0);
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
 }
 
 QTEST_MAIN(TestUpdateWindow)

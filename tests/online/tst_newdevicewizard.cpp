@@ -4,6 +4,7 @@
 #include "processvalues.h"
 #include "programcopy.h"
 #include "programpackage.h"
+#include "programversion.h"
 #include "rootvaults.h"
 #include "sysfsfixture.h"
 #include "systemroots.h"
@@ -31,7 +32,7 @@ namespace {
 
 const char childArgument[] = "--new-drive-child";
 const QString password = QStringLiteral("pw");
-const QString packagePath = QStringLiteral("/hollin/6.3.6/vekhollin_6.3.6.bin");
+const QString packagePath = QStringLiteral("/hollin/%1/vekhollin_%1.bin").arg(ProgramVersion::text());
 
 QByteArray readAll(const QString &path)
 {

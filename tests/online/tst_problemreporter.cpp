@@ -2,6 +2,7 @@
 #include "httpstestserver.h"
 #include "problemreporter.h"
 #include "processvalues.h"
+#include "programversion.h"
 #include "vekcheck.h"
 #include "vekmessagebox.h"
 
@@ -115,7 +116,7 @@ void TestProblemReporter::report()
     QCOMPARE(request.path, QByteArray("/software/reportproblem.php"));
     const QByteArray app = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
     QCOMPARE(request.rawQuery, "app=" + app
-                                   + "&ver=6.3.6W&os=win&lang=default&condition=a%20%3E%20b%20%26%20c"
+                                   + "&ver=" + ProgramVersion::text().toLatin1() + "W&os=win&lang=default&condition=a%20%3E%20b%20%26%20c"
                                      "&sourceFile=src/ui/x.cpp&line=7&function=Model::index");
 }
 

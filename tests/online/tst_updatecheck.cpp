@@ -1,5 +1,6 @@
 #include "httpstestserver.h"
 #include "processvalues.h"
+#include "programversion.h"
 #include "updatecheck.h"
 
 #include <QNetworkProxy>
@@ -62,9 +63,11 @@ void TestUpdateCheck::request_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QByteArray>("rawQuery");
 
-    QTest::newRow("language") << "de_DE" << QByteArray("ver=6.3.6&os=win&lang=de_DE&rel=veltaro");
-    QTest::newRow("none chosen") << "" << QByteArray("ver=6.3.6&os=win&lang=&rel=veltaro");
-    QTest::newRow("& and # stay in their value") << "a&b#c" << QByteArray("ver=6.3.6&os=win&lang=a%26b%23c&rel=veltaro");
+    // The build's own version, and the system a server picks this build's package by.
+    const QByteArray start = "ver=" + ProgramVersion::text().toLatin1() + "&os=linux";
+    QTest::newRow("language") << "de_DE" << QByteArray(start + "&lang=de_DE&rel=veltaro");
+    QTest::newRow("none chosen") << "" << QByteArray(start + "&lang=&rel=veltaro");
+    QTest::newRow("& and # stay in their value") << "a&b#c" << QByteArray(start + "&lang=a%26b%23c&rel=veltaro");
 }
 
 void TestUpdateCheck::request()

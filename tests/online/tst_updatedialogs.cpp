@@ -1,5 +1,6 @@
 #include "dialogdriver.h"
 #include "httpstestserver.h"
+#include "programversion.h"
 #include "updateavailabledialog.h"
 #include "updatecheck.h"
 #include "updateconfigdialog.h"
@@ -103,8 +104,9 @@ void TestUpdateDialogs::checkNow_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("box"); // the start of the box shown, empty for none
 
-    const QString noUpdate = QStringLiteral("Thank you for using Lockora\u2122\nYou are using Lockora\u2122 6.3.6W. "
-                                            "There are currently no updates available.\nPlease try again later.");
+    const QString noUpdate = QStringLiteral("Thank you for using Lockora\u2122\nYou are using Lockora\u2122 ")
+                             + ProgramVersion::text()
+                             + QStringLiteral("W. There are currently no updates available.\nPlease try again later.");
     QTest::newRow("offer") << "offer" << int(UpdateCheck::Offered) << "";
     QTest::newRow("404") << "404" << int(UpdateCheck::NoUpdate) << noUpdate;
     QTest::newRow("not XML") << "text" << int(UpdateCheck::NotXml) << noUpdate;
@@ -186,7 +188,7 @@ void TestUpdateDialogs::checkNow()
         QCOMPARE(confirmed.count(), 0);
     }
     QVERIFY(dialog.isVisible());
-    QCOMPARE(server.requests().last().rawQuery, QByteArray("ver=6.3.6&os=win&lang=de_DE&rel=veltaro"));
+    QCOMPARE(server.requests().last().rawQuery, "ver=" + ProgramVersion::text().toLatin1() + "&os=linux&lang=de_DE&rel=veltaro");
 
     // Cancel keeps the interval; the check's date is stored and written already.
     dialog.findChild<QPushButton *>("btnClose")->click();

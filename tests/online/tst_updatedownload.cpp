@@ -159,26 +159,37 @@ void TestUpdateDownload::refused_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("reason"); // what errorString() says; empty: anything
 
-    QTest::newRow("a changed byte") << "byte" << int(UpdateDownload::SignatureFailed);
-    QTest::newRow("another key") << "key" << int(UpdateDownload::SignatureFailed);
-    QTest::newRow("no signature") << "nosig" << int(UpdateDownload::SignatureFailed);
-    QTest::newRow("updater signed by another key") << "updater" << int(UpdateDownload::SignatureFailed);
-    QTest::newRow("signed but damaged package") << "damaged" << int(UpdateDownload::UnpackFailed);
-    QTest::newRow("404") << "404" << int(UpdateDownload::DownloadFailed);
-    QTest::newRow("dropped mid-body") << "drop" << int(UpdateDownload::DownloadFailed);
-    QTest::newRow("silence") << "silent" << int(UpdateDownload::DownloadFailed);
-    QTest::newRow("larger than the cap") << "large" << int(UpdateDownload::DownloadFailed);
-    QTest::newRow("older than the program") << "old" << int(UpdateDownload::WrongVersion);
-    QTest::newRow("the program's own version") << "same" << int(UpdateDownload::WrongVersion);
-    QTest::newRow("not the offered version") << "offer" << int(UpdateDownload::WrongVersion);
-    QTest::newRow("no version") << "noversion" << int(UpdateDownload::WrongVersion);
+    const QString otherKey = QStringLiteral("The update package is not signed with the key this program trusts, or it was changed.");
+    QTest::newRow("a changed byte") << "byte" << int(UpdateDownload::SignatureFailed) << "";
+    QTest::newRow("another key") << "key" << int(UpdateDownload::SignatureFailed) << otherKey;
+    QTest::newRow("no signature") << "nosig" << int(UpdateDownload::SignatureFailed)
+                                  << "The update package has no signature file: ";
+    QTest::newRow("truncated package") << "truncated" << int(UpdateDownload::SignatureFailed)
+                                       << "The update package is incomplete: it ends inside a record.";
+    QTest::newRow("updater signed by another key") << "updater" << int(UpdateDownload::SignatureFailed)
+                                                   << "The file vekhollinliteupgrade.exe in the update package is not signed";
+    QTest::newRow("no key in this build") << "nokey" << int(UpdateDownload::SignatureFailed)
+                                          << "This build of Lockora has no key to check update packages with.";
+    QTest::newRow("signed but damaged package") << "damaged" << int(UpdateDownload::UnpackFailed)
+                                                << "The update package could not be unpacked: package ends inside a record";
+    QTest::newRow("404") << "404" << int(UpdateDownload::DownloadFailed) << "";
+    QTest::newRow("dropped mid-body") << "drop" << int(UpdateDownload::DownloadFailed) << "";
+    QTest::newRow("silence") << "silent" << int(UpdateDownload::DownloadFailed)
+                             << "The connection to the remote server is timed out";
+    QTest::newRow("larger than the cap") << "large" << int(UpdateDownload::DownloadFailed) << "larger than";
+    QTest::newRow("older than the program") << "old" << int(UpdateDownload::WrongVersion) << "";
+    QTest::newRow("the program's own version") << "same" << int(UpdateDownload::WrongVersion) << "";
+    QTest::newRow("not the offered version") << "offer" << int(UpdateDownload::WrongVersion) << "";
+    QTest::newRow("no version") << "noversion" << int(UpdateDownload::WrongVersion) << "";
 }
 
 void TestUpdateDownload::refused()
 {
     QFETCH(QString, change);
     QFETCH(int, outcome);
+    QFETCH(QString, reason);
 
     QByteArray version = "6.3.7";
     if (change == QLatin1String("old"))
@@ -193,6 +204,8 @@ void TestUpdateDownload::refused()
         bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 1);
     if (change == QLatin1String("nosig"))
         signature = QByteArray();
+    if (change == QLatin1String("truncated"))
+        bytes.chop(5); // the whole package's signature
     if (change == QLatin1String("damaged")) {
         bytes.chop(5);
         signature = signer.sign(bytes);
@@ -211,7 +224,7 @@ void TestUpdateDownload::refused()
         server.route("/pkg/update.bin", response);
     }
 
-    UpdateDownload download(base, signer.publicKey());
+    UpdateDownload download(base, change == QLatin1String("nokey") ? QByteArray() : signer.publicKey());
     download.setTransferTimeout(300);
     download.setVersions(QStringLiteral("6.3.6"), change == QLatin1String("offer") ? QStringLiteral("6.3.8")
                                                                                   : QStringLiteral("6.3.7"));
@@ -219,12 +232,9 @@ void TestUpdateDownload::refused()
         download.setMaxPackageSize(bytes.size() - 1);
     QVERIFY(download.start(server.url(QStringLiteral("/pkg/update.bin"))));
     QCOMPARE(finish(download), outcome);
-    if (outcome == UpdateDownload::DownloadFailed || outcome == UpdateDownload::WrongVersion)
-        QVERIFY(!download.errorString().isEmpty());
-    if (change == QLatin1String("large"))
-        QVERIFY2(download.errorString().contains(QStringLiteral("larger than")), qPrintable(download.errorString()));
-    if (change == QLatin1String("silent"))
-        QCOMPARE(download.errorString(), QStringLiteral("The connection to the remote server is timed out"));
+    // Every refusal says why.
+    QVERIFY(!download.errorString().isEmpty());
+    QVERIFY2(download.errorString().contains(reason), qPrintable(download.errorString()));
     // Nothing unpacked, nothing left, nothing to start.
     QVERIFY(updateFolders().isEmpty());
     QVERIFY(!download.startUpdater({QStringLiteral("/")}));
@@ -323,8 +333,10 @@ void TestUpdateDownload::leftoversOfAKilledRunAreRemoved()
 void TestUpdateDownload::killedDuringTheDownload()
 {
     const QByteArray bytes = package(signer);
-    HttpsTestServer::Response slow = HttpsTestServer::Response::ok(bytes);
-    slow.trickleBytes = 16;
+    // Far longer than the test waits: the file shows bytes once the writer's buffer (16 KiB)
+    // was flushed, and the run is still downloading when it is killed.
+    HttpsTestServer::Response slow = HttpsTestServer::Response::ok(bytes + QByteArray(1024 * 1024, 'p'));
+    slow.trickleBytes = 4096;
     slow.trickleIntervalMs = 100;
     server.route("/kill/update.bin", slow);
     server.route("/kill/update.bin.sig", HttpsTestServer::Response::ok(signer.sign(bytes)));

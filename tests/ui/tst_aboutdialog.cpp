@@ -1,9 +1,10 @@
 #include "aboutdialog.h"
 #include "dialogdriver.h"
 #include "fileopener.h"
-#include "vekmessagebox.h"
 #include "licencedialog.h"
 #include "productlinks.h"
+#include "programversion.h"
+#include "vekmessagebox.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -37,7 +38,7 @@ void TestAboutDialog::textsAndSize()
     QVERIFY(about.isModal());
     QCOMPARE(about.windowFlags() & Qt::WindowContextHelpButtonHint, Qt::WindowFlags());
     QCOMPARE(about.windowTitle(), QString("Brindle\u2122 - About"));
-    QCOMPARE(about.findChild<QLabel *>("lblVersion")->text(), QString("Lockora 6.3.6W"));
+    QCOMPARE(about.findChild<QLabel *>("lblVersion")->text(), QString("Lockora " + ProgramVersion::text() + "W"));
     QVERIFY(about.findChild<QLabel *>("lblVersion")->font().bold());
     QCOMPARE(about.findChild<QLabel *>("lbReleaseDate")->text(), QString("Date: 29/11/2021"));
     QCOMPARE(about.findChild<QLabel *>("lblNotice")->text(), QString::fromUtf8(ProductLinks::makerNotice));

@@ -10,6 +10,7 @@
 #include "devicemonitor.h"
 #include "firststartcontroller.h"
 #include "programreplacer.h"
+#include "programversion.h"
 #include "settingscontroller.h"
 #include "fileutils.h"
 #include "optionsdialog.h"
@@ -44,7 +45,6 @@ using Hollin::FileUtils;
 
 namespace {
 
-const QString programVersion = QStringLiteral("6.3.6");
 // A file really written and flushed: the mount flags alone miss a stick's write switch and
 // rights the drive does not give us.
 bool folderTakesWrites(const QString &folder)
@@ -202,11 +202,15 @@ bool StartupController::takeDrive()
     if (!takeSingleInstanceLock())
         return false;
 
-    // An update the stick was pulled from is finished (or dropped) before anything else runs.
+    // An update the stick was pulled from is finished (or dropped) before anything else runs,
+    // and what came of the last update is told.
     if (!m_window->readOnlyDrive) {
         ProgramReplacer replacer(VEKFileSystem::getInstance()->driveFolder());
-        if (!replacer.recover())
+        const bool recovered = replacer.recover();
+        if (!recovered)
             VEKLOG(VEKLogger::Error) << "cannot finish an interrupted update:" << replacer.errorString();
+        m_window->updateController->reportLastUpdate(recovered ? QString() : replacer.errorString(),
+                                                     replacer.finishedInterrupted());
     }
 
     UpdateController::removeLeftovers(m_window->environment.tempBase);
@@ -343,7 +347,7 @@ void StartupController::setUpLogFile()
 
 void StartupController::logStart()
 {
-    VEKLOG(VEKLogger::Info).noquote() << "Starting " + QStringLiteral("Lockora") + " version: " + programVersion + "W";
+    VEKLOG(VEKLogger::Info).noquote() << "Starting " + QStringLiteral("Lockora") + " version: " + ProgramVersion::text() + "W";
     VEKLOG(VEKLogger::Info).noquote()
         << "Date: " + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     VEKLOG(VEKLogger::Info).noquote() << "Qt library version: " + QString::fromLatin1(qVersion());

@@ -5,12 +5,14 @@
 #include "httphelper.h"
 #include "mainwindow.h"
 #include "processvalues.h"
+#include "programversion.h"
 #include "runningcommand.h"
 #include "runningcommands.h"
 #include "updateavailabledialog.h"
 #include "updatecheck.h"
 #include "updateconfigdialog.h"
 #include "updatedownload.h"
+#include "updateoutcome.h"
 #include "vekclock.h"
 #include "vekfilesystem.h"
 #include "veklogger.h"
@@ -67,6 +69,49 @@ int UpdateController::unpackCommandLinePackage(QWidget *parent, const QString &p
 void UpdateController::removeLeftovers(const QString &tempBase)
 {
     UpdateDownload::removeLeftovers(tempBase);
+}
+
+void UpdateController::reportLastUpdate(const QString &recoverError, bool finished)
+{
+    const QString root = VEKFileSystem::getInstance()->driveFolder();
+    if (!recoverError.isEmpty()) {
+        VEKMessageBox::show(window, QMessageBox::Warning, appTitle(),
+                            tr("An interrupted update could not be finished: %1").arg(recoverError));
+    }
+    UpdateOutcome outcome;
+    QString error;
+    const bool found = UpdateOutcome::take(root, outcome, &error);
+    if (!error.isEmpty())
+        VEKLOG(VEKLogger::Error) << "update outcome:" << error;
+    if (!found)
+        return;
+    const QString running = ProgramVersion::text();
+    VEKLOG(VEKLogger::Info) << "last update to version" << outcome.version << "state" << int(outcome.state)
+                            << outcome.reason << "running version" << running << "finished now" << finished;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (outcome.state == UpdateOutcome::Failed) {
+        icon = QMessageBox::Warning;
+        text = tr("The update to version %1 was not installed: %2").arg(outcome.version, outcome.reason);
+    } else if (outcome.state == UpdateOutcome::Started && finished) {
+        // The updater was stopped after its files were on the drive; this start put them in place.
+        text = tr("An interrupted update to version %1 was finished.").arg(outcome.version);
+        if (running != outcome.version)
+            text += QLatin1Char(' ') + tr("Start %1 again to use the new version.").arg(QStringLiteral("Lockora"));
+    } else if (running == outcome.version) {
+        // Installed, or the updater was stopped only after the files were in place.
+        text = tr("%1 was updated to version %2.").arg(QStringLiteral("Lockora"), running);
+    } else if (outcome.state == UpdateOutcome::Installed) {
+        // The package named another version than the program in it reports.
+        icon = QMessageBox::Warning;
+        text = tr("The update to version %1 was installed, but the program on the drive reports version %2.")
+                   .arg(outcome.version, running);
+    } else {
+        icon = QMessageBox::Warning;
+        text = tr("The update to version %1 was interrupted and not installed.").arg(outcome.version);
+    }
+    VEKLOG(VEKLogger::Info).noquote() << "update outcome told:" << text;
+    VEKMessageBox::show(window, icon, appTitle(), text);
 }
 
 bool UpdateController::autoCheckUpdate()
@@ -131,6 +176,15 @@ bool UpdateController::autoUpdate()
 
 void UpdateController::configure()
 {
+    // The updater would change nothing on such a drive and only start the old program again.
+    if (window->isReadOnlyDrive()) {
+        VEKLOG(VEKLogger::Info) << "no update check: the drive cannot be written";
+        VEKMessageBox::show(window, QMessageBox::Information, appTitle(),
+                            tr("%1 cannot be updated on this drive: the drive cannot be written (it may be "
+                               "write-protected or mounted read-only).")
+                                .arg(QStringLiteral("Lockora")));
+        return;
+    }
     UpdateConfigDialog dialog(services.updateServer, currentLanguage, window);
     if (timeout > 0)
         dialog.setCheckTimeout(timeout);
@@ -219,15 +273,14 @@ void UpdateController::downloadAndInstallUpdate()
                             tr("Failed: %1").arg(download.errorString()));
         return;
     case UpdateDownload::UnpackFailed:
-        VEKMessageBox::show(window, QMessageBox::Warning, title, tr("The application failed to update."));
-        return;
     case UpdateDownload::SignatureFailed:
-        VEKMessageBox::show(window, QMessageBox::Warning, title, tr("Download signature failed."));
+    case UpdateDownload::WrongVersion: {
+        // The first line says what failed, the second why.
+        const QString what = outcome == UpdateDownload::SignatureFailed ? tr("Download signature failed.")
+                                                                        : tr("The application failed to update.");
+        VEKMessageBox::show(window, QMessageBox::Warning, title, what + QLatin1Char('\n') + download.errorString());
         return;
-    case UpdateDownload::WrongVersion:
-        VEKMessageBox::show(window, QMessageBox::Warning, title,
-                            tr("The application failed to update.") + QStringLiteral("\n") + download.errorString());
-        return;
+    }
     default:
         break;
     }

@@ -30,6 +30,11 @@ public:
     // Removes what earlier downloads left in the temporary base.
     static void removeLeftovers(const QString &tempBase);
 
+    // At start-up, once the drive is ours: tells what came of the last update (the updater's
+    // record, taken from the drive so it is told once), and of finishing one that was cut short
+    // (recoverError: why that failed; finished: whether files were put in place).
+    void reportLastUpdate(const QString &recoverError, bool finished);
+
     // The start-up check at the chosen interval: true when an offered update was accepted
     // and its updater started (the program then ends).
     bool autoCheckUpdate();

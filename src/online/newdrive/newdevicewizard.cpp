@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "processvalues.h"
 #include "programcopy.h"
+#include "programversion.h"
 #include "utils.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
@@ -25,7 +26,6 @@ using Hollin::FileUtils;
 
 namespace {
 
-const QString programVersion = QStringLiteral("6.3.6");
 const QString windowsProgram = QStringLiteral("Lockora_win.exe");
 const QString macProgram = QStringLiteral("Lockora_mac.app");
 const QString linuxProgram = QStringLiteral("lockora");
@@ -83,7 +83,7 @@ NewDeviceWizard::~NewDeviceWizard()
 QUrl NewDeviceWizard::packageUrl(const QUrl &server)
 {
     QUrl url = server;
-    url.setPath(QStringLiteral("/hollin/%1/vekhollin_%2.bin").arg(programVersion, programVersion));
+    url.setPath(QStringLiteral("/hollin/%1/vekhollin_%2.bin").arg(ProgramVersion::text(), ProgramVersion::text()));
     return url;
 }
 

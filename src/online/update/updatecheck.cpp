@@ -1,6 +1,7 @@
 #include "updatecheck.h"
 
 #include "processvalues.h"
+#include "programversion.h"
 #include "veklogger.h"
 
 #include <QDomDocument>
@@ -16,7 +17,12 @@ UpdateCheck::UpdateCheck(const QUrl &server, QObject *parent)
 
 QString UpdateCheck::version()
 {
-    return QStringLiteral("6.3.6");
+    return ProgramVersion::text();
+}
+
+QString UpdateCheck::system()
+{
+    return QStringLiteral("linux");
 }
 
 QUrl UpdateCheck::requestUrl(const QUrl &server, const QString &language)
@@ -25,7 +31,7 @@ QUrl UpdateCheck::requestUrl(const QUrl &server, const QString &language)
     url.setPath(QStringLiteral("/cfu_hollin.php"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("ver"), version());
-    query.addQueryItem(QStringLiteral("os"), QStringLiteral("win"));
+    query.addQueryItem(QStringLiteral("os"), system());
     query.addQueryItem(QStringLiteral("lang"), language);
     query.addQueryItem(QStringLiteral("rel"), QStringLiteral("veltaro"));
     url.setQuery(query);

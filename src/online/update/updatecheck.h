@@ -29,6 +29,9 @@ public:
     explicit UpdateCheck(const QUrl &server, QObject *parent = nullptr);
 
     static QString version();
+    // The "os" the check sends: a server that keeps packages for several systems picks this
+    // build's by it (the Windows edition sends "win").
+    static QString system();
     static QUrl requestUrl(const QUrl &server, const QString &language);
     // Whether a check is due after daysSinceLast days at this interval.
     static bool isDue(int interval, qint64 daysSinceLast);

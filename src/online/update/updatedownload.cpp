@@ -20,6 +20,31 @@ using Hollin::FileUtils;
 namespace {
 const QString folderPrefix = QStringLiteral("update-");
 const QString filesFolder = QStringLiteral("files");
+
+// Whether a package that failed its signature check is cut short: its records, walked by their
+// lengths alone (nothing of it is unpacked), run past its end.
+bool endsInsideARecord(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    qint64 at = 0;
+    while (at < size) {
+        // A path, then the data: each a 32-bit big-endian length and that many bytes.
+        for (int part = 0; part < 2; ++part) {
+            uchar count[4];
+            if (!file.seek(at) || file.read(reinterpret_cast<char *>(count), 4) != 4)
+                return true;
+            const quint32 length = (quint32(count[0]) << 24) | (quint32(count[1]) << 16) | (quint32(count[2]) << 8) | count[3];
+            at += 4 + (length == 0xFFFFFFFFu ? 0 : qint64(length));
+            if (at > size)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 UpdateDownload::UpdateDownload(const QString &tempBase, const QByteArray &publicKey, QObject *parent)
@@ -253,7 +278,10 @@ void UpdateDownload::onFinished()
             text = HttpHelper::tr("The connection to the remote server is timed out");
         VEKLOG(VEKLogger::Error) << QStringLiteral("Download failed: %1.").arg(text);
         // Without its signature the package counts as unsigned.
-        finish(m_fetchingSignature ? SignatureFailed : DownloadFailed, text);
+        if (m_fetchingSignature)
+            finish(SignatureFailed, tr("The update package has no signature file: %1").arg(text));
+        else
+            finish(DownloadFailed, text);
         return;
     }
     const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
@@ -297,14 +325,14 @@ void UpdateDownload::verifyAndUnpack()
     const SignatureCheck::Result package = SignatureCheck::verifyFile(m_packagePath, m_publicKey);
     if (package != SignatureCheck::Valid) {
         VEKLOG(VEKLogger::Error) << "update package signature check failed:" << int(package);
-        finish(SignatureFailed);
+        finish(SignatureFailed, signatureFailure(package));
         return;
     }
     FolderCompressor compressor;
     const QString files = m_folder + QLatin1Char('/') + filesFolder;
     if (!compressor.decompressFolder(m_packagePath, files)) {
         VEKLOG(VEKLogger::Error) << "decompressFolder failed";
-        finish(UnpackFailed, compressor.errorString());
+        finish(UnpackFailed, tr("The update package could not be unpacked: %1").arg(compressor.errorString()));
         return;
     }
     if (m_versionChecked && !checkVersion(files))
@@ -313,7 +341,10 @@ void UpdateDownload::verifyAndUnpack()
         const SignatureCheck::Result checked = SignatureCheck::verifyFile(files + QLatin1Char('/') + name, m_publicKey);
         if (checked != SignatureCheck::Valid) {
             VEKLOG(VEKLogger::Error) << "signature check failed:" << name << int(checked);
-            finish(SignatureFailed);
+            finish(SignatureFailed, checked == SignatureCheck::NotOurSignature
+                                        ? tr("The file %1 in the update package is not signed with the key this "
+                                             "program trusts.").arg(name)
+                                        : signatureFailure(checked));
             return;
         }
     }
@@ -322,6 +353,25 @@ void UpdateDownload::verifyAndUnpack()
         VEKLOG(VEKLogger::Warning) << "cannot remove" << m_packagePath;
     m_ready = true;
     finish(Ready);
+}
+
+QString UpdateDownload::signatureFailure(int result) const
+{
+    switch (result) {
+    case SignatureCheck::NoKey:
+        return tr("This build of Lockora has no key to check update packages with.");
+    case SignatureCheck::Unsigned:
+        return tr("The update package has no signature file.");
+    case SignatureCheck::BadSignatureFile:
+        return tr("The signature file of the update package holds no signature.");
+    case SignatureCheck::NotOurSignature:
+        // Ed25519 cannot tell a changed package from another key; a cut one shows in its records.
+        if (endsInsideARecord(m_packagePath))
+            return tr("The update package is incomplete: it ends inside a record.");
+        return tr("The update package is not signed with the key this program trusts, or it was changed.");
+    default:
+        return tr("The update package could not be read to check its signature.");
+    }
 }
 
 bool UpdateDownload::checkVersion(const QString &files)

@@ -86,6 +86,8 @@ private:
     void onTimeout();
     void onProgress(qint64 received, qint64 total);
     bool checkVersion(const QString &files);
+    // Why a signature check failed, for the user.
+    QString signatureFailure(int result) const;
     // Counts bytes written into the file; false (and the transfer ends) past the cap.
     bool fitsTheCap(qint64 more);
     void finish(Outcome outcome, const QString &error = QString());

@@ -6,6 +6,7 @@
 #include "licencedialog.h"
 #include "linkopener.h"
 #include "productlinks.h"
+#include "programversion.h"
 #include "uiresources.h"
 
 #include <QPushButton>
@@ -14,7 +15,6 @@
 namespace {
 
 const char ProductName[] = "Lockora";
-const char ProductVersion[] = "6.3.6";
 const char ReleaseDate[] = "29/11/2021";
 
 // A link, or nothing (and no label) while the build names no address.
@@ -44,7 +44,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     ui->lblImage->setPixmap(IconProvider::loadPixmap(QStringLiteral(":/res/vltr_about.png")));
     ui->lblNotice->setText(QString::fromUtf8(ProductLinks::makerNotice));
-    ui->lblVersion->setText(QStringLiteral("%1 %2").arg(QLatin1String(ProductName), QLatin1String(ProductVersion) + QLatin1Char('W')));
+    ui->lblVersion->setText(QStringLiteral("%1 %2").arg(QLatin1String(ProductName), ProgramVersion::text() + QLatin1Char('W')));
     ui->lbReleaseDate->setText(QStringLiteral("%1: %2").arg(tr("Date"), QLatin1String(ReleaseDate)));
     showLink(ui->lblSLA, QString::fromUtf8(ProductLinks::privacyUrl), tr("privacy statement"));
     const QString site = QString::fromUtf8(ProductLinks::vendorUrl);

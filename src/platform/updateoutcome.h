@@ -1,0 +1,28 @@
+#ifndef UPDATEOUTCOME_H
+#define UPDATEOUTCOME_H
+
+#include <QString>
+
+// What the updater did, left in the drive's settings folder for the next start of the program,
+// which tells the user once and removes it. The updater records Started before it changes
+// anything, so an updater that was killed leaves Started behind.
+class UpdateOutcome
+{
+public:
+    enum State { Started, Installed, Failed };
+
+    State state = Started;
+    QString version; // the package's version
+    QString reason;  // why it failed
+
+    // The file in the drive's "Lockora Settings" folder.
+    static QString pathFor(const QString &root);
+
+    // Replaces the drive's record (temporary file, flushed, renamed over); false with error.
+    bool write(const QString &root, QString *error) const;
+    // Reads the drive's record and removes it: true when there was one. error is set when a
+    // record could not be read or removed.
+    static bool take(const QString &root, UpdateOutcome &outcome, QString *error);
+};
+
+#endif // UPDATEOUTCOME_H
