@@ -1,6 +1,6 @@
 // A restore is all or nothing: staged beside the vault, swapped in one step, undone in one step,
 // and the backup folder is never written.
-#include "backup.h"
+#include "vaultrestore.h"
 #include "backupvault.h"
 #include "filesizelimit.h"
 #include "fileutils.h"
@@ -83,7 +83,7 @@ void TestRestore::init()
 {
     faults = FolderFaults();
     Backup::setFolderHook(&failFolderStep);
-    Backup::setSpaceHook(nullptr);
+    VaultRestore::setSpaceHook(nullptr);
     QVERIFY(m_dir.isValid());
     QDir(m_dir.path()).removeRecursively();
     sessionKey() = seededKey(9);
@@ -108,7 +108,7 @@ void TestRestore::roundTripAndUndo()
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     const QByteArray salt = VEKKey::generateSalt();
 
-    Backup backup;
+    VaultRestore backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), salt, 1000, staging), 0);
     QVERIFY(!staging.isEmpty());
@@ -144,7 +144,7 @@ void TestRestore::roundTripAndUndo()
     // Done again, accepted and the old content dropped: the carried files stay whole.
     QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
     QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
-    QCOMPARE(Backup::settleRestore(vaultFolder()), int(Backup::Settled));
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder()), int(VaultRestore::Settled));
     QVERIFY(!QFileInfo::exists(staging));
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     // The mark that told the copy from the vault's own content goes with the restore's record.
@@ -177,7 +177,7 @@ void TestRestore::failedStagingChangesNothing()
 
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     const QMap<QString, QByteArray> backupBytes = folderBytes(source);
-    Backup backup;
+    VaultRestore backup;
     QString staging = QStringLiteral("unset");
     int result = 0;
     if (fault == QLatin1String("write")) {
@@ -207,14 +207,14 @@ void TestRestore::failedStagingChangesNothing()
 void TestRestore::newVaultFolder()
 {
     const QString target = m_dir.filePath(QStringLiteral("drive/Vault_1"));
-    Backup backup;
+    VaultRestore backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backupFolder(), target, m_key, sessionKey(), QByteArray(), 0, staging), 0);
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(backup.commitRestore(target, staging), 0);
     QCOMPARE(vaultItems(target, m_key), m_backupTime);
     QCOMPARE(backup.undoRestore(target, staging), 0);
-    QCOMPARE(Backup::settleRestore(target), int(Backup::Settled));
+    QCOMPARE(VaultRestore::settleRestore(target), int(VaultRestore::Settled));
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
@@ -228,7 +228,7 @@ void TestRestore::restoreWhileTheLastOneIsRemoved()
     for (int i = 0; i < 200; ++i)
         QVERIFY(writeAll(vaultFolder() + QStringLiteral("/ff/ff%1").arg(i, 30, 10, QLatin1Char('0')), randomBytes(2048)));
     const QString second = m_dir.filePath(QStringLiteral("backup/{id}/2026-01-03_00-00-00"));
-    Backup backup;
+    VaultRestore backup;
     QCOMPARE(backup.folderToFolder(vaultFolder(), second, QStringLiteral("Vault"), 1, m_key), 0);
     const QMap<QString, QByteArray> expected = vaultItems(vaultFolder(), m_key);
     QMap<QString, QByteArray> files = folderBytes(second);
@@ -239,7 +239,7 @@ void TestRestore::restoreWhileTheLastOneIsRemoved()
         QCOMPARE(backup.stageRestore(second, vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging), 0);
         QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
         QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
-        Backup::settleRestoreLater(vaultFolder());
+        VaultRestore::settleRestoreLater(vaultFolder());
         const QMap<QString, QByteArray> now = folderBytes(vaultFolder());
         for (auto it = files.cbegin(); it != files.cend(); ++it) {
             if (it.key() != QLatin1String("/keychain.dat"))
@@ -248,7 +248,7 @@ void TestRestore::restoreWhileTheLastOneIsRemoved()
         QCOMPARE(vaultItems(vaultFolder(), m_key), expected);
     }
     // The next restore waits for the last removal: nothing is left beside the vault.
-    Backup::waitForSettle(vaultFolder());
+    VaultRestore::waitForSettle(vaultFolder());
     QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
 }
@@ -286,7 +286,7 @@ void TestRestore::failedUndoKeepsTheOldContent()
     faults.failExchange = failExchange;
     faults.failRename = failRename;
 
-    Backup backup;
+    VaultRestore backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging), 0);
     if (inCommit) {
@@ -311,7 +311,7 @@ void TestRestore::failedUndoKeepsTheOldContent()
         copyBytes = folderBytes(copyAt);
     }
     // The next restore of the vault: its staging must not take the old content.
-    Backup next;
+    VaultRestore next;
     QString nextStaging;
     const int staged = next.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, nextStaging);
     if (copyUsed) {
@@ -325,7 +325,7 @@ void TestRestore::failedUndoKeepsTheOldContent()
     // The old content is back in the vault's place before the new copy is made.
     QCOMPARE(folderBytes(vaultFolder()), before);
     QCOMPARE(vaultItems(vaultFolder(), m_key), newest);
-    QCOMPARE(Backup::settleRestore(vaultFolder()), int(Backup::Settled));
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder()), int(VaultRestore::Settled));
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     QCOMPARE(folderBytes(vaultFolder()), before);
 }
@@ -350,16 +350,16 @@ void TestRestore::freeSpaceCountsWhatIsWritten()
     }
     // As much room as the backup's visible files and the margin take.
     faults.freeBytes = qint64(Hollin::FileUtils::getDirSize(backupFolder())) + 1024 * 1024;
-    Backup::setSpaceHook(&freeBytes);
+    VaultRestore::setSpaceHook(&freeBytes);
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
-    Backup backup;
+    VaultRestore backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging),
              int(Backup::NoSpace));
     QVERIFY(backup.errorText().contains(QStringLiteral("not enough free space")));
     QCOMPARE(folderBytes(vaultFolder()), before);
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
-    Backup::setSpaceHook(nullptr);
+    VaultRestore::setSpaceHook(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestRestore)

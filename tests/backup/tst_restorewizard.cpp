@@ -1,6 +1,6 @@
 // The restore wizard over vaults in the root: its pages, the key paths, and that a restore
 // replaces a vault completely or, after any failure, leaves it as it was.
-#include "backup.h"
+#include "vaultrestore.h"
 #include "backupvault.h"
 #include "pausedpool.h"
 #include "processvalues.h"
@@ -245,7 +245,7 @@ void TestRestoreWizard::failingLoadRollsBack()
 
     QCOMPARE(folderBytes(vaultFolder()), before);
     // The restored content goes in the background; the next restore waits for it.
-    Backup::waitForSettle(vaultFolder());
+    VaultRestore::waitForSettle(vaultFolder());
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
     QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);

@@ -1,12 +1,12 @@
 #include "restorewizard.h"
 #include "ui_restorewizard.h"
 
-#include "backup.h"
 #include "fileutils.h"
 #include "iconprovider.h"
 #include "processvalues.h"
 #include "uiresources.h"
 #include "utils.h"
+#include "vaultrestore.h"
 #include "vekclock.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
@@ -35,9 +35,9 @@ QString productTitle()
 
 // A new engine object per restore: its cancel flag and error belong to that run. It goes on the
 // GUI thread, whichever thread lets it go last.
-std::shared_ptr<Backup> makeEngine()
+std::shared_ptr<VaultRestore> makeEngine()
 {
-    return std::shared_ptr<Backup>(new Backup, [](Backup *engine) { engine->deleteLater(); });
+    return std::shared_ptr<VaultRestore>(new VaultRestore, [](VaultRestore *engine) { engine->deleteLater(); });
 }
 
 } // namespace
@@ -484,14 +484,14 @@ void RestoreWizard::on_btnRestore_clicked()
     emit restoreStarted();
 
     // Everything the copy needs is copied here: it runs on without the wizard.
-    const std::shared_ptr<Backup> engine = backup;
+    const std::shared_ptr<VaultRestore> engine = backup;
     const QString from = backupFolder;
     const QString to = vaultFolder;
     const VEKKey key = restoreKey;
     const VEKKey wrapping = sessionKey();
     const QByteArray salt = keySalt;
     const int iterations = keyIterations;
-    staging = Backup::stagingFolder(to);
+    staging = VaultRestore::stagingFolder(to);
     stagingWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [=]() {
         QString staged;
         return engine->stageRestore(from, to, key, wrapping, salt, iterations, staged);
@@ -508,7 +508,7 @@ void RestoreWizard::stagingFinished()
         return;
     }
     if (stopRequested) {
-        Backup::settleRestoreLater(vaultFolder);
+        VaultRestore::settleRestoreLater(vaultFolder);
         staging.clear();
         finishWithError(QString());
         return;
@@ -527,7 +527,7 @@ void RestoreWizard::swapIn()
     if (!unlistedVault) {
         vault = listedVault();
         if (!vault) {
-            Backup::settleRestoreLater(vaultFolder);
+            VaultRestore::settleRestoreLater(vaultFolder);
             staging.clear();
             finishWithError(tr("The vault %1 is no longer on this drive.").arg(vaultName));
             return;
@@ -546,7 +546,7 @@ void RestoreWizard::swapIn()
     // Opened copies of the vault's files keep their latest edit in the vault that goes; a store
     // past its bound still holds the vault, which stays as it is (the user was told).
     if (vault && !VEKFileWatcher::beforeItemsLeave({vault})) {
-        Backup::settleRestoreLater(vaultFolder);
+        VaultRestore::settleRestoreLater(vaultFolder);
         staging.clear();
         finishWithError(QString());
         return;
@@ -554,7 +554,7 @@ void RestoreWizard::swapIn()
     // The unload (it may wait for an item lock), the renames and the folder's flush: on the
     // pool, the window painting meanwhile. Told to stop past its wait, the work puts
     // everything back itself.
-    const std::shared_ptr<Backup> engine = backup;
+    const std::shared_ptr<VaultRestore> engine = backup;
     const QString target = vaultFolder;
     const QString staged = staging;
     const auto unloadError = std::make_shared<QString>();
@@ -565,19 +565,19 @@ void RestoreWizard::swapIn()
                     vault->unload();
                 } catch (const VEKException &e) {
                     *unloadError = e.message();
-                    Backup::settleRestore(target);
+                    VaultRestore::settleRestore(target);
                     return int(Backup::CopyFailed);
                 }
             }
             if (stop) {
-                Backup::settleRestore(target);
+                VaultRestore::settleRestore(target);
                 return int(Backup::Cancelled);
             }
             const int result = engine->commitRestore(target, staged);
             if (result == Backup::Ok && stop) {
                 if (engine->undoRestore(target, staged) != Backup::Ok)
                     return int(Backup::UndoFailed);
-                Backup::settleRestore(target);
+                VaultRestore::settleRestore(target);
                 return int(Backup::Cancelled);
             }
             return result;
@@ -601,7 +601,7 @@ void RestoreWizard::swapIn()
             return;
         }
         if (*swapped == Backup::CopyFailed && unloadError->isEmpty())
-            Backup::settleRestoreLater(vaultFolder);
+            VaultRestore::settleRestoreLater(vaultFolder);
         // Nothing was swapped: the old vault is as it was, opened again when it was open.
         failure = reason;
         if (vault && replaced.wasLoaded) {
@@ -687,7 +687,7 @@ void RestoreWizard::loadFinished()
         list.move(list.size() - 1, replaced.position);
     // The restore holds from here: recorded beside the vault, then the new key in the drive's
     // list, so closing the wizard any other way loses nothing.
-    const std::shared_ptr<Backup> engine = backup;
+    const std::shared_ptr<VaultRestore> engine = backup;
     const QString target = vaultFolder;
     const QString listPath = vaultListPath;
     const VEKKey listKey = sessionKey();
@@ -698,7 +698,7 @@ void RestoreWizard::loadFinished()
             return listPath.isEmpty() ? 0 : root->saveToFile(listPath, listKey);
         });
     if (written && *accepted == Backup::Ok)
-        Backup::settleRestoreLater(vaultFolder);
+        VaultRestore::settleRestoreLater(vaultFolder);
     else if (written)
         VEKLOG(VEKLogger::Error).noquote() << "the restore is not recorded:" << backup->errorText();
     if (written && *written != 0)
@@ -726,7 +726,7 @@ void RestoreWizard::rollback(const QString &message)
     if (restored || swapped) {
         // The restored vault unloaded (it may wait for an item lock) and the folders swapped
         // back: on the pool.
-        const std::shared_ptr<Backup> engine = backup;
+        const std::shared_ptr<VaultRestore> engine = backup;
         const QString target = vaultFolder;
         const QString staged = staging;
         const std::optional<int> undone = runWork(
@@ -755,7 +755,7 @@ void RestoreWizard::rollback(const QString &message)
             failureAsBefore = false;
         } else if (swapped && *undone == Backup::Ok) {
             // The restored copy goes in the background.
-            Backup::settleRestoreLater(vaultFolder);
+            VaultRestore::settleRestoreLater(vaultFolder);
         } else if (swapped) {
             // Nothing is removed that could be the only copy: the user learns where it is.
             backInPlace = false;

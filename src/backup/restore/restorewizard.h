@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-class Backup;
+class VaultRestore;
 class QTreeWidgetItem;
 class VEKItemContainer;
 class VEKVault;
@@ -159,7 +159,7 @@ private:
     QString backupFolder;
     Ui::RestoreWizard *ui;
     // Shared with the work that uses it: it outlives the wizard while that work runs.
-    std::shared_ptr<Backup> backup;
+    std::shared_ptr<VaultRestore> backup;
     VEKKey restoreKey;
     VEKFileSystemEntryList vaultList;
     bool readOnlyDevice;

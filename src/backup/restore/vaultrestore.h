@@ -1,0 +1,58 @@
+#ifndef VAULTRESTORE_H
+#define VAULTRESTORE_H
+
+#include "backup.h"
+
+#include <QSet>
+
+// Restore of a vault folder, all or nothing, recorded in an intent beside the vault folder so
+// that no step, cut short anywhere, loses the vault's content (see vaultrestore.cpp). This is
+// the one place that reads, writes and settles those records: the restore wizard, the unlock
+// and the start-up all go through it.
+//
+// stageRestore settles an earlier restore of the vault, then copies the backup into a fresh
+// folder beside the vault folder, writes the key chain (restoreKey wrapped with wrappingKey)
+// and, with a salt, vekkey.dat, checks that the index opens with restoreKey and adds the vault
+// folder's own files that the backup lacks. commitRestore swaps the two folders; undoRestore
+// swaps them back; acceptRestore records that the restored folder holds. settleRestore then
+// removes what is left over (the copy after an undo, the old content after an accept) and
+// undoes a swap that was neither undone nor accepted.
+class VaultRestore : public Backup
+{
+    Q_OBJECT
+
+public:
+    explicit VaultRestore(QObject *parent = nullptr);
+
+    int stageRestore(const QString &backupFolder, const QString &vaultFolder, const VEKKey &restoreKey,
+                     const VEKKey &wrappingKey, const QByteArray &salt, int iterations, QString &staging);
+    int commitRestore(const QString &vaultFolder, const QString &staging);
+    int undoRestore(const QString &vaultFolder, const QString &staging);
+    int acceptRestore(const QString &vaultFolder);
+    // Where the vault's old content lies after UndoFailed or Leftover.
+    QString leftContent() const { return m_left; }
+
+    enum Settlement { Clean = 0, Settled = 1, Unresolved = 2 };
+    // Unresolved touches nothing it cannot prove to be a throw-away copy or the old content of
+    // an accepted restore; left then names where the vault's earlier content lies.
+    static int settleRestore(const QString &vaultFolder, QString *left = nullptr);
+    // settleRestore on the pool: removing thousands of files takes seconds on some disks. The
+    // next restore of the same vault folder waits for it.
+    static void settleRestoreLater(const QString &vaultFolder);
+    // The staging folder name of a vault folder.
+    static QString stagingFolder(const QString &vaultFolder);
+    // Until a settle of the vault folder running on the pool has ended (on a worker).
+    static void waitForSettle(const QString &vaultFolder);
+
+    // Test seam: gives the free bytes of a folder's file system.
+    using SpaceHook = qint64 (*)(const QString &folder);
+    static void setSpaceHook(SpaceHook hook);
+
+private:
+    int carryOver(const QString &vaultFolder, const QString &staging, const QString &relative);
+    static quint64 carriedBytes(const QString &vaultFolder, const QString &relative, const QSet<QString> &planned);
+
+    QString m_left;
+};
+
+#endif // VAULTRESTORE_H
