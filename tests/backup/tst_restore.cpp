@@ -65,6 +65,8 @@ private slots:
     void failedUndoKeepsTheOldContent();
     void freeSpaceCountsWhatIsWritten_data();
     void freeSpaceCountsWhatIsWritten();
+    void unwrittenStagingIsThrownAway_data();
+    void unwrittenStagingIsThrownAway();
 
 private:
     QStringList driveEntries() const
@@ -360,6 +362,53 @@ void TestRestore::freeSpaceCountsWhatIsWritten()
     QCOMPARE(folderBytes(vaultFolder()), before);
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     VaultRestore::setSpaceHook(nullptr);
+}
+
+void TestRestore::unwrittenStagingIsThrownAway_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<bool>("foreign");
+    // A kill just after the marker was made: nothing or part of the token written.
+    QTest::newRow("empty marker") << 0 << false;
+    QTest::newRow("short marker") << 11 << false;
+    // Bytes that are no part of the token say nothing about whose the folder is.
+    QTest::newRow("foreign marker") << 11 << true;
+}
+
+void TestRestore::unwrittenStagingIsThrownAway()
+{
+    QFETCH(int, keep);
+    QFETCH(bool, foreign);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    VaultRestore killed;
+    QString staging;
+    QCOMPARE(killed.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging), 0);
+    // Left as the kill would have: the intent at its staging step, the marker its only entry.
+    const QString marker = staging + QStringLiteral("/.lockora-restore");
+    QByteArray token = readAll(marker);
+    QCOMPARE(token.size(), 32);
+    for (const QString &name : QDir(staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (name != QLatin1String(".lockora-restore"))
+            QVERIFY(QFileInfo(staging + QLatin1Char('/') + name).isDir() ? QDir(staging + QLatin1Char('/') + name).removeRecursively()
+                                                                          : QFile::remove(staging + QLatin1Char('/') + name));
+    }
+    QVERIFY(writeAll(marker, foreign ? QByteArray(keep, 'z') : token.left(keep)));
+
+    VaultRestore next;
+    QString nextStaging;
+    const int staged = next.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, nextStaging);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    if (foreign) {
+        QCOMPARE(staged, int(Backup::Leftover));
+        QCOMPARE(readAll(marker), QByteArray(keep, 'z'));
+        return;
+    }
+    QCOMPARE(staged, 0);
+    QCOMPARE(next.commitRestore(vaultFolder(), nextStaging), 0);
+    QCOMPARE(next.acceptRestore(vaultFolder()), 0);
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder()), int(VaultRestore::Settled));
+    QCOMPARE(driveEntries(), QStringList({ "Vault" }));
+    QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
 }
 
 QTEST_GUILESS_MAIN(TestRestore)

@@ -161,6 +161,29 @@ bool isMarked(const QString &folder, const QByteArray &token)
     return file.read(4 * tokenSize) == token.toHex();
 }
 
+// A staging folder that a kill left just after making its marker: the marker is its only entry
+// and holds less than the whole token, a start of it or nothing. Nothing was copied into it yet.
+bool isUnwrittenStaging(const QString &folder, const QByteArray &token)
+{
+    if (!isRealFolder(folder))
+        return false;
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (entries != QStringList(QLatin1String(markerName)))
+        return false;
+    struct stat info = {};
+    if (::lstat(native(markerPath(folder)).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const QByteArray text = token.toHex();
+    if (info.st_size >= text.size())
+        return false;
+    VEKStoredFile file(markerPath(folder), folder);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray read = file.read(text.size());
+    return read.size() == info.st_size && text.startsWith(read);
+}
+
 bool writeMarker(const QString &folder, const QByteArray &token)
 {
     VEKStoredFile file(markerPath(folder), folder);
@@ -396,6 +419,11 @@ int VaultRestore::settleRestore(const QString &vaultFolder, QString *left)
         break;
     }
 
+    if (intent.state == StagingState && isUnwrittenStaging(p.staging, intent.token)) {
+        VEKLOG(VEKLogger::Warning).noquote() << "removing the unwritten staging folder" << p.staging;
+        if (::unlink(native(markerPath(p.staging)).constData()) != 0 || ::rmdir(native(p.staging).constData()) != 0)
+            VEKLOG(VEKLogger::Error).noquote() << "cannot remove" << p.staging << errnoText();
+    }
     const Layout layout = locate(p, intent.token);
     bool ok = false;
     switch (intent.state) {
