@@ -7,6 +7,7 @@
 #include "restorewizard.h"
 #include "rootvaults.h"
 #include "vekclock.h"
+#include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
 
 #include <QComboBox>
@@ -51,6 +52,8 @@ private slots:
     void noBackupAndHostileHeader();
     void ageColumn();
     void copyInProgressRefuses();
+    void swapRefusedLeavesTheVaultOpen_data();
+    void swapRefusedLeavesTheVaultOpen();
     void screens();
 
 private:
@@ -475,6 +478,49 @@ void TestRestoreWizard::copyInProgressRefuses()
     QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
     QVERIFY(!m_wizard->isRestoring());
     QCOMPARE(folderBytes(vaultFolder()), before);
+}
+
+void TestRestoreWizard::swapRefusedLeavesTheVaultOpen_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("synchronisation scans do not stop") << "scans" << "did not stop in time";
+    // A lock held on the vault: its unload gives up, the vault stays loaded.
+    QTest::newRow("the vault cannot be closed") << "unload" << "could not be closed";
+}
+
+void TestRestoreWizard::swapRefusedLeavesTheVaultOpen()
+{
+    QFETCH(QString, refusal);
+    QFETCH(QString, told);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    QMap<QString, QByteArray> itemsBefore;
+    collectItems(m_vault, QString(), itemsBefore);
+    openWizard();
+    if (refusal == QLatin1String("scans"))
+        m_wizard->setScanStopper([](const QUuid &) { return false; });
+    chooseVault(1);
+    chooseBackup(0);
+    std::unique_ptr<VEKItemTryLocker> held;
+    if (refusal == QLatin1String("unload"))
+        held = std::make_unique<VEKItemTryLocker>(m_vault, false, VEKItem::LockTimeout);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    held.reset();
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    // Nothing was moved: the truth is that the vault is as it was, still open.
+    QVERIFY2(asked.first().text.contains(told), qPrintable(asked.first().text));
+    QVERIFY2(asked.first().text.contains(QStringLiteral("as it was before")), qPrintable(asked.first().text));
+    QVERIFY2(!asked.first().text.contains(QStringLiteral("opened again")), qPrintable(asked.first().text));
+    QVERIFY(m_vault->isLoaded());
+    QMap<QString, QByteArray> items;
+    collectItems(m_vault, QString(), items);
+    QCOMPARE(items, itemsBefore);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    VaultRestore::waitForSettle(vaultFolder());
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
 }
 
 void TestRestoreWizard::screens()

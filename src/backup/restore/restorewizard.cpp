@@ -520,8 +520,12 @@ void RestoreWizard::swapIn()
 {
     // The vault's synchronisation scans end before it is unloaded (bounded; a scan past the
     // bound keeps the vault from being freed under it).
-    if (scanStopper)
-        scanStopper(vaultId);
+    if (scanStopper && !scanStopper(vaultId)) {
+        VaultRestore::settleRestoreLater(vaultFolder);
+        staging.clear();
+        finishWithError(tr("The synchronisation of the vault %1 did not stop in time.").arg(vaultName));
+        return;
+    }
     VEKFileSystem *root = VEKFileSystem::getInstance();
     VEKVault *vault = nullptr;
     if (!unlistedVault) {
@@ -600,7 +604,12 @@ void RestoreWizard::swapIn()
                             false);
             return;
         }
-        if (*swapped == Backup::CopyFailed && unloadError->isEmpty())
+        if (!unloadError->isEmpty()) {
+            // The vault was never closed: it is still open, with all its work.
+            finishWithError(tr("The vault %1 could not be closed: %2").arg(replaced.name, reason));
+            return;
+        }
+        if (*swapped == Backup::CopyFailed)
             VaultRestore::settleRestoreLater(vaultFolder);
         // Nothing was swapped: the old vault is as it was, opened again when it was open.
         failure = reason;
