@@ -146,7 +146,7 @@ int main(int argc, char **argv)
             require(restore.commitRestore(vaultFolder, staging) == 0, "restore swap");
         });
         require(restore.acceptRestore(vaultFolder) == 0, "restore accepted");
-        VaultRestore::settleRestore(vaultFolder);
+        VaultRestore::settleRestore(vaultFolder, VaultRestore::VaultClosed);
         reference = round == 0 ? plain : qMin(reference, plain);
         backupMs = round == 0 ? backedUp : qMin(backupMs, backedUp);
         restoreMs = round == 0 ? restored : qMin(restoreMs, restored);

@@ -53,10 +53,13 @@ int runRestore(const QString &backupFolder, const QString &vaultFolder)
     VaultRestore backup;
     QString staging;
     announce();
+    // As the unlock does before the vaults load: a swap that a kill cut short is undone.
+    if (VaultRestore::settleRestore(vaultFolder, VaultRestore::VaultClosed) == VaultRestore::Unresolved)
+        return 1;
     if (backup.stageRestore(backupFolder, vaultFolder, seededKey(1), seededKey(9), QByteArray(), 0, staging) != 0
         || backup.commitRestore(vaultFolder, staging) != 0 || backup.acceptRestore(vaultFolder) != 0)
         return 1;
-    return VaultRestore::settleRestore(vaultFolder) == VaultRestore::Settled ? 0 : 1;
+    return VaultRestore::settleRestore(vaultFolder, VaultRestore::VaultClosed) == VaultRestore::Settled ? 0 : 1;
 }
 
 // The child: the restore-item dialog puts the revision in place of the data file of "big".
@@ -202,13 +205,14 @@ void TestBackupCrash::killedRestoreLeavesTheVaultWhole()
     // The backups were only read.
     for (int i = 0; i < backups.size(); ++i)
         QCOMPARE(folderBytes(backups[i]), backupBytes[i]);
-    // A later restore takes away what a killed one left beside the vault.
+    // The next unlock and a later restore take away what a killed one left beside the vault.
+    QVERIFY(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed) != VaultRestore::Unresolved);
     VaultRestore backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backups[1], vaultFolder(), seededKey(1), sessionKey(), QByteArray(), 0, staging), 0);
     QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
     QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
-    QCOMPARE(VaultRestore::settleRestore(vaultFolder()), int(VaultRestore::Settled));
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
     const QStringList left = QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QVERIFY2(left == QStringList({ "Vault" }), qPrintable(left.join(QLatin1Char(','))));
     QCOMPARE(vaultItems(vaultFolder(), seededKey(1)), m_stateB);

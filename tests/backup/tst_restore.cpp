@@ -146,7 +146,7 @@ void TestRestore::roundTripAndUndo()
     // Done again, accepted and the old content dropped: the carried files stay whole.
     QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
     QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
-    QCOMPARE(VaultRestore::settleRestore(vaultFolder()), int(VaultRestore::Settled));
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
     QVERIFY(!QFileInfo::exists(staging));
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     // The mark that told the copy from the vault's own content goes with the restore's record.
@@ -216,7 +216,7 @@ void TestRestore::newVaultFolder()
     QCOMPARE(backup.commitRestore(target, staging), 0);
     QCOMPARE(vaultItems(target, m_key), m_backupTime);
     QCOMPARE(backup.undoRestore(target, staging), 0);
-    QCOMPARE(VaultRestore::settleRestore(target), int(VaultRestore::Settled));
+    QCOMPARE(VaultRestore::settleRestore(target, VaultRestore::VaultClosed), int(VaultRestore::Settled));
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
@@ -312,22 +312,33 @@ void TestRestore::failedUndoKeepsTheOldContent()
         QCOMPARE(::utime(QFile::encodeName(index).constData(), &times), 0);
         copyBytes = folderBytes(copyAt);
     }
-    // The next restore of the vault: its staging must not take the old content.
+    // The next restore of the vault, which may be loaded meanwhile: its staging must not take
+    // the old content, nor move a folder under the loaded vault.
+    const QStringList entries = driveEntries();
+    const QMap<QString, QByteArray> atVault = folderBytes(vaultFolder());
     VaultRestore next;
     QString nextStaging;
-    const int staged = next.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, nextStaging);
+    QCOMPARE(next.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, nextStaging),
+             int(Backup::Leftover));
+    QCOMPARE(next.leftContent(), left);
+    QCOMPARE(folderBytes(left), before);
+    QCOMPARE(driveEntries(), entries);
+    QCOMPARE(folderBytes(vaultFolder()), atVault);
     if (copyUsed) {
-        QCOMPARE(staged, int(Backup::Leftover));
-        QCOMPARE(next.leftContent(), left);
+        QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Unresolved));
         QCOMPARE(folderBytes(left), before);
         QCOMPARE(folderBytes(copyAt), copyBytes);
         return;
     }
-    QCOMPARE(staged, 0);
-    // The old content is back in the vault's place before the new copy is made.
+    // The unlock, before the vaults load: the old content is back in the vault's place.
+    QString told;
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed, &told), int(VaultRestore::PutBack));
+    QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     QCOMPARE(folderBytes(vaultFolder()), before);
     QCOMPARE(vaultItems(vaultFolder(), m_key), newest);
-    QCOMPARE(VaultRestore::settleRestore(vaultFolder()), int(VaultRestore::Settled));
+    QCOMPARE(next.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, nextStaging), 0);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     QCOMPARE(folderBytes(vaultFolder()), before);
 }
@@ -406,7 +417,7 @@ void TestRestore::unwrittenStagingIsThrownAway()
     QCOMPARE(staged, 0);
     QCOMPARE(next.commitRestore(vaultFolder(), nextStaging), 0);
     QCOMPARE(next.acceptRestore(vaultFolder()), 0);
-    QCOMPARE(VaultRestore::settleRestore(vaultFolder()), int(VaultRestore::Settled));
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
 }

@@ -569,19 +569,19 @@ void RestoreWizard::swapIn()
                     vault->unload();
                 } catch (const VEKException &e) {
                     *unloadError = e.message();
-                    VaultRestore::settleRestore(target);
+                    VaultRestore::settleRestore(target, VaultRestore::VaultMayBeOpen);
                     return int(Backup::CopyFailed);
                 }
             }
             if (stop) {
-                VaultRestore::settleRestore(target);
+                VaultRestore::settleRestore(target, VaultRestore::VaultClosed);
                 return int(Backup::Cancelled);
             }
             const int result = engine->commitRestore(target, staged);
             if (result == Backup::Ok && stop) {
                 if (engine->undoRestore(target, staged) != Backup::Ok)
                     return int(Backup::UndoFailed);
-                VaultRestore::settleRestore(target);
+                VaultRestore::settleRestore(target, VaultRestore::VaultClosed);
                 return int(Backup::Cancelled);
             }
             return result;

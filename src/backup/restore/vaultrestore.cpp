@@ -378,7 +378,7 @@ void VaultRestore::setSpaceHook(SpaceHook hook)
     spaceHook = hook;
 }
 
-int VaultRestore::settleRestore(const QString &vaultFolder, QString *left)
+int VaultRestore::settleRestore(const QString &vaultFolder, VaultState vaultState, QString *left)
 {
     const Places p(vaultFolder);
     // Empty folders hold nothing: a kill between making one and marking it. Nor do the
@@ -398,7 +398,7 @@ int VaultRestore::settleRestore(const QString &vaultFolder, QString *left)
     switch (readIntent(p, intent)) {
     case NoIntent:
         // An earlier program's restore: its old content goes back in place; nothing is removed.
-        if (!exists(p.vault) && isRealFolder(p.replaced)) {
+        if (vaultState == VaultClosed && !exists(p.vault) && isRealFolder(p.replaced)) {
             VEKLOG(VEKLogger::Warning).noquote() << "putting back" << p.vault;
             Backup::renameNoReplace(p.replaced, p.vault);
         }
@@ -426,6 +426,7 @@ int VaultRestore::settleRestore(const QString &vaultFolder, QString *left)
     }
     const Layout layout = locate(p, intent.token);
     bool ok = false;
+    bool putBackDone = false;
     switch (intent.state) {
     case StagingState:
         ok = (layout.copy == AtStaging || layout.copy == Nowhere) && (layout.old == AtVault || layout.old == Nowhere)
@@ -437,7 +438,18 @@ int VaultRestore::settleRestore(const QString &vaultFolder, QString *left)
         indexStamp(p.vault, size, time);
         // A copy in the vault's place that was opened and changed since holds the user's work.
         const bool inUse = layout.copy == AtVault && (size != intent.indexSize || time != intent.indexTime);
+        const bool inPlace = (layout.copy == AtStaging || layout.copy == Nowhere)
+                             && (layout.old == AtVault || layout.old == Nowhere);
+        // A loaded vault holds the index of whatever its folder holds: its next save would
+        // write that index over the content put back. Only a closed vault's folder is moved.
+        if (!inUse && !inPlace && vaultState == VaultMayBeOpen) {
+            if (left)
+                *left = oldContentAt(p, intent.token);
+            return Pending;
+        }
         ok = !inUse && putBack(p, intent.token) && (!isMarked(p.staging, intent.token) || dropCopy(p.staging));
+        if (ok && !inPlace)
+            putBackDone = true;
         break;
     }
     case DoneState:
@@ -453,7 +465,7 @@ int VaultRestore::settleRestore(const QString &vaultFolder, QString *left)
         break;
     }
     if (ok && removeIntent(p))
-        return Settled;
+        return putBackDone ? PutBack : Settled;
     const QString where = oldContentAt(p, intent.token);
     VEKLOG(VEKLogger::Error).noquote() << "an earlier restore of" << p.vault << "is left as it is; the vault's content lies in" << where;
     if (left)
@@ -470,8 +482,37 @@ void VaultRestore::settleRestoreLater(const QString &vaultFolder)
     QFuture<void> earlier = settles.running.take(folder);
     settles.running.insert(folder, QtConcurrent::run(QThreadPool::globalInstance(), [folder, earlier]() mutable {
         earlier.waitForFinished();
-        settleRestore(folder);
+        settleRestore(folder, VaultMayBeOpen);
     }));
+}
+
+QFuture<QVector<VaultRestore::Outcome>> VaultRestore::settleClosed(const QStringList &vaultFolders)
+{
+    QStringList folders;
+    for (const QString &folder : vaultFolders)
+        folders << Places(folder).vault;
+    folders.removeDuplicates();
+    PendingSettles &settles = pendingSettles();
+    QMutexLocker locker(&settles.lock);
+    QVector<QFuture<void>> earlier;
+    for (const QString &folder : qAsConst(folders))
+        earlier << settles.running.take(folder);
+    const QFuture<QVector<Outcome>> settling =
+        QtConcurrent::run(QThreadPool::globalInstance(), [folders, earlier]() mutable {
+            for (QFuture<void> &running : earlier)
+                running.waitForFinished();
+            QVector<Outcome> outcomes;
+            for (const QString &folder : folders) {
+                Outcome outcome;
+                outcome.vaultFolder = folder;
+                outcome.settlement = settleRestore(folder, VaultClosed, &outcome.left);
+                outcomes << outcome;
+            }
+            return outcomes;
+        });
+    for (const QString &folder : qAsConst(folders))
+        settles.running.insert(folder, QFuture<void>(settling));
+    return settling;
 }
 
 QString VaultRestore::stagingFolder(const QString &vaultFolder)
@@ -554,8 +595,17 @@ int VaultRestore::stageRestore(const QString &backupFolder, const QString &vault
     const Places p(vaultFolder);
     // A settle of this vault's last restore still running would take the new copy's name.
     waitForSettleOf(p.vault);
+    // The vault may be loaded meanwhile: only what cannot be its folder is settled here.
     QString left;
-    if (settleRestore(p.vault, &left) == Unresolved) {
+    const int settled = settleRestore(p.vault, VaultMayBeOpen, &left);
+    if (settled == Pending) {
+        m_left = left;
+        return fail(Leftover, tr("An earlier restore of this vault was cut short. It is undone the next time the "
+                                 "vaults are unlocked: lock them, unlock them and restore again. The vault's "
+                                 "earlier content lies in %1.")
+                                  .arg(QDir::toNativeSeparators(left)));
+    }
+    if (settled == Unresolved) {
         m_left = left;
         return fail(Leftover, tr("An earlier restore of this vault did not finish, and its folders are left as they "
                                  "are. The vault's earlier content lies in %1.")

@@ -3,7 +3,10 @@
 
 #include "backup.h"
 
+#include <QFuture>
 #include <QSet>
+#include <QStringList>
+#include <QVector>
 
 // Restore of a vault folder, all or nothing, recorded in an intent beside the vault folder so
 // that no step, cut short anywhere, loses the vault's content (see vaultrestore.cpp). This is
@@ -32,13 +35,28 @@ public:
     // Where the vault's old content lies after UndoFailed or Leftover.
     QString leftContent() const { return m_left; }
 
-    enum Settlement { Clean = 0, Settled = 1, Unresolved = 2 };
-    // Unresolved touches nothing it cannot prove to be a throw-away copy or the old content of
-    // an accepted restore; left then names where the vault's earlier content lies.
-    static int settleRestore(const QString &vaultFolder, QString *left = nullptr);
-    // settleRestore on the pool: removing thousands of files takes seconds on some disks. The
-    // next restore of the same vault folder waits for it.
+    // Clean: no record; Settled: what was left over is gone; PutBack: a swap that was neither
+    // undone nor accepted was undone, the vault's earlier content is back in its folder;
+    // Unresolved: nothing it cannot prove to be a throw-away copy or the old content of an
+    // accepted restore is touched; Pending: such a swap waits for a settle with the vault
+    // closed. left names where the vault's earlier content lies for the last two.
+    enum Settlement { Clean = 0, Settled = 1, Unresolved = 2, PutBack = 3, Pending = 4 };
+    // Whether a loaded vault may use the vault folder. Its folder is moved only when closed:
+    // at the unlock before the vaults load, and by a restore after it unloaded the vault.
+    enum VaultState { VaultClosed, VaultMayBeOpen };
+    static int settleRestore(const QString &vaultFolder, VaultState vaultState, QString *left = nullptr);
+    // settleRestore on the pool, the vault perhaps open: removing thousands of files takes
+    // seconds on some disks. The next restore of the same vault folder waits for it.
     static void settleRestoreLater(const QString &vaultFolder);
+    // settleRestore of closed vaults' folders on the pool, one after the other, after any
+    // settle of them still running; a restore of one of them waits for it.
+    struct Outcome
+    {
+        QString vaultFolder;
+        int settlement = Clean;
+        QString left;
+    };
+    static QFuture<QVector<Outcome>> settleClosed(const QStringList &vaultFolders);
     // The staging folder name of a vault folder.
     static QString stagingFolder(const QString &vaultFolder);
     // Until a settle of the vault folder running on the pool has ended (on a worker).
