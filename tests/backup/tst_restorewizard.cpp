@@ -1,6 +1,7 @@
 // The restore wizard over vaults in the root: its pages, the key paths, and that a restore
 // replaces a vault completely or, after any failure, leaves it as it was.
 #include "vaultrestore.h"
+#include "askedboxes.h"
 #include "backupvault.h"
 #include "pausedpool.h"
 #include "processvalues.h"
@@ -26,6 +27,33 @@
 namespace {
 
 // The undo's exchange (the second of the restore) fails with an I/O error.
+// A runner whose wait for the step named `what` runs out: the step runs to its end first
+// (endsFirst) or is kept to run when the test says, as a worker that was late would.
+struct LateStep
+{
+    QString what;
+    bool endsFirst = false;
+    std::function<int()> pending;
+
+    RestoreWizard::Runner runner()
+    {
+        return [this](const QString &step, RestoreWizard::Work work) -> std::optional<int> {
+            const std::atomic_bool stop{false};
+            if (step != what)
+                return work(stop);
+            if (endsFirst) {
+                work(stop);
+                return std::nullopt;
+            }
+            pending = [work]() {
+                const std::atomic_bool late{false};
+                return work(late);
+            };
+            return std::nullopt;
+        };
+    }
+};
+
 int exchangeCount = 0;
 int failSecondExchange(Backup::FolderStep step, const QString &, const QString &)
 {
@@ -52,6 +80,9 @@ private slots:
     void noBackupAndHostileHeader();
     void ageColumn();
     void copyInProgressRefuses();
+    void swapEndsAfterItsWait_data();
+    void swapEndsAfterItsWait();
+    void putBackEndsAfterItsWait();
     void swapRefusedLeavesTheVaultOpen_data();
     void swapRefusedLeavesTheVaultOpen();
     void screens();
@@ -78,6 +109,8 @@ private:
     void chooseVault(int index);
     void chooseBackup(int row);
     bool restoreAndWait();
+    // The vault objects of the tree on the vault folder.
+    QList<VEKVault *> vaultsOnTheFolder() const;
 
     QTemporaryDir m_dir;
     const VEKKey m_key = seededKey(1);
@@ -160,6 +193,17 @@ bool TestRestoreWizard::restoreAndWait()
     QSignalSpy ended(m_wizard.data(), &RestoreWizard::restoreEnded);
     click("btnRestore");
     return ended.count() > 0 || ended.wait(30000);
+}
+
+QList<VEKVault *> TestRestoreWizard::vaultsOnTheFolder() const
+{
+    QList<VEKVault *> on;
+    for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
+        auto *vault = qobject_cast<VEKVault *>(child);
+        if (vault && QDir::cleanPath(vault->getPhysicalPath()) == QDir::cleanPath(vaultFolder()))
+            on << vault;
+    }
+    return on;
 }
 
 void TestRestoreWizard::listedRoundTrip()
@@ -478,6 +522,94 @@ void TestRestoreWizard::copyInProgressRefuses()
     QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
     QVERIFY(!m_wizard->isRestoring());
     QCOMPARE(folderBytes(vaultFolder()), before);
+}
+
+void TestRestoreWizard::swapEndsAfterItsWait_data()
+{
+    QTest::addColumn<bool>("endsFirst");
+    // The swap committed as the wait ran out: its result still counts, the restore goes on.
+    QTest::newRow("committed as the wait ran out") << true;
+    // The swap commits after the wizard gave up on it: it undoes itself and says so.
+    QTest::newRow("committed after the wizard gave up") << false;
+}
+
+void TestRestoreWizard::swapEndsAfterItsWait()
+{
+    QFETCH(bool, endsFirst);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    LateStep late;
+    late.what = QStringLiteral("Putting the restored vault in place");
+    late.endsFirst = endsFirst;
+    openWizard();
+    m_wizard->setRunner(late.runner());
+    chooseVault(1);
+    chooseBackup(0);
+    QVERIFY(restoreAndWait());
+    if (endsFirst) {
+        QCOMPARE(page(), int(RestoreWizard::DonePage));
+        QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
+        QCOMPARE(vaultsOnTheFolder().size(), 1);
+        QVERIFY(vaultsOnTheFolder().first()->isLoaded());
+        QMap<QString, QByteArray> items;
+        collectItems(vaultsOnTheFolder().first(), QString(), items);
+        QCOMPARE(items, m_backupTime);
+        return;
+    }
+    QVERIFY(late.pending);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(late.pending(), int(Backup::Ok));
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
+    const QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("was undone")) && told.first().contains(QStringLiteral("as it was before")),
+             qPrintable(told.first()));
+    // Nothing of the backup is left in the vault's place, nor beside it: the next restore may run.
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+}
+
+void TestRestoreWizard::putBackEndsAfterItsWait()
+{
+    // The restored index opens with the key but is cut short: its load fails after the swap.
+    const QString backupIndex = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")) + QStringLiteral("/index.dat");
+    const QByteArray index = readAll(backupIndex);
+    QVERIFY(QFile::remove(backupIndex));
+    QVERIFY(writeAll(backupIndex, index.left(index.size() - 40)));
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    const VEKFileSystemEntryList listBefore = VEKFileSystem::getInstance()->getVaultList();
+    LateStep late;
+    late.what = QStringLiteral("Putting the vault back");
+    openWizard();
+    m_wizard->setRunner(late.runner());
+    chooseVault(1);
+    chooseBackup(0);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(!told.first().contains(QStringLiteral("as it was before")), qPrintable(told.first()));
+    // Never two vault objects on one folder: while the put-back runs, the restored one stays.
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 1);
+
+    QVERIFY(late.pending);
+    QCOMPARE(late.pending(), int(Backup::Ok));
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
+    told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("as it was before")), qPrintable(told.first()));
+    // Then the old vault takes the restored one's place, on its own content.
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 1);
+    QVERIFY(vaultsOnTheFolder().first()->getKey() == m_key);
+    QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
 }
 
 void TestRestoreWizard::swapRefusedLeavesTheVaultOpen_data()

@@ -17,6 +17,7 @@
 #include "vekvault.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QDir>
 #include <QEvent>
@@ -27,6 +28,18 @@
 using Hollin::FileUtils;
 
 namespace {
+
+// What the user learns of a swap or put-back that ended after its wait, checked on the disk.
+QString lateOutcome(const QString &name, const QString &vaultFolder, bool undone, const QString &left)
+{
+    if (undone && VaultRestore::holdsItsOwnContent(vaultFolder))
+        return RestoreWizard::tr("The restore of the vault %1 ended after its wait and was undone. The vault is as it "
+                                 "was before.")
+            .arg(name);
+    return RestoreWizard::tr("The restore of the vault %1 ended after its wait and could not be undone. The vault's "
+                             "earlier content lies in %2.")
+        .arg(name, QDir::toNativeSeparators(left.isEmpty() ? QFileInfo(vaultFolder).absolutePath() : left));
+}
 
 QString productTitle()
 {
@@ -562,7 +575,17 @@ void RestoreWizard::swapIn()
     const QString target = vaultFolder;
     const QString staged = staging;
     const auto unloadError = std::make_shared<QString>();
-    const std::optional<int> swapped = runWork(
+    const QString swappedName = vaultName;
+    // Nobody takes over a swap that ends after the wizard gave up on it: it is undone.
+    const auto lateSwap = [engine, target, staged, name = swappedName](int result) {
+        bool undone = result != Backup::UndoFailed;
+        if (result == Backup::Ok)
+            undone = engine->undoRestore(target, staged) == Backup::Ok;
+        if (undone)
+            VaultRestore::settleRestore(target, VaultRestore::VaultMayBeOpen);
+        return lateOutcome(name, target, undone, engine->leftContent());
+    };
+    const std::optional<int> swapped = runHandedOff(
         tr("Putting the restored vault in place"), [engine, vault, target, staged, unloadError](const std::atomic_bool &stop) {
             if (vault) {
                 try {
@@ -585,9 +608,11 @@ void RestoreWizard::swapIn()
                 return int(Backup::Cancelled);
             }
             return result;
-        });
+        },
+        lateSwap);
     if (!swapped) {
-        // It ends in the background, putting back what it moved; the vault stays in the list.
+        // It ends in the background, putting back what it moved, and says so; the vault stays
+        // in the list.
         staging.clear();
         failureAsBefore = false;
         finishWithError(QString());
@@ -738,8 +763,29 @@ void RestoreWizard::rollback(const QString &message)
         const std::shared_ptr<VaultRestore> engine = backup;
         const QString target = vaultFolder;
         const QString staged = staging;
-        const std::optional<int> undone = runWork(
-            tr("Putting the vault back"), [engine, restored, swapped, target, staged](const std::atomic_bool &) {
+        const QString name = replaced.present ? replaced.name : vaultName;
+        const auto latePutBack = [engine, swapped, target, name](int result) {
+            const bool undone = result == Backup::Ok;
+            if (undone && swapped)
+                VaultRestore::settleRestore(target, VaultRestore::VaultMayBeOpen);
+            return lateOutcome(name, target, undone, engine->leftContent());
+        };
+        // Past its wait the restored vault stays the one object on the folder until the put-back
+        // has ended; then the old vault takes its place.
+        const QPointer<VEKVault> lateRestored = restored;
+        const Replaced lateReplaced = replaced;
+        const auto lateTree = [lateRestored, lateReplaced]() {
+            VEKFileSystem *root = VEKFileSystem::getInstance();
+            if (lateRestored && root->getChildren().contains(lateRestored.data()))
+                root->detachChild(lateRestored->getName());
+            if (lateReplaced.present) {
+                root->addVault(lateReplaced.name, lateReplaced.folder, lateReplaced.cipherId, lateReplaced.key);
+                root->getVaultList() = lateReplaced.list;
+            }
+        };
+        const std::optional<int> undone = runHandedOff(
+            tr("Putting the vault back"),
+            [engine, restored, swapped, target, staged](const std::atomic_bool &) {
                 if (restored) {
                     try {
                         restored->unload();
@@ -748,7 +794,8 @@ void RestoreWizard::rollback(const QString &message)
                     }
                 }
                 return swapped ? engine->undoRestore(target, staged) : int(Backup::Ok);
-            });
+            },
+            latePutBack, lateTree);
         // Past its wait the unload may still hold the vault: it stays where it is then.
         if (restored && undone) {
             try {
@@ -759,9 +806,11 @@ void RestoreWizard::rollback(const QString &message)
         }
         restoredVault = nullptr;
         if (!undone) {
-            // It goes on in the background; the window said the drive did not answer.
-            backInPlace = false;
+            // It goes on in the background and says how it ended; the window said the drive
+            // did not answer. The old vault comes back only then, never beside the restored one.
             failureAsBefore = false;
+            replaced.present = false;
+            failure += QLatin1Char('\n') + tr("The vault is being put back; you are told when that has ended.");
         } else if (swapped && *undone == Backup::Ok) {
             // The restored copy goes in the background.
             VaultRestore::settleRestoreLater(vaultFolder);
@@ -844,6 +893,56 @@ std::optional<int> RestoreWizard::runWork(const QString &what, Work work)
     } catch (const VEKException &e) {
         return qMax(e.code(), 1);
     }
+}
+
+std::optional<int> RestoreWizard::runHandedOff(const QString &what, Work work, LateEnd lateEnd, LateTree lateTree)
+{
+    // Who comes second, the work ending or the wizard giving up, learns so from the first.
+    enum { Waiting, Delivered, GivenUp };
+    struct Handoff
+    {
+        std::atomic<int> state{Waiting};
+        int result = 0;
+    };
+    const auto handoff = std::make_shared<Handoff>();
+    const QPointer<QWidget> window = parentWidget();
+    const QString title = windowTitle();
+    const std::optional<int> result =
+        runWork(what, [work, lateEnd, lateTree, handoff, window, title](const std::atomic_bool &stop) {
+            int ended = 0;
+            try {
+                ended = work(stop);
+            } catch (const VEKException &e) {
+                ended = qMax(e.code(), 1);
+            }
+            handoff->result = ended;
+            int waiting = Waiting;
+            if (handoff->state.compare_exchange_strong(waiting, Delivered))
+                return ended;
+            const QString told = lateEnd(ended);
+            VEKLOG(VEKLogger::Info).noquote() << "restore work ended after its wait:" << told;
+            QMetaObject::invokeMethod(
+                qApp,
+                [window, title, told, lateTree]() {
+                    if (lateTree) {
+                        try {
+                            lateTree();
+                        } catch (const VEKException &e) {
+                            VEKLOG(VEKLogger::Error) << "cannot put the vault tree in step:" << e.message();
+                        }
+                    }
+                    if (!told.isEmpty())
+                        VEKMessageBox::show(window, QMessageBox::Warning, title, told);
+                },
+                Qt::QueuedConnection);
+            return ended;
+        });
+    if (result)
+        return result;
+    int waiting = Waiting;
+    if (handoff->state.compare_exchange_strong(waiting, GivenUp))
+        return std::nullopt;
+    return handoff->result;
 }
 
 int RestoreWizard::percent() const

@@ -147,6 +147,13 @@ private:
     void endRestore();
     int percent() const;
     std::optional<int> runWork(const QString &what, Work work);
+    // Work that may end after its wait ran out. When it ends after the wizard gave up on it,
+    // lateEnd (on the worker) settles what it left and says what the user is told, and
+    // afterwards (on the GUI thread, when given) puts the vault tree in step; neither touches
+    // the wizard. When it ended just as the wait ran out, its result counts as on time.
+    using LateEnd = std::function<QString(int result)>;
+    using LateTree = std::function<void()>;
+    std::optional<int> runHandedOff(const QString &what, Work work, LateEnd lateEnd, LateTree lateTree = {});
     void reloadOld(VEKVault *vault);
 
     qint64 totalBytes = 1; // -1 while the running restore has not measured the backup yet

@@ -515,6 +515,16 @@ QFuture<QVector<VaultRestore::Outcome>> VaultRestore::settleClosed(const QString
     return settling;
 }
 
+bool VaultRestore::holdsItsOwnContent(const QString &vaultFolder)
+{
+    const Places p(vaultFolder);
+    Intent intent;
+    const IntentStatus status = readIntent(p, intent);
+    if (status == IntentDamaged || (status == IntentRead && intent.state != StagingState))
+        return false;
+    return !exists(markerPath(p.vault)) && !exists(p.replaced);
+}
+
 QString VaultRestore::stagingFolder(const QString &vaultFolder)
 {
     return Places(vaultFolder).staging;

@@ -57,6 +57,9 @@ public:
         QString left;
     };
     static QFuture<QVector<Outcome>> settleClosed(const QStringList &vaultFolders);
+    // Whether the vault folder holds its own content: no copy of a backup in its place, no swap
+    // under way, nothing put aside.
+    static bool holdsItsOwnContent(const QString &vaultFolder);
     // The staging folder name of a vault folder.
     static QString stagingFolder(const QString &vaultFolder);
     // Until a settle of the vault folder running on the pool has ended (on a worker).
