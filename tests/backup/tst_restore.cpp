@@ -6,6 +6,9 @@
 #include "fileutils.h"
 #include "processvalues.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <cerrno>
@@ -48,6 +51,12 @@ qint64 freeBytes(const QString &)
     return faults.freeBytes;
 }
 
+QSemaphore folderWaits;
+void countFolderWait(const QString &)
+{
+    folderWaits.release();
+}
+
 } // namespace
 
 class TestRestore : public QObject
@@ -67,6 +76,8 @@ private slots:
     void freeSpaceCountsWhatIsWritten();
     void unwrittenStagingIsThrownAway_data();
     void unwrittenStagingIsThrownAway();
+    void swapTakesOnlyItsOwnStaging();
+    void restoreWaitsForWorkOnTheFolder();
 
 private:
     QStringList driveEntries() const
@@ -420,6 +431,55 @@ void TestRestore::unwrittenStagingIsThrownAway()
     QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
+}
+
+void TestRestore::swapTakesOnlyItsOwnStaging()
+{
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    // An earlier restore's staging was given up and settled; a later one staged since.
+    VaultRestore earlier;
+    QString earlierStaging;
+    QCOMPARE(earlier.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, earlierStaging), 0);
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultMayBeOpen), int(VaultRestore::Settled));
+    VaultRestore later;
+    QString laterStaging;
+    QCOMPARE(later.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, laterStaging), 0);
+    QCOMPARE(laterStaging, earlierStaging);
+    // The earlier one's swap, late, neither takes the later copy nor undoes or accepts it.
+    QCOMPARE(earlier.commitRestore(vaultFolder(), earlierStaging), int(Backup::CopyFailed));
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(later.commitRestore(vaultFolder(), laterStaging), 0);
+    QCOMPARE(earlier.undoRestore(vaultFolder(), earlierStaging), int(Backup::UndoFailed));
+    QCOMPARE(earlier.acceptRestore(vaultFolder()), int(Backup::CopyFailed));
+    QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
+    QCOMPARE(later.undoRestore(vaultFolder(), laterStaging), 0);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+}
+
+void TestRestore::restoreWaitsForWorkOnTheFolder()
+{
+    VaultRestore::setFolderWaitHook(&countFolderWait);
+    const auto hookGone = qScopeGuard([] { VaultRestore::setFolderWaitHook(nullptr); });
+    folderWaits.acquire(folderWaits.available());
+    // A swap that outlived its wait still holds the folder.
+    std::shared_ptr<VaultRestore::FolderHold> hold = VaultRestore::holdFolder(vaultFolder());
+    const QString backup = backupFolder();
+    const QString vault = vaultFolder();
+    const VEKKey key = m_key;
+    const VEKKey wrapping = sessionKey();
+    QFuture<int> staged = QtConcurrent::run([backup, vault, key, wrapping]() {
+        VaultRestore next;
+        QString staging;
+        return next.stageRestore(backup, vault, key, wrapping, QByteArray(), 0, staging);
+    });
+    QVERIFY(folderWaits.tryAcquire(1, 10000));
+    // Nothing is made beside the vault while the work runs.
+    QVERIFY(!staged.isFinished());
+    QCOMPARE(driveEntries(), QStringList({ "Vault" }));
+    hold.reset();
+    staged.waitForFinished();
+    QCOMPARE(staged.result(), 0);
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
 }
 
 QTEST_GUILESS_MAIN(TestRestore)

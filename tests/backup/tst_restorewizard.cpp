@@ -54,6 +54,14 @@ struct LateStep
     }
 };
 
+// What a restore does when it finds work holding its vault folder, before it waits.
+std::function<void()> onFolderWait;
+void folderWait(const QString &)
+{
+    if (onFolderWait)
+        onFolderWait();
+}
+
 int exchangeCount = 0;
 int failSecondExchange(Backup::FolderStep step, const QString &, const QString &)
 {
@@ -83,6 +91,7 @@ private slots:
     void swapEndsAfterItsWait_data();
     void swapEndsAfterItsWait();
     void putBackEndsAfterItsWait();
+    void lateSwapIsSerialisedWithTheNextRestore();
     void swapRefusedLeavesTheVaultOpen_data();
     void swapRefusedLeavesTheVaultOpen();
     void screens();
@@ -154,6 +163,8 @@ void TestRestoreWizard::cleanup()
 {
     delete m_wizard;
     Backup::setFolderHook(nullptr);
+    VaultRestore::setFolderWaitHook(nullptr);
+    onFolderWait = nullptr;
     VEKMessageBox::setAnswersRequired(false);
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
     clearRootVaults();
@@ -608,6 +619,62 @@ void TestRestoreWizard::putBackEndsAfterItsWait()
     QVERIFY(vaultsOnTheFolder().first()->getKey() == m_key);
     QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);
     QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
+}
+
+void TestRestoreWizard::lateSwapIsSerialisedWithTheNextRestore()
+{
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    // The first restore gives up on its swap before the swap has run.
+    LateStep first;
+    first.what = QStringLiteral("Putting the restored vault in place");
+    openWizard();
+    m_wizard->setRunner(first.runner());
+    chooseVault(1);
+    chooseBackup(0);
+    QVERIFY(restoreAndWait());
+    QVERIFY(first.pending);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    delete m_wizard;
+
+    // The late swap runs while the next restore of the vault is under way: before that
+    // restore stages (it waits for it), or at the latest when that one swaps.
+    std::atomic_int lateResult{-1};
+    const auto runLate = [&first, &lateResult]() {
+        if (first.pending) {
+            const std::function<int()> late = std::move(first.pending);
+            first.pending = nullptr;
+            lateResult = late();
+        }
+    };
+    onFolderWait = runLate;
+    VaultRestore::setFolderWaitHook(&folderWait);
+    openWizard();
+    m_wizard->setRunner([&runLate](const QString &what, RestoreWizard::Work work) -> std::optional<int> {
+        if (what == QLatin1String("Putting the restored vault in place"))
+            runLate();
+        const std::atomic_bool stop{false};
+        return work(stop);
+    });
+    chooseVault(1);
+    chooseBackup(0);
+    // The late swap's report.
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
+    QCOMPARE(lateResult.load(), int(Backup::Ok));
+    const QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("was undone")), qPrintable(told.first()));
+    // The next restore did what it said: the vault holds the backup, and nothing lies beside it.
+    QCOMPARE(page(), int(RestoreWizard::DonePage));
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QMap<QString, QByteArray> items;
+    collectItems(vaultsOnTheFolder().first(), QString(), items);
+    QCOMPARE(items, m_backupTime);
+    QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
+    VaultRestore::waitForSettle(vaultFolder());
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
 }

@@ -858,6 +858,9 @@ void RestoreWizard::finishWithError(const QString &message, bool asBefore)
     showPage(ConfirmPage);
     if (!message.isEmpty()) {
         VEKLOG(VEKLogger::Error).noquote() << "restore failed:" << message;
+        // Said only when the folder shows it: no copy in the vault's place, no swap under way.
+        if (asBefore && !vaultFolder.isEmpty() && !VaultRestore::holdsItsOwnContent(vaultFolder))
+            asBefore = false;
         if (!stopRequested)
             VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                                 asBefore ? tr("The vault could not be restored. It is as it was before.\n%1").arg(message)
@@ -907,8 +910,10 @@ std::optional<int> RestoreWizard::runHandedOff(const QString &what, Work work, L
     const auto handoff = std::make_shared<Handoff>();
     const QPointer<QWidget> window = parentWidget();
     const QString title = windowTitle();
+    // A later restore of the folder waits until this work and what it leaves have ended.
+    const auto hold = VaultRestore::holdFolder(vaultFolder);
     const std::optional<int> result =
-        runWork(what, [work, lateEnd, lateTree, handoff, window, title](const std::atomic_bool &stop) {
+        runWork(what, [work, lateEnd, lateTree, handoff, window, title, hold](const std::atomic_bool &stop) {
             int ended = 0;
             try {
                 ended = work(stop);
@@ -917,9 +922,12 @@ std::optional<int> RestoreWizard::runHandedOff(const QString &what, Work work, L
             }
             handoff->result = ended;
             int waiting = Waiting;
-            if (handoff->state.compare_exchange_strong(waiting, Delivered))
+            if (handoff->state.compare_exchange_strong(waiting, Delivered)) {
+                hold->release();
                 return ended;
+            }
             const QString told = lateEnd(ended);
+            hold->release();
             VEKLOG(VEKLogger::Info).noquote() << "restore work ended after its wait:" << told;
             QMetaObject::invokeMethod(
                 qApp,

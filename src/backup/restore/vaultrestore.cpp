@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <QThreadPool>
+#include <QWaitCondition>
 #include <QtConcurrent>
 
 #include <cerrno>
@@ -358,6 +359,42 @@ PendingSettles &pendingSettles()
     return settles;
 }
 
+// Work on vault folders that may outlive its wait (a swap, a put-back), by vault folder.
+struct FolderHolds
+{
+    QMutex lock;
+    QWaitCondition released;
+    QHash<QString, int> count;
+};
+
+FolderHolds &folderHolds()
+{
+    static FolderHolds holds;
+    return holds;
+}
+
+VaultRestore::FolderWaitHook folderWaitHook = nullptr;
+
+// Until no work holds the vault folder; false when cancel was set first.
+bool waitForHolds(const QString &vaultFolder, const std::atomic<bool> *cancel = nullptr)
+{
+    FolderHolds &holds = folderHolds();
+    QMutexLocker locker(&holds.lock);
+    if (holds.count.value(vaultFolder) == 0)
+        return true;
+    locker.unlock();
+    VEKLOG(VEKLogger::Info).noquote() << "waiting for the work on" << vaultFolder;
+    if (folderWaitHook)
+        folderWaitHook(vaultFolder);
+    locker.relock();
+    while (holds.count.value(vaultFolder) > 0) {
+        if (cancel && *cancel)
+            return false;
+        holds.released.wait(&holds.lock, 200);
+    }
+    return true;
+}
+
 void waitForSettleOf(const QString &vaultFolder)
 {
     PendingSettles &settles = pendingSettles();
@@ -486,6 +523,39 @@ void VaultRestore::settleRestoreLater(const QString &vaultFolder)
     }));
 }
 
+VaultRestore::FolderHold::FolderHold(const QString &vaultFolder) : m_folder(Places(vaultFolder).vault)
+{
+    FolderHolds &holds = folderHolds();
+    QMutexLocker locker(&holds.lock);
+    ++holds.count[m_folder];
+}
+
+VaultRestore::FolderHold::~FolderHold()
+{
+    release();
+}
+
+void VaultRestore::FolderHold::release()
+{
+    if (m_released.exchange(true))
+        return;
+    FolderHolds &holds = folderHolds();
+    QMutexLocker locker(&holds.lock);
+    if (--holds.count[m_folder] <= 0)
+        holds.count.remove(m_folder);
+    holds.released.wakeAll();
+}
+
+std::shared_ptr<VaultRestore::FolderHold> VaultRestore::holdFolder(const QString &vaultFolder)
+{
+    return std::make_shared<FolderHold>(vaultFolder);
+}
+
+void VaultRestore::setFolderWaitHook(FolderWaitHook hook)
+{
+    folderWaitHook = hook;
+}
+
 QFuture<QVector<VaultRestore::Outcome>> VaultRestore::settleClosed(const QStringList &vaultFolders)
 {
     QStringList folders;
@@ -501,6 +571,8 @@ QFuture<QVector<VaultRestore::Outcome>> VaultRestore::settleClosed(const QString
         QtConcurrent::run(QThreadPool::globalInstance(), [folders, earlier]() mutable {
             for (QFuture<void> &running : earlier)
                 running.waitForFinished();
+            for (const QString &folder : folders)
+                waitForHolds(folder);
             QVector<Outcome> outcomes;
             for (const QString &folder : folders) {
                 Outcome outcome;
@@ -605,6 +677,9 @@ int VaultRestore::stageRestore(const QString &backupFolder, const QString &vault
     const Places p(vaultFolder);
     // A settle of this vault's last restore still running would take the new copy's name.
     waitForSettleOf(p.vault);
+    // So would a swap or put-back of an earlier restore that outlived its wait.
+    if (!waitForHolds(p.vault, &m_cancel))
+        return fail(Cancelled, tr("The copy was cancelled."));
     // The vault may be loaded meanwhile: only what cannot be its folder is settled here.
     QString left;
     const int settled = settleRestore(p.vault, VaultMayBeOpen, &left);
@@ -634,6 +709,7 @@ int VaultRestore::stageRestore(const QString &backupFolder, const QString &vault
     // The intent first: from here on a folder beside the vault is known for what it is.
     if (!writeIntent(p, intent))
         return fail(CopyFailed, tr("The restore cannot be prepared beside %1.").arg(QDir::toNativeSeparators(p.vault)));
+    m_token = intent.token;
     const auto abandon = [&]() {
         if ((!exists(p.staging) || (isMarked(p.staging, intent.token) && dropCopy(p.staging))) && removeIntent(p))
             return;
@@ -702,8 +778,9 @@ int VaultRestore::commitRestore(const QString &vaultFolder, const QString &stagi
 {
     const Places p(vaultFolder);
     Intent intent;
+    // Only the copy this restore staged: a later restore's staging has a token of its own.
     if (readIntent(p, intent) != IntentRead || intent.state != StagingState || Places(vaultFolder).staging != staging
-        || !isMarked(p.staging, intent.token))
+        || m_token.isEmpty() || intent.token != m_token || !isMarked(p.staging, intent.token))
         return fail(CopyFailed, tr("The restored copy of the vault is not ready."));
     indexStamp(p.staging, intent.indexSize, intent.indexTime);
     intent.state = SwappingState;
@@ -734,6 +811,11 @@ int VaultRestore::undoRestore(const QString &vaultFolder, const QString &)
         return fail(UndoFailed, tr("The vault folder %1 cannot be put back: its restore record is gone.")
                                     .arg(QDir::toNativeSeparators(p.vault)));
     }
+    if (intent.token != m_token) {
+        m_left = p.vault;
+        return fail(UndoFailed, tr("The vault folder %1 cannot be put back: another restore of it has begun since.")
+                                    .arg(QDir::toNativeSeparators(p.vault)));
+    }
     if (!putBack(p, intent.token)) {
         const QString reason = errnoText();
         m_left = oldContentAt(p, intent.token);
@@ -754,7 +836,8 @@ int VaultRestore::acceptRestore(const QString &vaultFolder)
 {
     const Places p(vaultFolder);
     Intent intent;
-    if (readIntent(p, intent) != IntentRead || intent.state != SwappingState || !isMarked(p.vault, intent.token))
+    if (readIntent(p, intent) != IntentRead || intent.state != SwappingState || intent.token != m_token
+        || !isMarked(p.vault, intent.token))
         return fail(CopyFailed, tr("The restored vault is not in place."));
     intent.state = DoneState;
     if (!writeIntent(p, intent))

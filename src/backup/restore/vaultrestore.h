@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+#include <memory>
+
 // Restore of a vault folder, all or nothing, recorded in an intent beside the vault folder so
 // that no step, cut short anywhere, loses the vault's content (see vaultrestore.cpp). This is
 // the one place that reads, writes and settles those records: the restore wizard, the unlock
@@ -65,6 +68,26 @@ public:
     // Until a settle of the vault folder running on the pool has ended (on a worker).
     static void waitForSettle(const QString &vaultFolder);
 
+    // Work on a vault folder that may outlive its wait (a restore's swap or put-back): a
+    // restore or settle of the folder waits until every hold on it is released (at the end of
+    // the work, or when the hold goes).
+    class FolderHold
+    {
+    public:
+        explicit FolderHold(const QString &vaultFolder);
+        ~FolderHold();
+        Q_DISABLE_COPY_MOVE(FolderHold)
+        void release();
+
+    private:
+        QString m_folder;
+        std::atomic<bool> m_released{false};
+    };
+    static std::shared_ptr<FolderHold> holdFolder(const QString &vaultFolder);
+
+    // Test seam: told when a restore or settle finds work holding the folder, before it waits.
+    using FolderWaitHook = void (*)(const QString &vaultFolder);
+    static void setFolderWaitHook(FolderWaitHook hook);
     // Test seam: gives the free bytes of a folder's file system.
     using SpaceHook = qint64 (*)(const QString &folder);
     static void setSpaceHook(SpaceHook hook);
@@ -74,6 +97,7 @@ private:
     static quint64 carriedBytes(const QString &vaultFolder, const QString &relative, const QSet<QString> &planned);
 
     QString m_left;
+    QByteArray m_token; // of the restore this object staged
 };
 
 #endif // VAULTRESTORE_H
