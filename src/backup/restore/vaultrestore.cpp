@@ -32,12 +32,17 @@ using Hollin::FileUtils;
 // intent's random token, so wherever a kill, an I/O error or a file system without exchange
 // left the two folders, the copy is told from the vault's own content by what it holds, not
 // by its name. I says how far the restore got:
-// - staging: S is being filled; V is untouched. S (when marked) is a throw-away copy.
+// - staging: S is being filled; V is untouched. S (when marked) is a throw-away copy; so is
+//   S holding nothing but a marker cut short.
 // - swapping: the folders are being swapped or swapped back; V's old content is wherever the
 //   unmarked folder lies. Recovery puts it back in V, unless the copy in V was changed since
-//   (then it is the user's, and nothing is touched).
+//   (then it is the user's, and nothing is touched). That moves V, so it waits for a settle
+//   with the vault closed (the unlock before the vaults load, a restore after its unload):
+//   a vault loaded meanwhile would save its index over the content put back.
 // - done: the restored copy holds; the unmarked old content is a throw-away.
 // Moves never replace an entry; only a marked copy, or the old content once done, is removed.
+// Each swap or undo takes only the intent of the restore that staged it (its token), and work
+// that may outlive its wait holds V, which the next restore and settle wait for.
 
 namespace {
 
