@@ -2264,6 +2264,18 @@ Function: %3 condition %4</source>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>جارٍ إعادة الخزنة إلى مكانها؛ سيتم إعلامك عند انتهاء ذلك.</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>انقطعت عملية استعادة سابقة للخزنة %1. تم التراجع عنها: الخزنة على حالها كما كانت قبل تلك الاستعادة. ابدأ هذه الاستعادة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>لم تكتمل عملية استعادة سابقة للخزنة %1 وتُركت على حالها. يوجد المحتوى السابق للخزنة في %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>جارٍ تسوية عملية استعادة سابقة</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2260,6 +2260,18 @@ Funktion: %3, Bedingung %4</translation>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>Der Tresor wird zurückgelegt; Sie werden benachrichtigt, sobald das abgeschlossen ist.</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Eine frühere Wiederherstellung des Tresors %1 wurde abgebrochen. Sie wurde rückgängig gemacht: Der Tresor ist wieder so wie vor dieser Wiederherstellung. Starten Sie diese Wiederherstellung erneut.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Eine frühere Wiederherstellung des Tresors %1 wurde nicht abgeschlossen und bleibt unverändert. Der frühere Inhalt des Tresors befindet sich in %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Frühere Wiederherstellung wird abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

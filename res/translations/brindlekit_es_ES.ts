@@ -2260,6 +2260,18 @@ Función: %3, condición %4</translation>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>Se está volviendo a colocar la caja fuerte; se le avisará cuando haya terminado.</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Una restauración anterior de la caja fuerte %1 quedó interrumpida. Se ha deshecho: la caja fuerte está como estaba antes de esa restauración. Vuelva a iniciar esta restauración.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Una restauración anterior de la caja fuerte %1 no terminó y se ha dejado como estaba. El contenido anterior de la caja fuerte está en %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Resolviendo una restauración anterior</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2260,6 +2260,18 @@ Fonction&#xa0;: %3, condition %4</translation>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>Le coffre-fort est en cours de remise en place&#xa0;; vous serez averti une fois l&apos;opération terminée.</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Une restauration précédente du coffre-fort %1 a été interrompue. Elle a été annulée&#xa0;: le coffre-fort est tel qu’il était avant cette restauration. Relancez cette restauration.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Une restauration précédente du coffre-fort %1 ne s’est pas terminée et a été laissée en l’état. Le contenu précédent du coffre-fort se trouve dans %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Finalisation d&apos;une restauration précédente</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

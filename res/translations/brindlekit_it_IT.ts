@@ -2260,6 +2260,18 @@ Funzione: %3, condizione %4</translation>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>La cassaforte viene rimessa al suo posto; al termine verrà visualizzato un avviso.</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Un ripristino precedente della cassaforte %1 è stato interrotto. È stato annullato: la cassaforte è com’era prima di quel ripristino. Avviare di nuovo questo ripristino.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Un ripristino precedente della cassaforte %1 non è stato completato ed è stato lasciato invariato. Il contenuto precedente della cassaforte si trova in %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Completamento di un ripristino precedente</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

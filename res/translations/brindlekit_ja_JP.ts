@@ -2259,6 +2259,18 @@ Function: %3 condition %4</source>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>保管庫を元に戻しています。終了したらお知らせします。</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>保管庫 %1 の以前の復元は中断されました。その復元は元に戻され、保管庫はその復元の前の状態です。この復元をもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保管庫 %1 の以前の復元が完了しておらず、そのままの状態で残されています。保管庫の以前の内容は %2 にあります。</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>以前の復元を処理しています</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2259,6 +2259,18 @@ Function: %3 condition %4</source>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>보관함을 원래대로 되돌리는 중입니다. 완료되면 알려 드립니다.</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>%1 보관함의 이전 복원이 중단되었습니다. 해당 복원을 취소했으며 보관함은 그 복원 이전 상태입니다. 이 복원을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>%1 보관함의 이전 복원이 완료되지 않아 그대로 남아 있습니다. 보관함의 이전 내용은 %2에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>이전 복원을 정리하는 중</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2260,6 +2260,18 @@ Functie: %3 voorwaarde %4</translation>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>De kluis wordt teruggeplaatst; u krijgt een melding zodra dat klaar is.</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Een eerdere terugzetbewerking van de kluis %1 is afgebroken. Die is ongedaan gemaakt: de kluis is zoals hij vóór die terugzetbewerking was. Start deze terugzetbewerking opnieuw.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Een eerdere terugzetbewerking van de kluis %1 is niet voltooid en blijft zoals ze is. De eerdere inhoud van de kluis staat in %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Een eerdere terugzetbewerking afhandelen</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2260,6 +2260,18 @@ Função: %3, condição %4</translation>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>O cofre está a ser reposto; será avisado quando terminar.</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Um restauro anterior do cofre %1 foi interrompido. Foi anulado: o cofre está como estava antes desse restauro. Inicie novamente este restauro.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Um restauro anterior do cofre %1 não terminou e foi deixado como estava. O conteúdo anterior do cofre encontra-se em %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>A resolver um restauro anterior</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2260,6 +2260,18 @@ Funktion: %3 villkor %4</translation>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>Valvet läggs tillbaka; du får ett meddelande när det är klart.</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>En tidigare återställning av valvet %1 avbröts. Den har ångrats: valvet är som det var före den återställningen. Starta den här återställningen igen.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>En tidigare återställning av valvet %1 slutfördes inte och lämnas som den är. Valvets tidigare innehåll finns i %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Slutför en tidigare återställning</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2259,6 +2259,18 @@ Dosya adı: %1 (%2)
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>Kasa eski yerine konuyor; bu işlem bittiğinde size bildirilecek.</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>%1 kasasının önceki bir geri yüklemesi yarıda kesildi. Bu geri yükleme geri alındı: Kasa, o geri yüklemeden önceki durumunda. Bu geri yüklemeyi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>%1 kasasının önceki bir geri yüklemesi tamamlanmadı ve olduğu gibi bırakıldı. Kasanın önceki içeriği %2 konumunda.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Önceki bir geri yükleme sonuçlandırılıyor</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

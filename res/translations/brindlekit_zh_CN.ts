@@ -2259,6 +2259,18 @@ Function: %3 condition %4</source>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>正在放回保管库；完成后会通知您。</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>保管库 %1 之前的一次还原被中断。该次还原已撤消：保管库已恢复为该次还原之前的状态。请重新开始此次还原。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保管库 %1 之前的一次还原未完成，保持原样。保管库以前的内容位于 %2。</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>正在处理之前的一次还原</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2259,6 +2259,18 @@ Function: %3 condition %4</source>
         <source>The vault is being put back; you are told when that has ended.</source>
         <translation>正在將保存庫放回原處；完成後會通知您。</translation>
     </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>保存庫 %1 先前的一次還原已中斷。該次還原已復原：保存庫已回到該次還原之前的狀態。請重新開始此次還原。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保存庫 %1 先前的一次還原未完成，維持原狀。保存庫先前的內容位於 %2。</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>正在處理先前的一次還原</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

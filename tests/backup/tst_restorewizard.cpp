@@ -92,6 +92,7 @@ private slots:
     void swapEndsAfterItsWait();
     void putBackEndsAfterItsWait();
     void lateSwapIsSerialisedWithTheNextRestore();
+    void pendingSwapSettledWithTheVaultClosed();
     void swapRefusedLeavesTheVaultOpen_data();
     void swapRefusedLeavesTheVaultOpen();
     void screens();
@@ -677,6 +678,44 @@ void TestRestoreWizard::lateSwapIsSerialisedWithTheNextRestore()
     VaultRestore::waitForSettle(vaultFolder());
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
+}
+
+void TestRestoreWizard::pendingSwapSettledWithTheVaultClosed()
+{
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    QMap<QString, QByteArray> itemsBefore;
+    collectItems(m_vault, QString(), itemsBefore);
+    // A swap that was neither undone nor accepted, and the vault loaded since from the copy.
+    m_vault->unload();
+    VaultRestore earlier;
+    QString staging;
+    QCOMPARE(earlier.stageRestore(backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")), vaultFolder(), m_key,
+                                  sessionKey(), QByteArray(), 0, staging),
+             0);
+    QCOMPARE(earlier.commitRestore(vaultFolder(), staging), 0);
+    QCOMPARE(m_vault->load(), 0);
+
+    openWizard();
+    chooseVault(1);
+    chooseBackup(0);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    const QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("was undone")), qPrintable(told.first()));
+    // Settled under an unloaded vault, which was opened again on its own content.
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
+    QVERIFY(m_vault->isLoaded());
+    QMap<QString, QByteArray> items;
+    collectItems(m_vault, QString(), items);
+    QCOMPARE(items, itemsBefore);
+
+    // The restore asked for then runs.
+    QVERIFY(restoreAndWait());
+    QCOMPARE(page(), int(RestoreWizard::DonePage));
+    QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
 }
 
 void TestRestoreWizard::swapRefusedLeavesTheVaultOpen_data()

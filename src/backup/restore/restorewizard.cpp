@@ -447,6 +447,7 @@ void RestoreWizard::on_btnRestore_clicked()
     restoredVault = nullptr;
     staging.clear();
     failureAsBefore = true;
+    settledClosed = false;
     VEKFileSystem *root = VEKFileSystem::getInstance();
     if (!unlistedVault) {
         VEKVault *vault = listedVault();
@@ -514,6 +515,11 @@ void RestoreWizard::on_btnRestore_clicked()
 void RestoreWizard::stagingFinished()
 {
     const int result = stagingWatcher.result();
+    if (result == Backup::Leftover && backup->swapPending() && !unlistedVault && !settledClosed && !stopRequested) {
+        staging.clear();
+        settleWithVaultClosed();
+        return;
+    }
     if (result != Backup::Ok) {
         staging.clear();
         // A leftover of an earlier restore names where the vault's earlier content lies.
@@ -527,6 +533,68 @@ void RestoreWizard::stagingFinished()
         return;
     }
     swapIn();
+}
+
+void RestoreWizard::settleWithVaultClosed()
+{
+    settledClosed = true;
+    if (scanStopper && !scanStopper(vaultId)) {
+        finishWithError(tr("The synchronisation of the vault %1 did not stop in time.").arg(vaultName));
+        return;
+    }
+    VEKVault *vault = listedVault();
+    if (!vault) {
+        finishWithError(tr("The vault %1 is no longer on this drive.").arg(vaultName));
+        return;
+    }
+    if (!VEKFileWatcher::beforeItemsLeave({ vault })) {
+        finishWithError(QString());
+        return;
+    }
+    replaced = Replaced();
+    replaced.name = vault->getName();
+    replaced.wasLoaded = vault->isLoaded();
+    const QString target = vaultFolder;
+    const QString name = vaultName;
+    const auto left = std::make_shared<QString>();
+    const auto unloadError = std::make_shared<QString>();
+    const auto told = [name, left](int settled) {
+        if (settled == VaultRestore::PutBack || settled == VaultRestore::Settled)
+            return tr("An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was "
+                      "before that restore. Start this restore again.")
+                .arg(name);
+        return tr("An earlier restore of the vault %1 did not finish and is left as it is. The vault's earlier "
+                  "content lies in %2.")
+            .arg(name, QDir::toNativeSeparators(*left));
+    };
+    const std::optional<int> settled = runHandedOff(
+        tr("Settling an earlier restore"),
+        [vault, target, left, unloadError](const std::atomic_bool &) {
+            try {
+                vault->unload();
+            } catch (const VEKException &e) {
+                *unloadError = e.message();
+                return -1;
+            }
+            return VaultRestore::settleRestore(target, VaultRestore::VaultClosed, left.get());
+        },
+        told);
+    if (!settled) {
+        finishWithError(QString(), false);
+        return;
+    }
+    if (*settled < 0) {
+        finishWithError(tr("The vault %1 could not be closed: %2").arg(name, *unloadError), false);
+        return;
+    }
+    failure = told(*settled);
+    failureAsBefore = false;
+    emit fileSystemChanged(VEKFileSystem::getInstance());
+    if (replaced.wasLoaded) {
+        reloadOld(vault);
+        return;
+    }
+    finishWithError(failure, false);
 }
 
 void RestoreWizard::swapIn()

@@ -141,6 +141,9 @@ private:
     // The folder a new vault made from an unlisted backup goes into.
     QString newVaultFolder(const QString &name) const;
     void swapIn();
+    // An earlier swap of the vault waits for a settle with the vault closed: the vault is
+    // unloaded, the swap settled and the vault opened again when it was open.
+    void settleWithVaultClosed();
     void rollback(const QString &message);
     // asBefore: the vault is as it was before the restore.
     void finishWithError(const QString &message, bool asBefore = true);
@@ -203,6 +206,8 @@ private:
     } replaced;
     QString failure;
     bool failureAsBefore = true;
+    // Tried once per restore: a swap still pending after it is reported.
+    bool settledClosed = false;
 };
 
 #endif // RESTOREWIZARD_H

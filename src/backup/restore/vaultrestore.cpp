@@ -688,6 +688,7 @@ int VaultRestore::stageRestore(const QString &backupFolder, const QString &vault
     // The vault may be loaded meanwhile: only what cannot be its folder is settled here.
     QString left;
     const int settled = settleRestore(p.vault, VaultMayBeOpen, &left);
+    m_pending = settled == Pending;
     if (settled == Pending) {
         m_left = left;
         return fail(Leftover, tr("An earlier restore of this vault was cut short. It is undone the next time the "

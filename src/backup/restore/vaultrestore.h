@@ -37,6 +37,8 @@ public:
     int acceptRestore(const QString &vaultFolder);
     // Where the vault's old content lies after UndoFailed or Leftover.
     QString leftContent() const { return m_left; }
+    // After Leftover: an earlier swap waits for a settle with the vault closed.
+    bool swapPending() const { return m_pending; }
 
     // Clean: no record; Settled: what was left over is gone; PutBack: a swap that was neither
     // undone nor accepted was undone, the vault's earlier content is back in its folder;
@@ -98,6 +100,7 @@ private:
 
     QString m_left;
     QByteArray m_token; // of the restore this object staged
+    bool m_pending = false;
 };
 
 #endif // VAULTRESTORE_H
