@@ -13,16 +13,19 @@
 
 // Restore of a vault folder, all or nothing, recorded in an intent beside the vault folder so
 // that no step, cut short anywhere, loses the vault's content (see vaultrestore.cpp). This is
-// the one place that reads, writes and settles those records: the restore wizard, the unlock
-// and the start-up all go through it.
+// the one place that reads, writes and settles those records: the restore wizard and the
+// unlock of the start-up (before the vaults load) go through it.
 //
-// stageRestore settles an earlier restore of the vault, then copies the backup into a fresh
-// folder beside the vault folder, writes the key chain (restoreKey wrapped with wrappingKey)
-// and, with a salt, vekkey.dat, checks that the index opens with restoreKey and adds the vault
-// folder's own files that the backup lacks. commitRestore swaps the two folders; undoRestore
-// swaps them back; acceptRestore records that the restored folder holds. settleRestore then
-// removes what is left over (the copy after an undo, the old content after an accept) and
-// undoes a swap that was neither undone nor accepted.
+// stageRestore waits for work still holding the vault folder and settles what an earlier
+// restore left that does not move the vault folder (the vault may be loaded meanwhile: an
+// earlier swap waiting for a closed vault makes it Leftover, with swapPending()). Then it
+// copies the backup into a fresh folder beside the vault folder, writes the key chain
+// (restoreKey wrapped with wrappingKey) and, with a salt, vekkey.dat, checks that the index
+// opens with restoreKey and adds the vault folder's own files that the backup lacks.
+// commitRestore swaps the two folders; undoRestore swaps them back; acceptRestore records that
+// the restored folder holds; each takes only what this object staged. settleRestore then
+// removes what is left over (the copy after an undo, the old content after an accept) and,
+// with the vault closed, undoes a swap that was neither undone nor accepted.
 class VaultRestore : public Backup
 {
     Q_OBJECT
