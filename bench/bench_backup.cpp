@@ -5,7 +5,7 @@
 //   checks (the password of the backup's time included) and restore: the largest gap of a
 //   10 ms timer on it (target: at most 100 ms).
 // "--small" takes a sixteenth of the data, for a quick look.
-#include "backup.h"
+#include "vaultrestore.h"
 #include "backupcontroller.h"
 #include "benchsupport.h"
 #include "guiwait.h"
@@ -137,7 +137,7 @@ int main(int argc, char **argv)
             require(backup.folderToFolder(vaultFolder, dated, work->getName(), 0, work->getKey()) == 0, "backup");
         });
 
-        Backup restore;
+        VaultRestore restore;
         QString staging;
         const double restored = millisecondsOf([&] {
             require(restore.stageRestore(dated, vaultFolder, work->getKey(), sessionKey(), QByteArray(), 0, staging)
@@ -146,7 +146,7 @@ int main(int argc, char **argv)
             require(restore.commitRestore(vaultFolder, staging) == 0, "restore swap");
         });
         require(restore.acceptRestore(vaultFolder) == 0, "restore accepted");
-        Backup::settleRestore(vaultFolder);
+        VaultRestore::settleRestore(vaultFolder, VaultRestore::VaultClosed);
         reference = round == 0 ? plain : qMin(reference, plain);
         backupMs = round == 0 ? backedUp : qMin(backupMs, backedUp);
         restoreMs = round == 0 ? restored : qMin(restoreMs, restored);

@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>تتعذر كتابة النسخة الاحتياطية على القرص.</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>لا توجد مساحة خالية كافية لاستعادة هذه النسخة الاحتياطية: المطلوب %1، والمتوفر %2.</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>تتعذر كتابة ملف المفتاح للخزنة المستعادة.</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>يتعذر فتح فهرس الخزنة في هذه النسخة الاحتياطية باستخدام مفتاحها.</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>تتعذر كتابة الخزنة المستعادة على القرص.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>يتعذر استبدال مجلد الخزنة %1: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>تتعذر إعادة مجلد الخزنة %1 إلى مكانه: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>لم تكتمل عملية استعادة سابقة لهذه الخزنة، وتُركت مجلداتها على حالها. يوجد المحتوى السابق للخزنة في %1.</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>يتعذر تجهيز الاستعادة بجوار %1.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>تتعذر الكتابة في المجلد %1.</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>النسخة المستعادة من الخزنة ليست جاهزة.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>يتعذر استبدال مجلد الخزنة %1.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>تتعذر إعادة مجلد الخزنة %1 إلى مكانه: لم يعد سجل الاستعادة الخاص به موجودًا.</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>الخزنة المستعادة ليست في مكانها.</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>يتعذر تسجيل استعادة %1.</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2300,6 +2244,38 @@ Function: %3 condition %4</source>
         <translation>تعذرت استعادة الخزنة.
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>انتهت استعادة الخزنة %1 بعد انقضاء مدة انتظارها وتم التراجع عنها. الخزنة على حالها كما كانت من قبل.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>انتهت استعادة الخزنة %1 بعد انقضاء مدة انتظارها وتعذر التراجع عنها. يوجد المحتوى السابق للخزنة في %2.</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>لم تتوقف مزامنة الخزنة %1 في الوقت المناسب.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>تعذر إغلاق الخزنة %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>جارٍ إعادة الخزنة إلى مكانها؛ سيتم إعلامك عند انتهاء ذلك.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>انقطعت عملية استعادة سابقة للخزنة %1. تم التراجع عنها: الخزنة على حالها كما كانت قبل تلك الاستعادة. ابدأ هذه الاستعادة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>لم تكتمل عملية استعادة سابقة للخزنة %1 وتُركت على حالها. يوجد المحتوى السابق للخزنة في %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>جارٍ تسوية عملية استعادة سابقة</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2496,6 +2472,18 @@ Function: %3 condition %4</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>تتعذر كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>جارٍ تسوية عملية استعادة سابقة</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>&quot;%1&quot;: تم التراجع عن عملية استعادة انقطعت. الخزنة على حالها كما كانت قبل تلك الاستعادة.</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>&quot;%1&quot;: لم تكتمل عملية استعادة سابقة وتُركت على حالها. يوجد المحتوى السابق للخزنة في %2.</translation>
     </message>
 </context>
 <context>
@@ -3268,6 +3256,93 @@ You will not be able to recover this file if you continue.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>لا يمكن لـ %1 المتابعة لأنه تمت إزالة محرك أقراص USB المستخدم. انقر فوق &quot;موافق&quot; للخروج من %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>يتعذر إنشاء المجلد %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>تتعذر قراءة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>المجلد %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>تم إلغاء النسخ.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>انقطعت عملية استعادة سابقة لهذه الخزنة. سيتم التراجع عنها في المرة التالية التي يُلغى فيها تأمين الخزائن: قم بتأمينها، ثم ألغِ تأمينها وأعد الاستعادة. يوجد المحتوى السابق للخزنة في %1.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>لم تكتمل عملية استعادة سابقة لهذه الخزنة، وتُركت مجلداتها على حالها. يوجد المحتوى السابق للخزنة في %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>يتعذر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>يتعذر تجهيز الاستعادة بجوار %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>تتعذر الكتابة في المجلد %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>لا توجد مساحة خالية كافية لاستعادة هذه النسخة الاحتياطية: المطلوب %1، والمتوفر %2.</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>تتعذر كتابة ملف المفتاح للخزنة المستعادة.</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>يتعذر فتح فهرس الخزنة في هذه النسخة الاحتياطية باستخدام مفتاحها.</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>تتعذر كتابة الخزنة المستعادة على القرص.</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>النسخة المستعادة من الخزنة ليست جاهزة.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>يتعذر استبدال مجلد الخزنة %1.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>تتعذر إعادة مجلد الخزنة %1 إلى مكانه: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>يتعذر استبدال مجلد الخزنة %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>تتعذر إعادة مجلد الخزنة %1 إلى مكانه: لم يعد سجل الاستعادة الخاص به موجودًا.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>تتعذر إعادة مجلد الخزنة %1 إلى مكانه: بدأت عملية استعادة أخرى له منذ ذلك الحين.</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>الخزنة المستعادة ليست في مكانها.</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>يتعذر تسجيل استعادة %1.</translation>
     </message>
 </context>
 <context>

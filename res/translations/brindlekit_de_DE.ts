@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>Die Sicherung kann nicht auf den Datenträger geschrieben werden.</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>Für die Wiederherstellung dieser Sicherung ist nicht genügend freier Speicherplatz vorhanden: %1 erforderlich, %2 frei.</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>Die Schlüsseldatei des wiederhergestellten Tresors kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>Der Tresorindex dieser Sicherung kann mit ihrem Schlüssel nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>Der wiederhergestellte Tresor kann nicht auf den Datenträger geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>Der Tresorordner %1 kann nicht ersetzt werden: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>Der Tresorordner %1 kann nicht zurückgelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>Eine frühere Wiederherstellung dieses Tresors wurde nicht abgeschlossen; seine Ordner bleiben unverändert. Der frühere Inhalt des Tresors befindet sich in %1.</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>Die Wiederherstellung kann nicht neben %1 vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>Der Ordner %1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>Die wiederhergestellte Kopie des Tresors ist nicht bereit.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>Der Tresorordner %1 kann nicht ersetzt werden.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>Der Tresorordner %1 kann nicht zurückgelegt werden: Sein Wiederherstellungseintrag ist nicht mehr vorhanden.</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>Der wiederhergestellte Tresor befindet sich nicht an seinem Platz.</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>Die Wiederherstellung von %1 kann nicht aufgezeichnet werden.</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2296,6 +2240,38 @@ Funktion: %3, Bedingung %4</translation>
         <translation>Der Tresor konnte nicht wiederhergestellt werden.
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>Die Wiederherstellung des Tresors %1 wurde erst nach ihrer Wartezeit beendet und rückgängig gemacht. Der Tresor ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Die Wiederherstellung des Tresors %1 wurde erst nach ihrer Wartezeit beendet und konnte nicht rückgängig gemacht werden. Der frühere Inhalt des Tresors befindet sich in %2.</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>Die Synchronisierung des Tresors %1 wurde nicht rechtzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>Der Tresor %1 konnte nicht geschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>Der Tresor wird zurückgelegt; Sie werden benachrichtigt, sobald das abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Eine frühere Wiederherstellung des Tresors %1 wurde abgebrochen. Sie wurde rückgängig gemacht: Der Tresor ist wieder so wie vor dieser Wiederherstellung. Starten Sie diese Wiederherstellung erneut.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Eine frühere Wiederherstellung des Tresors %1 wurde nicht abgeschlossen und bleibt unverändert. Der frühere Inhalt des Tresors befindet sich in %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Frühere Wiederherstellung wird abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2492,6 +2468,18 @@ Funktion: %3, Bedingung %4</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Die Tresorstruktur kann nicht geschrieben werden. Das Programm kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Frühere Wiederherstellung wird abgeschlossen</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>„%1“: Eine abgebrochene Wiederherstellung wurde rückgängig gemacht. Der Tresor ist wieder so wie vor dieser Wiederherstellung.</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>„%1“: Eine frühere Wiederherstellung wurde nicht abgeschlossen und bleibt unverändert. Der frühere Inhalt des Tresors befindet sich in %2.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3232,93 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>%1 kann nicht fortgesetzt werden, da der verwendete USB-Stick entfernt wurde. Klicken Sie auf „OK“, um %1 zu beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>Der Ordner %1 kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Der Kopiervorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Eine frühere Wiederherstellung dieses Tresors wurde abgebrochen. Sie wird beim nächsten Entsperren der Tresore rückgängig gemacht: Sperren Sie die Tresore, entsperren Sie sie und stellen Sie erneut wieder her. Der frühere Inhalt des Tresors befindet sich in %1.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Eine frühere Wiederherstellung dieses Tresors wurde nicht abgeschlossen; seine Ordner bleiben unverändert. Der frühere Inhalt des Tresors befindet sich in %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>Die Wiederherstellung kann nicht neben %1 vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Der Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>Für die Wiederherstellung dieser Sicherung ist nicht genügend freier Speicherplatz vorhanden: %1 erforderlich, %2 frei.</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>Die Schlüsseldatei des wiederhergestellten Tresors kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>Der Tresorindex dieser Sicherung kann mit ihrem Schlüssel nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>Der wiederhergestellte Tresor kann nicht auf den Datenträger geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>Die wiederhergestellte Kopie des Tresors ist nicht bereit.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>Der Tresorordner %1 kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>Der Tresorordner %1 kann nicht zurückgelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>Der Tresorordner %1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>Der Tresorordner %1 kann nicht zurückgelegt werden: Sein Wiederherstellungseintrag ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>Der Tresorordner %1 kann nicht zurückgelegt werden: Inzwischen hat eine andere Wiederherstellung dieses Tresors begonnen.</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>Der wiederhergestellte Tresor befindet sich nicht an seinem Platz.</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>Die Wiederherstellung von %1 kann nicht aufgezeichnet werden.</translation>
     </message>
 </context>
 <context>

@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>No se puede escribir la copia de seguridad en el disco.</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>No hay suficiente espacio libre para restaurar esta copia de seguridad: se necesitan %1 y hay %2 libres.</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>No se puede escribir el archivo de clave de la caja fuerte restaurada.</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>El índice de la caja fuerte de esta copia de seguridad no se puede abrir con su clave.</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>No se puede escribir en el disco la caja fuerte restaurada.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>No se puede reemplazar la carpeta de caja fuerte %1: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>No se puede volver a colocar la carpeta de caja fuerte %1: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>Una restauración anterior de esta caja fuerte no terminó y sus carpetas se han dejado como estaban. El contenido anterior de la caja fuerte está en %1.</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>No se puede preparar la restauración junto a %1.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>No se puede escribir en la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>La copia restaurada de la caja fuerte no está lista.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>No se puede reemplazar la carpeta de caja fuerte %1.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>No se puede volver a colocar la carpeta de caja fuerte %1: su registro de restauración ya no existe.</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>La caja fuerte restaurada no está en su sitio.</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>No se puede registrar la restauración de %1.</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2296,6 +2240,38 @@ Función: %3, condición %4</translation>
         <translation>No se pudo restaurar la caja fuerte.
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>La restauración de la caja fuerte %1 terminó después de su tiempo de espera y se ha deshecho. La caja fuerte se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>La restauración de la caja fuerte %1 terminó después de su tiempo de espera y no se pudo deshacer. El contenido anterior de la caja fuerte está en %2.</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>La sincronización de la caja fuerte %1 no se detuvo a tiempo.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>No se pudo cerrar la caja fuerte %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>Se está volviendo a colocar la caja fuerte; se le avisará cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Una restauración anterior de la caja fuerte %1 quedó interrumpida. Se ha deshecho: la caja fuerte está como estaba antes de esa restauración. Vuelva a iniciar esta restauración.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Una restauración anterior de la caja fuerte %1 no terminó y se ha dejado como estaba. El contenido anterior de la caja fuerte está en %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Resolviendo una restauración anterior</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2492,6 +2468,18 @@ Función: %3, condición %4</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>No se puede escribir la estructura de la caja fuerte. Este programa no puede continuar.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Resolviendo una restauración anterior</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>«%1»: se ha deshecho una restauración que quedó interrumpida. La caja fuerte está como estaba antes de esa restauración.</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>«%1»: una restauración anterior no terminó y se ha dejado como estaba. El contenido anterior de la caja fuerte está en %2.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3232,93 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>%1 no puede continuar porque se ha quitado la unidad USB que se estaba usando. Haga clic en Aceptar para salir de %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>No se puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Se canceló la copia.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Una restauración anterior de esta caja fuerte quedó interrumpida. Se deshará la próxima vez que se desbloqueen las cajas fuertes: bloquéelas, desbloquéelas y vuelva a restaurar. El contenido anterior de la caja fuerte está en %1.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Una restauración anterior de esta caja fuerte no terminó y sus carpetas se han dejado como estaban. El contenido anterior de la caja fuerte está en %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>No se puede preparar la restauración junto a %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>No se puede escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>No hay suficiente espacio libre para restaurar esta copia de seguridad: se necesitan %1 y hay %2 libres.</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>No se puede escribir el archivo de clave de la caja fuerte restaurada.</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>El índice de la caja fuerte de esta copia de seguridad no se puede abrir con su clave.</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>No se puede escribir en el disco la caja fuerte restaurada.</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>La copia restaurada de la caja fuerte no está lista.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>No se puede reemplazar la carpeta de caja fuerte %1.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>No se puede volver a colocar la carpeta de caja fuerte %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>No se puede reemplazar la carpeta de caja fuerte %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>No se puede volver a colocar la carpeta de caja fuerte %1: su registro de restauración ya no existe.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>No se puede volver a colocar la carpeta de caja fuerte %1: desde entonces ha comenzado otra restauración de la misma.</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>La caja fuerte restaurada no está en su sitio.</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>No se puede registrar la restauración de %1.</translation>
     </message>
 </context>
 <context>

@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>Impossible d&apos;écrire la sauvegarde sur le disque.</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>Espace libre insuffisant pour restaurer cette sauvegarde&#xa0;: %1 nécessaires, %2 disponibles.</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>Impossible d&apos;écrire le fichier de clé du coffre-fort restauré.</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;index du coffre-fort de cette sauvegarde avec sa clé.</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>Impossible d&apos;écrire le coffre-fort restauré sur le disque.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>Impossible de remplacer le dossier du coffre-fort %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>Impossible de remettre en place le dossier du coffre-fort %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>Une restauration précédente de ce coffre-fort ne s&apos;est pas terminée, et ses dossiers ont été laissés en l&apos;état. Le contenu précédent du coffre-fort se trouve dans %1.</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>Impossible de préparer la restauration à côté de %1.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>Impossible d&apos;écrire dans le dossier %1.</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>La copie restaurée du coffre-fort n&apos;est pas prête.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>Impossible de remplacer le dossier du coffre-fort %1.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>Impossible de remettre en place le dossier du coffre-fort %1&#xa0;: son enregistrement de restauration a disparu.</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>Le coffre-fort restauré n&apos;est pas en place.</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>Impossible d&apos;enregistrer la restauration de %1.</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2296,6 +2240,38 @@ Fonction&#xa0;: %3, condition %4</translation>
         <translation>Le coffre-fort n&apos;a pas pu être restauré.
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>La restauration du coffre-fort %1 s&apos;est terminée après son délai d&apos;attente et a été annulée. Le coffre-fort est resté inchangé.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>La restauration du coffre-fort %1 s&apos;est terminée après son délai d&apos;attente et n&apos;a pas pu être annulée. Le contenu précédent du coffre-fort se trouve dans %2.</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>La synchronisation du coffre-fort %1 ne s&apos;est pas arrêtée à temps.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>Le coffre-fort %1 n&apos;a pas pu être fermé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>Le coffre-fort est en cours de remise en place&#xa0;; vous serez averti une fois l&apos;opération terminée.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Une restauration précédente du coffre-fort %1 a été interrompue. Elle a été annulée&#xa0;: le coffre-fort est tel qu’il était avant cette restauration. Relancez cette restauration.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Une restauration précédente du coffre-fort %1 ne s’est pas terminée et a été laissée en l’état. Le contenu précédent du coffre-fort se trouve dans %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Finalisation d&apos;une restauration précédente</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2492,6 +2468,18 @@ Fonction&#xa0;: %3, condition %4</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossible d&apos;écrire la structure du coffre-fort. Ce programme ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Finalisation d&apos;une restauration précédente</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: une restauration interrompue a été annulée. Le coffre-fort est tel qu’il était avant cette restauration.</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: une restauration précédente ne s’est pas terminée et a été laissée en l’état. Le contenu précédent du coffre-fort se trouve dans %2.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3232,93 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>%1 ne peut pas continuer, car la clé USB utilisée a été retirée. Cliquez sur OK pour quitter %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Impossible de lire le fichier %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>La copie a été annulée.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Une restauration précédente de ce coffre-fort a été interrompue. Elle sera annulée au prochain déverrouillage des coffres-forts&#xa0;: verrouillez-les, déverrouillez-les puis relancez la restauration. Le contenu précédent du coffre-fort se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Une restauration précédente de ce coffre-fort ne s&apos;est pas terminée, et ses dossiers ont été laissés en l&apos;état. Le contenu précédent du coffre-fort se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>Impossible de préparer la restauration à côté de %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>Espace libre insuffisant pour restaurer cette sauvegarde&#xa0;: %1 nécessaires, %2 disponibles.</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>Impossible d&apos;écrire le fichier de clé du coffre-fort restauré.</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;index du coffre-fort de cette sauvegarde avec sa clé.</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>Impossible d&apos;écrire le coffre-fort restauré sur le disque.</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>La copie restaurée du coffre-fort n&apos;est pas prête.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>Impossible de remplacer le dossier du coffre-fort %1.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>Impossible de remettre en place le dossier du coffre-fort %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>Impossible de remplacer le dossier du coffre-fort %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>Impossible de remettre en place le dossier du coffre-fort %1&#xa0;: son enregistrement de restauration a disparu.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>Impossible de remettre en place le dossier du coffre-fort %1&#xa0;: une autre restauration de celui-ci a commencé entre-temps.</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>Le coffre-fort restauré n&apos;est pas en place.</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>Impossible d&apos;enregistrer la restauration de %1.</translation>
     </message>
 </context>
 <context>

@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>Impossibile scrivere il backup su disco.</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>Spazio libero insufficiente per ripristinare questo backup: sono necessari %1, disponibili %2.</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>Impossibile scrivere il file di chiave della cassaforte ripristinata.</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>Impossibile aprire l&apos;indice della cassaforte di questo backup con la relativa chiave.</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>Impossibile scrivere su disco la cassaforte ripristinata.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>Impossibile sostituire la cartella della cassaforte %1: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>Impossibile rimettere al suo posto la cartella della cassaforte %1: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>Un ripristino precedente di questa cassaforte non è stato completato e le relative cartelle sono state lasciate invariate. Il contenuto precedente della cassaforte si trova in %1.</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>Impossibile preparare il ripristino accanto a %1.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>Impossibile scrivere nella cartella %1.</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>La copia ripristinata della cassaforte non è pronta.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>Impossibile sostituire la cartella della cassaforte %1.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>Impossibile rimettere al suo posto la cartella della cassaforte %1: il relativo record di ripristino non esiste più.</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>La cassaforte ripristinata non si trova al suo posto.</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>Impossibile registrare il ripristino di %1.</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2296,6 +2240,38 @@ Funzione: %3, condizione %4</translation>
         <translation>Impossibile ripristinare la cassaforte.
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>Il ripristino della cassaforte %1 è terminato dopo il tempo di attesa ed è stato annullato. La cassaforte è rimasta invariata.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Il ripristino della cassaforte %1 è terminato dopo il tempo di attesa e non è stato possibile annullarlo. Il contenuto precedente della cassaforte si trova in %2.</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>La sincronizzazione della cassaforte %1 non si è interrotta in tempo.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>Impossibile chiudere la cassaforte %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>La cassaforte viene rimessa al suo posto; al termine verrà visualizzato un avviso.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Un ripristino precedente della cassaforte %1 è stato interrotto. È stato annullato: la cassaforte è com’era prima di quel ripristino. Avviare di nuovo questo ripristino.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Un ripristino precedente della cassaforte %1 non è stato completato ed è stato lasciato invariato. Il contenuto precedente della cassaforte si trova in %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Completamento di un ripristino precedente</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2492,6 +2468,18 @@ Funzione: %3, condizione %4</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Completamento di un ripristino precedente</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>«%1»: un ripristino interrotto è stato annullato. La cassaforte è com’era prima di quel ripristino.</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>«%1»: un ripristino precedente non è stato completato ed è stato lasciato invariato. Il contenuto precedente della cassaforte si trova in %2.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3232,93 @@ Se si continua, non sarà possibile recuperare questo file.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>Impossibile continuare con %1 perché l&apos;unità USB in uso è stata rimossa. Fare clic su OK per uscire da %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>Impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Impossibile leggere il file %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>La copia è stata annullata.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Un ripristino precedente di questa cassaforte è stato interrotto. Verrà annullato al prossimo sblocco delle casseforti: bloccarle, sbloccarle e ripetere il ripristino. Il contenuto precedente della cassaforte si trova in %1.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Un ripristino precedente di questa cassaforte non è stato completato e le relative cartelle sono state lasciate invariate. Il contenuto precedente della cassaforte si trova in %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>Impossibile preparare il ripristino accanto a %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Impossibile scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>Spazio libero insufficiente per ripristinare questo backup: sono necessari %1, disponibili %2.</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>Impossibile scrivere il file di chiave della cassaforte ripristinata.</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>Impossibile aprire l&apos;indice della cassaforte di questo backup con la relativa chiave.</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>Impossibile scrivere su disco la cassaforte ripristinata.</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>La copia ripristinata della cassaforte non è pronta.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>Impossibile sostituire la cartella della cassaforte %1.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>Impossibile rimettere al suo posto la cartella della cassaforte %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>Impossibile sostituire la cartella della cassaforte %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>Impossibile rimettere al suo posto la cartella della cassaforte %1: il relativo record di ripristino non esiste più.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>Impossibile rimettere al suo posto la cartella della cassaforte %1: nel frattempo è iniziato un altro ripristino della stessa.</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>La cassaforte ripristinata non si trova al suo posto.</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>Impossibile registrare il ripristino di %1.</translation>
     </message>
 </context>
 <context>

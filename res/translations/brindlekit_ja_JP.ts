@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>バックアップをディスクに書き込めません。</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>このバックアップを復元するための空き領域が不足しています: %1 必要ですが、空きは %2 です。</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>復元した保管庫のキー ファイルに書き込めません。</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>このバックアップの保管庫インデックスを、バックアップのキーで開けません。</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>復元した保管庫をディスクに書き込めません。</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>保管庫フォルダー %1 を置き換えられません: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>保管庫フォルダー %1 を元に戻せません: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>この保管庫の以前の復元が完了しておらず、そのフォルダーはそのままの状態で残されています。保管庫の以前の内容は %1 にあります。</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>%1 と同じ場所で復元を準備できません。</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>フォルダー %1 に書き込めません。</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>復元した保管庫のコピーの準備ができていません。</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>保管庫フォルダー %1 を置き換えられません。</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>保管庫フォルダー %1 を元に戻せません: 復元の記録がなくなっています。</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>復元した保管庫が所定の場所にありません。</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>%1 の復元を記録できません。</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2295,6 +2239,38 @@ Function: %3 condition %4</source>
         <translation>保管庫を復元できませんでした。
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>保管庫 %1 の復元は待機時間の後に終了し、元に戻されました。保管庫は以前の状態のままです。</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保管庫 %1 の復元は待機時間の後に終了し、元に戻せませんでした。保管庫の以前の内容は %2 にあります。</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>保管庫 %1 の同期が時間内に停止しませんでした。</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>保管庫 %1 を閉じることができませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>保管庫を元に戻しています。終了したらお知らせします。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>保管庫 %1 の以前の復元は中断されました。その復元は元に戻され、保管庫はその復元の前の状態です。この復元をもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保管庫 %1 の以前の復元が完了しておらず、そのままの状態で残されています。保管庫の以前の内容は %2 にあります。</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>以前の復元を処理しています</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2491,6 +2467,18 @@ Function: %3 condition %4</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>保管庫の構造を書き込めません。このプログラムを続行できません。</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>以前の復元を処理しています</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>「%1」: 中断された復元を元に戻しました。保管庫はその復元の前の状態です。</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>「%1」: 以前の復元が完了しておらず、そのままの状態で残されています。保管庫の以前の内容は %2 にあります。</translation>
     </message>
 </context>
 <context>
@@ -3238,6 +3226,93 @@ You will not be able to recover this file if you continue.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>使用していた USB ドライブが取り外されたため、%1 を続行できません。[OK] をクリックすると %1 を終了します</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>ファイル %1 を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>フォルダー %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>コピーはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>この保管庫の以前の復元は中断されました。次に保管庫のロックを解除したときに元に戻されます。保管庫をロックしてからロック解除し、もう一度復元してください。保管庫の以前の内容は %1 にあります。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>この保管庫の以前の復元が完了しておらず、そのフォルダーはそのままの状態で残されています。保管庫の以前の内容は %1 にあります。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>%1 と同じ場所で復元を準備できません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>フォルダー %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>このバックアップを復元するための空き領域が不足しています: %1 必要ですが、空きは %2 です。</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>復元した保管庫のキー ファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>このバックアップの保管庫インデックスを、バックアップのキーで開けません。</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>復元した保管庫をディスクに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>復元した保管庫のコピーの準備ができていません。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>保管庫フォルダー %1 を置き換えられません。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>保管庫フォルダー %1 を元に戻せません: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>保管庫フォルダー %1 を置き換えられません: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>保管庫フォルダー %1 を元に戻せません: 復元の記録がなくなっています。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>保管庫フォルダー %1 を元に戻せません: その後、このフォルダーの別の復元が開始されました。</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>復元した保管庫が所定の場所にありません。</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>%1 の復元を記録できません。</translation>
     </message>
 </context>
 <context>

@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>백업을 디스크에 쓸 수 없습니다.</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>이 백업을 복원할 공간이 부족합니다. 필요한 공간은 %1이고 사용 가능한 공간은 %2입니다.</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>복원된 보관함의 키 파일에 쓸 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>이 백업의 보관함 인덱스를 백업의 키로 열 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>복원된 보관함을 디스크에 쓸 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>보관함 폴더 %1을(를) 바꿀 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>보관함 폴더 %1을(를) 원래대로 되돌릴 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>이 보관함의 이전 복원이 완료되지 않았으며, 해당 폴더는 그대로 남아 있습니다. 보관함의 이전 내용은 %1에 있습니다.</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>%1 옆에서 복원을 준비할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>%1 폴더에 쓸 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>복원된 보관함 복사본이 준비되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>보관함 폴더 %1을(를) 바꿀 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>보관함 폴더 %1을(를) 원래대로 되돌릴 수 없습니다. 복원 기록이 없습니다.</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>복원된 보관함이 제 위치에 없습니다.</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>%1의 복원을 기록할 수 없습니다.</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2295,6 +2239,38 @@ Function: %3 condition %4</source>
         <translation>보관함을 복원할 수 없습니다.
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>%1 보관함의 복원이 대기 시간이 지난 후에 끝나서 취소되었습니다. 보관함은 이전 상태 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>%1 보관함의 복원이 대기 시간이 지난 후에 끝났으며 취소할 수 없었습니다. 보관함의 이전 내용은 %2에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>%1 보관함의 동기화가 제시간에 중지되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>%1 보관함을 닫을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>보관함을 원래대로 되돌리는 중입니다. 완료되면 알려 드립니다.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>%1 보관함의 이전 복원이 중단되었습니다. 해당 복원을 취소했으며 보관함은 그 복원 이전 상태입니다. 이 복원을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>%1 보관함의 이전 복원이 완료되지 않아 그대로 남아 있습니다. 보관함의 이전 내용은 %2에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>이전 복원을 정리하는 중</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2491,6 +2467,18 @@ Function: %3 condition %4</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>보관함 구조를 쓸 수 없습니다. 이 프로그램을 계속할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>이전 복원을 정리하는 중</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>&quot;%1&quot;: 중단된 복원을 취소했습니다. 보관함은 해당 복원 이전 상태입니다.</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>&quot;%1&quot;: 이전 복원이 완료되지 않아 그대로 남아 있습니다. 보관함의 이전 내용은 %2에 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3238,6 +3226,93 @@ You will not be able to recover this file if you continue.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>사용하던 USB 드라이브가 제거되어 %1을(를) 계속할 수 없습니다. [확인]을 클릭하면 %1이(가) 종료됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>%1 폴더를 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>%1 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>%1 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>복사가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>이 보관함의 이전 복원이 중단되었습니다. 다음에 보관함 잠금을 해제할 때 취소됩니다. 보관함을 잠근 후 잠금 해제하고 다시 복원하십시오. 보관함의 이전 내용은 %1에 있습니다.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>이 보관함의 이전 복원이 완료되지 않았으며, 해당 폴더는 그대로 남아 있습니다. 보관함의 이전 내용은 %1에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>%1 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>%1 옆에서 복원을 준비할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>%1 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>이 백업을 복원할 공간이 부족합니다. 필요한 공간은 %1이고 사용 가능한 공간은 %2입니다.</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>복원된 보관함의 키 파일에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>이 백업의 보관함 인덱스를 백업의 키로 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>복원된 보관함을 디스크에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>복원된 보관함 복사본이 준비되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>보관함 폴더 %1을(를) 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>보관함 폴더 %1을(를) 원래대로 되돌릴 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>보관함 폴더 %1을(를) 바꿀 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>보관함 폴더 %1을(를) 원래대로 되돌릴 수 없습니다. 복원 기록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>보관함 폴더 %1을(를) 원래대로 되돌릴 수 없습니다: 그 후 이 폴더의 다른 복원이 시작되었습니다.</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>복원된 보관함이 제 위치에 없습니다.</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>%1의 복원을 기록할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>De back-up kan niet naar de schijf worden geschreven.</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>Er is onvoldoende vrije ruimte om deze back-up terug te zetten: %1 nodig, %2 vrij.</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>Het sleutelbestand van de teruggezette kluis kan niet worden geschreven.</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>De kluisindex van deze back-up kan niet met de bijbehorende sleutel worden geopend.</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>De teruggezette kluis kan niet naar de schijf worden geschreven.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>De kluismap %1 kan niet worden vervangen: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>De kluismap %1 kan niet worden teruggeplaatst: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>Een eerdere terugzetbewerking van deze kluis is niet voltooid; de mappen ervan blijven zoals ze zijn. De eerdere inhoud van de kluis staat in %1.</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>Het terugzetten kan niet naast %1 worden voorbereid.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>De map %1 kan niet worden geschreven.</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>De teruggezette kopie van de kluis is niet gereed.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>De kluismap %1 kan niet worden vervangen.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>De kluismap %1 kan niet worden teruggeplaatst: de registratie van het terugzetten ontbreekt.</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>De teruggezette kluis staat niet op zijn plaats.</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>Het terugzetten van %1 kan niet worden vastgelegd.</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2296,6 +2240,38 @@ Functie: %3 voorwaarde %4</translation>
         <translation>De kluis kan niet worden teruggezet.
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>Het terugzetten van de kluis %1 is na de wachttijd beëindigd en ongedaan gemaakt. De kluis is ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Het terugzetten van de kluis %1 is na de wachttijd beëindigd en kon niet ongedaan worden gemaakt. De eerdere inhoud van de kluis staat in %2.</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>De synchronisatie van de kluis %1 is niet op tijd gestopt.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>De kluis %1 kan niet worden gesloten: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>De kluis wordt teruggeplaatst; u krijgt een melding zodra dat klaar is.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Een eerdere terugzetbewerking van de kluis %1 is afgebroken. Die is ongedaan gemaakt: de kluis is zoals hij vóór die terugzetbewerking was. Start deze terugzetbewerking opnieuw.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Een eerdere terugzetbewerking van de kluis %1 is niet voltooid en blijft zoals ze is. De eerdere inhoud van de kluis staat in %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Een eerdere terugzetbewerking afhandelen</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2492,6 +2468,18 @@ Functie: %3 voorwaarde %4</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Kan de kluisstructuur niet schrijven. Dit programma kan niet doorgaan.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Een eerdere terugzetbewerking afhandelen</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>‘%1’: een afgebroken terugzetbewerking is ongedaan gemaakt. De kluis is zoals hij vóór die terugzetbewerking was.</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>‘%1’: een eerdere terugzetbewerking is niet voltooid en blijft zoals ze is. De eerdere inhoud van de kluis staat in %2.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3232,93 @@ Als u doorgaat, kunt u dit bestand niet meer herstellen.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>%1 kan niet doorgaan, omdat de gebruikte USB-stick is verwijderd. Klik op OK om %1 af te sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>De map %1 kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Het bestand %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Het kopiëren is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Een eerdere terugzetbewerking van deze kluis is afgebroken. Die wordt ongedaan gemaakt wanneer de kluizen de volgende keer worden ontgrendeld: vergrendel ze, ontgrendel ze en zet opnieuw terug. De eerdere inhoud van de kluis staat in %1.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Een eerdere terugzetbewerking van deze kluis is niet voltooid; de mappen ervan blijven zoals ze zijn. De eerdere inhoud van de kluis staat in %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>Het terugzetten kan niet naast %1 worden voorbereid.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>De map %1 kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>Er is onvoldoende vrije ruimte om deze back-up terug te zetten: %1 nodig, %2 vrij.</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>Het sleutelbestand van de teruggezette kluis kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>De kluisindex van deze back-up kan niet met de bijbehorende sleutel worden geopend.</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>De teruggezette kluis kan niet naar de schijf worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>De teruggezette kopie van de kluis is niet gereed.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>De kluismap %1 kan niet worden vervangen.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>De kluismap %1 kan niet worden teruggeplaatst: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>De kluismap %1 kan niet worden vervangen: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>De kluismap %1 kan niet worden teruggeplaatst: de registratie van het terugzetten ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>De kluismap %1 kan niet worden teruggeplaatst: sindsdien is een andere terugzetbewerking ervan begonnen.</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>De teruggezette kluis staat niet op zijn plaats.</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>Het terugzetten van %1 kan niet worden vastgelegd.</translation>
     </message>
 </context>
 <context>

@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>Não é possível escrever a cópia de segurança no disco.</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>Não existe espaço livre suficiente para restaurar esta cópia de segurança: são necessários %1 e estão livres %2.</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>Não é possível escrever o ficheiro de chave do cofre restaurado.</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>Não é possível abrir o índice do cofre desta cópia de segurança com a respetiva chave.</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>Não é possível escrever o cofre restaurado no disco.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>Não é possível substituir a pasta do cofre %1: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>Não é possível repor a pasta do cofre %1: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>Um restauro anterior deste cofre não terminou e as respetivas pastas foram deixadas como estavam. O conteúdo anterior do cofre encontra-se em %1.</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>Não é possível preparar o restauro junto de %1.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>Não é possível escrever na pasta %1.</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>A cópia restaurada do cofre não está pronta.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>Não é possível substituir a pasta do cofre %1.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>Não é possível repor a pasta do cofre %1: o respetivo registo de restauro já não existe.</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>O cofre restaurado não está no lugar.</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>Não é possível registar o restauro de %1.</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2296,6 +2240,38 @@ Função: %3, condição %4</translation>
         <translation>Não foi possível restaurar o cofre.
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>O restauro do cofre %1 terminou depois do tempo de espera e foi anulado. O cofre ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>O restauro do cofre %1 terminou depois do tempo de espera e não foi possível anulá-lo. O conteúdo anterior do cofre encontra-se em %2.</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>A sincronização do cofre %1 não parou a tempo.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>Não foi possível fechar o cofre %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>O cofre está a ser reposto; será avisado quando terminar.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>Um restauro anterior do cofre %1 foi interrompido. Foi anulado: o cofre está como estava antes desse restauro. Inicie novamente este restauro.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Um restauro anterior do cofre %1 não terminou e foi deixado como estava. O conteúdo anterior do cofre encontra-se em %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>A resolver um restauro anterior</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2492,6 +2468,18 @@ Função: %3, condição %4</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Não é possível escrever a estrutura do cofre. Este programa não pode continuar.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>A resolver um restauro anterior</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>«%1»: um restauro interrompido foi anulado. O cofre está como estava antes desse restauro.</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>«%1»: um restauro anterior não terminou e foi deixado como estava. O conteúdo anterior do cofre encontra-se em %2.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3232,93 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>O %1 não pode continuar porque a unidade USB utilizada foi removida. Clique em OK para sair do %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>Não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Não é possível ler o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>A cópia foi cancelada.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Um restauro anterior deste cofre foi interrompido. Será anulado da próxima vez que os cofres forem desbloqueados: bloqueie-os, desbloqueie-os e restaure novamente. O conteúdo anterior do cofre encontra-se em %1.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Um restauro anterior deste cofre não terminou e as respetivas pastas foram deixadas como estavam. O conteúdo anterior do cofre encontra-se em %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>Não é possível preparar o restauro junto de %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Não é possível escrever na pasta %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>Não existe espaço livre suficiente para restaurar esta cópia de segurança: são necessários %1 e estão livres %2.</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>Não é possível escrever o ficheiro de chave do cofre restaurado.</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>Não é possível abrir o índice do cofre desta cópia de segurança com a respetiva chave.</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>Não é possível escrever o cofre restaurado no disco.</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>A cópia restaurada do cofre não está pronta.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>Não é possível substituir a pasta do cofre %1.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>Não é possível repor a pasta do cofre %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>Não é possível substituir a pasta do cofre %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>Não é possível repor a pasta do cofre %1: o respetivo registo de restauro já não existe.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>Não é possível repor a pasta do cofre %1: entretanto começou outro restauro da mesma.</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>O cofre restaurado não está no lugar.</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>Não é possível registar o restauro de %1.</translation>
     </message>
 </context>
 <context>

@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>Det går inte att skriva säkerhetskopian till disken.</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>Det finns inte tillräckligt med ledigt utrymme för att återställa den här säkerhetskopian: %1 behövs, %2 är ledigt.</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>Det går inte att skriva nyckelfilen för det återställda valvet.</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>Det går inte att öppna valvindexet i den här säkerhetskopian med dess nyckel.</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>Det går inte att skriva det återställda valvet till disken.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>Det går inte att ersätta valvmappen %1: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>Det går inte att lägga tillbaka valvmappen %1: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>En tidigare återställning av det här valvet slutfördes inte, och dess mappar lämnas som de är. Valvets tidigare innehåll finns i %1.</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>Det går inte att förbereda återställningen bredvid %1.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>Det går inte att skriva till mappen %1.</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>Den återställda kopian av valvet är inte klar.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>Det går inte att ersätta valvmappen %1.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>Det går inte att lägga tillbaka valvmappen %1: dess återställningspost saknas.</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>Det återställda valvet är inte på plats.</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>Det går inte att registrera återställningen av %1.</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2296,6 +2240,38 @@ Funktion: %3 villkor %4</translation>
         <translation>Det gick inte att återställa valvet.
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>Återställningen av valvet %1 avslutades efter väntetiden och har ångrats. Valvet är oförändrat.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Återställningen av valvet %1 avslutades efter väntetiden och kunde inte ångras. Valvets tidigare innehåll finns i %2.</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>Synkroniseringen av valvet %1 stoppades inte i tid.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>Det gick inte att stänga valvet %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>Valvet läggs tillbaka; du får ett meddelande när det är klart.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>En tidigare återställning av valvet %1 avbröts. Den har ångrats: valvet är som det var före den återställningen. Starta den här återställningen igen.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>En tidigare återställning av valvet %1 slutfördes inte och lämnas som den är. Valvets tidigare innehåll finns i %2.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Slutför en tidigare återställning</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2492,6 +2468,18 @@ Funktion: %3 villkor %4</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Det går inte att skriva valvstrukturen. Programmet kan inte fortsätta.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Slutför en tidigare återställning</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>”%1”: en avbruten återställning har ångrats. Valvet är som det var före den återställningen.</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>”%1”: en tidigare återställning slutfördes inte och lämnas som den är. Valvets tidigare innehåll finns i %2.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3232,93 @@ Du kan inte återställa filen om du fortsätter.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>%1 kan inte fortsätta eftersom USB-minnet som användes har tagits bort. Klicka på OK för att avsluta %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>Det går inte att skapa mappen %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Det går inte att läsa filen %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Kopieringen avbröts.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>En tidigare återställning av det här valvet avbröts. Den ångras nästa gång valven låses upp: lås dem, lås upp dem och återställ igen. Valvets tidigare innehåll finns i %1.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>En tidigare återställning av det här valvet slutfördes inte, och dess mappar lämnas som de är. Valvets tidigare innehåll finns i %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Det går inte att skapa mappen %1.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>Det går inte att förbereda återställningen bredvid %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Det går inte att skriva till mappen %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>Det finns inte tillräckligt med ledigt utrymme för att återställa den här säkerhetskopian: %1 behövs, %2 är ledigt.</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>Det går inte att skriva nyckelfilen för det återställda valvet.</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>Det går inte att öppna valvindexet i den här säkerhetskopian med dess nyckel.</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>Det går inte att skriva det återställda valvet till disken.</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>Den återställda kopian av valvet är inte klar.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>Det går inte att ersätta valvmappen %1.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>Det går inte att lägga tillbaka valvmappen %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>Det går inte att ersätta valvmappen %1: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>Det går inte att lägga tillbaka valvmappen %1: dess återställningspost saknas.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>Det går inte att lägga tillbaka valvmappen %1: en annan återställning av den har påbörjats sedan dess.</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>Det återställda valvet är inte på plats.</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>Det går inte att registrera återställningen av %1.</translation>
     </message>
 </context>
 <context>

@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>Yedek diske yazılamıyor.</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>Bu yedeği geri yüklemek için yeterli boş alan yok: %1 gerekli, %2 boş.</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>Geri yüklenen kasanın anahtar dosyası yazılamıyor.</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>Bu yedeğin kasa dizini kendi anahtarıyla açılamıyor.</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>Geri yüklenen kasa diske yazılamıyor.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>%1 kasa klasörü değiştirilemiyor: %2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>%1 kasa klasörü eski yerine konamıyor: %2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>Bu kasanın önceki bir geri yüklemesi tamamlanmadı ve klasörleri olduğu gibi bırakıldı. Kasanın önceki içeriği %1 konumunda.</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>Geri yükleme %1 yanında hazırlanamıyor.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>%1 klasörüne yazılamıyor.</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>Kasanın geri yüklenen kopyası hazır değil.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>%1 kasa klasörü değiştirilemiyor.</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>%1 kasa klasörü eski yerine konamıyor: geri yükleme kaydı artık yok.</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>Geri yüklenen kasa yerinde değil.</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>%1 geri yüklemesi kaydedilemiyor.</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2295,6 +2239,38 @@ Dosya adı: %1 (%2)
         <translation>Kasa geri yüklenemedi.
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>%1 kasasının geri yüklemesi bekleme süresinden sonra sona erdi ve geri alındı. Kasa önceki durumunda.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>%1 kasasının geri yüklemesi bekleme süresinden sonra sona erdi ve geri alınamadı. Kasanın önceki içeriği %2 konumunda.</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>%1 kasasının eşitlemesi zamanında durmadı.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>%1 kasası kapatılamadı: %2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>Kasa eski yerine konuyor; bu işlem bittiğinde size bildirilecek.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>%1 kasasının önceki bir geri yüklemesi yarıda kesildi. Bu geri yükleme geri alındı: Kasa, o geri yüklemeden önceki durumunda. Bu geri yüklemeyi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>%1 kasasının önceki bir geri yüklemesi tamamlanmadı ve olduğu gibi bırakıldı. Kasanın önceki içeriği %2 konumunda.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Önceki bir geri yükleme sonuçlandırılıyor</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2491,6 +2467,18 @@ Dosya adı: %1 (%2)
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Kasa yapısı yazılamıyor. Bu program devam edemiyor.</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>Önceki bir geri yükleme sonuçlandırılıyor</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>“%1”: Yarıda kesilen bir geri yükleme geri alındı. Kasa, bu geri yüklemeden önceki durumunda.</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>“%1”: Önceki bir geri yükleme tamamlanmadı ve olduğu gibi bırakıldı. Kasanın önceki içeriği %2 konumunda.</translation>
     </message>
 </context>
 <context>
@@ -3238,6 +3226,93 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>Kullanılan USB sürücü çıkarıldığından %1 devam edemiyor. %1 uygulamasından çıkmak için Tamam&apos;a tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>%1 klasörü oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>%1 dosyası okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>%1 klasörü yok.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Kopyalama iptal edildi.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Bu kasanın önceki bir geri yüklemesi yarıda kesildi. Bu işlem, kasaların kilidi bir sonraki açılışında geri alınacak: Kasaları kilitleyin, kilidini açın ve yeniden geri yükleyin. Kasanın önceki içeriği %1 konumunda.</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>Bu kasanın önceki bir geri yüklemesi tamamlanmadı ve klasörleri olduğu gibi bırakıldı. Kasanın önceki içeriği %1 konumunda.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>%1 klasörü oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>Geri yükleme %1 yanında hazırlanamıyor.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>%1 klasörüne yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>Bu yedeği geri yüklemek için yeterli boş alan yok: %1 gerekli, %2 boş.</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>Geri yüklenen kasanın anahtar dosyası yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>Bu yedeğin kasa dizini kendi anahtarıyla açılamıyor.</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>Geri yüklenen kasa diske yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>Kasanın geri yüklenen kopyası hazır değil.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>%1 kasa klasörü değiştirilemiyor.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>%1 kasa klasörü eski yerine konamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>%1 kasa klasörü değiştirilemiyor: %2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>%1 kasa klasörü eski yerine konamıyor: geri yükleme kaydı artık yok.</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>%1 kasa klasörü eski yerine konamıyor: O zamandan beri bu klasörün başka bir geri yüklemesi başladı.</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>Geri yüklenen kasa yerinde değil.</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>%1 geri yüklemesi kaydedilemiyor.</translation>
     </message>
 </context>
 <context>

@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>无法将备份写入磁盘。</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>可用空间不足，无法还原此备份：需要 %1，可用 %2。</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>无法写入已还原保管库的密钥文件。</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>无法使用此备份的密钥打开其保管库索引。</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>无法将已还原的保管库写入磁盘。</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>无法替换保管库文件夹 %1：%2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>无法将保管库文件夹 %1 放回原处：%2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>此保管库之前的一次还原未完成，其文件夹保持原样。保管库以前的内容位于 %1。</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>无法在 %1 旁边准备还原。</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>无法写入文件夹 %1。</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>已还原的保管库副本尚未就绪。</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>无法替换保管库文件夹 %1。</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>无法将保管库文件夹 %1 放回原处：其还原记录已不存在。</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>已还原的保管库不在应有的位置。</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>无法记录 %1 的还原。</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2295,6 +2239,38 @@ Function: %3 condition %4</source>
         <translation>无法还原保管库。
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>保管库 %1 的还原在等待时间过后才结束，已被撤消。保管库保持原样。</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保管库 %1 的还原在等待时间过后才结束，无法撤消。保管库以前的内容位于 %2。</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>保管库 %1 的同步未能及时停止。</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>无法关闭保管库 %1：%2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>正在放回保管库；完成后会通知您。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>保管库 %1 之前的一次还原被中断。该次还原已撤消：保管库已恢复为该次还原之前的状态。请重新开始此次还原。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保管库 %1 之前的一次还原未完成，保持原样。保管库以前的内容位于 %2。</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>正在处理之前的一次还原</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2491,6 +2467,18 @@ Function: %3 condition %4</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>无法写入保管库结构。此程序无法继续。</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>正在处理之前的一次还原</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>“%1”：已撤消一次中断的还原。保管库已恢复为该次还原之前的状态。</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>“%1”：之前的一次还原未完成，保持原样。保管库以前的内容位于 %2。</translation>
     </message>
 </context>
 <context>
@@ -3238,6 +3226,93 @@ You will not be able to recover this file if you continue.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>所用的 USB 驱动器已被移除，%1 无法继续。单击“确定”退出 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>无法读取文件 %1。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>复制已取消。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>此保管库之前的一次还原被中断。下次解锁保管库时会将其撤消：请锁定保管库，再解锁，然后重新还原。保管库以前的内容位于 %1。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>此保管库之前的一次还原未完成，其文件夹保持原样。保管库以前的内容位于 %1。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>无法在 %1 旁边准备还原。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>无法写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>可用空间不足，无法还原此备份：需要 %1，可用 %2。</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>无法写入已还原保管库的密钥文件。</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>无法使用此备份的密钥打开其保管库索引。</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>无法将已还原的保管库写入磁盘。</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>已还原的保管库副本尚未就绪。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>无法替换保管库文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>无法将保管库文件夹 %1 放回原处：%2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>无法替换保管库文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>无法将保管库文件夹 %1 放回原处：其还原记录已不存在。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>无法将保管库文件夹 %1 放回原处：此后已开始对其进行另一次还原。</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>已还原的保管库不在应有的位置。</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>无法记录 %1 的还原。</translation>
     </message>
 </context>
 <context>

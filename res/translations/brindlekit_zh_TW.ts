@@ -74,62 +74,6 @@
         <source>The backup cannot be written to disk.</source>
         <translation>無法將備份寫入磁碟。</translation>
     </message>
-    <message>
-        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
-        <translation>可用空間不足，無法還原此備份：需要 %1，目前可用 %2。</translation>
-    </message>
-    <message>
-        <source>The key file of the restored vault cannot be written.</source>
-        <translation>無法寫入已還原保存庫的金鑰檔案。</translation>
-    </message>
-    <message>
-        <source>The vault index of this backup cannot be opened with its key.</source>
-        <translation>無法使用此備份的金鑰開啟其保存庫索引。</translation>
-    </message>
-    <message>
-        <source>The restored vault cannot be written to disk.</source>
-        <translation>無法將已還原的保存庫寫入磁碟。</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced: %2</source>
-        <translation>無法取代保存庫資料夾 %1：%2</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: %2</source>
-        <translation>無法將保存庫資料夾 %1 放回原處：%2</translation>
-    </message>
-    <message>
-        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
-        <translation>此保存庫先前的一次還原未完成，其資料夾維持原狀。保存庫先前的內容位於 %1。</translation>
-    </message>
-    <message>
-        <source>The restore cannot be prepared beside %1.</source>
-        <translation>無法在 %1 旁準備還原。</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>無法寫入資料夾 %1。</translation>
-    </message>
-    <message>
-        <source>The restored copy of the vault is not ready.</source>
-        <translation>已還原的保存庫複本尚未就緒。</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be replaced.</source>
-        <translation>無法取代保存庫資料夾 %1。</translation>
-    </message>
-    <message>
-        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
-        <translation>無法將保存庫資料夾 %1 放回原處：其還原記錄已不存在。</translation>
-    </message>
-    <message>
-        <source>The restored vault is not in place.</source>
-        <translation>已還原的保存庫不在應有的位置。</translation>
-    </message>
-    <message>
-        <source>The restore of %1 cannot be recorded.</source>
-        <translation>無法記錄 %1 的還原。</translation>
-    </message>
 </context>
 <context>
     <name>BackupController</name>
@@ -2295,6 +2239,38 @@ Function: %3 condition %4</source>
         <translation>無法還原保存庫。
 %1</translation>
     </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and was undone. The vault is as it was before.</source>
+        <translation>保存庫 %1 的還原在等待時間過後才結束，已被復原。保存庫維持原狀。</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait and could not be undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保存庫 %1 的還原在等待時間過後才結束，無法復原。保存庫先前的內容位於 %2。</translation>
+    </message>
+    <message>
+        <source>The synchronisation of the vault %1 did not stop in time.</source>
+        <translation>保存庫 %1 的同步未能及時停止。</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be closed: %2</source>
+        <translation>無法關閉保存庫 %1：%2</translation>
+    </message>
+    <message>
+        <source>The vault is being put back; you are told when that has ended.</source>
+        <translation>正在將保存庫放回原處；完成後會通知您。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was before that restore. Start this restore again.</source>
+        <translation>保存庫 %1 先前的一次還原已中斷。該次還原已復原：保存庫已回到該次還原之前的狀態。請重新開始此次還原。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of the vault %1 did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保存庫 %1 先前的一次還原未完成，維持原狀。保存庫先前的內容位於 %2。</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>正在處理先前的一次還原</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2491,6 +2467,18 @@ Function: %3 condition %4</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>無法寫入保存庫結構。此程式無法繼續。</translation>
+    </message>
+    <message>
+        <source>Settling an earlier restore</source>
+        <translation>正在處理先前的一次還原</translation>
+    </message>
+    <message>
+        <source>“%1”: a restore that was cut short was undone. The vault is as it was before that restore.</source>
+        <translation>「%1」：已復原一次中斷的還原。保存庫已回到該次還原之前的狀態。</translation>
+    </message>
+    <message>
+        <source>“%1”: an earlier restore did not finish and is left as it is. The vault&apos;s earlier content lies in %2.</source>
+        <translation>「%1」：先前的一次還原未完成，維持原狀。保存庫先前的內容位於 %2。</translation>
     </message>
 </context>
 <context>
@@ -3238,6 +3226,93 @@ You will not be able to recover this file if you continue.
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation>使用中的 USB 磁碟機已被移除，%1 無法繼續。按一下 [確定] 結束 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRestore</name>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>無法建立資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>無法讀取檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>已取消複製。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault was cut short. It is undone the next time the vaults are unlocked: lock them, unlock them and restore again. The vault&apos;s earlier content lies in %1.</source>
+        <translation>此保存庫先前的一次還原已中斷。下次解除鎖定保存庫時會將其復原：請鎖定保存庫，再解除鎖定，然後重新還原。保存庫先前的內容位於 %1。</translation>
+    </message>
+    <message>
+        <source>An earlier restore of this vault did not finish, and its folders are left as they are. The vault&apos;s earlier content lies in %1.</source>
+        <translation>此保存庫先前的一次還原未完成，其資料夾維持原狀。保存庫先前的內容位於 %1。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>無法建立資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>The restore cannot be prepared beside %1.</source>
+        <translation>無法在 %1 旁準備還原。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>無法寫入資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space to restore this backup: %1 are needed, %2 are free.</source>
+        <translation>可用空間不足，無法還原此備份：需要 %1，目前可用 %2。</translation>
+    </message>
+    <message>
+        <source>The key file of the restored vault cannot be written.</source>
+        <translation>無法寫入已還原保存庫的金鑰檔案。</translation>
+    </message>
+    <message>
+        <source>The vault index of this backup cannot be opened with its key.</source>
+        <translation>無法使用此備份的金鑰開啟其保存庫索引。</translation>
+    </message>
+    <message>
+        <source>The restored vault cannot be written to disk.</source>
+        <translation>無法將已還原的保存庫寫入磁碟。</translation>
+    </message>
+    <message>
+        <source>The restored copy of the vault is not ready.</source>
+        <translation>已還原的保存庫複本尚未就緒。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced.</source>
+        <translation>無法取代保存庫資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: %2</source>
+        <translation>無法將保存庫資料夾 %1 放回原處：%2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be replaced: %2</source>
+        <translation>無法取代保存庫資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: its restore record is gone.</source>
+        <translation>無法將保存庫資料夾 %1 放回原處：其還原記錄已不存在。</translation>
+    </message>
+    <message>
+        <source>The vault folder %1 cannot be put back: another restore of it has begun since.</source>
+        <translation>無法將保存庫資料夾 %1 放回原處：此後已開始對其進行另一次還原。</translation>
+    </message>
+    <message>
+        <source>The restored vault is not in place.</source>
+        <translation>已還原的保存庫不在應有的位置。</translation>
+    </message>
+    <message>
+        <source>The restore of %1 cannot be recorded.</source>
+        <translation>無法記錄 %1 的還原。</translation>
     </message>
 </context>
 <context>

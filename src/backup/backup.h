@@ -5,13 +5,15 @@
 
 #include <QMutex>
 #include <QObject>
-#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <atomic>
 
 // Copies of whole vault folders: a backup into a dated folder on the computer with its header
-// file vaultinfo.dat, and a restore of such a folder into a fresh folder beside a vault.
+// file vaultinfo.dat, and the copy of such a folder back (VaultRestore adds the records that
+// make a restore over a vault all or nothing).
 //
 // A backup exists only when complete: it is written into a hidden folder beside the dated
 // ones, flushed, and only then renamed to its dated name. A backup folder is never written
@@ -35,7 +37,7 @@ public:
         NoSpace = 6,         // not enough free space for a restore
         NotVerified = 7,     // the restored index does not open with the key
         Leftover = 8,        // an earlier restore of the vault left folders that cannot be settled
-        UndoFailed = 9,      // the vault's old content could not be put back: leftContent() says where it is
+        UndoFailed = 9,      // the old content could not be put back: VaultRestore::leftContent() says where
     };
 
     explicit Backup(QObject *parent = nullptr);
@@ -70,42 +72,17 @@ public:
     // Removes the hidden partial backups that an ended program left in a vault's backup folder.
     static void removePartialBackups(const QString &folder);
 
-    // Restore of a vault folder, all or nothing, recorded in an intent beside the vault folder
-    // so that no step, cut short anywhere, loses the vault's content (see backup.cpp).
-    // stageRestore settles an earlier restore of the vault, then copies the backup into a fresh
-    // folder beside the vault folder, writes the key chain (restoreKey wrapped with
-    // wrappingKey) and, with a salt, vekkey.dat, checks that the index opens with restoreKey
-    // and adds the vault folder's own files that the backup lacks. commitRestore swaps the
-    // two folders; undoRestore swaps them back; acceptRestore records that the restored folder
-    // holds. settleRestore then removes what is left over (the copy after an undo, the old
-    // content after an accept) and undoes a swap that was neither undone nor accepted.
-    int stageRestore(const QString &backupFolder, const QString &vaultFolder, const VEKKey &restoreKey,
-                     const VEKKey &wrappingKey, const QByteArray &salt, int iterations, QString &staging);
-    int commitRestore(const QString &vaultFolder, const QString &staging);
-    int undoRestore(const QString &vaultFolder, const QString &staging);
-    int acceptRestore(const QString &vaultFolder);
-    // Where the vault's old content lies after UndoFailed or Leftover.
-    QString leftContent() const { return m_left; }
-    enum Settlement { Clean = 0, Settled = 1, Unresolved = 2 };
-    // Unresolved touches nothing it cannot prove to be a throw-away copy or the old content of
-    // an accepted restore; left then names where the vault's earlier content lies.
-    static int settleRestore(const QString &vaultFolder, QString *left = nullptr);
-    // settleRestore on the pool: removing thousands of files takes seconds on some disks. The
-    // next restore of the same vault folder waits for it.
-    static void settleRestoreLater(const QString &vaultFolder);
-    // The staging folder name of a vault folder.
-    static QString stagingFolder(const QString &vaultFolder);
-    // Until a settle of the vault folder running on the pool has ended (on a worker).
-    static void waitForSettle(const QString &vaultFolder);
-
-    // Test seams: each folder rename, exchange and hard link of a restore is shown to the hook
-    // first, which returns 0 to let it happen or an errno to fail it with; the space hook
-    // gives the free bytes of a folder's file system.
+    // Test seam: each folder rename, exchange and hard link of a backup or restore is shown to
+    // the hook first, which returns 0 to let it happen or an errno to fail it with.
     enum FolderStep { RenameStep, ExchangeStep, LinkStep };
     using FolderHook = int (*)(FolderStep step, const QString &from, const QString &to);
     static void setFolderHook(FolderHook hook);
-    using SpaceHook = qint64 (*)(const QString &folder);
-    static void setSpaceHook(SpaceHook hook);
+    // The folder steps, each shown to the hook. rename(2) that never replaces an existing
+    // entry; a swap of two entries in one step (EINVAL or ENOSYS: the file system cannot); a
+    // second name. False with errno set.
+    static bool renameNoReplace(const QString &from, const QString &to);
+    static bool exchange(const QString &a, const QString &b);
+    static bool hardLink(const QString &from, const QString &to);
 
     // The dated folder the last backup was written to.
     QString writtenFolder() const { return m_written; }
@@ -127,23 +104,35 @@ signals:
     // The bytes a restore's progress comes to, once known.
     void measured(qint64 total);
 
-private:
-    struct Plan;
+protected:
+    // What one copy does: the folders to make and the files to copy, relative to the source.
+    struct Plan
+    {
+        struct File
+        {
+            QString folder; // relative, "" for the top
+            QString name;
+        };
+        QStringList folders;
+        QVector<File> files;
+        quint64 bytes = 0;   // what copying the files writes
+        quint64 skipped = 0; // files left out, which count as progress
+    };
     int planFolder(const QString &source, const QString &relative, Plan &plan);
     int copyPlan(const QString &source, const QString &target, const Plan &plan);
-    int writeHeader(const QString &folder, const QString &vaultName, qint64 vaultSize, const VEKKey &key);
     int copyOpen(VEKStoredFile &in, VEKStoredFile &out);
     int fail(int result, const QString &text);
-    // Renames the finished hidden folder to target's name or the next free second.
-    bool publish(const QString &hidden, const QString &target);
-    int carryOver(const QString &vaultFolder, const QString &staging, const QString &relative);
-    static quint64 carriedBytes(const QString &vaultFolder, const QString &relative, const QSet<QString> &planned);
 
     std::atomic<bool> m_cancel{false};
+
+private:
+    int writeHeader(const QString &folder, const QString &vaultName, qint64 vaultSize, const VEKKey &key);
+    // Renames the finished hidden folder to target's name or the next free second.
+    bool publish(const QString &hidden, const QString &target);
+
     mutable QMutex m_errorLock;
     QString m_error;
     QString m_written;
-    QString m_left;
 };
 
 // The header of a backup folder. 0 read; 1 vaultinfo.dat cannot be opened; 2 format version

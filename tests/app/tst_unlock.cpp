@@ -12,6 +12,7 @@
 #include "vekclocktimer.h"
 #include "vekcrypto.h"
 #include "vekfilewatcher.h"
+#include "vaultrestore.h"
 #include "vekmessagebox.h"
 
 #include <QAction>
@@ -25,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <utime.h>
 
 
 // The login page over drives made by the engine: each kind of drive opens, a wrong password
@@ -51,6 +54,8 @@ private slots:
     void missingDriveVault_data();
     void missingDriveVault();
     void earlierEditionFolders();
+    void restoreCutShortSettledBeforeLoad_data();
+    void restoreCutShortSettledBeforeLoad();
 
     void tenWrongPasswordsBlock();
     void blockCountsAcrossUnlocks();
@@ -419,6 +424,67 @@ void TestUnlock::earlierEditionFolders()
     QCOMPARE(fs->readVaultFile(drive.listPath(), sessionKey()), 0);
     QCOMPARE(fs->getVaultList().first().path, QStringLiteral("Lockora Vault"));
     QVERIFY(isLoaded("USB Flash Drive"));
+}
+
+void TestUnlock::restoreCutShortSettledBeforeLoad_data()
+{
+    QTest::addColumn<bool>("copyUsed");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("swap neither undone nor accepted") << false << "was undone";
+    // The restored copy was changed since: it is the user's now; the old content stays aside.
+    QTest::newRow("restored copy used since") << true << "Lockora Vault.restore";
+}
+
+// A restore swapped in and then the program ended: the next unlock puts the old content back
+// before the vault loads, and says so once.
+void TestUnlock::restoreCutShortSettledBeforeLoad()
+{
+    QFETCH(bool, copyUsed);
+    QFETCH(QString, told);
+    UsbDriveFixture drive;
+    makeDrive(drive);
+    QByteArray salt;
+    int iterations = 0;
+    QVERIFY(VEKKey::getVEKKeyMetaData(drive.settingsFolder(), salt, iterations));
+    const VEKKey passwordKey("pw", iterations, salt, true);
+    VEKKey master;
+    QCOMPARE(VEKKeyChain(drive.vaultFolder() + "/keychain.dat").getKey(QString(), &master), 0);
+    QCOMPARE(master.decryptKey(passwordKey), 0);
+    const QString backup = drive.root() + "/../backup/2026-01-02_03-04-05";
+    Backup copier;
+    QCOMPARE(copier.folderToFolder(drive.vaultFolder(), backup, "USB Flash Drive", 1, master), 0);
+    const QMap<QString, QByteArray> before = folderBytes(drive.vaultFolder());
+    VaultRestore restore;
+    QString staging;
+    QCOMPARE(restore.stageRestore(backup, drive.vaultFolder(), master, passwordKey, salt, iterations, staging), 0);
+    QCOMPARE(restore.commitRestore(drive.vaultFolder(), staging), 0);
+    QVERIFY(QFileInfo::exists(drive.vaultFolder() + "/.lockora-restore"));
+    if (copyUsed) {
+        const utimbuf times = {time_t(1000000), time_t(1000000)};
+        QCOMPARE(::utime(QFile::encodeName(drive.vaultFolder() + "/index.dat").constData(), &times), 0);
+    }
+
+    MainWindow window;
+    QCOMPARE(window.init(drive.environment()), 0);
+    VEKMessageBox::pushAnswer("OK");
+    QVERIFY(submitPassword(window, "pw"));
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().text.contains(told), qPrintable(asked.first().text));
+    QVERIFY(isLoaded("USB Flash Drive"));
+    const QStringList beside = QDir(drive.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QMap<QString, QByteArray> now = folderBytes(drive.vaultFolder());
+    if (copyUsed) {
+        // Nothing moved: the loaded vault is the copy in the vault's folder.
+        QVERIFY(now.contains("/.lockora-restore"));
+        QCOMPARE(folderBytes(drive.root() + "/.Lockora Vault.restore"), before);
+        return;
+    }
+    QVERIFY2(beside.filter(".Lockora Vault.").isEmpty(), qPrintable(beside.join(',')));
+    // The vault loaded is its own content, byte for byte what it was before the restore.
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
+    QVERIFY(!now.contains("/.lockora-restore"));
 }
 
 void TestUnlock::tenWrongPasswordsBlock()

@@ -5,7 +5,7 @@
 // The test runs this executable again as a child ("--backup", "--restore" or "--revision")
 // and kills it with SIGKILL at a random moment of its copy; the first round of each kind runs
 // to its end and tells how long one takes.
-#include "backup.h"
+#include "vaultrestore.h"
 #include "childkill.h"
 #include "backupvault.h"
 #include "fileutils.h"
@@ -50,13 +50,16 @@ int runBackup(const QString &vaultFolder, const QString &target)
 // The child: one restore of a backup over the vault folder, the old content dropped after.
 int runRestore(const QString &backupFolder, const QString &vaultFolder)
 {
-    Backup backup;
+    VaultRestore backup;
     QString staging;
     announce();
+    // As the unlock does before the vaults load: a swap that a kill cut short is undone.
+    if (VaultRestore::settleRestore(vaultFolder, VaultRestore::VaultClosed) == VaultRestore::Unresolved)
+        return 1;
     if (backup.stageRestore(backupFolder, vaultFolder, seededKey(1), seededKey(9), QByteArray(), 0, staging) != 0
         || backup.commitRestore(vaultFolder, staging) != 0 || backup.acceptRestore(vaultFolder) != 0)
         return 1;
-    return Backup::settleRestore(vaultFolder) == Backup::Settled ? 0 : 1;
+    return VaultRestore::settleRestore(vaultFolder, VaultRestore::VaultClosed) == VaultRestore::Settled ? 0 : 1;
 }
 
 // The child: the restore-item dialog puts the revision in place of the data file of "big".
@@ -202,13 +205,14 @@ void TestBackupCrash::killedRestoreLeavesTheVaultWhole()
     // The backups were only read.
     for (int i = 0; i < backups.size(); ++i)
         QCOMPARE(folderBytes(backups[i]), backupBytes[i]);
-    // A later restore takes away what a killed one left beside the vault.
-    Backup backup;
+    // The next unlock and a later restore take away what a killed one left beside the vault.
+    QVERIFY(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed) != VaultRestore::Unresolved);
+    VaultRestore backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backups[1], vaultFolder(), seededKey(1), sessionKey(), QByteArray(), 0, staging), 0);
     QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
     QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
-    QCOMPARE(Backup::settleRestore(vaultFolder()), int(Backup::Settled));
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
     const QStringList left = QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QVERIFY2(left == QStringList({ "Vault" }), qPrintable(left.join(QLatin1Char(','))));
     QCOMPARE(vaultItems(vaultFolder(), seededKey(1)), m_stateB);

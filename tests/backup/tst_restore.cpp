@@ -1,11 +1,14 @@
 // A restore is all or nothing: staged beside the vault, swapped in one step, undone in one step,
 // and the backup folder is never written.
-#include "backup.h"
+#include "vaultrestore.h"
 #include "backupvault.h"
 #include "filesizelimit.h"
 #include "fileutils.h"
 #include "processvalues.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <cerrno>
@@ -48,6 +51,12 @@ qint64 freeBytes(const QString &)
     return faults.freeBytes;
 }
 
+QSemaphore folderWaits;
+void countFolderWait(const QString &)
+{
+    folderWaits.release();
+}
+
 } // namespace
 
 class TestRestore : public QObject
@@ -65,6 +74,10 @@ private slots:
     void failedUndoKeepsTheOldContent();
     void freeSpaceCountsWhatIsWritten_data();
     void freeSpaceCountsWhatIsWritten();
+    void unwrittenStagingIsThrownAway_data();
+    void unwrittenStagingIsThrownAway();
+    void swapTakesOnlyItsOwnStaging();
+    void restoreWaitsForWorkOnTheFolder();
 
 private:
     QStringList driveEntries() const
@@ -83,7 +96,7 @@ void TestRestore::init()
 {
     faults = FolderFaults();
     Backup::setFolderHook(&failFolderStep);
-    Backup::setSpaceHook(nullptr);
+    VaultRestore::setSpaceHook(nullptr);
     QVERIFY(m_dir.isValid());
     QDir(m_dir.path()).removeRecursively();
     sessionKey() = seededKey(9);
@@ -108,7 +121,7 @@ void TestRestore::roundTripAndUndo()
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     const QByteArray salt = VEKKey::generateSalt();
 
-    Backup backup;
+    VaultRestore backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), salt, 1000, staging), 0);
     QVERIFY(!staging.isEmpty());
@@ -144,7 +157,7 @@ void TestRestore::roundTripAndUndo()
     // Done again, accepted and the old content dropped: the carried files stay whole.
     QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
     QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
-    QCOMPARE(Backup::settleRestore(vaultFolder()), int(Backup::Settled));
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
     QVERIFY(!QFileInfo::exists(staging));
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     // The mark that told the copy from the vault's own content goes with the restore's record.
@@ -177,7 +190,7 @@ void TestRestore::failedStagingChangesNothing()
 
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     const QMap<QString, QByteArray> backupBytes = folderBytes(source);
-    Backup backup;
+    VaultRestore backup;
     QString staging = QStringLiteral("unset");
     int result = 0;
     if (fault == QLatin1String("write")) {
@@ -207,14 +220,14 @@ void TestRestore::failedStagingChangesNothing()
 void TestRestore::newVaultFolder()
 {
     const QString target = m_dir.filePath(QStringLiteral("drive/Vault_1"));
-    Backup backup;
+    VaultRestore backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backupFolder(), target, m_key, sessionKey(), QByteArray(), 0, staging), 0);
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(backup.commitRestore(target, staging), 0);
     QCOMPARE(vaultItems(target, m_key), m_backupTime);
     QCOMPARE(backup.undoRestore(target, staging), 0);
-    QCOMPARE(Backup::settleRestore(target), int(Backup::Settled));
+    QCOMPARE(VaultRestore::settleRestore(target, VaultRestore::VaultClosed), int(VaultRestore::Settled));
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
@@ -228,7 +241,7 @@ void TestRestore::restoreWhileTheLastOneIsRemoved()
     for (int i = 0; i < 200; ++i)
         QVERIFY(writeAll(vaultFolder() + QStringLiteral("/ff/ff%1").arg(i, 30, 10, QLatin1Char('0')), randomBytes(2048)));
     const QString second = m_dir.filePath(QStringLiteral("backup/{id}/2026-01-03_00-00-00"));
-    Backup backup;
+    VaultRestore backup;
     QCOMPARE(backup.folderToFolder(vaultFolder(), second, QStringLiteral("Vault"), 1, m_key), 0);
     const QMap<QString, QByteArray> expected = vaultItems(vaultFolder(), m_key);
     QMap<QString, QByteArray> files = folderBytes(second);
@@ -239,7 +252,7 @@ void TestRestore::restoreWhileTheLastOneIsRemoved()
         QCOMPARE(backup.stageRestore(second, vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging), 0);
         QCOMPARE(backup.commitRestore(vaultFolder(), staging), 0);
         QCOMPARE(backup.acceptRestore(vaultFolder()), 0);
-        Backup::settleRestoreLater(vaultFolder());
+        VaultRestore::settleRestoreLater(vaultFolder());
         const QMap<QString, QByteArray> now = folderBytes(vaultFolder());
         for (auto it = files.cbegin(); it != files.cend(); ++it) {
             if (it.key() != QLatin1String("/keychain.dat"))
@@ -248,7 +261,7 @@ void TestRestore::restoreWhileTheLastOneIsRemoved()
         QCOMPARE(vaultItems(vaultFolder(), m_key), expected);
     }
     // The next restore waits for the last removal: nothing is left beside the vault.
-    Backup::waitForSettle(vaultFolder());
+    VaultRestore::waitForSettle(vaultFolder());
     QCOMPARE(QDir(m_dir.filePath(QStringLiteral("drive"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
 }
@@ -286,7 +299,7 @@ void TestRestore::failedUndoKeepsTheOldContent()
     faults.failExchange = failExchange;
     faults.failRename = failRename;
 
-    Backup backup;
+    VaultRestore backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging), 0);
     if (inCommit) {
@@ -310,22 +323,33 @@ void TestRestore::failedUndoKeepsTheOldContent()
         QCOMPARE(::utime(QFile::encodeName(index).constData(), &times), 0);
         copyBytes = folderBytes(copyAt);
     }
-    // The next restore of the vault: its staging must not take the old content.
-    Backup next;
+    // The next restore of the vault, which may be loaded meanwhile: its staging must not take
+    // the old content, nor move a folder under the loaded vault.
+    const QStringList entries = driveEntries();
+    const QMap<QString, QByteArray> atVault = folderBytes(vaultFolder());
+    VaultRestore next;
     QString nextStaging;
-    const int staged = next.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, nextStaging);
+    QCOMPARE(next.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, nextStaging),
+             int(Backup::Leftover));
+    QCOMPARE(next.leftContent(), left);
+    QCOMPARE(folderBytes(left), before);
+    QCOMPARE(driveEntries(), entries);
+    QCOMPARE(folderBytes(vaultFolder()), atVault);
     if (copyUsed) {
-        QCOMPARE(staged, int(Backup::Leftover));
-        QCOMPARE(next.leftContent(), left);
+        QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Unresolved));
         QCOMPARE(folderBytes(left), before);
         QCOMPARE(folderBytes(copyAt), copyBytes);
         return;
     }
-    QCOMPARE(staged, 0);
-    // The old content is back in the vault's place before the new copy is made.
+    // The unlock, before the vaults load: the old content is back in the vault's place.
+    QString told;
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed, &told), int(VaultRestore::PutBack));
+    QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     QCOMPARE(folderBytes(vaultFolder()), before);
     QCOMPARE(vaultItems(vaultFolder(), m_key), newest);
-    QCOMPARE(Backup::settleRestore(vaultFolder()), int(Backup::Settled));
+    QCOMPARE(next.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, nextStaging), 0);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
     QCOMPARE(folderBytes(vaultFolder()), before);
 }
@@ -350,16 +374,112 @@ void TestRestore::freeSpaceCountsWhatIsWritten()
     }
     // As much room as the backup's visible files and the margin take.
     faults.freeBytes = qint64(Hollin::FileUtils::getDirSize(backupFolder())) + 1024 * 1024;
-    Backup::setSpaceHook(&freeBytes);
+    VaultRestore::setSpaceHook(&freeBytes);
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
-    Backup backup;
+    VaultRestore backup;
     QString staging;
     QCOMPARE(backup.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging),
              int(Backup::NoSpace));
     QVERIFY(backup.errorText().contains(QStringLiteral("not enough free space")));
     QCOMPARE(folderBytes(vaultFolder()), before);
     QCOMPARE(driveEntries(), QStringList({ "Vault" }));
-    Backup::setSpaceHook(nullptr);
+    VaultRestore::setSpaceHook(nullptr);
+}
+
+void TestRestore::unwrittenStagingIsThrownAway_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<bool>("foreign");
+    // A kill just after the marker was made: nothing or part of the token written.
+    QTest::newRow("empty marker") << 0 << false;
+    QTest::newRow("short marker") << 11 << false;
+    // Bytes that are no part of the token say nothing about whose the folder is.
+    QTest::newRow("foreign marker") << 11 << true;
+}
+
+void TestRestore::unwrittenStagingIsThrownAway()
+{
+    QFETCH(int, keep);
+    QFETCH(bool, foreign);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    VaultRestore killed;
+    QString staging;
+    QCOMPARE(killed.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, staging), 0);
+    // Left as the kill would have: the intent at its staging step, the marker its only entry.
+    const QString marker = staging + QStringLiteral("/.lockora-restore");
+    QByteArray token = readAll(marker);
+    QCOMPARE(token.size(), 32);
+    for (const QString &name : QDir(staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (name != QLatin1String(".lockora-restore"))
+            QVERIFY(QFileInfo(staging + QLatin1Char('/') + name).isDir() ? QDir(staging + QLatin1Char('/') + name).removeRecursively()
+                                                                          : QFile::remove(staging + QLatin1Char('/') + name));
+    }
+    QVERIFY(writeAll(marker, foreign ? QByteArray(keep, 'z') : token.left(keep)));
+
+    VaultRestore next;
+    QString nextStaging;
+    const int staged = next.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, nextStaging);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    if (foreign) {
+        QCOMPARE(staged, int(Backup::Leftover));
+        QCOMPARE(readAll(marker), QByteArray(keep, 'z'));
+        return;
+    }
+    QCOMPARE(staged, 0);
+    QCOMPARE(next.commitRestore(vaultFolder(), nextStaging), 0);
+    QCOMPARE(next.acceptRestore(vaultFolder()), 0);
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
+    QCOMPARE(driveEntries(), QStringList({ "Vault" }));
+    QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
+}
+
+void TestRestore::swapTakesOnlyItsOwnStaging()
+{
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    // An earlier restore's staging was given up and settled; a later one staged since.
+    VaultRestore earlier;
+    QString earlierStaging;
+    QCOMPARE(earlier.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, earlierStaging), 0);
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultMayBeOpen), int(VaultRestore::Settled));
+    VaultRestore later;
+    QString laterStaging;
+    QCOMPARE(later.stageRestore(backupFolder(), vaultFolder(), m_key, sessionKey(), QByteArray(), 0, laterStaging), 0);
+    QCOMPARE(laterStaging, earlierStaging);
+    // The earlier one's swap, late, neither takes the later copy nor undoes or accepts it.
+    QCOMPARE(earlier.commitRestore(vaultFolder(), earlierStaging), int(Backup::CopyFailed));
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(later.commitRestore(vaultFolder(), laterStaging), 0);
+    QCOMPARE(earlier.undoRestore(vaultFolder(), earlierStaging), int(Backup::UndoFailed));
+    QCOMPARE(earlier.acceptRestore(vaultFolder()), int(Backup::CopyFailed));
+    QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
+    QCOMPARE(later.undoRestore(vaultFolder(), laterStaging), 0);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+}
+
+void TestRestore::restoreWaitsForWorkOnTheFolder()
+{
+    VaultRestore::setFolderWaitHook(&countFolderWait);
+    const auto hookGone = qScopeGuard([] { VaultRestore::setFolderWaitHook(nullptr); });
+    folderWaits.acquire(folderWaits.available());
+    // A swap that outlived its wait still holds the folder.
+    std::shared_ptr<VaultRestore::FolderHold> hold = VaultRestore::holdFolder(vaultFolder());
+    const QString backup = backupFolder();
+    const QString vault = vaultFolder();
+    const VEKKey key = m_key;
+    const VEKKey wrapping = sessionKey();
+    QFuture<int> staged = QtConcurrent::run([backup, vault, key, wrapping]() {
+        VaultRestore next;
+        QString staging;
+        return next.stageRestore(backup, vault, key, wrapping, QByteArray(), 0, staging);
+    });
+    QVERIFY(folderWaits.tryAcquire(1, 10000));
+    // Nothing is made beside the vault while the work runs.
+    QVERIFY(!staged.isFinished());
+    QCOMPARE(driveEntries(), QStringList({ "Vault" }));
+    hold.reset();
+    staged.waitForFinished();
+    QCOMPARE(staged.result(), 0);
+    QCOMPARE(VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed), int(VaultRestore::Settled));
 }
 
 QTEST_GUILESS_MAIN(TestRestore)

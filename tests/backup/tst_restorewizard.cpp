@@ -1,12 +1,14 @@
 // The restore wizard over vaults in the root: its pages, the key paths, and that a restore
 // replaces a vault completely or, after any failure, leaves it as it was.
-#include "backup.h"
+#include "vaultrestore.h"
+#include "askedboxes.h"
 #include "backupvault.h"
 #include "pausedpool.h"
 #include "processvalues.h"
 #include "restorewizard.h"
 #include "rootvaults.h"
 #include "vekclock.h"
+#include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
 
 #include <QComboBox>
@@ -25,6 +27,41 @@
 namespace {
 
 // The undo's exchange (the second of the restore) fails with an I/O error.
+// A runner whose wait for the step named `what` runs out: the step runs to its end first
+// (endsFirst) or is kept to run when the test says, as a worker that was late would.
+struct LateStep
+{
+    QString what;
+    bool endsFirst = false;
+    std::function<int()> pending;
+
+    RestoreWizard::Runner runner()
+    {
+        return [this](const QString &step, RestoreWizard::Work work) -> std::optional<int> {
+            const std::atomic_bool stop{false};
+            if (step != what)
+                return work(stop);
+            if (endsFirst) {
+                work(stop);
+                return std::nullopt;
+            }
+            pending = [work]() {
+                const std::atomic_bool late{false};
+                return work(late);
+            };
+            return std::nullopt;
+        };
+    }
+};
+
+// What a restore does when it finds work holding its vault folder, before it waits.
+std::function<void()> onFolderWait;
+void folderWait(const QString &)
+{
+    if (onFolderWait)
+        onFolderWait();
+}
+
 int exchangeCount = 0;
 int failSecondExchange(Backup::FolderStep step, const QString &, const QString &)
 {
@@ -51,6 +88,13 @@ private slots:
     void noBackupAndHostileHeader();
     void ageColumn();
     void copyInProgressRefuses();
+    void swapEndsAfterItsWait_data();
+    void swapEndsAfterItsWait();
+    void putBackEndsAfterItsWait();
+    void lateSwapIsSerialisedWithTheNextRestore();
+    void pendingSwapSettledWithTheVaultClosed();
+    void swapRefusedLeavesTheVaultOpen_data();
+    void swapRefusedLeavesTheVaultOpen();
     void screens();
 
 private:
@@ -75,6 +119,8 @@ private:
     void chooseVault(int index);
     void chooseBackup(int row);
     bool restoreAndWait();
+    // The vault objects of the tree on the vault folder.
+    QList<VEKVault *> vaultsOnTheFolder() const;
 
     QTemporaryDir m_dir;
     const VEKKey m_key = seededKey(1);
@@ -118,6 +164,8 @@ void TestRestoreWizard::cleanup()
 {
     delete m_wizard;
     Backup::setFolderHook(nullptr);
+    VaultRestore::setFolderWaitHook(nullptr);
+    onFolderWait = nullptr;
     VEKMessageBox::setAnswersRequired(false);
     QCOMPARE(VEKMessageBox::pendingAnswers(), 0);
     clearRootVaults();
@@ -157,6 +205,17 @@ bool TestRestoreWizard::restoreAndWait()
     QSignalSpy ended(m_wizard.data(), &RestoreWizard::restoreEnded);
     click("btnRestore");
     return ended.count() > 0 || ended.wait(30000);
+}
+
+QList<VEKVault *> TestRestoreWizard::vaultsOnTheFolder() const
+{
+    QList<VEKVault *> on;
+    for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
+        auto *vault = qobject_cast<VEKVault *>(child);
+        if (vault && QDir::cleanPath(vault->getPhysicalPath()) == QDir::cleanPath(vaultFolder()))
+            on << vault;
+    }
+    return on;
 }
 
 void TestRestoreWizard::listedRoundTrip()
@@ -245,7 +304,7 @@ void TestRestoreWizard::failingLoadRollsBack()
 
     QCOMPARE(folderBytes(vaultFolder()), before);
     // The restored content goes in the background; the next restore waits for it.
-    Backup::waitForSettle(vaultFolder());
+    VaultRestore::waitForSettle(vaultFolder());
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
     QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);
@@ -475,6 +534,231 @@ void TestRestoreWizard::copyInProgressRefuses()
     QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
     QVERIFY(!m_wizard->isRestoring());
     QCOMPARE(folderBytes(vaultFolder()), before);
+}
+
+void TestRestoreWizard::swapEndsAfterItsWait_data()
+{
+    QTest::addColumn<bool>("endsFirst");
+    // The swap committed as the wait ran out: its result still counts, the restore goes on.
+    QTest::newRow("committed as the wait ran out") << true;
+    // The swap commits after the wizard gave up on it: it undoes itself and says so.
+    QTest::newRow("committed after the wizard gave up") << false;
+}
+
+void TestRestoreWizard::swapEndsAfterItsWait()
+{
+    QFETCH(bool, endsFirst);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    LateStep late;
+    late.what = QStringLiteral("Putting the restored vault in place");
+    late.endsFirst = endsFirst;
+    openWizard();
+    m_wizard->setRunner(late.runner());
+    chooseVault(1);
+    chooseBackup(0);
+    QVERIFY(restoreAndWait());
+    if (endsFirst) {
+        QCOMPARE(page(), int(RestoreWizard::DonePage));
+        QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
+        QCOMPARE(vaultsOnTheFolder().size(), 1);
+        QVERIFY(vaultsOnTheFolder().first()->isLoaded());
+        QMap<QString, QByteArray> items;
+        collectItems(vaultsOnTheFolder().first(), QString(), items);
+        QCOMPARE(items, m_backupTime);
+        return;
+    }
+    QVERIFY(late.pending);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(late.pending(), int(Backup::Ok));
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
+    const QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("was undone")) && told.first().contains(QStringLiteral("as it was before")),
+             qPrintable(told.first()));
+    // Nothing of the backup is left in the vault's place, nor beside it: the next restore may run.
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+}
+
+void TestRestoreWizard::putBackEndsAfterItsWait()
+{
+    // The restored index opens with the key but is cut short: its load fails after the swap.
+    const QString backupIndex = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")) + QStringLiteral("/index.dat");
+    const QByteArray index = readAll(backupIndex);
+    QVERIFY(QFile::remove(backupIndex));
+    QVERIFY(writeAll(backupIndex, index.left(index.size() - 40)));
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    const VEKFileSystemEntryList listBefore = VEKFileSystem::getInstance()->getVaultList();
+    LateStep late;
+    late.what = QStringLiteral("Putting the vault back");
+    openWizard();
+    m_wizard->setRunner(late.runner());
+    chooseVault(1);
+    chooseBackup(0);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(!told.first().contains(QStringLiteral("as it was before")), qPrintable(told.first()));
+    // Never two vault objects on one folder: while the put-back runs, the restored one stays.
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 1);
+
+    QVERIFY(late.pending);
+    QCOMPARE(late.pending(), int(Backup::Ok));
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
+    told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("as it was before")), qPrintable(told.first()));
+    // Then the old vault takes the restored one's place, on its own content.
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 1);
+    QVERIFY(vaultsOnTheFolder().first()->getKey() == m_key);
+    QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
+}
+
+void TestRestoreWizard::lateSwapIsSerialisedWithTheNextRestore()
+{
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    // The first restore gives up on its swap before the swap has run.
+    LateStep first;
+    first.what = QStringLiteral("Putting the restored vault in place");
+    openWizard();
+    m_wizard->setRunner(first.runner());
+    chooseVault(1);
+    chooseBackup(0);
+    QVERIFY(restoreAndWait());
+    QVERIFY(first.pending);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    delete m_wizard;
+
+    // The late swap runs while the next restore of the vault is under way: before that
+    // restore stages (it waits for it), or at the latest when that one swaps.
+    std::atomic_int lateResult{-1};
+    const auto runLate = [&first, &lateResult]() {
+        if (first.pending) {
+            const std::function<int()> late = std::move(first.pending);
+            first.pending = nullptr;
+            lateResult = late();
+        }
+    };
+    onFolderWait = runLate;
+    VaultRestore::setFolderWaitHook(&folderWait);
+    openWizard();
+    m_wizard->setRunner([&runLate](const QString &what, RestoreWizard::Work work) -> std::optional<int> {
+        if (what == QLatin1String("Putting the restored vault in place"))
+            runLate();
+        const std::atomic_bool stop{false};
+        return work(stop);
+    });
+    chooseVault(1);
+    chooseBackup(0);
+    // The late swap's report.
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
+    QCOMPARE(lateResult.load(), int(Backup::Ok));
+    const QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("was undone")), qPrintable(told.first()));
+    // The next restore did what it said: the vault holds the backup, and nothing lies beside it.
+    QCOMPARE(page(), int(RestoreWizard::DonePage));
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QMap<QString, QByteArray> items;
+    collectItems(vaultsOnTheFolder().first(), QString(), items);
+    QCOMPARE(items, m_backupTime);
+    QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
+    VaultRestore::waitForSettle(vaultFolder());
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
+}
+
+void TestRestoreWizard::pendingSwapSettledWithTheVaultClosed()
+{
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    QMap<QString, QByteArray> itemsBefore;
+    collectItems(m_vault, QString(), itemsBefore);
+    // A swap that was neither undone nor accepted, and the vault loaded since from the copy.
+    m_vault->unload();
+    VaultRestore earlier;
+    QString staging;
+    QCOMPARE(earlier.stageRestore(backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")), vaultFolder(), m_key,
+                                  sessionKey(), QByteArray(), 0, staging),
+             0);
+    QCOMPARE(earlier.commitRestore(vaultFolder(), staging), 0);
+    QCOMPARE(m_vault->load(), 0);
+
+    openWizard();
+    chooseVault(1);
+    chooseBackup(0);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    const QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("was undone")), qPrintable(told.first()));
+    // Settled under an unloaded vault, which was opened again on its own content.
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
+    QVERIFY(m_vault->isLoaded());
+    QMap<QString, QByteArray> items;
+    collectItems(m_vault, QString(), items);
+    QCOMPARE(items, itemsBefore);
+
+    // The restore asked for then runs.
+    QVERIFY(restoreAndWait());
+    QCOMPARE(page(), int(RestoreWizard::DonePage));
+    QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
+}
+
+void TestRestoreWizard::swapRefusedLeavesTheVaultOpen_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("synchronisation scans do not stop") << "scans" << "did not stop in time";
+    // A lock held on the vault: its unload gives up, the vault stays loaded.
+    QTest::newRow("the vault cannot be closed") << "unload" << "could not be closed";
+}
+
+void TestRestoreWizard::swapRefusedLeavesTheVaultOpen()
+{
+    QFETCH(QString, refusal);
+    QFETCH(QString, told);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    QMap<QString, QByteArray> itemsBefore;
+    collectItems(m_vault, QString(), itemsBefore);
+    openWizard();
+    if (refusal == QLatin1String("scans"))
+        m_wizard->setScanStopper([](const QUuid &) { return false; });
+    chooseVault(1);
+    chooseBackup(0);
+    std::unique_ptr<VEKItemTryLocker> held;
+    if (refusal == QLatin1String("unload"))
+        held = std::make_unique<VEKItemTryLocker>(m_vault, false, VEKItem::LockTimeout);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    held.reset();
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    // Nothing was moved: the truth is that the vault is as it was, still open.
+    QVERIFY2(asked.first().text.contains(told), qPrintable(asked.first().text));
+    QVERIFY2(asked.first().text.contains(QStringLiteral("as it was before")), qPrintable(asked.first().text));
+    QVERIFY2(!asked.first().text.contains(QStringLiteral("opened again")), qPrintable(asked.first().text));
+    QVERIFY(m_vault->isLoaded());
+    QMap<QString, QByteArray> items;
+    collectItems(m_vault, QString(), items);
+    QCOMPARE(items, itemsBefore);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+    VaultRestore::waitForSettle(vaultFolder());
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
 }
 
 void TestRestoreWizard::screens()

@@ -11,6 +11,7 @@
 #include "runningcommands.h"
 #include "uniqueusbvaultname.h"
 #include "utils.h"
+#include "vaultrestore.h"
 #include "vekclocktimer.h"
 #include "vekcrypto.h"
 #include "vekexception.h"
@@ -26,6 +27,8 @@
 #include "vekvault.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -510,6 +513,8 @@ int UnlockController::unlock(const QString &password)
                 return 0;
             }
         }
+        if (!settleRestores())
+            return 2;
         w.vaultsOpen = true;
 
         VEKSettings *settings = VEKSettings::getInstance();
@@ -524,6 +529,40 @@ int UnlockController::unlock(const QString &password)
         VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), e.message());
         return 2;
     }
+}
+
+bool UnlockController::settleRestores()
+{
+    MainWindow &w = *m_window;
+    QHash<QString, QString> names;
+    for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
+        auto *vault = qobject_cast<VEKVault *>(child);
+        // A vault still loaded after a lock whose save failed keeps its folder as it is.
+        if (vault && !vault->isLoaded())
+            names.insert(QDir::cleanPath(QFileInfo(vault->getPhysicalPath()).absoluteFilePath()), vault->getName());
+    }
+    if (names.isEmpty())
+        return true;
+    const QFuture<QVector<VaultRestore::Outcome>> settling = VaultRestore::settleClosed(names.keys());
+    GuiWait wait(tr("Settling an earlier restore"));
+    if (wait.forFuture(settling) == GuiWait::Result::TimedOut) {
+        VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), notInTime());
+        return false;
+    }
+    QStringList told;
+    for (const VaultRestore::Outcome &outcome : settling.result()) {
+        const QString name = names.value(outcome.vaultFolder, QDir::toNativeSeparators(outcome.vaultFolder));
+        if (outcome.settlement == VaultRestore::PutBack)
+            told << tr("“%1”: a restore that was cut short was undone. The vault is as it was before that restore.")
+                        .arg(name);
+        else if (outcome.settlement == VaultRestore::Unresolved)
+            told << tr("“%1”: an earlier restore did not finish and is left as it is. The vault's earlier content "
+                       "lies in %2.")
+                        .arg(name, QDir::toNativeSeparators(outcome.left));
+    }
+    if (!told.isEmpty())
+        VEKMessageBox::show(&w, QMessageBox::Information, w.windowTitle(), told.join(QStringLiteral("\n\n")));
+    return true;
 }
 
 int UnlockController::openVaults()

@@ -52,6 +52,10 @@ private:
     bool recoverKeyFiles();
     // The password checked on the vault list: 0 with its key, 1 wrong, 2 failure (shown).
     int checkPassword(const QString &password, std::optional<VEKKey> &key);
+    // Restores that a kill or a lost wait left half done are settled before any vault loads:
+    // a vault loaded from a folder that is moved after would save its index over the other
+    // content. The user is told what was undone or left. False after a message.
+    bool settleRestores();
     // Opens every vault of the list: 0, or 2 after a failure that was shown.
     int openVaults();
     // 0, 1 wrong password, 2 failure (shown).

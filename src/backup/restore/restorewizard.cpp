@@ -1,12 +1,12 @@
 #include "restorewizard.h"
 #include "ui_restorewizard.h"
 
-#include "backup.h"
 #include "fileutils.h"
 #include "iconprovider.h"
 #include "processvalues.h"
 #include "uiresources.h"
 #include "utils.h"
+#include "vaultrestore.h"
 #include "vekclock.h"
 #include "vekexception.h"
 #include "vekfilesystem.h"
@@ -17,6 +17,7 @@
 #include "vekvault.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QDir>
 #include <QEvent>
@@ -28,6 +29,18 @@ using Hollin::FileUtils;
 
 namespace {
 
+// What the user learns of a swap or put-back that ended after its wait, checked on the disk.
+QString lateOutcome(const QString &name, const QString &vaultFolder, bool undone, const QString &left)
+{
+    if (undone && VaultRestore::holdsItsOwnContent(vaultFolder))
+        return RestoreWizard::tr("The restore of the vault %1 ended after its wait and was undone. The vault is as it "
+                                 "was before.")
+            .arg(name);
+    return RestoreWizard::tr("The restore of the vault %1 ended after its wait and could not be undone. The vault's "
+                             "earlier content lies in %2.")
+        .arg(name, QDir::toNativeSeparators(left.isEmpty() ? QFileInfo(vaultFolder).absolutePath() : left));
+}
+
 QString productTitle()
 {
     return QCoreApplication::applicationName() + QChar(0x2122);
@@ -35,9 +48,9 @@ QString productTitle()
 
 // A new engine object per restore: its cancel flag and error belong to that run. It goes on the
 // GUI thread, whichever thread lets it go last.
-std::shared_ptr<Backup> makeEngine()
+std::shared_ptr<VaultRestore> makeEngine()
 {
-    return std::shared_ptr<Backup>(new Backup, [](Backup *engine) { engine->deleteLater(); });
+    return std::shared_ptr<VaultRestore>(new VaultRestore, [](VaultRestore *engine) { engine->deleteLater(); });
 }
 
 } // namespace
@@ -434,6 +447,7 @@ void RestoreWizard::on_btnRestore_clicked()
     restoredVault = nullptr;
     staging.clear();
     failureAsBefore = true;
+    settledClosed = false;
     VEKFileSystem *root = VEKFileSystem::getInstance();
     if (!unlistedVault) {
         VEKVault *vault = listedVault();
@@ -484,14 +498,14 @@ void RestoreWizard::on_btnRestore_clicked()
     emit restoreStarted();
 
     // Everything the copy needs is copied here: it runs on without the wizard.
-    const std::shared_ptr<Backup> engine = backup;
+    const std::shared_ptr<VaultRestore> engine = backup;
     const QString from = backupFolder;
     const QString to = vaultFolder;
     const VEKKey key = restoreKey;
     const VEKKey wrapping = sessionKey();
     const QByteArray salt = keySalt;
     const int iterations = keyIterations;
-    staging = Backup::stagingFolder(to);
+    staging = VaultRestore::stagingFolder(to);
     stagingWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [=]() {
         QString staged;
         return engine->stageRestore(from, to, key, wrapping, salt, iterations, staged);
@@ -501,6 +515,11 @@ void RestoreWizard::on_btnRestore_clicked()
 void RestoreWizard::stagingFinished()
 {
     const int result = stagingWatcher.result();
+    if (result == Backup::Leftover && backup->swapPending() && !unlistedVault && !settledClosed && !stopRequested) {
+        staging.clear();
+        settleWithVaultClosed();
+        return;
+    }
     if (result != Backup::Ok) {
         staging.clear();
         // A leftover of an earlier restore names where the vault's earlier content lies.
@@ -508,7 +527,7 @@ void RestoreWizard::stagingFinished()
         return;
     }
     if (stopRequested) {
-        Backup::settleRestoreLater(vaultFolder);
+        VaultRestore::settleRestoreLater(vaultFolder);
         staging.clear();
         finishWithError(QString());
         return;
@@ -516,18 +535,84 @@ void RestoreWizard::stagingFinished()
     swapIn();
 }
 
+void RestoreWizard::settleWithVaultClosed()
+{
+    settledClosed = true;
+    if (scanStopper && !scanStopper(vaultId)) {
+        finishWithError(tr("The synchronisation of the vault %1 did not stop in time.").arg(vaultName));
+        return;
+    }
+    VEKVault *vault = listedVault();
+    if (!vault) {
+        finishWithError(tr("The vault %1 is no longer on this drive.").arg(vaultName));
+        return;
+    }
+    if (!VEKFileWatcher::beforeItemsLeave({ vault })) {
+        finishWithError(QString());
+        return;
+    }
+    replaced = Replaced();
+    replaced.name = vault->getName();
+    replaced.wasLoaded = vault->isLoaded();
+    const QString target = vaultFolder;
+    const QString name = vaultName;
+    const auto left = std::make_shared<QString>();
+    const auto unloadError = std::make_shared<QString>();
+    const auto told = [name, left](int settled) {
+        if (settled == VaultRestore::PutBack || settled == VaultRestore::Settled)
+            return tr("An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was "
+                      "before that restore. Start this restore again.")
+                .arg(name);
+        return tr("An earlier restore of the vault %1 did not finish and is left as it is. The vault's earlier "
+                  "content lies in %2.")
+            .arg(name, QDir::toNativeSeparators(*left));
+    };
+    const std::optional<int> settled = runHandedOff(
+        tr("Settling an earlier restore"),
+        [vault, target, left, unloadError](const std::atomic_bool &) {
+            try {
+                vault->unload();
+            } catch (const VEKException &e) {
+                *unloadError = e.message();
+                return -1;
+            }
+            return VaultRestore::settleRestore(target, VaultRestore::VaultClosed, left.get());
+        },
+        told);
+    if (!settled) {
+        finishWithError(QString(), false);
+        return;
+    }
+    if (*settled < 0) {
+        finishWithError(tr("The vault %1 could not be closed: %2").arg(name, *unloadError), false);
+        return;
+    }
+    failure = told(*settled);
+    failureAsBefore = false;
+    emit fileSystemChanged(VEKFileSystem::getInstance());
+    if (replaced.wasLoaded) {
+        reloadOld(vault);
+        return;
+    }
+    finishWithError(failure, false);
+}
+
 void RestoreWizard::swapIn()
 {
     // The vault's synchronisation scans end before it is unloaded (bounded; a scan past the
     // bound keeps the vault from being freed under it).
-    if (scanStopper)
-        scanStopper(vaultId);
+    if (scanStopper && !scanStopper(vaultId)) {
+        VaultRestore::settleRestoreLater(vaultFolder);
+        staging.clear();
+        finishWithError(tr("The synchronisation of the vault %1 did not stop in time.").arg(vaultName));
+        return;
+    }
     VEKFileSystem *root = VEKFileSystem::getInstance();
     VEKVault *vault = nullptr;
     if (!unlistedVault) {
         vault = listedVault();
         if (!vault) {
-            Backup::settleRestoreLater(vaultFolder);
+            VaultRestore::settleRestoreLater(vaultFolder);
             staging.clear();
             finishWithError(tr("The vault %1 is no longer on this drive.").arg(vaultName));
             return;
@@ -546,7 +631,7 @@ void RestoreWizard::swapIn()
     // Opened copies of the vault's files keep their latest edit in the vault that goes; a store
     // past its bound still holds the vault, which stays as it is (the user was told).
     if (vault && !VEKFileWatcher::beforeItemsLeave({vault})) {
-        Backup::settleRestoreLater(vaultFolder);
+        VaultRestore::settleRestoreLater(vaultFolder);
         staging.clear();
         finishWithError(QString());
         return;
@@ -554,36 +639,48 @@ void RestoreWizard::swapIn()
     // The unload (it may wait for an item lock), the renames and the folder's flush: on the
     // pool, the window painting meanwhile. Told to stop past its wait, the work puts
     // everything back itself.
-    const std::shared_ptr<Backup> engine = backup;
+    const std::shared_ptr<VaultRestore> engine = backup;
     const QString target = vaultFolder;
     const QString staged = staging;
     const auto unloadError = std::make_shared<QString>();
-    const std::optional<int> swapped = runWork(
+    const QString swappedName = vaultName;
+    // Nobody takes over a swap that ends after the wizard gave up on it: it is undone.
+    const auto lateSwap = [engine, target, staged, name = swappedName](int result) {
+        bool undone = result != Backup::UndoFailed;
+        if (result == Backup::Ok)
+            undone = engine->undoRestore(target, staged) == Backup::Ok;
+        if (undone)
+            VaultRestore::settleRestore(target, VaultRestore::VaultMayBeOpen);
+        return lateOutcome(name, target, undone, engine->leftContent());
+    };
+    const std::optional<int> swapped = runHandedOff(
         tr("Putting the restored vault in place"), [engine, vault, target, staged, unloadError](const std::atomic_bool &stop) {
             if (vault) {
                 try {
                     vault->unload();
                 } catch (const VEKException &e) {
                     *unloadError = e.message();
-                    Backup::settleRestore(target);
+                    VaultRestore::settleRestore(target, VaultRestore::VaultMayBeOpen);
                     return int(Backup::CopyFailed);
                 }
             }
             if (stop) {
-                Backup::settleRestore(target);
+                VaultRestore::settleRestore(target, VaultRestore::VaultClosed);
                 return int(Backup::Cancelled);
             }
             const int result = engine->commitRestore(target, staged);
             if (result == Backup::Ok && stop) {
                 if (engine->undoRestore(target, staged) != Backup::Ok)
                     return int(Backup::UndoFailed);
-                Backup::settleRestore(target);
+                VaultRestore::settleRestore(target, VaultRestore::VaultClosed);
                 return int(Backup::Cancelled);
             }
             return result;
-        });
+        },
+        lateSwap);
     if (!swapped) {
-        // It ends in the background, putting back what it moved; the vault stays in the list.
+        // It ends in the background, putting back what it moved, and says so; the vault stays
+        // in the list.
         staging.clear();
         failureAsBefore = false;
         finishWithError(QString());
@@ -600,8 +697,13 @@ void RestoreWizard::swapIn()
                             false);
             return;
         }
-        if (*swapped == Backup::CopyFailed && unloadError->isEmpty())
-            Backup::settleRestoreLater(vaultFolder);
+        if (!unloadError->isEmpty()) {
+            // The vault was never closed: it is still open, with all its work.
+            finishWithError(tr("The vault %1 could not be closed: %2").arg(replaced.name, reason));
+            return;
+        }
+        if (*swapped == Backup::CopyFailed)
+            VaultRestore::settleRestoreLater(vaultFolder);
         // Nothing was swapped: the old vault is as it was, opened again when it was open.
         failure = reason;
         if (vault && replaced.wasLoaded) {
@@ -687,7 +789,7 @@ void RestoreWizard::loadFinished()
         list.move(list.size() - 1, replaced.position);
     // The restore holds from here: recorded beside the vault, then the new key in the drive's
     // list, so closing the wizard any other way loses nothing.
-    const std::shared_ptr<Backup> engine = backup;
+    const std::shared_ptr<VaultRestore> engine = backup;
     const QString target = vaultFolder;
     const QString listPath = vaultListPath;
     const VEKKey listKey = sessionKey();
@@ -698,7 +800,7 @@ void RestoreWizard::loadFinished()
             return listPath.isEmpty() ? 0 : root->saveToFile(listPath, listKey);
         });
     if (written && *accepted == Backup::Ok)
-        Backup::settleRestoreLater(vaultFolder);
+        VaultRestore::settleRestoreLater(vaultFolder);
     else if (written)
         VEKLOG(VEKLogger::Error).noquote() << "the restore is not recorded:" << backup->errorText();
     if (written && *written != 0)
@@ -726,11 +828,32 @@ void RestoreWizard::rollback(const QString &message)
     if (restored || swapped) {
         // The restored vault unloaded (it may wait for an item lock) and the folders swapped
         // back: on the pool.
-        const std::shared_ptr<Backup> engine = backup;
+        const std::shared_ptr<VaultRestore> engine = backup;
         const QString target = vaultFolder;
         const QString staged = staging;
-        const std::optional<int> undone = runWork(
-            tr("Putting the vault back"), [engine, restored, swapped, target, staged](const std::atomic_bool &) {
+        const QString name = replaced.present ? replaced.name : vaultName;
+        const auto latePutBack = [engine, swapped, target, name](int result) {
+            const bool undone = result == Backup::Ok;
+            if (undone && swapped)
+                VaultRestore::settleRestore(target, VaultRestore::VaultMayBeOpen);
+            return lateOutcome(name, target, undone, engine->leftContent());
+        };
+        // Past its wait the restored vault stays the one object on the folder until the put-back
+        // has ended; then the old vault takes its place.
+        const QPointer<VEKVault> lateRestored = restored;
+        const Replaced lateReplaced = replaced;
+        const auto lateTree = [lateRestored, lateReplaced]() {
+            VEKFileSystem *root = VEKFileSystem::getInstance();
+            if (lateRestored && root->getChildren().contains(lateRestored.data()))
+                root->detachChild(lateRestored->getName());
+            if (lateReplaced.present) {
+                root->addVault(lateReplaced.name, lateReplaced.folder, lateReplaced.cipherId, lateReplaced.key);
+                root->getVaultList() = lateReplaced.list;
+            }
+        };
+        const std::optional<int> undone = runHandedOff(
+            tr("Putting the vault back"),
+            [engine, restored, swapped, target, staged](const std::atomic_bool &) {
                 if (restored) {
                     try {
                         restored->unload();
@@ -739,7 +862,8 @@ void RestoreWizard::rollback(const QString &message)
                     }
                 }
                 return swapped ? engine->undoRestore(target, staged) : int(Backup::Ok);
-            });
+            },
+            latePutBack, lateTree);
         // Past its wait the unload may still hold the vault: it stays where it is then.
         if (restored && undone) {
             try {
@@ -750,12 +874,14 @@ void RestoreWizard::rollback(const QString &message)
         }
         restoredVault = nullptr;
         if (!undone) {
-            // It goes on in the background; the window said the drive did not answer.
-            backInPlace = false;
+            // It goes on in the background and says how it ended; the window said the drive
+            // did not answer. The old vault comes back only then, never beside the restored one.
             failureAsBefore = false;
+            replaced.present = false;
+            failure += QLatin1Char('\n') + tr("The vault is being put back; you are told when that has ended.");
         } else if (swapped && *undone == Backup::Ok) {
             // The restored copy goes in the background.
-            Backup::settleRestoreLater(vaultFolder);
+            VaultRestore::settleRestoreLater(vaultFolder);
         } else if (swapped) {
             // Nothing is removed that could be the only copy: the user learns where it is.
             backInPlace = false;
@@ -800,6 +926,9 @@ void RestoreWizard::finishWithError(const QString &message, bool asBefore)
     showPage(ConfirmPage);
     if (!message.isEmpty()) {
         VEKLOG(VEKLogger::Error).noquote() << "restore failed:" << message;
+        // Said only when the folder shows it: no copy in the vault's place, no swap under way.
+        if (asBefore && !vaultFolder.isEmpty() && !VaultRestore::holdsItsOwnContent(vaultFolder))
+            asBefore = false;
         if (!stopRequested)
             VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(),
                                 asBefore ? tr("The vault could not be restored. It is as it was before.\n%1").arg(message)
@@ -835,6 +964,61 @@ std::optional<int> RestoreWizard::runWork(const QString &what, Work work)
     } catch (const VEKException &e) {
         return qMax(e.code(), 1);
     }
+}
+
+std::optional<int> RestoreWizard::runHandedOff(const QString &what, Work work, LateEnd lateEnd, LateTree lateTree)
+{
+    // Who comes second, the work ending or the wizard giving up, learns so from the first.
+    enum { Waiting, Delivered, GivenUp };
+    struct Handoff
+    {
+        std::atomic<int> state{Waiting};
+        int result = 0;
+    };
+    const auto handoff = std::make_shared<Handoff>();
+    const QPointer<QWidget> window = parentWidget();
+    const QString title = windowTitle();
+    // A later restore of the folder waits until this work and what it leaves have ended.
+    const auto hold = VaultRestore::holdFolder(vaultFolder);
+    const std::optional<int> result =
+        runWork(what, [work, lateEnd, lateTree, handoff, window, title, hold](const std::atomic_bool &stop) {
+            int ended = 0;
+            try {
+                ended = work(stop);
+            } catch (const VEKException &e) {
+                ended = qMax(e.code(), 1);
+            }
+            handoff->result = ended;
+            int waiting = Waiting;
+            if (handoff->state.compare_exchange_strong(waiting, Delivered)) {
+                hold->release();
+                return ended;
+            }
+            const QString told = lateEnd(ended);
+            hold->release();
+            VEKLOG(VEKLogger::Info).noquote() << "restore work ended after its wait:" << told;
+            QMetaObject::invokeMethod(
+                qApp,
+                [window, title, told, lateTree]() {
+                    if (lateTree) {
+                        try {
+                            lateTree();
+                        } catch (const VEKException &e) {
+                            VEKLOG(VEKLogger::Error) << "cannot put the vault tree in step:" << e.message();
+                        }
+                    }
+                    if (!told.isEmpty())
+                        VEKMessageBox::show(window, QMessageBox::Warning, title, told);
+                },
+                Qt::QueuedConnection);
+            return ended;
+        });
+    if (result)
+        return result;
+    int waiting = Waiting;
+    if (handoff->state.compare_exchange_strong(waiting, GivenUp))
+        return std::nullopt;
+    return handoff->result;
 }
 
 int RestoreWizard::percent() const

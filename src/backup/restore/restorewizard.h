@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-class Backup;
+class VaultRestore;
 class QTreeWidgetItem;
 class VEKItemContainer;
 class VEKVault;
@@ -141,12 +141,22 @@ private:
     // The folder a new vault made from an unlisted backup goes into.
     QString newVaultFolder(const QString &name) const;
     void swapIn();
+    // An earlier swap of the vault waits for a settle with the vault closed: the vault is
+    // unloaded, the swap settled and the vault opened again when it was open.
+    void settleWithVaultClosed();
     void rollback(const QString &message);
     // asBefore: the vault is as it was before the restore.
     void finishWithError(const QString &message, bool asBefore = true);
     void endRestore();
     int percent() const;
     std::optional<int> runWork(const QString &what, Work work);
+    // Work that may end after its wait ran out. When it ends after the wizard gave up on it,
+    // lateEnd (on the worker) settles what it left and says what the user is told, and
+    // afterwards (on the GUI thread, when given) puts the vault tree in step; neither touches
+    // the wizard. When it ended just as the wait ran out, its result counts as on time.
+    using LateEnd = std::function<QString(int result)>;
+    using LateTree = std::function<void()>;
+    std::optional<int> runHandedOff(const QString &what, Work work, LateEnd lateEnd, LateTree lateTree = {});
     void reloadOld(VEKVault *vault);
 
     qint64 totalBytes = 1; // -1 while the running restore has not measured the backup yet
@@ -159,7 +169,7 @@ private:
     QString backupFolder;
     Ui::RestoreWizard *ui;
     // Shared with the work that uses it: it outlives the wizard while that work runs.
-    std::shared_ptr<Backup> backup;
+    std::shared_ptr<VaultRestore> backup;
     VEKKey restoreKey;
     VEKFileSystemEntryList vaultList;
     bool readOnlyDevice;
@@ -196,6 +206,8 @@ private:
     } replaced;
     QString failure;
     bool failureAsBefore = true;
+    // Tried once per restore: a swap still pending after it is reported.
+    bool settledClosed = false;
 };
 
 #endif // RESTOREWIZARD_H
