@@ -5,8 +5,8 @@
 #include <QList>
 
 // A long data-driven test runs in parts side by side: CTest starts one process per part with
-// LOCKORA_TEST_SHARD="k/n", and the part keeps rows k-1, k-1+n, ... of the long table. Other test
-// functions run in the first part only. Unset, everything runs.
+// LOCKORA_TEST_SHARD="k/n", and the part keeps rows k-1, k-1+n, ... of the long table (or rounds
+// of a long loop). Other test functions run in the first part only. Unset, everything runs.
 namespace TestShard {
 
 struct Part
@@ -43,6 +43,24 @@ inline bool takesRow(int row)
 inline bool runsTheRest()
 {
     return part().index == 0;
+}
+
+// A build with sanitizers runs every step several times slower, a child process's start and
+// end most of all: there a long run of random cuts takes half its rounds. Every kind of cut
+// still comes up, only fewer times.
+inline int sized(int rounds)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return (rounds + 1) / 2;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return (rounds + 1) / 2;
+#else
+    return rounds;
+#endif
+#else
+    return rounds;
+#endif
 }
 
 } // namespace TestShard
