@@ -157,7 +157,7 @@ void TestBatchCrashSafety::killDuringABatchLosesNothing()
     qint64 batchTime = -1;
     int completed = 0;
     int rounds = 0;
-    for (int round = 1; round <= TestShard::sized(25); ++round) {
+    for (int round = 1; round <= 25; ++round) {
         if (!TestShard::takesRow(round - 1))
             continue;
         ++rounds;

@@ -399,7 +399,7 @@ void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
     QRandomGenerator random(7);
     int saves = 0;
     int betweenSaves = 0;
-    for (int round = 0; round < TestShard::sized(200); ++round) {
+    for (int round = 0; round < 200; ++round) {
         if (!TestShard::takesRow(round))
             continue;
         QProcess child;
@@ -564,7 +564,7 @@ void TestCrashSafety::killDuringMovesLosesNoItem()
             QCOMPARE(vault->save(), 0);
     }
 
-    const int moveRounds = TestShard::sized(100);
+    const int moveRounds = 100;
     QRandomGenerator random(11);
     qint64 stepTimeSum = 0;
     int timedSteps = 0;

@@ -45,24 +45,6 @@ inline bool runsTheRest()
     return part().index == 0;
 }
 
-// A build with sanitizers runs every step several times slower, a child process's start and
-// end most of all: there a long run of random cuts takes half its rounds. Every kind of cut
-// still comes up, only fewer times.
-inline int sized(int rounds)
-{
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return (rounds + 1) / 2;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    return (rounds + 1) / 2;
-#else
-    return rounds;
-#endif
-#else
-    return rounds;
-#endif
-}
-
 } // namespace TestShard
 
 #endif // TESTSHARD_H
