@@ -15,23 +15,30 @@ if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
     shift
 fi
 
-# The state of the sources: the committed tree, what is staged beside it, and every changed,
-# deleted or new file with its time and size. Empty outside a git checkout, which then always
-# builds.
-# A drive folder inside the tree is no source.
+# The state of the sources. In a git checkout of this tree: the committed tree, what is staged
+# beside it, and every changed, deleted or new file with its time and size. Elsewhere (a copied
+# or unpacked tree, or no git at all): every file of the tree with its time and size. A tree
+# inside another checkout is not that checkout's: its ignore rules may hide our files.
+# The build folders and a drive folder inside the tree are no source.
 sources_state() {
-    git rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
-    git rev-parse 'HEAD^{tree}' 2>/dev/null || return 0
     local here drive_path
     local -a skip=()
     here="$(pwd -P)"
     drive_path="$(realpath -m "$drive")"
+    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$here" ] && git rev-parse 'HEAD^{tree}' 2>/dev/null; then
+        case "$drive_path/" in
+            "$here"/?*) skip=(":(exclude)${drive_path#"$here"/}") ;;
+        esac
+        git diff --cached --raw
+        git ls-files -d
+        git ls-files -z -m -o --exclude-standard -- . "${skip[@]}" | xargs -0 -r stat -c '%n %Y %s' 2>/dev/null || true
+        return 0
+    fi
     case "$drive_path/" in
-        "$here"/?*) skip=(":(exclude)${drive_path#"$here"/}") ;;
+        "$here"/?*) [ -d "$drive_path" ] && skip=(-o -samefile "$drive_path") ;;
     esac
-    git diff --cached --raw
-    git ls-files -d
-    git ls-files -z -m -o --exclude-standard -- . "${skip[@]}" | xargs -0 -r stat -c '%n %Y %s' 2>/dev/null || true
+    find . \( -type d \( -name .git -o -path './build*' -o -path ./demo-drive "${skip[@]}" \) \) -prune \
+        -o -type f -printf '%p %T@ %s\n' | LC_ALL=C sort
 }
 stamp="build/.run-sources"
 state="$(sources_state)"

@@ -21,6 +21,10 @@ packages=(
     build-essential cmake pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools
     libssl-dev zlib1g-dev
+    # The script tests and ./run.sh: git for the source state and a checkout to try it in,
+    # unshare, nsenter and findmnt (util-linux) and mount for the mount namespaces of the
+    # read-only drive and the program-stop test, find and xargs (findutils).
+    git util-linux mount findutils
     # The window's tests: a virtual X server for the screens, the smoke test (xdotool
     # answers the program's first box there) and the clipboard test with another program,
     # the desktop opener (xdg-mime tells a file's type with file(1) on a plain desktop), and

@@ -7,6 +7,7 @@
 // and what may be left over is a data file that no index names.
 #include "childkill.h"
 #include "testfiles.h"
+#include "testshard.h"
 #include "vekcryptothread.h"
 #include "vekexception.h"
 #include "vekfile.h"
@@ -155,7 +156,11 @@ void TestBatchCrashSafety::killDuringABatchLosesNothing()
     QRandomGenerator random(11);
     qint64 batchTime = -1;
     int completed = 0;
+    int rounds = 0;
     for (int round = 1; round <= 25; ++round) {
+        if (!TestShard::takesRow(round - 1))
+            continue;
+        ++rounds;
         // The first batch runs to its end: it tells how long one takes.
         QProcess child;
         const QStringList arguments{QString::fromLatin1(batchArgument), vaultFolder(), localFolder(),
@@ -207,7 +212,7 @@ void TestBatchCrashSafety::killDuringABatchLosesNothing()
         known = found;
         VEKFileSystem::getInstance()->detachChild_imp(vault);
     }
-    qInfo("%d of 25 batches completed before the kill", completed);
+    qInfo("%d of %d batches completed before the kill", completed, rounds);
 }
 
 int main(int argc, char *argv[])

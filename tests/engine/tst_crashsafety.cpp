@@ -6,7 +6,9 @@
 // process around one operation, so every write beyond the limit fails with EFBIG.
 #include "filesizelimit.h"
 #include "rootvaults.h"
+#include "stallwatch.h"
 #include "testfiles.h"
+#include "testshard.h"
 #include "vekcrypto.h"
 #include "vekcryptothread.h"
 #include "vekexception.h"
@@ -333,6 +335,8 @@ private:
 
 void TestCrashSafety::init()
 {
+    if (!QByteArray(QTest::currentTestFunction()).startsWith("killDuring") && !TestShard::runsTheRest())
+        QSKIP("runs in the first part");
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("vault")));
@@ -396,20 +400,23 @@ void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
     int saves = 0;
     int betweenSaves = 0;
     for (int round = 0; round < 200; ++round) {
+        if (!TestShard::takesRow(round))
+            continue;
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
                     { QString::fromLatin1(saveLoopArgument), vaultFolder(), localFolder() });
         QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        StallWatch watch(StallWatch::child(child));
         // One whole step and save first: it tells how long one takes, and the kill then lands
         // anywhere in the next one.
         QVector<int> reported = marks;
         QElapsedTimer stepClock;
         qint64 stepTime = -1;
         while (stepTime < 0) {
-            QVERIFY2(child.canReadLine() || child.waitForReadyRead(20000),
-                     qPrintable(QStringLiteral("round %1: the child stopped (exit code %2)")
-                                    .arg(round).arg(child.exitCode())));
+            QVERIFY2(watch.waitForLine(child),
+                     qPrintable(QStringLiteral("round %1: the child stopped (exit code %2) or hangs: %3")
+                                    .arg(round).arg(child.exitCode()).arg(watch.why())));
             while (child.canReadLine()) {
                 const QList<QByteArray> parts = child.readLine().trimmed().split(' ');
                 if (parts.value(0) == "ready") {
@@ -423,7 +430,7 @@ void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
         }
         QThread::usleep(random.bounded(quint32(stepTime + stepTime / 4 + 1)));
         ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(20000));
+        QVERIFY2(watch.waitForFinished(child), qPrintable(watch.why()));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> parts = line.split(' ');
@@ -565,7 +572,10 @@ void TestCrashSafety::killDuringMovesLosesNoItem()
     int killsInVault = 0;
     int killsBetweenVaults = 0;
     int bothPlaces = 0;
+    int exits = 0;
     for (int round = 0; round < moveRounds; ++round) {
+        if (!TestShard::takesRow(round))
+            continue;
         // Every fifth round the child ends right after a move to the other vault.
         const bool exitAfterMove = round % 5 == 4;
         QProcess child;
@@ -574,6 +584,7 @@ void TestCrashSafety::killDuringMovesLosesNoItem()
                     { QString::fromLatin1(moveLoopArgument), vaultFolder(), homeFolder(), QString::number(round),
                       exitAfterMove ? QStringLiteral("exit") : QStringLiteral("kill") });
         QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        StallWatch watch(StallWatch::child(child));
         const QString roundText = QStringLiteral("round %1").arg(round);
 
         // The step under way: what moves, from where, to where.
@@ -602,14 +613,16 @@ void TestCrashSafety::killDuringMovesLosesNoItem()
         };
 
         if (exitAfterMove) {
-            QVERIFY(child.waitForFinished(20000));
+            QVERIFY2(watch.waitForFinished(child), qPrintable(roundText + QStringLiteral(": ") + watch.why()));
             QCOMPARE(child.exitStatus(), QProcess::NormalExit);
             QCOMPARE(child.exitCode(), 5);
+            ++exits;
         } else {
             // One whole step first: the kill then lands anywhere in the next one or two.
             while (saved == 0) {
-                QVERIFY2(child.canReadLine() || child.waitForReadyRead(20000),
-                         qPrintable(roundText + QStringLiteral(": the child stopped (exit code %1)").arg(child.exitCode())));
+                QVERIFY2(watch.waitForLine(child),
+                         qPrintable(roundText + QStringLiteral(": the child stopped (exit code %1) or hangs: %2")
+                                                    .arg(child.exitCode()).arg(watch.why())));
                 while (child.canReadLine() && saved == 0)
                     take(child.readLine());
                 if (QTest::currentTestFailed())
@@ -619,7 +632,7 @@ void TestCrashSafety::killDuringMovesLosesNoItem()
             ++timedSteps;
             QThread::usleep(random.bounded(quint32(2 * stepTimeSum / timedSteps + 1)));
             ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished(20000));
+            QVERIFY2(watch.waitForFinished(child), qPrintable(roundText + QStringLiteral(": ") + watch.why()));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         }
         for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
@@ -669,7 +682,7 @@ void TestCrashSafety::killDuringMovesLosesNoItem()
     }
     qInfo("%d moves saved; kills during moves inside a vault %d, between vaults %d (%d ended at once); "
           "%d times an item was left in both vaults",
-          steps, killsInVault, killsBetweenVaults, moveRounds / 5, bothPlaces);
+          steps, killsInVault, killsBetweenVaults, exits, bothPlaces);
 }
 
 void TestCrashSafety::failedWritesLoseNothing_data()
@@ -766,7 +779,7 @@ void TestCrashSafety::failedWritesLoseNothing()
                                                                      : bigLocal;
             worker.setJob({ source, QString(), false, big.size() });
             worker.start();
-            QVERIFY(worker.wait(20000));
+            QVERIFY(StallWatch(StallWatch::otherThreads()).wait(worker));
             QCOMPARE(worker.result(), int(VEKException::WriteError));
             // The folder shows what is stored: no item without data, the old one unchanged.
             QCOMPARE(docs->getItemCount(), 1);
@@ -783,7 +796,7 @@ void TestCrashSafety::failedWritesLoseNothing()
             worker.setTargetFolder(QStringLiteral("Work/Docs"));
             worker.setJobs(jobs);
             worker.start();
-            QVERIFY(worker.wait(20000));
+            QVERIFY(StallWatch(StallWatch::otherThreads()).wait(worker));
             QCOMPARE(worker.result(), int(VEKException::WriteError));
             for (int result : worker.results())
                 QCOMPARE(result, int(VEKException::WriteError));
@@ -929,7 +942,7 @@ void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize()
         worker.setReplace(true);
         worker.setJob({ local, QString(), false, newContent.size() });
         worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(StallWatch(StallWatch::otherThreads()).wait(worker));
         QCOMPARE(worker.result(), 0);
         clearRootVaults();
         for (auto index = indexFiles.cbegin(); index != indexFiles.cend(); ++index)
@@ -951,7 +964,7 @@ void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize()
         worker.setMode(VEKCryptoThread::Decrypt);
         worker.setJob({ out, QStringLiteral("Work/Docs/a.txt"), false, 0 });
         worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(StallWatch(StallWatch::otherThreads()).wait(worker));
         QCOMPARE(worker.result(), 0);
     } else if (access == QLatin1String("decrypt")) {
         file->decrypt(out);

@@ -2,6 +2,7 @@
 // read, write or delete anything outside it, and never hangs: every operation that meets the
 // planted entry reports an error.
 #include "fileutils.h"
+#include "stallwatch.h"
 #include "testfiles.h"
 #include "vekcrypto.h"
 #include "vekcryptofile.h"
@@ -56,7 +57,7 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
-// Runs the call on a thread of its own; false when it did not end within the time-out.
+// Runs the call on a thread of its own; false when it hangs (stands still or spins without end).
 bool finishes(const std::function<void()> &call)
 {
     std::unique_ptr<QThread> thread(QThread::create([call] {
@@ -65,9 +66,11 @@ bool finishes(const std::function<void()> &call)
         } catch (const VEKException &) {
         }
     }));
+    StallWatch watch(StallWatch::otherThreads());
     thread->start();
-    if (thread->wait(15000))
+    if (watch.wait(*thread))
         return true;
+    qWarning("the operation hangs: %s", qPrintable(watch.why()));
     thread.release(); // hung for good; the test fails and the process ends with it
     return false;
 }
@@ -342,8 +345,9 @@ void TestHostileVault::refusedAndDeepFoldersEndEveryOperation()
         worker.setTargetFolder(QStringLiteral("Work/Docs"));
         const QString local = dir->filePath(QStringLiteral("a.txt"));
         worker.setJob({ local, QString(), false, QFileInfo(local).size() });
+        StallWatch watch(StallWatch::otherThreads());
         worker.start();
-        QVERIFY2(worker.wait(15000), "the import never ended");
+        QVERIFY2(watch.wait(worker), qPrintable(QStringLiteral("the import hangs: ") + watch.why()));
         QVERIFY(worker.result() != 0);
         QCOMPARE(worker.results().size(), 1);
         QVERIFY(worker.results().at(0) != 0);

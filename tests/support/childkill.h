@@ -1,6 +1,8 @@
 #ifndef CHILDKILL_H
 #define CHILDKILL_H
 
+#include "stallwatch.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -20,20 +22,21 @@ inline void runOrKillChild(QProcess &child, const QStringList &arguments, qint64
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    StallWatch watch(StallWatch::child(child));
     QElapsedTimer clock;
     while (!clock.isValid()) {
-        QVERIFY2(child.canReadLine() || child.waitForReadyRead(20000), "the child did not start its work");
+        QVERIFY2(watch.waitForLine(child), qPrintable(QStringLiteral("the child did not start its work: ") + watch.why()));
         if (child.readLine().startsWith("ready"))
             clock.start();
     }
     if (runTime < 0) {
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(watch.waitForFinished(child), qPrintable(QStringLiteral("the child's run: ") + watch.why()));
         QCOMPARE(child.exitCode(), 0);
         runTime = clock.nsecsElapsed() / 1000;
     } else {
         QThread::usleep(random.bounded(quint32(runTime + runTime / 4 + 1)));
         ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(20000));
+        QVERIFY2(watch.waitForFinished(child), qPrintable(watch.why()));
     }
 }
 

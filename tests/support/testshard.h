@@ -5,8 +5,8 @@
 #include <QList>
 
 // A long data-driven test runs in parts side by side: CTest starts one process per part with
-// LOCKORA_TEST_SHARD="k/n", and the part keeps rows k-1, k-1+n, ... of the long table. Other test
-// functions run in the first part only. Unset, everything runs.
+// LOCKORA_TEST_SHARD="k/n", and the part keeps rows k-1, k-1+n, ... of the long table (or rounds
+// of a long loop). Other test functions run in the first part only. Unset, everything runs.
 namespace TestShard {
 
 struct Part
