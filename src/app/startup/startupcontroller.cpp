@@ -255,6 +255,9 @@ void StartupController::showFirstPage()
     m_window->idleTimer->setObjectName(QStringLiteral("idleTimer"));
     m_window->idleTimer->setSingleShot(true);
     connect(m_window->idleTimer, &VEKClockTimer::timeout, m_window, &MainWindow::timeout_timer);
+    // The stored minutes from the start, on every page: the login page never starts the timer,
+    // and a session that begins without an unlock (the first start) keeps what Options shows.
+    m_window->idleTimer->setInterval(m_window->MinuteOfTimeOut * 60000);
 
     if (m_window->isLocked() && QFile::exists(m_window->settingFilePath)) {
         try {
@@ -289,7 +292,6 @@ void StartupController::showFirstPage()
         m_window->ui->actionThumbnail->setEnabled(true);
         m_window->ui->qSearchLed->setEnabled(true);
         m_window->rebuildToolsMenu();
-        m_window->idleTimer->setInterval(m_window->MinuteOfTimeOut * 60000);
         m_window->showContainer(VEKFileSystem::getInstance());
         m_window->searchIndexBuilt = false;
         if (!m_window->pellmorDevice)
@@ -298,7 +300,6 @@ void StartupController::showFirstPage()
         m_window->startTimeOut();
     } else {
         m_window->setLockVisible(false);
-        m_window->idleTimer->setInterval(300000);
         m_window->showContainer(VEKFileSystem::getInstance());
         m_window->ui->ledPassword->setFocus();
     }
