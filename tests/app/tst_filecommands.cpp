@@ -237,7 +237,7 @@ void TestFileCommands::replacePrompt()
     QCOMPARE(texts.size(), asked.size());
     // The question names the item's path in the vault.
     for (int i = 0; i < asked.size(); ++i)
-        QCOMPARE(texts.at(i), QStringLiteral("Lockora") + QChar(0x2122) + " already contains a file name '/Home/tree/"
+        QCOMPARE(texts.at(i), QStringLiteral("Lockora") + QChar(0x2122) + " already contains a file named '/Home/tree/"
                                   + asked.at(i) + "'. Would you like to replace the existing file?");
     const QMap<QString, QByteArray> now = readTree(tree);
     for (const QString path : {"a.txt", "b/c.txt", "b/d/e.txt"})

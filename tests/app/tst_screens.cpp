@@ -551,7 +551,7 @@ private slots:
                                 T("MainWindowClass", "Cancel")};
         const QList<Box> boxes{
             {"box_add_replace", QMessageBox::Question,
-             T("FilesController", "%1 already contains a file name '").arg(title)
+             T("FilesController", "%1 already contains a file named '").arg(title)
                  + "/Reports/2024/Quarterly report final version.pdf"
                  + T("FilesController", "'. Would you like to replace the existing file?"),
              replace},

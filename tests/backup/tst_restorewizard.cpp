@@ -181,6 +181,7 @@ void TestRestoreWizard::listedRoundTrip()
     QVERIFY(m_wizard->isVisible());
     QVERIFY(ended.wait(30000));
     QCOMPARE(page(), int(RestoreWizard::DonePage));
+    QVERIFY(child<QLabel>("label_13")->text().contains(QStringLiteral("Data restored successfully!")));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
 

@@ -560,7 +560,7 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
         case VEKException::FileExists: {
             // The item as the vault shows it ("/Work/data/Read me.txt"), in one text.
             const QString text =
-                tr("%1 already contains a file name '%2'. Would you like to replace the existing file?")
+                tr("%1 already contains a file named '%2'. Would you like to replace the existing file?")
                     .arg(MainWindow::appTitle(), QLatin1Char('/') + run.vaultPath + entry.targetPath);
             const int answer = m_window->showMessage(QMessageBox::Question, title, text, replaceAnswers());
             // A box the lock closed ends the batch as " No " does.
