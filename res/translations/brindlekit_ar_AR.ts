@@ -512,6 +512,12 @@ Please enter a new name</source>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>لا تُضاف الملفات والمجلدات المخفية إلى الخزنة. تم استبعاد: %1، في:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>جارٍ التشفير...</translation>
     </message>

@@ -512,6 +512,12 @@ Geben Sie einen neuen Namen ein.</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Versteckte Dateien und Ordner werden nicht zum Tresor hinzugefügt. Ausgelassen: %1, in:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Wird verschlüsselt...</translation>
     </message>

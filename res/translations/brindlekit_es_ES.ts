@@ -512,6 +512,12 @@ Escriba un nombre nuevo</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Los archivos y carpetas ocultos no se agregan a la caja fuerte. Omitidos: %1, en:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Cifrando...</translation>
     </message>

@@ -512,6 +512,12 @@ Veuillez entrer un nouveau nom</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Les fichiers et dossiers masqués ne sont pas ajoutés au coffre-fort. Laissés de côté : %1, dans :
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Chiffrement...</translation>
     </message>

@@ -512,6 +512,12 @@ Immettere un nuovo nome</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>I file e le cartelle nascosti non vengono aggiunti alla cassaforte. Esclusi: %1, in:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Crittografia in corso...</translation>
     </message>

@@ -512,6 +512,12 @@ Please enter a new name</source>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>隠しファイルと隠しフォルダーは保管庫に追加されません。除外された数: %1、場所:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>暗号化しています...</translation>
     </message>

@@ -512,6 +512,12 @@ Please enter a new name</source>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>숨김 파일과 폴더는 보관함에 추가되지 않습니다. 제외된 항목: %1개, 위치:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>암호화하는 중...</translation>
     </message>

@@ -512,6 +512,12 @@ Voer een nieuwe naam in</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Verborgen bestanden en mappen worden niet aan de kluis toegevoegd. Weggelaten: %1, in:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Versleutelen...</translation>
     </message>

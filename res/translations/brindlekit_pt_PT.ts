@@ -512,6 +512,12 @@ Introduza um novo nome</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Os ficheiros e pastas ocultos não são adicionados ao cofre. Excluídos: %1, em:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>A encriptar...</translation>
     </message>

@@ -512,6 +512,12 @@ Ange ett nytt namn</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Dolda filer och mappar läggs inte till i valvet. Utelämnade: %1, i:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Krypterar...</translation>
     </message>

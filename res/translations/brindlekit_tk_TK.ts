@@ -512,6 +512,12 @@ Lütfen yeni bir ad girin</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Gizli dosyalar ve klasörler kasaya eklenmez. Dışarıda bırakılan: %1, konum:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Şifreleniyor...</translation>
     </message>

@@ -512,6 +512,12 @@ Please enter a new name</source>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>隐藏的文件和文件夹不会添加到保管库。已排除：%1 个，位于：
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>正在加密...</translation>
     </message>

@@ -512,6 +512,12 @@ Please enter a new name</source>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>隱藏的檔案和資料夾不會加入保存庫。已排除：%1 個，位於：
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>正在加密...</translation>
     </message>
