@@ -1041,6 +1041,10 @@ Anleitungen zum Aktualisieren finden Sie auf der Lockora-Website.</translation>
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>Die Webseite wird geöffnet</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1 wird bereits ausgeführt.</translation>
     </message>

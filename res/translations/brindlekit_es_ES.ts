@@ -1041,6 +1041,10 @@ Consulte el sitio web de Lockora para ver las instrucciones de actualización.</
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>Abriendo la página web</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1 ya se está ejecutando.</translation>
     </message>

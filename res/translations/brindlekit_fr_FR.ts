@@ -1041,6 +1041,10 @@ Consultez le site web de Lockora pour obtenir les instructions de mise à niveau
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>Ouverture de la page web</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1 est déjà en cours d&apos;exécution.</translation>
     </message>

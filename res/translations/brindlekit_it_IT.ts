@@ -1041,6 +1041,10 @@ Consultare il sito Web di Lockora per le istruzioni di aggiornamento.</translati
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>Apertura della pagina web</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1 è già in esecuzione.</translation>
     </message>

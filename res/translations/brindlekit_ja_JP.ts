@@ -1041,6 +1041,10 @@ Please check the Lockora website for upgrade instructions.</source>
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>Web ページを開いています</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1 は既に実行中です。</translation>
     </message>

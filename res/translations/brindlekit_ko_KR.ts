@@ -1041,6 +1041,10 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>웹 페이지를 여는 중</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1이(가) 이미 실행 중입니다.</translation>
     </message>

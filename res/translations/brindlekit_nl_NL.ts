@@ -1041,6 +1041,10 @@ Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>De webpagina wordt geopend</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1 wordt al uitgevoerd.</translation>
     </message>

@@ -1041,6 +1041,10 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>A abrir a página web</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>O %1 já está em execução.</translation>
     </message>

@@ -1041,6 +1041,10 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>Webbsidan öppnas</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1 körs redan.</translation>
     </message>

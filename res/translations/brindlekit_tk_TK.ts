@@ -1041,6 +1041,10 @@ Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>Web sayfası açılıyor</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1 zaten çalışıyor.</translation>
     </message>

@@ -1041,6 +1041,10 @@ Please check the Lockora website for upgrade instructions.</source>
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>正在打开网页</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1 已在运行。</translation>
     </message>

@@ -1041,6 +1041,10 @@ Please check the Lockora website for upgrade instructions.</source>
 %1</translation>
     </message>
     <message>
+        <source>Opening the web page</source>
+        <translation>正在開啟網頁</translation>
+    </message>
+    <message>
         <source>%1 is already running.</source>
         <translation>%1 已在執行中。</translation>
     </message>
