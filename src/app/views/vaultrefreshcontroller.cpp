@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const char dialogFolderProperty[] = "lockoraDialogFolder";
