@@ -104,6 +104,13 @@ QHash<QString, bool> DeviceMonitor::readTable(bool &ok) const
                            || !sysfs.parentDeviceId(entry).isEmpty();
         points.insert(entry.mountPoint, drive);
     }
+    for (const QString &path : m_watchedPaths) {
+        const MountEntry *holder = table.entryFor(MountTable::physicalPath(path));
+        // The system's root never goes; a drive that went holds the path no longer, and its
+        // point keeps what the last reading said.
+        if (holder && holder->mountPoint != QLatin1String("/"))
+            points.insert(holder->mountPoint, true);
+    }
     return points;
 }
 

@@ -31,6 +31,9 @@ public:
     DeviceMonitor(const QString &mountInfoPath, const QString &sysfsRoot, QObject *parent = nullptr);
     ~DeviceMonitor() override;
 
+    // The mount that holds this path counts as a drive too, whatever its device (the
+    // program's own drive, which may be a card in a built-in reader). Before start().
+    void watchPath(const QString &path) { m_watchedPaths << path; }
     // Reads the table and watches it; false when it cannot be read. A table that sends no
     // events (a fixture file) is still read again on tableChanged().
     bool start();
@@ -60,6 +63,7 @@ private:
 
     QString m_path;
     QString m_sysfsRoot;
+    QStringList m_watchedPaths;
     int m_fd = -1;
     QSocketNotifier *m_notifier = nullptr;
     QTimer m_debounce;

@@ -119,6 +119,30 @@ private slots:
         QCOMPARE(monitor.drives(), (QStringList{"/media/anna/STICK", "/mnt/share"}));
     }
 
+    // The program's own drive counts whatever its device: a card in a built-in reader.
+    void watchedPathsDriveCounts()
+    {
+        SysfsFixture sys;
+        sys.addSataPartition(QStringLiteral("sda1"), 1);
+        sys.addMount(8, 1, QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        sys.addMount(179, 1, QStringLiteral("/media/anna/CARD"), QStringLiteral("vfat"), QStringLiteral("/dev/mmcblk0p1"));
+        sys.writeMountTable();
+        DeviceMonitor monitor(sys.mountInfoPath(), sys.sysRoot());
+        monitor.setDebounce(0);
+        monitor.watchPath(QStringLiteral("/media/anna/CARD/"));
+        // A path on the system's disk makes "/" no drive.
+        monitor.watchPath(QStringLiteral("/home/anna"));
+        QVERIFY(monitor.start());
+        QCOMPARE(monitor.drives(), QStringList{"/media/anna/CARD"});
+        QSignalSpy changed(&monitor, &DeviceMonitor::drivesChanged);
+        sys.removeMount(QStringLiteral("/media/anna/CARD"));
+        sys.writeMountTable();
+        monitor.tableChanged();
+        QVERIFY(changed.wait(5000));
+        QVERIFY(changed.first().at(0).toStringList().isEmpty());
+        QCOMPARE(changed.first().at(1).toStringList(), QStringList{"/media/anna/CARD"});
+    }
+
     void unchangedTableSaysNothing()
     {
         DeviceMonitor monitor(m_table);

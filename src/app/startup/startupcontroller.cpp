@@ -320,6 +320,9 @@ void StartupController::connectWindow()
     connect(m_window, &MainWindow::appLocked, VEKSearchIndex::getInstance(), &VEKSearchIndex::cancel);
 
     m_window->deviceMonitor = new DeviceMonitor(SystemRoots::mountInfoPath(), m_window);
+    // The program's own drive goes away also when it is no USB stick.
+    if (!mountPoint.isEmpty())
+        m_window->deviceMonitor->watchPath(mountPoint);
     connect(m_window->deviceMonitor, &DeviceMonitor::drivesChanged, m_window, &MainWindow::drivesChanged);
     if (!m_window->deviceMonitor->start())
         VEKLOG(VEKLogger::Warning) << "cannot watch the mount table" << SystemRoots::mountInfoPath();
