@@ -456,6 +456,12 @@ Please enter a new name</source>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>لا تُضاف الملفات والمجلدات المخفية إلى الخزنة. تم استبعاد: %1، في:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>جارٍ التشفير...</translation>
     </message>
@@ -576,7 +582,7 @@ Please enter a new name</source>
         <translation>الملف [%1] غير صالح ولا يمكن فتحه أو فك تشفيره.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>يحتوي %1 بالفعل على ملف باسم &apos;%2&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Please check the Lockora website for upgrade instructions.</source>
 %1</source>
         <translation>تم تمكين التسجيل. سيتم إنشاء ملف السجل هنا:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>جارٍ فتح صفحة الويب</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Function: %3 condition %4</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;لا تتوفر ملفات نسخ احتياطي أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;تمت استعادة البيانات بنجاح!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;يمكنك الآن إغلاق هذا المعالج والوصول إلى البيانات المستعادة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

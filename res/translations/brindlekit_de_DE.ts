@@ -456,6 +456,12 @@ Geben Sie einen neuen Namen ein.</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Versteckte Dateien und Ordner werden nicht zum Tresor hinzugefügt. Ausgelassen: %1, in:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Wird verschlüsselt...</translation>
     </message>
@@ -576,7 +582,7 @@ Geben Sie einen neuen Namen ein.</translation>
         <translation>Die Datei [%1] ist ungültig und kann weder geöffnet noch entschlüsselt werden.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 enthält bereits eine Datei „%2“. Möchten Sie die vorhandene Datei ersetzen?</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Anleitungen zum Aktualisieren finden Sie auf der Lockora-Website.</translation>
 %1</source>
         <translation>Protokollierung aktiviert. Die Protokolldatei wird hier erstellt:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>Die Webseite wird geöffnet</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Funktion: %3, Bedingung %4</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Es sind keine weiteren Sicherungsdateien verfügbar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Daten wurden erfolgreich wiederhergestellt.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Sie können diesen Assistenten jetzt schließen und auf die wiederhergestellten Daten zugreifen.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -456,6 +456,12 @@ Escriba un nombre nuevo</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Los archivos y carpetas ocultos no se agregan a la caja fuerte. Omitidos: %1, en:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Cifrando...</translation>
     </message>
@@ -576,7 +582,7 @@ Escriba un nombre nuevo</translation>
         <translation>El archivo [%1] no es válido y no se puede abrir ni descifrar.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 ya contiene un archivo «%2». ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Consulte el sitio web de Lockora para ver las instrucciones de actualización.</
 %1</source>
         <translation>Registro habilitado. El archivo de registro se creará aquí:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>Abriendo la página web</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Función: %3, condición %4</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;No hay otros archivos de copia de seguridad disponibles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Los datos se restauraron correctamente.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Ya puede cerrar este asistente y acceder a los datos restaurados.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -456,6 +456,12 @@ Veuillez entrer un nouveau nom</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Les fichiers et dossiers masqués ne sont pas ajoutés au coffre-fort. Laissés de côté : %1, dans :
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Chiffrement...</translation>
     </message>
@@ -576,7 +582,7 @@ Veuillez entrer un nouveau nom</translation>
         <translation>Le fichier [%1] n&apos;est pas valide et ne peut être ni ouvert ni déchiffré.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 contient déjà un fichier «&#xa0;%2&#xa0;». Voulez-vous remplacer le fichier existant&#xa0;?</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Consultez le site web de Lockora pour obtenir les instructions de mise à niveau
 %1</source>
         <translation>Journalisation activée. Le fichier journal sera créé ici&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>Ouverture de la page web</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Fonction&#xa0;: %3, condition %4</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aucun autre fichier de sauvegarde n&apos;est disponible.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Les données ont été restaurées correctement.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pouvez maintenant fermer cet Assistant et accéder aux données restaurées.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -456,6 +456,12 @@ Immettere un nuovo nome</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>I file e le cartelle nascosti non vengono aggiunti alla cassaforte. Esclusi: %1, in:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Crittografia in corso...</translation>
     </message>
@@ -576,7 +582,7 @@ Immettere un nuovo nome</translation>
         <translation>Il file [%1] non è valido e non può essere aperto né decrittografato.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 contiene già un file “%2”. Sostituire il file esistente?</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Consultare il sito Web di Lockora per le istruzioni di aggiornamento.</translati
 %1</source>
         <translation>Registrazione attivata. Il file di log verrà creato qui:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>Apertura della pagina web</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Funzione: %3, condizione %4</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Non sono disponibili altri file di backup.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dati ripristinati.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;È ora possibile chiudere la procedura guidata e accedere ai dati ripristinati.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -456,6 +456,12 @@ Please enter a new name</source>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>隠しファイルと隠しフォルダーは保管庫に追加されません。除外された数: %1、場所:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>暗号化しています...</translation>
     </message>
@@ -576,7 +582,7 @@ Please enter a new name</source>
         <translation>ファイル [%1] は無効なため、開くことも復号することもできません。</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 には既にファイル &apos;%2&apos; があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Please check the Lockora website for upgrade instructions.</source>
 %1</source>
         <translation>ログが有効になりました。ログ ファイルは次の場所に作成されます:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>Web ページを開いています</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Function: %3 condition %4</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用できる他のバックアップ ファイルはありません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;データは正常に復元されました。&lt;br/&gt;&lt;/p&gt;&lt;p&gt;このウィザードを閉じて、復元されたデータにアクセスできます。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -456,6 +456,12 @@ Please enter a new name</source>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>숨김 파일과 폴더는 보관함에 추가되지 않습니다. 제외된 항목: %1개, 위치:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>암호화하는 중...</translation>
     </message>
@@ -576,7 +582,7 @@ Please enter a new name</source>
         <translation>[%1] 파일이 잘못되어 열거나 암호 해독할 수 없습니다.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1에 &apos;%2&apos; 파일이 이미 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
 %1</source>
         <translation>로깅을 사용하도록 설정했습니다. 로그 파일은 다음 위치에 만들어집니다:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>웹 페이지를 여는 중</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Function: %3 condition %4</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;사용할 수 있는 다른 백업 파일이 없습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;데이터가 복원되었습니다.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;이제 이 마법사를 닫고 복원된 데이터에 액세스할 수 있습니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

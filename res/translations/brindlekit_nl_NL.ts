@@ -456,6 +456,12 @@ Voer een nieuwe naam in</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Verborgen bestanden en mappen worden niet aan de kluis toegevoegd. Weggelaten: %1, in:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Versleutelen...</translation>
     </message>
@@ -576,7 +582,7 @@ Voer een nieuwe naam in</translation>
         <translation>Het bestand [%1] is ongeldig en kan niet worden geopend of ontsleuteld.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 bevat al een bestand &apos;%2&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
 %1</source>
         <translation>Logboekregistratie ingeschakeld. Het logboekbestand wordt hier gemaakt:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>De webpagina wordt geopend</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Functie: %3 voorwaarde %4</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Er zijn geen andere back-upbestanden beschikbaar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De gegevens zijn teruggezet.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;U kunt deze wizard nu sluiten en de teruggezette gegevens gebruiken.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -456,6 +456,12 @@ Introduza um novo nome</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Os ficheiros e pastas ocultos não são adicionados ao cofre. Excluídos: %1, em:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>A encriptar...</translation>
     </message>
@@ -576,7 +582,7 @@ Introduza um novo nome</translation>
         <translation>O ficheiro [%1] não é válido e não pode ser aberto nem desencriptado.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 já contém um ficheiro «%2». Pretende substituir o ficheiro existente?</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
 %1</source>
         <translation>Registo ativado. O ficheiro de registo será criado aqui:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>A abrir a página web</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Função: %3, condição %4</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Não existem outros ficheiros de cópia de segurança disponíveis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dados restaurados com êxito!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Pode agora fechar este assistente e aceder aos dados restaurados.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

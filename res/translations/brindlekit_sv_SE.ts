@@ -456,6 +456,12 @@ Ange ett nytt namn</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Dolda filer och mappar läggs inte till i valvet. Utelämnade: %1, i:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Krypterar...</translation>
     </message>
@@ -576,7 +582,7 @@ Ange ett nytt namn</translation>
         <translation>Filen [%1] är ogiltig och kan inte öppnas eller dekrypteras.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 innehåller redan en fil med namnet &apos;%2&apos;. Vill du ersätta den befintliga filen?</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
 %1</source>
         <translation>Loggning aktiverad. Loggfilen skapas här:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>Webbsidan öppnas</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Funktion: %3 villkor %4</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Det finns inga andra säkerhetskopior.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data har återställts.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Du kan nu stänga guiden och komma åt återställda data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -456,6 +456,12 @@ Lütfen yeni bir ad girin</translation>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>Gizli dosyalar ve klasörler kasaya eklenmez. Dışarıda bırakılan: %1, konum:
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Şifreleniyor...</translation>
     </message>
@@ -576,7 +582,7 @@ Lütfen yeni bir ad girin</translation>
         <translation>[%1] dosyası geçersiz; açılamaz veya şifresi çözülemez.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 içinde zaten &apos;%2&apos; adlı bir dosya var. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
 %1</source>
         <translation>Günlük kaydı etkin. Günlük dosyası burada oluşturulacak:
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>Web sayfası açılıyor</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Dosya adı: %1 (%2)
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Başka yedek dosyası yok.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veriler başarıyla geri yüklendi!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Artık bu sihirbazı kapatıp geri yüklenen verilere erişebilirsiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

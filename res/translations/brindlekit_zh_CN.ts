@@ -456,6 +456,12 @@ Please enter a new name</source>
 %1</translation>
     </message>
     <message>
+        <source>Hidden files and folders are not added to the vault. Left out: %1, in:
+%2</source>
+        <translation>隐藏的文件和文件夹不会添加到保管库。已排除：%1 个，位于：
+%2</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>正在加密...</translation>
     </message>
@@ -576,7 +582,7 @@ Please enter a new name</source>
         <translation>文件 [%1] 无效，无法打开或解密。</translation>
     </message>
     <message>
-        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file named &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 中已包含文件“%2”。是否要替换现有文件？</translation>
     </message>
     <message>
@@ -977,6 +983,10 @@ Please check the Lockora website for upgrade instructions.</source>
 %1</source>
         <translation>已启用日志记录。日志文件将创建在此处：
 %1</translation>
+    </message>
+    <message>
+        <source>Opening the web page</source>
+        <translation>正在打开网页</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
@@ -2110,7 +2120,7 @@ Function: %3 condition %4</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;没有其他可用的备份文件。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored successfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;数据还原成功！&lt;br/&gt;&lt;/p&gt;&lt;p&gt;现在可以关闭此向导并访问还原的数据。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -4,6 +4,8 @@
 #include "containerrefreshcontroller.h"
 #include "devicecontroller.h"
 #include "firststartcontroller.h"
+#include "guiwait.h"
+#include "linkopener.h"
 #include "localfilesystemmodel.h"
 #include "navigationcontroller.h"
 #include "processvalues.h"
@@ -64,6 +66,14 @@ MainWindow::MainWindow(QWidget *parent)
     ui->fsTreeView->setMainWindow(this);
     setUpForm();
     watchWaits();
+    // Web links wait for the desktop's opener as every other wait of the window does.
+    LinkOpener::setWait([](const QFuture<bool> &answer) -> std::optional<bool> {
+        // The desktop's helper gives up after ten seconds; the wait leaves room for it.
+        GuiWait wait(tr("Opening the web page"), 30000);
+        if (wait.forFuture(answer) != GuiWait::Result::Finished)
+            return std::nullopt;
+        return answer.result();
+    });
     setWindowTitle(appTitle());
     VEKStickManager::update();
 }

@@ -1,6 +1,7 @@
 #include "devicemonitor.h"
 
 #include "mounttable.h"
+#include "usbsysfs.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -9,8 +10,14 @@
 #include <unistd.h>
 
 DeviceMonitor::DeviceMonitor(const QString &mountInfoPath, QObject *parent)
+    : DeviceMonitor(mountInfoPath, SystemRoots::sysfsRoot(), parent)
+{
+}
+
+DeviceMonitor::DeviceMonitor(const QString &mountInfoPath, const QString &sysfsRoot, QObject *parent)
     : QObject(parent)
     , m_path(mountInfoPath)
+    , m_sysfsRoot(sysfsRoot)
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(300);
@@ -42,7 +49,15 @@ bool DeviceMonitor::start()
 
 QStringList DeviceMonitor::mountPoints() const
 {
-    QStringList points(m_mountPoints.cbegin(), m_mountPoints.cend());
+    QStringList points = m_mountPoints.keys();
+    points.sort();
+    return points;
+}
+
+QStringList DeviceMonitor::drives() const
+{
+    const QSet<QString> drives = drivesOf(m_mountPoints);
+    QStringList points(drives.cbegin(), drives.cend());
     points.sort();
     return points;
 }
@@ -61,11 +76,13 @@ void DeviceMonitor::onTableEvent()
 void DeviceMonitor::rescan()
 {
     bool ok = false;
-    const QSet<QString> now = readTable(ok);
+    const QHash<QString, bool> now = readTable(ok);
     if (!ok)
         return;
-    QStringList arrived(QSet<QString>(now).subtract(m_mountPoints).values());
-    QStringList removed(QSet<QString>(m_mountPoints).subtract(now).values());
+    const QSet<QString> drivesNow = drivesOf(now);
+    const QSet<QString> drivesBefore = drivesOf(m_mountPoints);
+    QStringList arrived(QSet<QString>(drivesNow).subtract(drivesBefore).values());
+    QStringList removed(QSet<QString>(drivesBefore).subtract(drivesNow).values());
     m_mountPoints = now;
     if (arrived.isEmpty() && removed.isEmpty())
         return;
@@ -74,12 +91,35 @@ void DeviceMonitor::rescan()
     emit drivesChanged(arrived, removed);
 }
 
-QSet<QString> DeviceMonitor::readTable(bool &ok) const
+QHash<QString, bool> DeviceMonitor::readTable(bool &ok) const
 {
     const MountTable table(m_path);
     ok = table.isValid();
-    QSet<QString> points;
-    for (const MountEntry &entry : table.entries())
-        points.insert(entry.mountPoint);
+    const UsbSysfs sysfs(m_sysfsRoot);
+    QHash<QString, bool> points;
+    // A point is judged by its visible (later) mount. A removed drive's point has left the
+    // table, so what it was is what the last reading said.
+    for (const MountEntry &entry : table.entries()) {
+        const bool drive = MountTable::isNetworkFileSystem(entry.fileSystemType)
+                           || !sysfs.parentDeviceId(entry).isEmpty();
+        points.insert(entry.mountPoint, drive);
+    }
+    for (const QString &path : m_watchedPaths) {
+        const MountEntry *holder = table.entryFor(MountTable::physicalPath(path));
+        // The system's root never goes; a drive that went holds the path no longer, and its
+        // point keeps what the last reading said.
+        if (holder && holder->mountPoint != QLatin1String("/"))
+            points.insert(holder->mountPoint, true);
+    }
     return points;
+}
+
+QSet<QString> DeviceMonitor::drivesOf(const QHash<QString, bool> &points)
+{
+    QSet<QString> drives;
+    for (auto it = points.cbegin(); it != points.cend(); ++it) {
+        if (it.value())
+            drives.insert(it.key());
+    }
+    return drives;
 }

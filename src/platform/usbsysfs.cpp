@@ -1,5 +1,7 @@
 #include "usbsysfs.h"
 
+#include "mounttable.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,4 +76,19 @@ QString UsbSysfs::parentDeviceId(quint32 major, quint32 minor) const
         dir = QFileInfo(dir).path();
     }
     return QString();
+}
+
+QString UsbSysfs::parentDeviceId(const MountEntry &mount) const
+{
+    if (mount.root != QLatin1String("/"))
+        return QString();
+    quint32 major = mount.major;
+    quint32 minor = mount.minor;
+    // Some file systems (btrfs) show an anonymous number; the source names the device.
+    if (major == 0 && mount.source.startsWith(QLatin1String("/dev/"))
+        && !deviceNumber(QFileInfo(mount.source).fileName(), major, minor))
+        return QString();
+    if (major == 0)
+        return QString();
+    return parentDeviceId(major, minor);
 }

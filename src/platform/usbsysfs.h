@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct MountEntry;
+
 // Block devices and the USB devices they hang off, read from sysfs. The sysfs root is a
 // parameter so tests can build a fixture tree.
 class UsbSysfs
@@ -20,6 +22,9 @@ public:
     // A device without a serial number gets a generated instance id holding "&", as there.
     // Empty when no such block device is present or no USB device lies above it.
     QString parentDeviceId(quint32 major, quint32 minor) const;
+    // The same for the device behind a mount of a whole file system; bind mounts of a folder
+    // and file systems without a device (tmpfs, proc, overlay, network shares) have none.
+    QString parentDeviceId(const MountEntry &mount) const;
 
 private:
     QString m_root;

@@ -116,7 +116,11 @@ void TestClipboardPaste::fileManagerList()
                         [&](QWidget *dialog) { DialogDriver::click(dialog, confirm); });
     paste->trigger();
     QCOMPARE(answer.wasRun(), !confirm.isEmpty());
-    QCOMPARE(askedTexts().size(), failBatch ? 1 : 0);
+    // The folder's hidden file stays out, and the user is told so.
+    const QStringList asked = askedTexts();
+    QCOMPARE(asked.size(), failBatch ? 2 : 1);
+    QCOMPARE(asked.last(), QStringLiteral("Hidden files and folders are not added to the vault. Left out: 1, in:\n")
+                               + local("in/folder"));
     QCOMPARE(window().cursor().shape(), Qt::ArrowCursor);
 
     // Added in every case; the originals go only when the whole list went in and the user agreed.

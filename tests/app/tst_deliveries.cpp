@@ -248,7 +248,7 @@ void TestDeliveries::movedSourcesLoseOnlyWhatWasAdded()
     }
     QThreadPool::globalInstance()->waitForDone();
     QVERIFY(answer.wasRun());
-    QCOMPARE(askedTexts(), QStringList());
+    QCOMPARE(askedTexts(), QStringList{"Hidden files and folders are not added to the vault. Left out: 1, in:\n" + moved});
 
     QCOMPARE(vaultFileContent("Home/moved/same.txt"), QByteArray("same"));
     QCOMPARE(vaultFileContent("Home/moved/sub/inner.txt"), QByteArray("inner"));

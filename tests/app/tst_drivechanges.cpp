@@ -2,9 +2,12 @@
 #include "dialogdriver.h"
 #include "lockoradrive.h"
 #include "mainwindow.h"
+#include "useraction.h"
 #include "vekclock.h"
 #include "vekmessagebox.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +30,8 @@ private slots:
     void stickArrivingAfterUnlock();
     void loginPageIgnoresDrives();
     void eventsWaitForTheBlock();
+    void removalClosesOnlyItsDialogs_data();
+    void removalClosesOnlyItsDialogs();
 
 private:
     // Starts the window on the drive; true when it is on the login page.
@@ -193,6 +198,48 @@ void TestDriveChanges::eventsWaitForTheBlock()
     const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked.first().text.contains("has been removed"));
+}
+
+void TestDriveChanges::removalClosesOnlyItsDialogs_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("its vault's properties") << "Work Vault" << true;
+    QTest::newRow("another vault's properties") << "USB Flash Drive" << false;
+}
+
+// A stick that goes closes the dialog that works on it and no other; the maximised window
+// stays maximised.
+void TestDriveChanges::removalClosesOnlyItsDialogs()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, closes);
+    UsbDriveFixture drive;
+    MainWindow window;
+    QVERIFY(unlockWithSecondStick(window, drive, true));
+    window.showMaximized();
+    // The first vault's page comes one turn after the unlock.
+    QTRY_VERIFY(window.currentContainer() == vault("USB Flash Drive"));
+    window.showContainer(vault(shown));
+
+    bool closed = false;
+    bool maximized = false;
+    DialogDriver properties("VekVaultProperty", [&](QWidget *dialog) {
+        drive.detachSecond();
+        if (!tableChanged(window))
+            return;
+        closed = !dialog->isVisible();
+        maximized = window.isMaximized();
+        if (!closed)
+            static_cast<QDialog *>(dialog)->reject();
+    });
+    USER_TRIGGER(window.findChild<QAction *>("actionVaultProperty"));
+    QVERIFY(properties.wasRun());
+    QVERIFY(!vault("Work Vault")->isLoaded());
+    QCOMPARE(closed, closes);
+    QVERIFY(maximized);
+    QVERIFY(window.isMaximized());
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
 }
 
 QTEST_MAIN(TestDriveChanges)

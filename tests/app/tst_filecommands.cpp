@@ -75,6 +75,7 @@ private slots:
     void cleanup();
 
     void addFolderTree();
+    void hiddenEntriesToldOnce();
     void replacePrompt_data();
     void replacePrompt();
     void replaceQuestionTimeNotCounted();
@@ -194,6 +195,35 @@ void TestFileCommands::addFolderTree()
     QVERIFY(!window().copyInProgress);
 }
 
+// Hidden files stay out of an add, and the user is told how many and where, once per add.
+void TestFileCommands::hiddenEntriesToldOnce()
+{
+    const QString tree = local(QStringLiteral("tree"));
+    QVERIFY(writeTree(tree, {{"a.txt", "alpha"}, {".env", "secret"}, {"b/c.txt", "charlie"}, {"b/.cache/x", "x"},
+                             {"b/.notes", "n"}, {".git/HEAD", "ref"}}));
+    const QString loose = local(QStringLiteral(".profile"));
+    QVERIFY(writeTree(local(QString()), {{".profile", "given"}}));
+    QVERIFY(window().encryptItems(QStringLiteral("Home"), {tree, loose}));
+
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().icon, QMessageBox::Information);
+    QCOMPARE(asked.first().text, QStringLiteral("Hidden files and folders are not added to the vault. Left out: 4, in:\n")
+                                     + tree + "\n" + tree + "/b");
+    QCOMPARE(vaultFileContent("Home/tree/a.txt"), QByteArray("alpha"));
+    QCOMPARE(vaultFileContent("Home/tree/b/c.txt"), QByteArray("charlie"));
+    // A hidden file given by name is meant: it goes in.
+    QCOMPARE(vaultFileContent("Home/.profile"), QByteArray("given"));
+    for (const char *path : {"Home/tree/.env", "Home/tree/.git", "Home/tree/b/.cache", "Home/tree/b/.notes"})
+        QVERIFY2(!item(QString::fromLatin1(path)), path);
+
+    // Nothing hidden: nothing said.
+    const QString plain = local(QStringLiteral("plain"));
+    QVERIFY(writeTree(plain, {{"p.txt", "p"}}));
+    QVERIFY(window().encryptItems(QStringLiteral("Home"), {plain}));
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+}
+
 void TestFileCommands::replacePrompt_data()
 {
     QTest::addColumn<QStringList>("answers"); // empty: the box is closed
@@ -237,7 +267,7 @@ void TestFileCommands::replacePrompt()
     QCOMPARE(texts.size(), asked.size());
     // The question names the item's path in the vault.
     for (int i = 0; i < asked.size(); ++i)
-        QCOMPARE(texts.at(i), QStringLiteral("Lockora") + QChar(0x2122) + " already contains a file name '/Home/tree/"
+        QCOMPARE(texts.at(i), QStringLiteral("Lockora") + QChar(0x2122) + " already contains a file named '/Home/tree/"
                                   + asked.at(i) + "'. Would you like to replace the existing file?");
     const QMap<QString, QByteArray> now = readTree(tree);
     for (const QString path : {"a.txt", "b/c.txt", "b/d/e.txt"})

@@ -4,6 +4,7 @@
 #include "lockoradrive.h"
 #include "mainwindow.h"
 #include "processvalues.h"
+#include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekcrypto.h"
 #include "vekmessagebox.h"
@@ -129,6 +130,10 @@ void TestFirstStart::emptyDrive()
         QVERIFY(window.findChild<QLineEdit *>("qSearchLed")->isEnabled());
         QCOMPARE(window.loginAttemptCount(), 0);
         QCOMPARE(window.findChild<VEKClockTimer *>("idleTimer")->interval(), 0);
+        // Options shows 0 (no idle lock): the first session stays open.
+        VEKClock::freeze();
+        VEKClock::advance(3600000);
+        QVERIFY(!window.isLocked());
         VEKFileSystem *root = VEKFileSystem::getInstance();
         QCOMPARE(root->getItemCount(), 1);
         VEKVault *vault = root->getVaultByName("USB Flash Drive");

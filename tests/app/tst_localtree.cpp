@@ -27,7 +27,7 @@ bool writeFile(const QString &path, int size)
 } // namespace
 
 // Each folder before its contents, names in order regardless of case, hidden entries, pipes and
-// links left out (links named), a missing path listed with an empty stamp.
+// links left out (links and hidden entries named), a missing path listed with an empty stamp.
 void TestLocalTree::listsAsTheWindowAddsThem()
 {
     QTemporaryDir dir;
@@ -68,6 +68,7 @@ void TestLocalTree::listsAsTheWindowAddsThem()
     };
     QCOMPARE(seen, expected);
     QCOMPARE(listing.links, QStringList{ top + QStringLiteral("/link") });
+    QCOMPARE(listing.hidden, (QStringList{ top + QStringLiteral("/.hidden"), top + QStringLiteral("/.hiddenFolder") }));
     QCOMPARE(listing.refused, (QVector<bool>{ false, false, true, false }));
     QVERIFY(listing.stamps.at(0).isFolder);
     QVERIFY(!listing.stamps.at(1).isFolder);

@@ -9,6 +9,8 @@
 #include "mainwindow.h"
 #include "processvalues.h"
 #include "stalelock.h"
+#include "sysfsfixture.h"
+#include "vaultrefreshcontroller.h"
 #include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekmessagebox.h"
@@ -78,7 +80,7 @@ private slots:
 
     void runFolderMadeAndWiped();
     void terminationClosesDialogs();
-    void driveRemovalClosesDialogs();
+    void driveRemovalClosesItsDialogs();
 
 private:
     static QStringList menuEntries(QMenu *menu);
@@ -724,39 +726,58 @@ void TestMainWindow::terminationClosesDialogs()
     QVERIFY(window.isTerminationRequested());
 }
 
-void TestMainWindow::driveRemovalClosesDialogs()
+// A stick that goes closes the dialogs that work on it; the others, and every dialog at an
+// arrival, stay open.
+void TestMainWindow::driveRemovalClosesItsDialogs()
 {
     DriveFixture drive;
     drive.setUp();
-    drive.writeMountTable("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
-                          "40 22 8:17 / /media/anna/STICK rw - vfat /dev/sdb1 rw\n");
+    SysfsFixture sys;
+    sys.addSataPartition(QStringLiteral("sda1"), 1);
+    sys.addStick(QStringLiteral("1-1"), QStringLiteral("1234"), QStringLiteral("abcd"), QStringLiteral("S1"),
+                 QStringLiteral("sdb"), 16, {1});
+    sys.addStick(QStringLiteral("1-2"), QStringLiteral("1234"), QStringLiteral("abce"), QStringLiteral("S2"),
+                 QStringLiteral("sdc"), 32, {1});
+    const QString stick = sys.path(QStringLiteral("media/STICK"));
+    const QString other = sys.path(QStringLiteral("media/OTHER"));
+    QVERIFY(QDir().mkpath(stick + "/Work") && QDir().mkpath(other));
+    sys.addMount(8, 1, QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+    sys.addMount(8, 17, stick, QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
+    sys.writeMountTable();
+    MainWindow::StartupEnvironment environment = drive.environment();
+    environment.sysfsRoot = sys.sysRoot();
+    environment.mountInfoPath = sys.mountInfoPath();
+
     LogCapture log;
     MainWindow window;
-    QCOMPARE(window.init(drive.environment()), 0);
+    QCOMPARE(window.init(environment), 0);
     auto *monitor = window.findChild<DeviceMonitor *>();
     QVERIFY(monitor);
     monitor->setDebounce(0);
 
-    auto *dialog = new VEKDialog(&window);
-    dialog->show();
-    QSignalSpy rejected(dialog, &QDialog::rejected);
+    auto *onStick = new VEKDialog(&window);
+    VaultRefreshController::setDialogFolder(onStick, stick + "/Work");
+    onStick->show();
+    auto *elsewhere = new VEKDialog(&window);
+    elsewhere->show();
+    QSignalSpy rejected(onStick, &QDialog::rejected);
 
     // An arrival leaves open dialogs alone.
-    drive.writeMountTable("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
-                          "40 22 8:17 / /media/anna/STICK rw - vfat /dev/sdb1 rw\n"
-                          "41 22 8:33 / /media/anna/OTHER rw - vfat /dev/sdc1 rw\n");
+    sys.addMount(8, 33, other, QStringLiteral("vfat"), QStringLiteral("/dev/sdc1"));
+    sys.writeMountTable();
     QSignalSpy changed(monitor, &DeviceMonitor::drivesChanged);
     monitor->tableChanged();
     QVERIFY(changed.wait(5000));
     QVERIFY(log.saw("device arrival event"));
-    QVERIFY(dialog->isVisible());
+    QVERIFY(onStick->isVisible() && elsewhere->isVisible());
 
-    drive.writeMountTable("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
-                          "41 22 8:33 / /media/anna/OTHER rw - vfat /dev/sdc1 rw\n");
+    sys.removeMount(stick);
+    sys.writeMountTable();
     monitor->tableChanged();
     QVERIFY(rejected.wait(5000));
     QVERIFY(log.saw("device removed event"));
-    QVERIFY(!dialog->isVisible());
+    QVERIFY(!onStick->isVisible());
+    QVERIFY(elsewhere->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -12,7 +12,10 @@
 
 #include <QAction>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -21,6 +24,18 @@
 
 #include <memory>
 #include <thread>
+
+namespace {
+
+// A text without its direction marks and isolates: what a reader of a left-to-right language sees.
+QString withoutMarks(QString text)
+{
+    for (const char16_t mark : {u'\u200E', u'\u200F', u'\u2066', u'\u2067', u'\u2068', u'\u2069'})
+        text.remove(QChar(mark));
+    return text;
+}
+
+} // namespace
 
 // The vault side of the main window and the computer side beside it, over the vaults of
 // VaultWindow.
@@ -52,6 +67,7 @@ private slots:
     void statisticsText_data();
     void statisticsText();
     void statisticsLinesTranslateWhole();
+    void statisticsInTheLanguagesWay();
     void statisticsOfSelectedVault();
 
     void rootCommitWritesListAndChangedVaults();
@@ -253,7 +269,7 @@ void TestNavigation::selectionRule()
     QVERIFY(!window().actions().contains(action("actionLocalDeleteItem")));
     if (selected == QStringList{"Work"}) {
         QCOMPARE(window().currentVault(), m_work);
-        QVERIFY(label("lblVaultStatistics")->text().startsWith("Work, Vault Protection: AES128\n"));
+        QVERIFY(withoutMarks(label("lblVaultStatistics")->text()).startsWith("Work, Vault Protection: AES128\n"));
     }
 }
 
@@ -601,7 +617,7 @@ void TestNavigation::statisticsText()
     QFETCH(quint64, freeBytes);
     QFETCH(quint64, total);
     QFETCH(QString, disk);
-    QCOMPARE(MainWindow::vaultStatisticsText("Work", 4, stored, known, freeBytes, total),
+    QCOMPARE(withoutMarks(MainWindow::vaultStatisticsText("Work", 4, stored, known, freeBytes, total)),
              "Work, Vault Protection: AES1024\n" + disk);
 }
 
@@ -628,7 +644,30 @@ void TestNavigation::statisticsLinesTranslateWhole()
     const quint64 gib = quint64(1) << 30;
     const QString text = MainWindow::vaultStatisticsText("Work", 4, 4096, true, 50 * gib, 100 * gib);
     QCoreApplication::removeTranslator(&reordering);
-    QCOMPARE(text, QStringLiteral("[AES1024] <- Work\n50.00% <- 100.00 GB <- 50.00 GB"));
+    QCOMPARE(withoutMarks(text), QStringLiteral("[AES1024] <- Work\n50.00% <- 100.00 GB <- 50.00 GB"));
+}
+
+// Arabic: each line starts right to left and the name and the figures are isolated, so a Latin
+// vault name first does not turn the line around and the free space stays where the sentence
+// puts it. German: the figures carry the German decimal comma.
+void TestNavigation::statisticsInTheLanguagesWay()
+{
+    const quint64 gib = quint64(1) << 30;
+    const QLocale before;
+    const auto restore = qScopeGuard([before] {
+        QLocale::setDefault(before);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(MainWindow::vaultStatisticsText("USB Flash Drive", 4, 0, true, quint64(62.39 * gib), 100 * gib),
+             QStringLiteral("\u200F\u2068USB Flash Drive\u2069, Vault Protection: \u2068AES1024\u2069\n"
+                            "\u200F\u206862.39 GB\u2069 free on disk out of \u2068100.00 GB\u2069 (\u206837.61\u2069% used)"));
+
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(withoutMarks(MainWindow::vaultStatisticsText("Work", 4, 0, true, quint64(62.41 * gib), 1200 * gib)),
+             QStringLiteral("Work, Vault Protection: AES1024\n"
+                            "62,41 GB free on disk out of 1200,00 GB (94,80% used)"));
 }
 
 void TestNavigation::statisticsOfSelectedVault()
@@ -637,7 +676,7 @@ void TestNavigation::statisticsOfSelectedVault()
     NavigationTestAccess::setDiskSpace(window(), std::make_unique<FixedDiskSpace>(50 * gib, 100 * gib));
     select({"Work"});
     // Work's files hold no data yet; the disk is half full all the same.
-    QCOMPARE(label("lblVaultStatistics")->text(),
+    QCOMPARE(withoutMarks(label("lblVaultStatistics")->text()),
              QStringLiteral("Work, Vault Protection: AES128\n50.00 GB free on disk out of 100.00 GB (50.00% used)"));
     QVERIFY(label("lblVaultStatistics")->isVisibleTo(&window()));
     QVERIFY(label("lblVaultIcon")->isVisibleTo(&window()));

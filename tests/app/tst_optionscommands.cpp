@@ -1,5 +1,6 @@
 #include "dialogdriver.h"
 #include "fileopener.h"
+#include "guiwait.h"
 #include "drivefixture.h"
 #include "mainwindow.h"
 #include "optionscontroller.h"
@@ -17,7 +18,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QSemaphore>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -71,6 +75,7 @@ private slots:
     void aboutBox();
     void supportPage_data();
     void supportPage();
+    void slowOpenerKeepsTheWindowGoing();
 
 private:
     void start(const QVariantMap &settings = {});
@@ -269,6 +274,51 @@ void TestOptionsCommands::supportPage()
     }
     QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(m_window->findChild<VEKClockTimer *>("idleTimer")->isActive());
+}
+
+// The desktop's opener asks its helper programs first, and one that hangs takes seconds: the
+// window goes on meanwhile (one wait), and the answer still decides about the box.
+void TestOptionsCommands::slowOpenerKeepsTheWindowGoing()
+{
+    struct SlowDesktop : FileOpener
+    {
+        bool open(const QString &) override { return false; }
+        bool openUrl(const QUrl &url) override
+        {
+            asked << url;
+            ranOnGuiThread = QThread::currentThread() == qApp->thread();
+            // Held until the window has shown it goes on; never for ever.
+            answered = released.tryAcquire(1, 5000);
+            return false;
+        }
+        QList<QUrl> asked;
+        QSemaphore released;
+        bool ranOnGuiThread = true;
+        bool answered = false;
+    } opener;
+    const auto restore = qScopeGuard([] { FileOpener::setInstance(nullptr); });
+    FileOpener::setInstance(&opener);
+    start();
+
+    bool waitedInOneWait = false;
+    QTimer meanwhile;
+    meanwhile.setSingleShot(true);
+    connect(&meanwhile, &QTimer::timeout, this, [&] {
+        waitedInOneWait = GuiWait::active() && GuiWait::waitingFor() == QStringList{"Opening the web page"};
+        opener.released.release();
+    });
+    meanwhile.start(0);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    USER_TRIGGER(m_window->findChild<QAction *>("actionSupport_Center"));
+    QVERIFY(!opener.ranOnGuiThread);
+    QVERIFY(opener.answered);
+    QVERIFY(waitedInOneWait);
+    QCOMPARE(opener.asked, QList<QUrl>{QUrl(QString::fromUtf8(ProductLinks::supportUrl))});
+    // No browser: the address is given.
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().text.startsWith(QStringLiteral("There is no web browser on this computer")));
+    QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TestOptionsCommands)

@@ -1,15 +1,20 @@
 #include "builtprogram.h"
 #include "passworddrive.h"
+#include "sysfsfixture.h"
 #include "testfiles.h"
 #include "veksettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // The built program on a real X server (xvfb-run), used as a user uses it: unlocked with the
 // password, Add clicked and a file picked whose name the vault holds already. While the add
@@ -48,6 +53,25 @@ private slots:
         QVERIFY(writeAll(local, "a letter"));
         const QString stick = drive.filePath("stick");
         QVERIFY(QDir().mkpath(stick));
+        // The stick: a small file system on a loop device, which a sysfs of the test's own (laid
+        // over the program's /sys) shows below a USB device. Mounts of anything else are no drives.
+        const QString image = drive.filePath("stick.img");
+        QFile imageFile(image);
+        QVERIFY(imageFile.open(QIODevice::WriteOnly) && imageFile.resize(2 * 1024 * 1024));
+        imageFile.close();
+        if (QProcess::execute("mkfs.ext2", {"-q", image}) != 0)
+            QSKIP("needs mkfs.ext2 to make the stick's file system");
+        QProcess attach;
+        attach.start("losetup", {"--find", "--show", image});
+        if (!attach.waitForFinished() || attach.exitCode() != 0)
+            QSKIP("needs a loop device (root): losetup failed");
+        const QString loop = QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
+        const auto detach = qScopeGuard([loop] { QProcess::execute("losetup", {"--detach", loop}); });
+        struct stat device = {};
+        QCOMPARE(::stat(QFile::encodeName(loop).constData(), &device), 0);
+        SysfsFixture sysfs;
+        sysfs.addStick("1-3", "1234", "abcf", "STICK33", QFileInfo(loop).fileName(), int(minor(device.st_rdev)), {},
+                       int(major(device.st_rdev)));
 
         QProcess lockora;
         QVERIFY(prepare(lockora, drive.path()));
@@ -86,9 +110,9 @@ private slots:
         QVERIFY2(asked, "the add did not ask");
 
         // A stick comes while the add waits for the answer: its event waits too.
-        QCOMPARE(QProcess::execute("nsenter", {"--target", QString::number(lockora.processId()), "--mount", "mount",
-                                               "-t", "tmpfs", "lockora-stick", stick}),
-                 0);
+        const QString target = QString::number(lockora.processId());
+        QCOMPARE(QProcess::execute("nsenter", {"--target", target, "--mount", "mount", "--bind", sysfs.sysRoot(), "/sys"}), 0);
+        QCOMPARE(QProcess::execute("nsenter", {"--target", target, "--mount", "mount", loop, stick}), 0);
         QVERIFY2(waitForOutput(lockora, m_output, "drive events held until the running work has ended"),
                  qPrintable(m_output));
 

@@ -44,6 +44,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -580,7 +581,7 @@ private slots:
                                 T("MainWindowClass", "Cancel")};
         const QList<Box> boxes{
             {"box_add_replace", QMessageBox::Question,
-             T("FilesController", "%1 already contains a file name '").arg(title)
+             T("FilesController", "%1 already contains a file named '").arg(title)
                  + "/Reports/2024/Quarterly report final version.pdf"
                  + T("FilesController", "'. Would you like to replace the existing file?"),
              replace},
@@ -601,6 +602,10 @@ private slots:
                           "check if the drive is connected and try again.")
                  .arg("Work/Reports/summary.odt"),
              retry + QStringList{T("MainWindowClass", "Delete file reference")}},
+            {"box_add_hidden", QMessageBox::Information,
+             T("FilesController", "Hidden files and folders are not added to the vault. Left out: %1, in:\n%2")
+                 .arg(QLocale().toString(2), "/home/anna/Documents/Reports\n/home/anna/Documents/Reports/2024"),
+             {ok}},
             {"box_extract_done", QMessageBox::Information,
              T("FilesController", "Selected files are extracted to: [%1]").arg("/home/anna/Documents"), {ok}},
             {"box_open_no_program", QMessageBox::Information,

@@ -607,6 +607,8 @@ void TestUnlock::idleLock()
     makeDrive(drive, layout);
     MainWindow window;
     QCOMPARE(window.init(drive.environment()), 0);
+    // What Options shows is the idle lock's interval from the start, not only after an unlock.
+    QCOMPARE(window.findChild<VEKClockTimer *>("idleTimer")->interval(), minutes * 60000);
     VEKClock::freeze();
     QVERIFY(submitPassword(window, "pw"));
     VEKClock::advance(59999);

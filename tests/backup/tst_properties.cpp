@@ -94,8 +94,11 @@ void TestProperties::infoPage()
     dialog.setVault(f.vault);
     QCOMPARE(labelText(&dialog, "lbVaultVersion"), QStringLiteral("Vault version: 3"));
     QCOMPARE(labelText(&dialog, "lbencryption"), QStringLiteral("Type of encryption: AES128"));
-    QCOMPARE(labelText(&dialog, "lbNumItem"), QStringLiteral("Total number of files: 0"));
-    QCOMPARE(labelText(&dialog, "lbFullPhysicalPath"), QStringLiteral("Full Physical Path: ") + f.vault->getPhysicalPath());
+    // The figures and the path are isolated from the sentence: the path reads left to right,
+    // its leading slash first, in every language.
+    QCOMPARE(labelText(&dialog, "lbNumItem"), QStringLiteral("Total number of files: \u20680\u2069"));
+    QCOMPARE(labelText(&dialog, "lbFullPhysicalPath"),
+             QStringLiteral("Full Physical Path: \u2066") + f.vault->getPhysicalPath() + QStringLiteral("\u2069"));
     QVERIFY(dialog.keyActionsOffered());
     QVERIFY(buttonShown(&dialog, "btnCopyKey"));
     QVERIFY(!buttonShown(&dialog, "btnUpgrade"));
@@ -334,10 +337,11 @@ void TestProperties::folderProperties()
     VEKFolder *photos = f.vault->addFolder(QStringLiteral("Photos"));
     VekFolderProperty dialog(nullptr);
     dialog.setFolder(photos);
-    QCOMPARE(labelText(&dialog, "lbName"), QStringLiteral("Folder name: Photos"));
-    QCOMPARE(labelText(&dialog, "lbFullPath"), QStringLiteral("Full path: Home/Photos"));
-    QCOMPARE(labelText(&dialog, "lbNumItem"), QStringLiteral("Total number of files: 0"));
-    QCOMPARE(labelText(&dialog, "lbTotalSpace"), QStringLiteral("Total storage space: ") + FileUtils::formatSize(0));
+    QCOMPARE(labelText(&dialog, "lbName"), QStringLiteral("Folder name: \u2068Photos\u2069"));
+    QCOMPARE(labelText(&dialog, "lbFullPath"), QStringLiteral("Full path: \u2066Home/Photos\u2069"));
+    QCOMPARE(labelText(&dialog, "lbNumItem"), QStringLiteral("Total number of files: \u20680\u2069"));
+    QCOMPARE(labelText(&dialog, "lbTotalSpace"),
+             QStringLiteral("Total storage space: \u2068") + FileUtils::formatSize(0) + QStringLiteral("\u2069"));
 }
 
 QTEST_MAIN(TestProperties)

@@ -12,6 +12,7 @@
 #include "vekmessagebox.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,7 @@ private slots:
     void passwordOfTheBackupsTime();
     void noBackupAndHostileHeader();
     void ageColumn();
+    void backupListColumnsFit();
     void copyInProgressRefuses();
     void swapEndsAfterItsWait_data();
     void swapEndsAfterItsWait();
@@ -240,6 +242,7 @@ void TestRestoreWizard::listedRoundTrip()
     QVERIFY(m_wizard->isVisible());
     QVERIFY(ended.wait(30000));
     QCOMPARE(page(), int(RestoreWizard::DonePage));
+    QVERIFY(child<QLabel>("label_13")->text().contains(QStringLiteral("Data restored successfully!")));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
 
@@ -517,6 +520,50 @@ void TestRestoreWizard::ageColumn()
     QCOMPARE(ages.value(folders[3].first), QStringLiteral("Today"));
     // Newest first.
     QCOMPARE(QFileInfo(tree->topLevelItem(0)->data(0, Qt::UserRole).toString()).fileName(), folders[3].first);
+}
+
+// The backup list's columns show their whole texts and share the room the window gives them:
+// a wider wizard widens every column.
+void TestRestoreWizard::backupListColumnsFit()
+{
+    openWizard();
+    chooseVault(1);
+    auto *tree = child<QTreeWidget>("restoreTreeWidget");
+    QVERIFY(tree->topLevelItemCount() > 0);
+    QHeaderView *header = tree->header();
+    const auto widths = [&] {
+        QVector<int> sizes;
+        for (int column = 0; column < header->count(); ++column)
+            sizes << header->sectionSize(column);
+        return sizes;
+    };
+    const auto textsFit = [&] {
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem *item = tree->topLevelItem(row);
+            for (int column = 0; column < header->count(); ++column) {
+                int needed = tree->fontMetrics().horizontalAdvance(item->text(column));
+                if (!item->icon(column).isNull())
+                    needed += tree->iconSize().width() > 0 ? tree->iconSize().width() : 16;
+                if (needed > header->sectionSize(column))
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    m_wizard->resize(600, m_wizard->height());
+    QTRY_VERIFY(textsFit());
+    const QVector<int> narrow = widths();
+    m_wizard->resize(1000, m_wizard->height());
+    QTRY_VERIFY(widths() != narrow);
+    const QVector<int> wide = widths();
+    int used = 0;
+    for (int column = 0; column < wide.size(); ++column) {
+        QVERIFY2(wide.at(column) > narrow.at(column), qPrintable(QString::number(column)));
+        used += wide.at(column);
+    }
+    QVERIFY(textsFit());
+    QCOMPARE(used, tree->viewport()->width());
 }
 
 void TestRestoreWizard::copyInProgressRefuses()

@@ -3,6 +3,7 @@
 #include "usbdriveinfo.h"
 #include "vekstickmanager.h"
 
+#include "logcapture.h"
 #include "sysfsfixture.h"
 
 #include <QDir>
@@ -307,8 +308,13 @@ void TestVEKStickManager::specialDevice()
     QVERIFY(!VEKStickManager::isPellmorFlashDrive(QStringLiteral("/media/u/BRAND/x"), plain));
     QVERIFY(!VEKStickManager::isPellmorMode());
     QVERIFY(VEKStickManager::isPellmorFlashDrive(QStringLiteral("/media/u/STICK/inner/x"), plain));
+    LogCapture log;
     QVERIFY(!VEKStickManager::isPellmorFlashDrive(QStringLiteral("/home/u/x"), plain));
     QVERIFY(!VEKStickManager::isPellmorMode());
+    // A program in an ordinary folder is no fault: nothing above the debug level.
+    for (const QString &line : log.newLines())
+        QVERIFY2(!line.contains(QLatin1String("/home/u/x")) || line.section(QLatin1Char(' '), 1, 1) == QLatin1String("D"),
+                 qPrintable(line));
 
     // The command-line switch makes any path the special device, but not as program name.
     const QStringList simulated{QStringLiteral("lockora"), QStringLiteral("-d"),

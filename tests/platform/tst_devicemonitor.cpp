@@ -1,4 +1,5 @@
 #include "devicemonitor.h"
+#include "sysfsfixture.h"
 #include "terminationsignals.h"
 
 #include <QFile>
@@ -33,17 +34,25 @@ private slots:
 
     void burstGivesOneReport()
     {
-        DeviceMonitor monitor(m_table);
+        SysfsFixture sys;
+        sys.addSataPartition(QStringLiteral("sda1"), 1);
+        sys.addStick(QStringLiteral("1-1"), QStringLiteral("1234"), QStringLiteral("abcd"), QStringLiteral("S1"),
+                     QStringLiteral("sdb"), 16, {1, 2});
+        sys.addMount(8, 1, QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        sys.writeMountTable();
+        DeviceMonitor monitor(sys.mountInfoPath(), sys.sysRoot());
         monitor.setDebounce(20);
         QVERIFY(monitor.start());
         QCOMPARE(monitor.mountPoints(), QStringList{"/"});
+        QVERIFY(monitor.drives().isEmpty());
         QSignalSpy changed(&monitor, &DeviceMonitor::drivesChanged);
 
         // A stick with two partitions arrives in three steps.
-        write(mountLine(1, "/dev/sda1", "/") + mountLine(2, "/dev/sdb1", "/media/anna/STICK"));
+        sys.addMount(8, 17, QStringLiteral("/media/anna/STICK"), QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
+        sys.writeMountTable();
         monitor.tableChanged();
-        write(mountLine(1, "/dev/sda1", "/") + mountLine(2, "/dev/sdb1", "/media/anna/STICK")
-              + mountLine(3, "/dev/sdb2", "/media/anna/DATA"));
+        sys.addMount(8, 18, QStringLiteral("/media/anna/DATA"), QStringLiteral("ext4"), QStringLiteral("/dev/sdb2"));
+        sys.writeMountTable();
         monitor.tableChanged();
         monitor.tableChanged();
         QVERIFY(changed.wait(5000));
@@ -51,12 +60,87 @@ private slots:
         QCOMPARE(changed.first().at(0).toStringList(), (QStringList{"/media/anna/DATA", "/media/anna/STICK"}));
         QVERIFY(changed.first().at(1).toStringList().isEmpty());
 
-        write(mountLine(1, "/dev/sda1", "/") + mountLine(3, "/dev/sdb2", "/media/anna/DATA"));
+        // Pulled: the device leaves sysfs with its mount, and its going still counts.
+        QVERIFY(QFile::remove(sys.sysRoot() + QStringLiteral("/dev/block/8:17")));
+        sys.removeMount(QStringLiteral("/media/anna/STICK"));
+        sys.writeMountTable();
         monitor.tableChanged();
         QVERIFY(changed.wait(5000));
         QCOMPARE(changed.count(), 2);
         QVERIFY(changed.last().at(0).toStringList().isEmpty());
         QCOMPARE(changed.last().at(1).toStringList(), QStringList{"/media/anna/STICK"});
+    }
+
+    // What other programs mount for themselves (a container's tmpfs and proc, overlays, bind
+    // mounts, package images, an internal disk) is no drive: neither its coming nor its going
+    // is reported. A network share is.
+    void onlyDrivesAreReported()
+    {
+        SysfsFixture sys;
+        sys.addSataPartition(QStringLiteral("sda1"), 1);
+        sys.addSataPartition(QStringLiteral("sda2"), 2);
+        sys.addStick(QStringLiteral("1-1"), QStringLiteral("1234"), QStringLiteral("abcd"), QStringLiteral("S1"),
+                     QStringLiteral("sdb"), 16, {1});
+        sys.addMount(8, 1, QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        sys.addMount(8, 17, QStringLiteral("/media/anna/STICK"), QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
+        sys.writeMountTable();
+        DeviceMonitor monitor(sys.mountInfoPath(), sys.sysRoot());
+        monitor.setDebounce(0);
+        QVERIFY(monitor.start());
+        QCOMPARE(monitor.drives(), QStringList{"/media/anna/STICK"});
+        QSignalSpy changed(&monitor, &DeviceMonitor::drivesChanged);
+
+        const QStringList others{"/run/container/rootfs", "/run/container/rootfs/tmp", "/run/container/rootfs/proc",
+                                 "/run/container/rootfs/stick", "/snap/core/1", "/mnt/data"};
+        sys.addMount(0, 62, others.at(0), QStringLiteral("overlay"), QStringLiteral("overlay"));
+        sys.addMount(0, 60, others.at(1), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"));
+        sys.addMount(0, 61, others.at(2), QStringLiteral("proc"), QStringLiteral("proc"));
+        sys.addMount(8, 17, others.at(3), QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"), QStringLiteral("/shared"));
+        sys.addMount(7, 3, others.at(4), QStringLiteral("squashfs"), QStringLiteral("/dev/loop3"));
+        sys.addMount(8, 2, others.at(5), QStringLiteral("ext4"), QStringLiteral("/dev/sda2"));
+        // Each step is read (its mount points seen) and says nothing.
+        sys.writeMountTable();
+        monitor.tableChanged();
+        QTRY_COMPARE(monitor.mountPoints().size(), 8);
+        for (const QString &point : others)
+            sys.removeMount(point);
+        sys.writeMountTable();
+        monitor.tableChanged();
+        QTRY_COMPARE(monitor.mountPoints().size(), 2);
+        QCOMPARE(changed.count(), 0);
+
+        sys.addMount(0, 70, QStringLiteral("/mnt/share"), QStringLiteral("cifs"), QStringLiteral("//srv/share"));
+        sys.writeMountTable();
+        monitor.tableChanged();
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toStringList(), QStringList{"/mnt/share"});
+        QVERIFY(changed.first().at(1).toStringList().isEmpty());
+        QCOMPARE(monitor.drives(), (QStringList{"/media/anna/STICK", "/mnt/share"}));
+    }
+
+    // The program's own drive counts whatever its device: a card in a built-in reader.
+    void watchedPathsDriveCounts()
+    {
+        SysfsFixture sys;
+        sys.addSataPartition(QStringLiteral("sda1"), 1);
+        sys.addMount(8, 1, QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        sys.addMount(179, 1, QStringLiteral("/media/anna/CARD"), QStringLiteral("vfat"), QStringLiteral("/dev/mmcblk0p1"));
+        sys.writeMountTable();
+        DeviceMonitor monitor(sys.mountInfoPath(), sys.sysRoot());
+        monitor.setDebounce(0);
+        monitor.watchPath(QStringLiteral("/media/anna/CARD/"));
+        // A path on the system's disk makes "/" no drive.
+        monitor.watchPath(QStringLiteral("/home/anna"));
+        QVERIFY(monitor.start());
+        QCOMPARE(monitor.drives(), QStringList{"/media/anna/CARD"});
+        QSignalSpy changed(&monitor, &DeviceMonitor::drivesChanged);
+        sys.removeMount(QStringLiteral("/media/anna/CARD"));
+        sys.writeMountTable();
+        monitor.tableChanged();
+        QVERIFY(changed.wait(5000));
+        QVERIFY(changed.first().at(0).toStringList().isEmpty());
+        QCOMPARE(changed.first().at(1).toStringList(), QStringList{"/media/anna/CARD"});
     }
 
     void unchangedTableSaysNothing()

@@ -30,10 +30,11 @@ public:
     }
 
     // A stick with its partitions (kernel names and minors), e.g. ("sdb", 16, {1, 2}).
-    // A null serial leaves the serial file out.
+    // A null serial leaves the serial file out. The device numbers' major is SCSI disks' 8
+    // unless given (a loop device's 7 stands in for a stick a test can really mount).
     void addStick(const QString &port, const QString &vendor, const QString &product,
                   const QString &serial, const QString &disk, int minor,
-                  const QList<int> &partitions)
+                  const QList<int> &partitions, int major = 8)
     {
         const QString device = usbBus() + QStringLiteral("/usb1/") + port;
         write(device + QStringLiteral("/idVendor"), vendor.toLatin1() + '\n');
@@ -42,10 +43,10 @@ public:
             write(device + QStringLiteral("/serial"), serial.toUtf8() + '\n');
         const QString block =
             device + QStringLiteral("/%1:1.0/host6/target6:0:0/6:0:0:0/block/").arg(port) + disk;
-        addBlock(block, disk, 8, minor);
+        addBlock(block, disk, major, minor);
         for (int partition : partitions)
             addBlock(block + QLatin1Char('/') + disk + QString::number(partition),
-                     disk + QString::number(partition), 8, minor + partition);
+                     disk + QString::number(partition), major, minor + partition);
     }
 
     // A SATA disk partition: a block device with no USB device above it.

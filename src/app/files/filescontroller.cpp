@@ -27,7 +27,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
@@ -358,6 +360,27 @@ void FilesController::reportLeftOutLinks(const QStringList &links)
                         tr("These links were left out:\n%1").arg(shown.join(QLatin1Char('\n'))));
 }
 
+void FilesController::reportLeftOutHidden(const QStringList &hidden)
+{
+    if (hidden.isEmpty())
+        return;
+    // The folders they lie in, each once and in the order met; a long list is cut short.
+    QStringList folders;
+    for (const QString &path : hidden) {
+        const QString folder = QDir::toNativeSeparators(QFileInfo(path).path());
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    const int shownFolders = 10;
+    if (folders.size() > shownFolders) {
+        folders = folders.mid(0, shownFolders);
+        folders << QStringLiteral("...");
+    }
+    m_window->okMessage(QMessageBox::Information,
+                        tr("Hidden files and folders are not added to the vault. Left out: %1, in:\n%2")
+                            .arg(QLocale().toString(hidden.size()), folders.join(QLatin1Char('\n'))));
+}
+
 // ---- Adding files ----
 
 bool FilesController::followCipherOf(VEKItemContainer *container)
@@ -410,6 +433,7 @@ bool FilesController::encryptItems(const QString &vaultPath, const QStringList &
         return false;
     run.dialog->setValue(100);
     reportLeftOutLinks(run.listing.links);
+    reportLeftOutHidden(run.listing.hidden);
     return run.result;
 }
 
@@ -560,7 +584,7 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
         case VEKException::FileExists: {
             // The item as the vault shows it ("/Work/data/Read me.txt"), in one text.
             const QString text =
-                tr("%1 already contains a file name '%2'. Would you like to replace the existing file?")
+                tr("%1 already contains a file named '%2'. Would you like to replace the existing file?")
                     .arg(MainWindow::appTitle(), QLatin1Char('/') + run.vaultPath + entry.targetPath);
             const int answer = m_window->showMessage(QMessageBox::Question, title, text, replaceAnswers());
             // A box the lock closed ends the batch as " No " does.

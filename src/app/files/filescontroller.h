@@ -91,6 +91,8 @@ private:
                                       VEKProgressDialog *dialog);
     // Links are never followed: one box at the end of a batch names those it left out.
     void reportLeftOutLinks(const QStringList &links);
+    // Once per add: how many hidden entries stayed out, and in which folders.
+    void reportLeftOutHidden(const QStringList &hidden);
     // Re-reads the local list during a batch at most every 200 ms; force re-reads at once.
     void refreshLocalListThrottled(bool force);
     // The steps of an add: a folder made, a file's result acted on (with the questions and the

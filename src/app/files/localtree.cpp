@@ -45,10 +45,11 @@ struct FolderEntry
     struct stat info = {};
 };
 
-// A folder's entries as its default listing gives them: hidden ones left out, sorted by name
+// A folder's entries as its default listing gives them: hidden ones left out (and named in
+// hidden), sorted by name
 // regardless of case. Each is looked at from the open folder, not by its whole path again. A
 // folder swapped for a link since it was looked at lists nothing.
-std::vector<FolderEntry> folderEntries(const QString &path)
+std::vector<FolderEntry> folderEntries(const QString &path, QStringList &hidden)
 {
     std::vector<FolderEntry> entries;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -59,9 +60,14 @@ std::vector<FolderEntry> folderEntries(const QString &path)
         ::close(fd);
         return entries;
     }
+    QStringList hiddenHere;
     while (const dirent *entry = ::readdir(folder)) {
-        if (entry->d_name[0] == '.')
+        if (entry->d_name[0] == '.') {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                hiddenHere << path + QLatin1Char('/') + QFile::decodeName(name);
             continue;
+        }
         FolderEntry item;
         item.name = QFile::decodeName(entry->d_name);
         item.sortKey = item.name.toLower();
@@ -69,6 +75,8 @@ std::vector<FolderEntry> folderEntries(const QString &path)
         entries.push_back(std::move(item));
     }
     ::closedir(folder);
+    hiddenHere.sort();
+    hidden += hiddenHere;
     std::sort(entries.begin(), entries.end(), [](const FolderEntry &a, const FolderEntry &b) {
         const int byKey = a.sortKey.compare(b.sortKey);
         return byKey != 0 ? byKey < 0 : a.name < b.name;
@@ -95,7 +103,7 @@ void listPath(const QString &path, const QString &target, int given, bool inFold
     if (!folder)
         return;
     // The folder is closed before its sub-folders are listed: a deep tree holds no descriptors.
-    for (const FolderEntry &entry : folderEntries(path))
+    for (const FolderEntry &entry : folderEntries(path, listing.hidden))
         listPath(path + QLatin1Char('/') + entry.name, target + QLatin1Char('/') + entry.name, given, true,
                  entry.exists, entry.info, listing);
 }

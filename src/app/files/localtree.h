@@ -39,11 +39,13 @@ public:
         QVector<int> given;          // per entry, the position of its given path
         QVector<bool> refused;       // per given path: neither a file nor a folder
         QStringList links;           // links met, neither followed nor listed
+        QStringList hidden;          // hidden entries inside the folders, left out
     };
 
     // Lists the paths and what lies below them, with target paths below targetFolder. Hidden
-    // entries are left out as a folder's default listing leaves them; links are not followed
-    // or listed but named in links; sockets, pipes and devices inside a folder are left out.
+    // entries inside a folder are left out as a folder's default listing leaves them, and named
+    // in hidden (a hidden folder once, not what it holds); links are not followed or listed but
+    // named in links; sockets, pipes and devices inside a folder are left out.
     static Listing list(const QStringList &paths, const QString &targetFolder);
 
     // Deletes moved entries on the worker pool: the files that are still as listed, then each

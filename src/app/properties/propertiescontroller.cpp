@@ -7,6 +7,7 @@
 #include "runningcommand.h"
 #include "runningcommands.h"
 #include "synccontroller.h"
+#include "vaultrefreshcontroller.h"
 #include "vekcheck.h"
 #include "vekexception.h"
 #include "vekfolderproperty.h"
@@ -92,6 +93,9 @@ void PropertiesController::showProperties()
             connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
             connect(&dialog, &VekFolderProperty::userAction, window, &MainWindow::startTimeOut);
             dialog.setFolder(static_cast<VEKItemContainer *>(items.first()));
+            VEKItem *folderVault = nullptr;
+            if (getVault(items.first(), folderVault) == 0 && folderVault)
+                VaultRefreshController::setDialogFolder(&dialog, static_cast<VEKVault *>(folderVault)->getPhysicalPath());
             window->startTimeOut();
             dialog.exec();
             return;
@@ -113,6 +117,7 @@ void PropertiesController::showProperties()
         prepare(dialog);
         connect(&dialog, &VekVaultProperty::syncNow, window->syncController, &SyncController::syncVaults);
         dialog.setVault(static_cast<VEKVault *>(vault));
+        VaultRefreshController::setDialogFolder(&dialog, static_cast<VEKVault *>(vault)->getPhysicalPath());
         // An untouched dialog locks with the window; its activity and its work hold it off.
         window->startTimeOut();
         dialog.exec();

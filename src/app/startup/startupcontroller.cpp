@@ -259,6 +259,9 @@ void StartupController::showFirstPage()
     m_window->idleTimer->setObjectName(QStringLiteral("idleTimer"));
     m_window->idleTimer->setSingleShot(true);
     connect(m_window->idleTimer, &VEKClockTimer::timeout, m_window, &MainWindow::timeout_timer);
+    // The stored minutes from the start, on every page: the login page never starts the timer,
+    // and a session that begins without an unlock (the first start) keeps what Options shows.
+    m_window->idleTimer->setInterval(m_window->MinuteOfTimeOut * 60000);
 
     if (m_window->isLocked() && QFile::exists(m_window->settingFilePath)) {
         try {
@@ -293,7 +296,6 @@ void StartupController::showFirstPage()
         m_window->ui->actionThumbnail->setEnabled(true);
         m_window->ui->qSearchLed->setEnabled(true);
         m_window->rebuildToolsMenu();
-        m_window->idleTimer->setInterval(m_window->MinuteOfTimeOut * 60000);
         m_window->showContainer(VEKFileSystem::getInstance());
         m_window->searchIndexBuilt = false;
         if (!m_window->pellmorDevice)
@@ -302,7 +304,6 @@ void StartupController::showFirstPage()
         m_window->startTimeOut();
     } else {
         m_window->setLockVisible(false);
-        m_window->idleTimer->setInterval(300000);
         m_window->showContainer(VEKFileSystem::getInstance());
         m_window->ui->ledPassword->setFocus();
     }
@@ -323,6 +324,9 @@ void StartupController::connectWindow()
     connect(m_window, &MainWindow::appLocked, VEKSearchIndex::getInstance(), &VEKSearchIndex::cancel);
 
     m_window->deviceMonitor = new DeviceMonitor(SystemRoots::mountInfoPath(), m_window);
+    // The program's own drive goes away also when it is no USB stick.
+    if (!mountPoint.isEmpty())
+        m_window->deviceMonitor->watchPath(mountPoint);
     connect(m_window->deviceMonitor, &DeviceMonitor::drivesChanged, m_window, &MainWindow::drivesChanged);
     if (!m_window->deviceMonitor->start())
         VEKLOG(VEKLogger::Warning) << "cannot watch the mount table" << SystemRoots::mountInfoPath();

@@ -7,6 +7,7 @@
 #include "synccontroller.h"
 #include "ui_mainwindow.h"
 
+#include "biditext.h"
 #include "fileutils.h"
 #include "guiitemlocker.h"
 #include "localfilesystemmodel.h"
@@ -28,6 +29,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QSet>
 #include <QTimer>
 #include <QtConcurrent>
@@ -421,23 +423,29 @@ QString ContainerRefreshController::vaultStatisticsText(const QString &vaultName
                                         quint64 freeBytes, quint64 totalBytes)
 {
     // Each line is one text, so that a language (right to left too) places the name and the
-    // figures as its own word order wants them.
+    // figures as its own word order wants them. The inserted parts are isolated and each line
+    // starts in the language's direction: a Latin vault name first in an Arabic line does not
+    // turn the line around. Figures are written as the language writes numbers.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString text = QCoreApplication::translate("MainWindowClass", "%1, Vault Protection: %2")
-                             .arg(vaultName, VEKCipherProps(cipherId).getName())
+                             .arg(BidiText::isolate(vaultName), BidiText::isolate(VEKCipherProps(cipherId).getName()))
                          + QLatin1Char('\n');
     if (!diskKnown)
-        return text;
+        return BidiText::lines(text);
     if (totalBytes == 0)
-        return text + QCoreApplication::translate("MainWindowClass", " (%1% used)").arg(0.0, 0, 'f', 2);
+        return BidiText::lines(text + QCoreApplication::translate("MainWindowClass", " (%1% used)")
+                                          .arg(BidiText::isolate(locale.toString(0.0, 'f', 2))));
     freeBytes = qMin(freeBytes, totalBytes);
     // The share of the whole disk in use, in single precision as it has always been shown; it
     // is the disk's, so a new, empty vault shows it too.
     Q_UNUSED(storedSize)
     const float used = float(totalBytes - freeBytes) / float(totalBytes);
-    const QString share = QString::number(double(used * 100.0f), 'f', used <= 0.001f ? 3 : 2);
-    return text
-           + QCoreApplication::translate("MainWindowClass", "%1 free on disk out of %2 (%3% used)")
-                 .arg(FileUtils::formatSize(freeBytes), FileUtils::formatSize(totalBytes), share);
+    const QString share = locale.toString(double(used * 100.0f), 'f', used <= 0.001f ? 3 : 2);
+    return BidiText::lines(text
+                           + QCoreApplication::translate("MainWindowClass", "%1 free on disk out of %2 (%3% used)")
+                                 .arg(BidiText::isolate(FileUtils::formatSize(freeBytes)),
+                                      BidiText::isolate(FileUtils::formatSize(totalBytes)), BidiText::isolate(share)));
 }
 
 void ContainerRefreshController::updateVaultStats(VEKItem *item)

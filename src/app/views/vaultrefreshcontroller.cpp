@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "guiwait.h"
+#include "mounttable.h"
 #include "utils.h"
 #include "vekexception.h"
 #include "vekfilewatcher.h"
@@ -16,8 +17,27 @@
 #include "vekvault.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const char dialogFolderProperty[] = "lockoraDialogFolder";
+
+bool onMountPoint(const QString &path, const QString &mountPoint)
+{
+    if (path.isEmpty() || mountPoint.isEmpty())
+        return false;
+    if (mountPoint == QLatin1String("/"))
+        return false; // the system's root is never removed
+    return path == mountPoint || path.startsWith(mountPoint + QLatin1Char('/'));
+}
+
+} // namespace
 
 VaultRefreshController::VaultRefreshController(MainWindow *window)
     : QObject(window)
@@ -69,11 +89,46 @@ void VaultRefreshController::drivesChanged(const QStringList &arrived, const QSt
     if (refreshVaults() != 0 || m_ownDriveGone)
         return;
 
-    if (!removed.isEmpty()) {
-        for (QDialog *dialog : m_window->findChildren<QDialog *>())
-            dialog->reject();
+    if (!removed.isEmpty())
+        closeDialogsOnDrives(removed);
+    restoreMinimized();
+}
+
+void VaultRefreshController::setDialogFolder(QDialog *dialog, const QString &folder)
+{
+    // Resolved while it is there: once its drive has gone, links no longer lead to it.
+    dialog->setProperty(dialogFolderProperty, folder.isEmpty() ? QString() : MountTable::physicalPath(folder));
+}
+
+void VaultRefreshController::closeDialogsOnDrives(const QStringList &removed)
+{
+    QList<QPointer<QDialog>> gone;
+    for (QDialog *dialog : m_window->findChildren<QDialog *>()) {
+        QStringList folders{dialog->property(dialogFolderProperty).toString()};
+        if (auto *files = qobject_cast<QFileDialog *>(dialog))
+            folders << files->directory().absolutePath();
+        for (const QString &mountPoint : removed) {
+            if (std::any_of(folders.cbegin(), folders.cend(),
+                            [&mountPoint](const QString &folder) { return onMountPoint(folder, mountPoint); })) {
+                gone << dialog;
+                break;
+            }
+        }
     }
-    m_window->showNormal();
+    // A dialog's own dialogs come after it in the list: they close first.
+    for (auto it = gone.crbegin(); it != gone.crend(); ++it) {
+        if (*it && (*it)->isVisible()) {
+            VEKLOG(VEKLogger::Debug) << "closing a dialog whose drive went:" << (*it)->objectName();
+            (*it)->reject();
+        }
+    }
+}
+
+void VaultRefreshController::restoreMinimized()
+{
+    if (m_window->isMinimized())
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->show();
 }
 
 // A store of an opened file holds its vault's items: a vault that lost its drive goes once the

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class MainWindow;
+class QDialog;
 class VEKVault;
 class VEKFileSystemEntry;
 
@@ -26,7 +27,15 @@ public:
     int refreshVaults();
     void vaultRefresh(QString folderPath);
 
+    // The folder the dialog works on: the dialog closes when the drive that holds it goes. A
+    // file dialog works on the folder it shows; other dialogs stay open through drive changes.
+    static void setDialogFolder(QDialog *dialog, const QString &folder);
+
 private:
+    // Rejects the dialogs whose folder was on one of the removed mount points.
+    void closeDialogsOnDrives(const QStringList &removed);
+    // Brings a minimised window back as it was (maximised stays maximised).
+    void restoreMinimized();
     VEKVault *afterStores(VEKVault *gone);
     bool followDrive(VEKVault *vault, const VEKFileSystemEntry &entry);
     // After vaults came or went: the container shown before when it is still open, else the root.

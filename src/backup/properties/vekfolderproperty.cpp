@@ -1,9 +1,12 @@
 #include "vekfolderproperty.h"
 #include "ui_vekfolderproperty.h"
 
+#include "biditext.h"
 #include "fileutils.h"
 #include "vekexception.h"
 #include "vekitemcontainer.h"
+
+#include <QLocale>
 
 using Hollin::FileUtils;
 
@@ -29,14 +32,16 @@ void VekFolderProperty::setFolder(VEKItemContainer *item)
     folder = item;
     const QString name = folder->getName();
     const QString path = folder->getFullPath();
-    ui->lbName->setText(ui->lbName->text() + QStringLiteral(" %1").arg(name));
+    ui->lbName->setText(ui->lbName->text() + QLatin1Char(' ') + BidiText::isolate(name));
     ui->lbName->setToolTip(name);
-    ui->lbFullPath->setText(ui->lbFullPath->text() + QStringLiteral(" %1").arg(path));
+    ui->lbFullPath->setText(ui->lbFullPath->text() + QLatin1Char(' ') + BidiText::path(path));
     ui->lbFullPath->setToolTip(path);
     try {
-        ui->lbNumItem->setText(ui->lbNumItem->text() + QStringLiteral(" %1").arg(folder->getFileCount()));
+        ui->lbNumItem->setText(ui->lbNumItem->text() + QLatin1Char(' ')
+                               + BidiText::isolate(QLocale().toString(folder->getFileCount())));
         ui->lbTotalSpace->setText(ui->lbTotalSpace->text()
-                                  + QStringLiteral(" %1").arg(FileUtils::formatSize(quint64(qMax<qint64>(0, folder->getSize())))));
+                                  + QLatin1Char(' ')
+                                  + BidiText::isolate(FileUtils::formatSize(quint64(qMax<qint64>(0, folder->getSize())))));
     } catch (const VEKException &e) {
         // A folder whose index cannot be read has no count to show.
         ui->lbNumItem->setToolTip(VEKException::messageFor(e.result()));

@@ -1,6 +1,7 @@
 #include "vekvaultproperty.h"
 #include "ui_vekvaultproperty.h"
 
+#include "biditext.h"
 #include "fileutils.h"
 #include "utils.h"
 #include "vekcipherprops.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 
 using Hollin::FileUtils;
 
@@ -101,7 +103,7 @@ void VekVaultProperty::setVault(VEKVault *shown)
 {
     vault = shown;
     const QString physical = vault->getPhysicalPath();
-    ui->lbFullPhysicalPath->setText(ui->lbFullPhysicalPath->text() + QStringLiteral(" %1").arg(physical));
+    ui->lbFullPhysicalPath->setText(ui->lbFullPhysicalPath->text() + QLatin1Char(' ') + BidiText::path(physical));
     ui->lbFullPhysicalPath->setToolTip(physical);
     const bool hasIndex = QFileInfo::exists(vault->indexFilePath());
     if (hasIndex)
@@ -110,9 +112,11 @@ void VekVaultProperty::setVault(VEKVault *shown)
     // Counting reads the index; a vault that is not open is not read for it.
     if (vault->isLoaded()) {
         try {
-            ui->lbNumItem->setText(ui->lbNumItem->text() + QStringLiteral(" %1").arg(vault->getFileCount()));
+            ui->lbNumItem->setText(ui->lbNumItem->text() + QLatin1Char(' ')
+                                   + BidiText::isolate(QLocale().toString(vault->getFileCount())));
             ui->lbTotalSpace->setText(ui->lbTotalSpace->text()
-                                      + QStringLiteral(" %1").arg(FileUtils::formatSize(quint64(qMax<qint64>(0, vault->getFileSize())))));
+                                      + QLatin1Char(' ')
+                                      + BidiText::isolate(FileUtils::formatSize(quint64(qMax<qint64>(0, vault->getFileSize())))));
         } catch (const VEKException &e) {
             VEKLOG(VEKLogger::Error) << "vault properties: cannot count" << e.result();
         }

@@ -1,6 +1,7 @@
 #include "restorewizard.h"
 #include "ui_restorewizard.h"
 
+#include "columnfitter.h"
 #include "fileutils.h"
 #include "iconprovider.h"
 #include "processvalues.h"
@@ -83,10 +84,7 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool readOnlyDevice)
     connect(&rowTimer, &QTimer::timeout, this, &RestoreWizard::addRows);
 
     ui->btnIntroNext->setEnabled(false);
-    ui->restoreTreeWidget->setColumnWidth(0, 90);
-    ui->restoreTreeWidget->setColumnWidth(1, 60);
-    ui->restoreTreeWidget->setColumnWidth(2, 70);
-    ui->restoreTreeWidget->setColumnWidth(3, 150);
+    new ColumnFitter(ui->restoreTreeWidget);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("%1 - Restore Wizard").arg(productTitle()));

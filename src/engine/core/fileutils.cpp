@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -100,12 +101,15 @@ QString FileUtils::formatSize(quint64 bytes)
         return tr("0 KB");
     if (bytes <= kib)
         return tr("1 KB");
-    // Single precision, as the texts have always been computed.
+    // Single precision, as the texts have always been computed; written as the language writes
+    // numbers (its decimal sign and digits), without grouping, as the dates are.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (bytes <= mib)
-        return tr("%1 KB").arg(double(float(bytes) / float(kib)), 0, 'f', 2);
+        return tr("%1 KB").arg(locale.toString(double(float(bytes) / float(kib)), 'f', 2));
     if (bytes <= gib)
-        return tr("%1 MB").arg(double(float(bytes) / float(mib)), 0, 'f', 2);
-    return tr("%1 GB").arg(double(float(bytes) / float(gib)), 0, 'f', 2);
+        return tr("%1 MB").arg(locale.toString(double(float(bytes) / float(mib)), 'f', 2));
+    return tr("%1 GB").arg(locale.toString(double(float(bytes) / float(gib)), 'f', 2));
 }
 
 bool FileUtils::isValidFileName(const QString &name)

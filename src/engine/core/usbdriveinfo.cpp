@@ -15,22 +15,11 @@ QString driveRootOf(const QString &mountPoint)
     return mountPoint == QLatin1String("/") ? mountPoint : mountPoint + QLatin1Char('/');
 }
 
-// The drive behind a whole-file-system mount of a block device; bind mounts of a folder
-// and file systems without a device are no drives.
+// The drive behind a whole-file-system mount of a USB block device.
 bool usbDriveInfoForMount(const MountEntry &mount, const UsbSysfs &sysfs, UsbDriveInfo &info)
 {
-    if (mount.root != QLatin1String("/"))
-        return false;
-    quint32 major = mount.major;
-    quint32 minor = mount.minor;
-    // Some file systems (btrfs) show an anonymous number; the source names the device.
-    if (major == 0 && mount.source.startsWith(QLatin1String("/dev/"))
-        && !sysfs.deviceNumber(QFileInfo(mount.source).fileName(), major, minor))
-        return false;
-    if (major == 0)
-        return false;
-    return findUsbDeviceByDiskNumber(makedev(major, minor), driveRootOf(mount.mountPoint), info)
-           != 0;
+    const QString parentId = sysfs.parentDeviceId(mount);
+    return !parentId.isEmpty() && usbDriveInfoFromDeviceId(parentId, driveRootOf(mount.mountPoint), info);
 }
 
 } // namespace

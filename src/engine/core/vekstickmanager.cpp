@@ -160,7 +160,8 @@ bool VEKStickManager::isPellmorFlashDrive(const QString &path, const QStringList
     }
     UsbDriveInfo drive;
     if (!self.driveForPath(path, drive, true)) {
-        VEKLOG(VEKLogger::Error).noquote() << "isPellmorDevice failed for" << path;
+        // Most programs run from a folder that is no USB drive: no special device, and no fault.
+        VEKLOG(VEKLogger::Debug).noquote() << "not the special device (no USB drive):" << path;
         self.m_pellmorMode = false;
         return false;
     }

@@ -5,6 +5,23 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+namespace {
+
+LinkOpener::Wait &installedWait()
+{
+    static LinkOpener::Wait wait;
+    return wait;
+}
+
+} // namespace
+
+void LinkOpener::setWait(const Wait &wait)
+{
+    installedWait() = wait;
+}
 
 bool LinkOpener::open(QWidget *parent, const QUrl &url)
 {
@@ -17,7 +34,16 @@ bool LinkOpener::open(QWidget *parent, const QUrl &url)
 bool LinkOpener::tryOpen(const QUrl &url)
 {
     FileOpener *opener = FileOpener::instance();
-    return opener ? opener->openUrl(url) : QDesktopServices::openUrl(url);
+    // Qt's own services answer at once and belong to the GUI thread.
+    if (!opener)
+        return QDesktopServices::openUrl(url);
+    const Wait &wait = installedWait();
+    if (!wait)
+        return opener->openUrl(url);
+    const QFuture<bool> answer = QtConcurrent::run(QThreadPool::globalInstance(), [opener, url] {
+        return opener->openUrl(url);
+    });
+    return wait(answer).value_or(false);
 }
 
 void LinkOpener::tellNoBrowser(QWidget *parent, const QUrl &url)
