@@ -2704,6 +2704,10 @@ Please try again later.</source>
         <source>the reason is not known</source>
         <translation>السبب غير معروف</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>تعذرت قراءة نتيجة التحديث الأخير. إصدار %1 على محرك الأقراص هذا هو %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

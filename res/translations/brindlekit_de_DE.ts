@@ -2700,6 +2700,10 @@ Versuchen Sie es später erneut.</translation>
         <source>the reason is not known</source>
         <translation>Der Grund ist nicht bekannt</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Das Ergebnis des letzten Updates konnte nicht gelesen werden. %1 auf diesem Laufwerk hat die Version %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2700,6 +2700,10 @@ Inténtelo de nuevo más tarde.</translation>
         <source>the reason is not known</source>
         <translation>se desconoce el motivo</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>No se pudo leer el resultado de la última actualización. %1 en esta unidad es la versión %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2700,6 +2700,10 @@ Veuillez réessayer plus tard.</translation>
         <source>the reason is not known</source>
         <translation>la raison est inconnue</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Le résultat de la dernière mise à jour n&apos;a pas pu être lu. %1 sur ce lecteur est en version %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2700,6 +2700,10 @@ Riprovare più tardi.</translation>
         <source>the reason is not known</source>
         <translation>il motivo non è noto</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Impossibile leggere l&apos;esito dell&apos;ultimo aggiornamento. %1 su questa unità è la versione %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2699,6 +2699,10 @@ Please try again later.</source>
         <source>the reason is not known</source>
         <translation>理由は不明です</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>前回の更新の結果を読み取れませんでした。このドライブの %1 はバージョン %2 です。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

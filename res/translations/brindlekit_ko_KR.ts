@@ -2699,6 +2699,10 @@ Please try again later.</source>
         <source>the reason is not known</source>
         <translation>이유를 알 수 없습니다</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>마지막 업데이트의 결과를 읽지 못했습니다. 이 드라이브의 %1 버전은 %2입니다.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

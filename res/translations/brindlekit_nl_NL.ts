@@ -2700,6 +2700,10 @@ Probeer het later opnieuw.</translation>
         <source>the reason is not known</source>
         <translation>de reden is onbekend</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Het resultaat van de laatste update kan niet worden gelezen. %1 op dit station is versie %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

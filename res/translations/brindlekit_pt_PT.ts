@@ -2700,6 +2700,10 @@ Tente novamente mais tarde.</translation>
         <source>the reason is not known</source>
         <translation>o motivo é desconhecido</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Não foi possível ler o resultado da última atualização. O %1 nesta unidade é a versão %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2700,6 +2700,10 @@ Försök igen senare.</translation>
         <source>the reason is not known</source>
         <translation>orsaken är okänd</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Det gick inte att läsa resultatet av den senaste uppdateringen. %1 på den här enheten är version %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2699,6 +2699,10 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>the reason is not known</source>
         <translation>neden bilinmiyor</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Son güncelleştirmenin sonucu okunamadı. Bu sürücüdeki %1 sürümü: %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2699,6 +2699,10 @@ Please try again later.</source>
         <source>the reason is not known</source>
         <translation>原因未知</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>无法读取上次更新的结果。此驱动器上的 %1 版本为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

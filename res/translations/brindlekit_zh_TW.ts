@@ -2699,6 +2699,10 @@ Please try again later.</source>
         <source>the reason is not known</source>
         <translation>原因不明</translation>
     </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>無法讀取上次更新的結果。此磁碟機上的 %1 版本為 %2。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

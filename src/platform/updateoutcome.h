@@ -35,7 +35,7 @@ public:
     // Replaces the drive's record (temporary file, flushed, renamed over); false with error.
     bool write(const QString &root, QString *error) const;
     // Reads the drive's record and removes it: true when there was one. error is set when a
-    // record could not be read or removed.
+    // record could not be read or removed; false with error set: one was there, but unreadable.
     static bool take(const QString &root, UpdateOutcome &outcome, QString *error);
 };
 

@@ -346,7 +346,9 @@ void TestUpdateWindow::lastUpdateToldOnce_data()
     QTest::newRow("a reason this program does not know")
         << -1 << "6.3.99" << -1 << "The update to version %1 was not installed: the reason is not known" << false
         << QByteArray("failed\n6.3.99\nthe stick caught fire\n\n");
-    QTest::newRow("a damaged record") << -1 << "" << -1 << "" << false << QByteArray("failed\n");
+    QTest::newRow("a damaged record")
+        << -1 << "" << -1 << "What came of the last update could not be read. Lockora on this drive is version %2."
+        << false << QByteArray("failed\n");
     QTest::newRow("the package named another version")
         << int(UpdateOutcome::Installed) << "6.3.99" << -1
         << "The update to version %1 was installed, but the program on the drive reports version %2." << true << QByteArray();

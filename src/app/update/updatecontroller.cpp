@@ -108,9 +108,16 @@ void UpdateController::reportLastUpdate(UpdateOutcome::Reason recoverFailure, bo
     const bool found = UpdateOutcome::take(root, outcome, &error);
     if (!error.isEmpty())
         VEKLOG(VEKLogger::Error) << "update outcome:" << error;
-    if (!found)
-        return;
     const QString running = ProgramVersion::text();
+    if (!found) {
+        // A record was there but could not be read: the user still learns which program runs.
+        if (!error.isEmpty()) {
+            VEKMessageBox::show(window, QMessageBox::Warning, appTitle(),
+                                tr("What came of the last update could not be read. %1 on this drive is version %2.")
+                                    .arg(QStringLiteral("Lockora"), running));
+        }
+        return;
+    }
     VEKLOG(VEKLogger::Info) << "last update to version" << outcome.version << "state" << int(outcome.state)
                             << "reason" << int(outcome.reason) << outcome.detail << "running version" << running
                             << "finished now" << finished;
