@@ -2682,6 +2682,42 @@ Please try again later.</source>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>لا يمكن تحديث %1 على محرك الأقراص هذا: تتعذر الكتابة على محرك الأقراص (قد يكون محميًا ضد الكتابة أو مُركّبًا للقراءة فقط).</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>لم يُغلق البرنامج قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>تعذرت قراءة حزمة التحديث</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>حزمة التحديث تالفة أو غير مكتملة</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>كانت حزمة التحديث ستستبدل ملفات ليست جزءًا من البرنامج</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>أحد ملفات البرنامج على محرك الأقراص ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>تعذرت الكتابة على محرك الأقراص</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>تمت مقاطعة التحديث</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>السبب غير معروف</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>تعذرت قراءة نتيجة التحديث الأخير. إصدار %1 على محرك الأقراص هذا هو %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

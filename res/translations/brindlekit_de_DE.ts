@@ -2678,6 +2678,42 @@ Versuchen Sie es später erneut.</translation>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>%1 kann auf diesem Laufwerk nicht aktualisiert werden: Auf das Laufwerk kann nicht geschrieben werden (es ist möglicherweise schreibgeschützt oder schreibgeschützt eingebunden).</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>Das laufende Programm wurde nicht beendet</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>Das Updatepaket konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>Das Updatepaket ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>Das Updatepaket würde Dateien ersetzen, die nicht zum Programm gehören</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>Eine Datei des Programms auf dem Laufwerk ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>Auf das Laufwerk konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>Das Update wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>Der Grund ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Das Ergebnis des letzten Updates konnte nicht gelesen werden. %1 auf diesem Laufwerk hat die Version %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2678,6 +2678,42 @@ Inténtelo de nuevo más tarde.</translation>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>%1 no se puede actualizar en esta unidad: no se puede escribir en la unidad (puede que esté protegida contra escritura o montada como de solo lectura).</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>el programa en ejecución no se cerró</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>no se pudo leer el paquete de actualización</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>el paquete de actualización está dañado o incompleto</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>el paquete de actualización reemplazaría archivos que no forman parte del programa</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>un archivo del programa en la unidad no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>no se pudo escribir en la unidad</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>la actualización se interrumpió</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>se desconoce el motivo</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>No se pudo leer el resultado de la última actualización. %1 en esta unidad es la versión %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2678,6 +2678,42 @@ Veuillez réessayer plus tard.</translation>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>%1 ne peut pas être mis à jour sur ce lecteur : impossible d&apos;écrire sur le lecteur (il est peut-être protégé en écriture ou monté en lecture seule).</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>le programme en cours d&apos;exécution ne s&apos;est pas arrêté</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>impossible de lire le paquet de mise à jour</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>le paquet de mise à jour est endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>le paquet de mise à jour remplacerait des fichiers qui ne font pas partie du programme</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>un fichier du programme sur le lecteur n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>impossible d&apos;écrire sur le lecteur</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>la mise à jour a été interrompue</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>la raison est inconnue</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Le résultat de la dernière mise à jour n&apos;a pas pu être lu. %1 sur ce lecteur est en version %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2678,6 +2678,42 @@ Riprovare più tardi.</translation>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>Impossibile aggiornare %1 su questa unità: impossibile scrivere sull&apos;unità (potrebbe essere protetta da scrittura o montata in sola lettura).</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>il programma in esecuzione non è terminato</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>impossibile leggere il pacchetto di aggiornamento</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>il pacchetto di aggiornamento è danneggiato o incompleto</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>il pacchetto di aggiornamento sostituirebbe file che non fanno parte del programma</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>un file del programma sull&apos;unità non è un file normale</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>impossibile scrivere sull&apos;unità</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>l&apos;aggiornamento è stato interrotto</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>il motivo non è noto</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Impossibile leggere l&apos;esito dell&apos;ultimo aggiornamento. %1 su questa unità è la versione %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

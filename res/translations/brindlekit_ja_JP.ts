@@ -2677,6 +2677,42 @@ Please try again later.</source>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>このドライブでは %1 を更新できません: ドライブに書き込めません (書き込み禁止になっているか、読み取り専用でマウントされている可能性があります)。</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>実行中のプログラムが終了しませんでした</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>更新パッケージを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>更新パッケージが破損しているか不完全です</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>更新パッケージがプログラムに属さないファイルを置き換えようとしました</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>ドライブ上のプログラムのファイルが通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>ドライブに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>更新が中断されました</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>理由は不明です</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>前回の更新の結果を読み取れませんでした。このドライブの %1 はバージョン %2 です。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2677,6 +2677,42 @@ Please try again later.</source>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>이 드라이브에서는 %1을(를) 업데이트할 수 없습니다. 드라이브에 쓸 수 없습니다(쓰기 금지되어 있거나 읽기 전용으로 마운트되었을 수 있음).</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>실행 중인 프로그램이 종료되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>업데이트 패키지를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>업데이트 패키지가 손상되었거나 불완전합니다</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>업데이트 패키지가 프로그램에 속하지 않는 파일을 바꾸려고 했습니다</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>드라이브에 있는 프로그램 파일이 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>드라이브에 쓰지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>업데이트가 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>이유를 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>마지막 업데이트의 결과를 읽지 못했습니다. 이 드라이브의 %1 버전은 %2입니다.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2678,6 +2678,42 @@ Probeer het later opnieuw.</translation>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>%1 kan op dit station niet worden bijgewerkt: er kan niet naar het station worden geschreven (het is mogelijk tegen schrijven beveiligd of als alleen-lezen gekoppeld).</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>het actieve programma is niet afgesloten</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>het updatepakket kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>het updatepakket is beschadigd of onvolledig</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>het updatepakket zou bestanden vervangen die niet bij het programma horen</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>een bestand van het programma op het station is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>er kon niet naar het station worden geschreven</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>de update is onderbroken</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>de reden is onbekend</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Het resultaat van de laatste update kan niet worden gelezen. %1 op dit station is versie %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

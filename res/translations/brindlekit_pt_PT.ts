@@ -2678,6 +2678,42 @@ Tente novamente mais tarde.</translation>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>Não é possível atualizar o %1 nesta unidade: não é possível escrever na unidade (pode estar protegida contra escrita ou montada só de leitura).</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>o programa em execução não terminou</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>não foi possível ler o pacote de atualização</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>o pacote de atualização está danificado ou incompleto</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>o pacote de atualização substituiria ficheiros que não fazem parte do programa</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>um ficheiro do programa na unidade não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>não foi possível escrever na unidade</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>a atualização foi interrompida</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>o motivo é desconhecido</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Não foi possível ler o resultado da última atualização. O %1 nesta unidade é a versão %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

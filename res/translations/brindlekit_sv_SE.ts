@@ -2678,6 +2678,42 @@ Försök igen senare.</translation>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>%1 kan inte uppdateras på den här enheten: det går inte att skriva till enheten (den kan vara skrivskyddad eller monterad som skrivskyddad).</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>det körande programmet avslutades inte</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>det gick inte att läsa uppdateringspaketet</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>uppdateringspaketet är skadat eller ofullständigt</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>uppdateringspaketet skulle ersätta filer som inte hör till programmet</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>en fil i programmet på enheten är inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>det gick inte att skriva till enheten</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>uppdateringen avbröts</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>orsaken är okänd</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Det gick inte att läsa resultatet av den senaste uppdateringen. %1 på den här enheten är version %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

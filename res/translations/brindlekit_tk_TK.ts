@@ -2677,6 +2677,42 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>%1 bu sürücüde güncelleştirilemez: sürücüye yazılamıyor (yazma korumalı olabilir veya salt okunur olarak bağlanmış olabilir).</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>çalışan program kapanmadı</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>güncelleştirme paketi okunamadı</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>güncelleştirme paketi bozuk veya eksik</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>güncelleştirme paketi programa ait olmayan dosyaları değiştirecekti</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>sürücüdeki bir program dosyası normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>sürücüye yazılamadı</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>güncelleştirme kesintiye uğradı</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>neden bilinmiyor</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>Son güncelleştirmenin sonucu okunamadı. Bu sürücüdeki %1 sürümü: %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -2677,6 +2677,42 @@ Please try again later.</source>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>无法在此驱动器上更新 %1: 无法写入驱动器 (可能处于写保护状态或以只读方式装载)。</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>正在运行的程序未退出</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>无法读取更新包</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>更新包已损坏或不完整</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>更新包会替换不属于本程序的文件</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>驱动器上的某个程序文件不是普通文件</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>无法写入驱动器</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>更新被中断</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>原因未知</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>无法读取上次更新的结果。此驱动器上的 %1 版本为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

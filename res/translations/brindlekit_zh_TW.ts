@@ -2677,6 +2677,42 @@ Please try again later.</source>
         <source>%1 cannot be updated on this drive: the drive cannot be written (it may be write-protected or mounted read-only).</source>
         <translation>無法在此磁碟機上更新 %1: 無法寫入磁碟機 (可能受防寫保護或以唯讀方式掛接)。</translation>
     </message>
+    <message>
+        <source>the running program did not end</source>
+        <translation>執行中的程式未結束</translation>
+    </message>
+    <message>
+        <source>the update package could not be read</source>
+        <translation>無法讀取更新套件</translation>
+    </message>
+    <message>
+        <source>the update package is damaged or incomplete</source>
+        <translation>更新套件已損毀或不完整</translation>
+    </message>
+    <message>
+        <source>the update package would replace files that are not part of the program</source>
+        <translation>更新套件會取代不屬於本程式的檔案</translation>
+    </message>
+    <message>
+        <source>a file of the program on the drive is not a plain file</source>
+        <translation>磁碟機上的某個程式檔案不是一般檔案</translation>
+    </message>
+    <message>
+        <source>the drive could not be written</source>
+        <translation>無法寫入磁碟機</translation>
+    </message>
+    <message>
+        <source>the update was interrupted</source>
+        <translation>更新已中斷</translation>
+    </message>
+    <message>
+        <source>the reason is not known</source>
+        <translation>原因不明</translation>
+    </message>
+    <message>
+        <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
+        <translation>無法讀取上次更新的結果。此磁碟機上的 %1 版本為 %2。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>

@@ -1,5 +1,6 @@
 #include "backup.h"
 
+#include "backupfs.h"
 #include "diskpools.h"
 #include "fileutils.h"
 #include "processvalues.h"
@@ -38,32 +39,7 @@ const char headerName[] = "vaultinfo.dat";
 const char partialPrefix[] = ".partial-";
 const char datedFormat[] = "yyyy-MM-dd_hh-mm-ss";
 
-QString errnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-bool isRealFolder(const QString &path)
-{
-    struct stat info = {};
-    return ::lstat(native(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool exists(const QString &path)
-{
-    struct stat info = {};
-    return ::lstat(native(path).constData(), &info) == 0;
-}
-
-QString parentOf(const QString &path)
-{
-    return QFileInfo(path).absolutePath();
-}
+using namespace BackupFs;
 
 Backup::FolderHook folderHook = nullptr;
 

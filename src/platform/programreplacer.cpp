@@ -15,6 +15,8 @@
 
 namespace {
 
+using Reason = UpdateOutcome::Reason;
+
 const QString intentName = QStringLiteral("intent");
 const QString stagedFolder = QStringLiteral("new");
 
@@ -61,30 +63,33 @@ bool ProgramReplacer::isProgramPath(const QString &relativePath)
            && first.compare(workFolderName(), Qt::CaseInsensitive) != 0;
 }
 
-bool ProgramReplacer::fail(const QString &reason)
+bool ProgramReplacer::fail(UpdateOutcome::Reason reason, const QString &detail)
 {
-    m_error = reason;
+    m_failure = reason;
+    m_error = detail;
     return false;
 }
 
 bool ProgramReplacer::stopAt(Step step)
 {
     if (m_stopAt && m_stopAt(step))
-        return fail(QStringLiteral("stopped by the test"));
+        return fail(Reason::Interrupted, QStringLiteral("stopped by the test"));
     return true;
 }
 
 bool ProgramReplacer::replace(const QString &source)
 {
+    m_failure = Reason::None;
     m_error.clear();
     // What an earlier cut left is settled first: its intent must not be mixed with this one.
     if (!recover())
         return false;
     QStringList files;
     if (!stage(source, files)) {
-        const QString reason = m_error;
+        const Reason reason = m_failure;
+        const QString detail = m_error;
         removeWorkFolder();
-        return fail(reason);
+        return fail(reason, detail);
     }
     if (!stopAt(Step::Staged) || !recordIntent(files) || !stopAt(Step::IntentRecorded))
         return false;
@@ -95,7 +100,7 @@ bool ProgramReplacer::stage(const QString &source, QStringList &files)
 {
     const QString staged = m_work + QLatin1Char('/') + stagedFolder;
     if (!QDir().mkpath(staged))
-        return fail(QStringLiteral("cannot create %1").arg(staged));
+        return fail(Reason::DriveWrite, QStringLiteral("cannot create %1").arg(staged));
     const QDir sourceDir(source);
     QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
@@ -104,46 +109,47 @@ bool ProgramReplacer::stage(const QString &source, QStringList &files)
         const QString relative = sourceDir.relativeFilePath(path);
         struct stat st;
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            return fail(QStringLiteral("cannot read %1: %2").arg(path, systemError()));
+            return fail(Reason::PackageUnreadable, QStringLiteral("cannot read %1: %2").arg(path, systemError()));
         if (S_ISDIR(st.st_mode))
             continue;
         if (!S_ISREG(st.st_mode))
-            return fail(QStringLiteral("%1 is not a plain file").arg(relative));
+            return fail(Reason::PackageDamaged, QStringLiteral("%1 is not a plain file").arg(relative));
         if (!isProgramPath(relative))
-            return fail(QStringLiteral("refused program path \"%1\"").arg(relative));
+            return fail(Reason::PackageRefused, QStringLiteral("refused program path \"%1\"").arg(relative));
         struct stat old;
         if (::lstat(QFile::encodeName(m_root + QLatin1Char('/') + relative).constData(), &old) == 0
             && !S_ISREG(old.st_mode))
-            return fail(QStringLiteral("%1 on the drive is not a plain file").arg(relative));
+            return fail(Reason::ProgramNotFile, QStringLiteral("%1 on the drive is not a plain file").arg(relative));
 
         QFile in(path);
         if (!in.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot read %1: %2").arg(path, in.errorString()));
+            return fail(Reason::PackageUnreadable, QStringLiteral("cannot read %1: %2").arg(path, in.errorString()));
         const QString target = staged + QLatin1Char('/') + relative;
         const QString folder = QFileInfo(target).absolutePath();
         if (!QDir().mkpath(folder))
-            return fail(QStringLiteral("cannot create %1").arg(folder));
+            return fail(Reason::DriveWrite, QStringLiteral("cannot create %1").arg(folder));
         const QByteArray head = in.peek(4);
         // Programs and scripts run; everything else is data.
         const mode_t mode = (head == QByteArray("\x7f" "ELF", 4) || head.startsWith("#!")) ? 0755 : 0644;
         UniqueFd out(::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
         if (out.get() < 0 || ::fchmod(out.get(), mode) != 0)
-            return fail(QStringLiteral("cannot write %1: %2").arg(target, systemError()));
+            return fail(Reason::DriveWrite, QStringLiteral("cannot write %1: %2").arg(target, systemError()));
         while (!in.atEnd()) {
             const QByteArray piece = in.read(1024 * 1024);
             if (piece.isEmpty() && in.error() != QFileDevice::NoError)
-                return fail(QStringLiteral("cannot read %1: %2").arg(path, in.errorString()));
+                return fail(Reason::PackageUnreadable,
+                            QStringLiteral("cannot read %1: %2").arg(path, in.errorString()));
             if (!UniqueFd::writeAll(out.get(), piece.constData(), size_t(piece.size())))
-                return fail(QStringLiteral("cannot write %1: %2").arg(target, systemError()));
+                return fail(Reason::DriveWrite, QStringLiteral("cannot write %1: %2").arg(target, systemError()));
         }
         if (::fsync(out.get()) != 0 || !out.close())
-            return fail(QStringLiteral("cannot write %1: %2").arg(target, systemError()));
+            return fail(Reason::DriveWrite, QStringLiteral("cannot write %1: %2").arg(target, systemError()));
         if (!syncFolder(folder))
-            return fail(QStringLiteral("cannot flush %1: %2").arg(folder, systemError()));
+            return fail(Reason::DriveWrite, QStringLiteral("cannot flush %1: %2").arg(folder, systemError()));
         files << relative;
     }
     if (files.isEmpty())
-        return fail(QStringLiteral("the package holds no program files"));
+        return fail(Reason::PackageDamaged, QStringLiteral("the package holds no program files"));
     return true;
 }
 
@@ -154,11 +160,12 @@ bool ProgramReplacer::recordIntent(const QStringList &files)
     UniqueFd fd(::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.get() < 0 || !UniqueFd::writeAll(fd.get(), text.constData(), size_t(text.size())) || ::fsync(fd.get()) != 0
         || !fd.close())
-        return fail(QStringLiteral("cannot write %1: %2").arg(temporary, systemError()));
+        return fail(Reason::DriveWrite, QStringLiteral("cannot write %1: %2").arg(temporary, systemError()));
     if (::rename(QFile::encodeName(temporary).constData(),
                  QFile::encodeName(m_work + QLatin1Char('/') + intentName).constData()) != 0
         || !syncFolder(m_work))
-        return fail(QStringLiteral("cannot record the update's intent in %1: %2").arg(m_work, systemError()));
+        return fail(Reason::DriveWrite,
+                    QStringLiteral("cannot record the update's intent in %1: %2").arg(m_work, systemError()));
     return true;
 }
 
@@ -166,7 +173,7 @@ bool ProgramReplacer::swapIn(const QStringList &files)
 {
     for (const QString &relative : files) {
         if (!isProgramPath(relative))
-            return fail(QStringLiteral("refused program path \"%1\"").arg(relative));
+            return fail(Reason::PackageRefused, QStringLiteral("refused program path \"%1\"").arg(relative));
         const QString staged = m_work + QLatin1Char('/') + stagedFolder + QLatin1Char('/') + relative;
         const QString target = m_root + QLatin1Char('/') + relative;
         // Renamed in an earlier, interrupted run.
@@ -174,12 +181,12 @@ bool ProgramReplacer::swapIn(const QStringList &files)
             continue;
         const QString folder = QFileInfo(target).absolutePath();
         if (!QDir().mkpath(folder))
-            return fail(QStringLiteral("cannot create %1").arg(folder));
+            return fail(Reason::DriveWrite, QStringLiteral("cannot create %1").arg(folder));
         // One rename: the drive holds the old file or the new one, never a part of either.
         if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0)
-            return fail(QStringLiteral("cannot put %1 in place: %2").arg(relative, systemError()));
+            return fail(Reason::DriveWrite, QStringLiteral("cannot put %1 in place: %2").arg(relative, systemError()));
         if (!syncFolder(folder))
-            return fail(QStringLiteral("cannot flush %1: %2").arg(folder, systemError()));
+            return fail(Reason::DriveWrite, QStringLiteral("cannot flush %1: %2").arg(folder, systemError()));
         if (!stopAt(Step::FileSwapped))
             return false;
     }
@@ -190,7 +197,7 @@ bool ProgramReplacer::removeWorkFolder()
 {
     if (isLink(m_work)) {
         if (::unlink(QFile::encodeName(m_work).constData()) != 0)
-            return fail(QStringLiteral("cannot remove %1: %2").arg(m_work, systemError()));
+            return fail(Reason::DriveWrite, QStringLiteral("cannot remove %1: %2").arg(m_work, systemError()));
         return true;
     }
     if (!QFileInfo::exists(m_work))
@@ -198,9 +205,9 @@ bool ProgramReplacer::removeWorkFolder()
     // The intent goes first: a cut during the removal must not repeat a finished swap.
     const QString intent = m_work + QLatin1Char('/') + intentName;
     if (QFileInfo::exists(intent) && (!QFile::remove(intent) || !syncFolder(m_work)))
-        return fail(QStringLiteral("cannot remove %1").arg(intent));
+        return fail(Reason::DriveWrite, QStringLiteral("cannot remove %1").arg(intent));
     if (!QDir(m_work).removeRecursively())
-        return fail(QStringLiteral("cannot remove %1").arg(m_work));
+        return fail(Reason::DriveWrite, QStringLiteral("cannot remove %1").arg(m_work));
     syncFolder(m_root);
     return true;
 }

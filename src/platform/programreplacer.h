@@ -1,6 +1,8 @@
 #ifndef PROGRAMREPLACER_H
 #define PROGRAMREPLACER_H
 
+#include "updateoutcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,8 @@ public:
     // Whether the last recover() put the files of a cut replace in place.
     bool finishedInterrupted() const { return m_finished; }
 
+    // Why the last replace() or recover() failed, and in English what and where, for the log.
+    UpdateOutcome::Reason failure() const { return m_failure; }
     QString errorString() const { return m_error; }
 
     // Test seam: called after each step; returning true stops the replace there.
@@ -42,11 +46,12 @@ private:
     bool recordIntent(const QStringList &files);
     bool swapIn(const QStringList &files);
     bool removeWorkFolder();
-    bool fail(const QString &reason);
+    bool fail(UpdateOutcome::Reason reason, const QString &detail);
     bool stopAt(Step step);
 
     QString m_root;
     QString m_work;
+    UpdateOutcome::Reason m_failure = UpdateOutcome::Reason::None;
     QString m_error;
     std::function<bool(Step)> m_stopAt;
     bool m_finished = false;

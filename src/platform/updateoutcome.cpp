@@ -13,6 +13,11 @@
 namespace {
 
 const char *const stateNames[] = {"started", "installed", "failed"};
+// In the order of UpdateOutcome::Reason.
+const char *const reasonNames[] = {"",          "program-running", "package-unreadable", "package-damaged",
+                                   "package-refused", "program-not-file", "drive-write", "interrupted", "unknown"};
+static_assert(sizeof(reasonNames) / sizeof(reasonNames[0]) == int(UpdateOutcome::Reason::Unknown) + 1,
+              "a name for every reason");
 // A record is a few short lines; anything longer is not one.
 const qint64 maxRecordSize = 8192;
 
@@ -53,7 +58,7 @@ bool UpdateOutcome::write(const QString &root, QString *error) const
         return false;
     }
     const QByteArray text = QByteArray(stateNames[state]) + '\n' + oneLine(version).toUtf8() + '\n'
-                            + oneLine(reason).toUtf8() + '\n';
+                            + reasonNames[int(reason)] + '\n' + oneLine(detail).toUtf8() + '\n';
     const QString path = pathFor(root);
     const QString temporary = path + QStringLiteral(".tmp");
     ::unlink(QFile::encodeName(temporary).constData());
@@ -104,6 +109,16 @@ bool UpdateOutcome::take(const QString &root, UpdateOutcome &outcome, QString *e
     }
     outcome.state = State(state);
     outcome.version = lines.at(1);
-    outcome.reason = lines.at(2);
+    outcome.reason = Reason::None;
+    const QString reason = lines.at(2);
+    if (!reason.isEmpty()) {
+        // A name this program does not know (a newer updater's, or a damaged one) still fails it.
+        outcome.reason = Reason::Unknown;
+        for (int i = 0; i <= int(Reason::Unknown); ++i) {
+            if (reason == QLatin1String(reasonNames[i]))
+                outcome.reason = Reason(i);
+        }
+    }
+    outcome.detail = lines.size() > 3 ? lines.at(3) : QString();
     return true;
 }

@@ -10,10 +10,24 @@ class UpdateOutcome
 {
 public:
     enum State { Started, Installed, Failed };
+    // Why an update was not installed. Stored by name, so the program can word it in the
+    // user's language; a name it does not know reads as Unknown.
+    enum class Reason {
+        None,
+        ProgramRunning,    // the running program did not end
+        PackageUnreadable, // a file of the package could not be read
+        PackageDamaged,    // no program files, or entries that are no plain files
+        PackageRefused,    // it would place files outside the program's own
+        ProgramNotFile,    // a program file on the drive is something other than a plain file
+        DriveWrite,        // the drive could not be written
+        Interrupted,
+        Unknown
+    };
 
     State state = Started;
     QString version; // the package's version
-    QString reason;  // why it failed
+    Reason reason = Reason::None;
+    QString detail;  // what failed and where, in English, for the log
 
     // The file in the drive's "Lockora Settings" folder.
     static QString pathFor(const QString &root);
@@ -21,7 +35,7 @@ public:
     // Replaces the drive's record (temporary file, flushed, renamed over); false with error.
     bool write(const QString &root, QString *error) const;
     // Reads the drive's record and removes it: true when there was one. error is set when a
-    // record could not be read or removed.
+    // record could not be read or removed; false with error set: one was there, but unreadable.
     static bool take(const QString &root, UpdateOutcome &outcome, QString *error);
 };
 

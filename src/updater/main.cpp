@@ -58,12 +58,14 @@ QString packageVersion(const QString &filesFolder)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.read(64)).trimmed() : QString();
 }
 
-void record(const QString &root, UpdateOutcome::State state, const QString &version, const QString &reason = QString())
+void record(const QString &root, UpdateOutcome::State state, const QString &version,
+            UpdateOutcome::Reason reason = UpdateOutcome::Reason::None, const QString &detail = QString())
 {
     UpdateOutcome outcome;
     outcome.state = state;
     outcome.version = version;
     outcome.reason = reason;
+    outcome.detail = detail;
     QString error;
     if (!outcome.write(root, &error))
         log(QStringLiteral("cannot record the outcome: %1").arg(error));
@@ -109,7 +111,8 @@ int main(int argc, char **argv)
             log(QStringLiteral("the program on %1 did not end (lock error %2); nothing was changed")
                     .arg(root)
                     .arg(int(lock.error())));
-            record(root, UpdateOutcome::Failed, version, QStringLiteral("the running program did not end"));
+            record(root, UpdateOutcome::Failed, version, UpdateOutcome::Reason::ProgramRunning,
+                   QStringLiteral("the running program did not end"));
             result = 1;
         } else {
             // Before anything changes: a killed updater leaves this for the next start.
@@ -120,7 +123,7 @@ int main(int argc, char **argv)
                 record(root, UpdateOutcome::Installed, version);
             } else {
                 log(QStringLiteral("the update failed: %1").arg(replacer.errorString()));
-                record(root, UpdateOutcome::Failed, version, replacer.errorString());
+                record(root, UpdateOutcome::Failed, version, replacer.failure(), replacer.errorString());
                 result = 1;
             }
         }

@@ -55,7 +55,26 @@ private:
     QAction *action(const char *name) { return fixture->window->findChild<QAction *>(QLatin1String(name)); }
     // Selects the named items of the shown container in the vault view in use; that view.
     QAbstractItemView *select(VEKItemContainer *shown, const QStringList &names);
+    // The computer folder pc, holding gone and kept, paired with the home vault and synced;
+    // then gone deleted on the computer, so the next sync asks whether to delete them in the
+    // vault. The caller returns when the test failed here.
+    void syncedThenDeletedOnDisk(const QString &pc, const QStringList &gone, const QStringList &kept);
 };
+
+void TestSyncWindow::syncedThenDeletedOnDisk(const QString &pc, const QStringList &gone, const QStringList &kept)
+{
+    for (const QString &name : gone + kept) {
+        QVERIFY(QDir().mkpath(QFileInfo(pc + QLatin1Char('/') + name).absolutePath()));
+        QVERIFY(writeAll(pc + QLatin1Char('/') + name, name.toUtf8()));
+    }
+    QCOMPARE(VEKSync::addSyncPeer(fixture->home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
+    {
+        VEKSync engine;
+        QCOMPARE(engine.syncFolders(fixture->home), 0);
+    }
+    for (const QString &name : gone)
+        QVERIFY(QFile::remove(pc + QLatin1Char('/') + name));
+}
 
 void TestSyncWindow::init()
 {
@@ -315,17 +334,10 @@ void TestSyncWindow::answeringTheQuestionsHoldsTheIdleLockOff()
     MainWindow *window = fixture->window.get();
     VEKVault *home = fixture->home;
     const QString pc = fixture->drive.root() + QStringLiteral("/pc");
-    QVERIFY(QDir().mkpath(pc));
     const QStringList names{"q0.txt", "q1.txt", "q2.txt", "q3.txt"};
-    for (const QString &name : names + QStringList{"stay.txt"})
-        QVERIFY(writeAll(pc + QLatin1Char('/') + name, name.toUtf8()));
-    QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
-    {
-        VEKSync engine;
-        QCOMPARE(engine.syncFolders(home), 0);
-    }
-    for (const QString &name : names)
-        QVERIFY(QFile::remove(pc + QLatin1Char('/') + name));
+    syncedThenDeletedOnDisk(pc, names, {"stay.txt"});
+    if (QTest::currentTestFailed())
+        return;
     window->showContainer(home);
     VEKClock::freeze();
     window->startTimeOut();
@@ -391,17 +403,10 @@ void TestSyncWindow::answerDuringASave()
     MainWindow *window = fixture->window.get();
     VEKVault *home = fixture->home;
     const QString pc = fixture->drive.root() + QStringLiteral("/pc");
-    QVERIFY(QDir().mkpath(pc));
     const QStringList names{"d0.txt", "d1.txt", "d2.txt"};
-    for (const QString &name : names + QStringList{"stay.txt"})
-        QVERIFY(writeAll(pc + QLatin1Char('/') + name, name.toUtf8()));
-    QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
-    {
-        VEKSync engine;
-        QCOMPARE(engine.syncFolders(home), 0);
-    }
-    for (const QString &name : names)
-        QVERIFY(QFile::remove(pc + QLatin1Char('/') + name));
+    syncedThenDeletedOnDisk(pc, names, {"stay.txt"});
+    if (QTest::currentTestFailed())
+        return;
     window->showContainer(home);
     VEKClock::freeze();
 
@@ -512,19 +517,12 @@ void TestSyncWindow::stopEndsTheDeletionQuestions()
     MainWindow *window = fixture->window.get();
     VEKVault *home = fixture->home;
     const QString pc = fixture->drive.root() + QStringLiteral("/pc");
-    QVERIFY(QDir().mkpath(pc + QStringLiteral("/Old")));
     QStringList names;
     for (int i = 0; i < 5; ++i)
         names << QStringLiteral("f%1.txt").arg(i);
-    for (const QString &name : qAsConst(names) + QStringList{QStringLiteral("stay.txt"), QStringLiteral("Old/o.txt")})
-        QVERIFY(writeAll(pc + QLatin1Char('/') + name, name.toUtf8()));
-    QCOMPARE(VEKSync::addSyncPeer(home, QStringLiteral("alpha"), pc, QStringLiteral("/")), 0);
-    {
-        VEKSync engine;
-        QCOMPARE(engine.syncFolders(home), 0);
-    }
-    for (const QString &name : qAsConst(names))
-        QVERIFY(QFile::remove(pc + QLatin1Char('/') + name));
+    syncedThenDeletedOnDisk(pc, names, {QStringLiteral("stay.txt"), QStringLiteral("Old/o.txt")});
+    if (QTest::currentTestFailed())
+        return;
     // A folder deleted in the vault.
     QVERIFY(home->removeItemByPath(QStringLiteral("/Old")));
     QCOMPARE(home->save(), 0);

@@ -243,8 +243,8 @@ void TestUpdateChain::refusalToldAtTheNextStart()
     }
     QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
     QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked.first().text, QStringLiteral("The update to version 6.3.99 was not installed: refused program path "
-                                                "\"Lockora Vault/keychain.dat\""));
+    QCOMPARE(asked.first().text, QStringLiteral("The update to version 6.3.99 was not installed: the update package "
+                                                "would replace files that are not part of the program"));
     MainWindow again;
     QCOMPARE(again.init(drive.environment()), 0);
     QVERIFY(VEKMessageBox::takeAsked().isEmpty());

@@ -40,6 +40,8 @@ private slots:
     void checkAtStart();
     void lastUpdateToldOnce_data();
     void lastUpdateToldOnce();
+    void lastUpdateReasonInTheUsersLanguage_data();
+    void lastUpdateReasonInTheUsersLanguage();
 
 private:
     // Serves an offer of a package whose updater records its arguments in record; a script
@@ -332,21 +334,31 @@ void TestUpdateWindow::lastUpdateToldOnce_data()
     QTest::addColumn<int>("cutAt");       // the updater killed at this step; -1: not killed
     QTest::addColumn<QString>("told");    // %1: the record's version, %2: this build's
     QTest::addColumn<bool>("newProgram"); // the new program on the drive afterwards
+    QTest::addColumn<QByteArray>("raw");  // the record's bytes as another updater or damage left them
 
-    QTest::newRow("installed") << int(UpdateOutcome::Installed) << "" << -1 << "Lockora was updated to version %2." << true;
+    QTest::newRow("installed") << int(UpdateOutcome::Installed) << "" << -1 << "Lockora was updated to version %2." << true
+                               << QByteArray();
     QTest::newRow("refused by the updater")
         << int(UpdateOutcome::Failed) << "6.3.99" << -1
-        << "The update to version %1 was not installed: refused program path \"Lockora Vault/x\"" << false;
+        << "The update to version %1 was not installed: the update package would replace files that are not part "
+           "of the program"
+        << false << QByteArray();
+    QTest::newRow("a reason this program does not know")
+        << -1 << "6.3.99" << -1 << "The update to version %1 was not installed: the reason is not known" << false
+        << QByteArray("failed\n6.3.99\nthe stick caught fire\n\n");
+    QTest::newRow("a damaged record")
+        << -1 << "" << -1 << "What came of the last update could not be read. Lockora on this drive is version %2."
+        << false << QByteArray("failed\n");
     QTest::newRow("the package named another version")
         << int(UpdateOutcome::Installed) << "6.3.99" << -1
-        << "The update to version %1 was installed, but the program on the drive reports version %2." << true;
+        << "The update to version %1 was installed, but the program on the drive reports version %2." << true << QByteArray();
     QTest::newRow("killed after the intent: finished now")
         << int(UpdateOutcome::Started) << "6.3.99" << int(ProgramReplacer::Step::IntentRecorded)
-        << "An interrupted update to version %1 was finished. Start Lockora again to use the new version." << true;
+        << "An interrupted update to version %1 was finished. Start Lockora again to use the new version." << true << QByteArray();
     QTest::newRow("killed before the intent: dropped")
         << int(UpdateOutcome::Started) << "6.3.99" << int(ProgramReplacer::Step::Staged)
-        << "The update to version %1 was interrupted and not installed." << false;
-    QTest::newRow("no record") << -1 << "" << -1 << "" << false;
+        << "The update to version %1 was interrupted and not installed." << false << QByteArray();
+    QTest::newRow("no record") << -1 << "" << -1 << "" << false << QByteArray();
 }
 
 void TestUpdateWindow::lastUpdateToldOnce()
@@ -356,6 +368,7 @@ void TestUpdateWindow::lastUpdateToldOnce()
     QFETCH(int, cutAt);
     QFETCH(QString, told);
     QFETCH(bool, newProgram);
+    QFETCH(QByteArray, raw);
     if (version.isEmpty())
         version = ProgramVersion::text();
 
@@ -377,11 +390,15 @@ void TestUpdateWindow::lastUpdateToldOnce()
         UpdateOutcome outcome;
         outcome.state = UpdateOutcome::State(state);
         outcome.version = version;
-        if (state == UpdateOutcome::Failed)
-            outcome.reason = QStringLiteral("refused program path \"Lockora Vault/x\"");
+        if (state == UpdateOutcome::Failed) {
+            outcome.reason = UpdateOutcome::Reason::PackageRefused;
+            outcome.detail = QStringLiteral("refused program path \"Lockora Vault/x\"");
+        }
         QString error;
         QVERIFY2(outcome.write(drive.root(), &error), qPrintable(error));
     }
+    if (!raw.isEmpty())
+        QVERIFY(writeAll(UpdateOutcome::pathFor(drive.root()), raw));
 
     if (!told.isEmpty())
         VEKMessageBox::pushAnswer(QMessageBox::Ok);
@@ -404,6 +421,50 @@ void TestUpdateWindow::lastUpdateToldOnce()
     MainWindow again;
     QCOMPARE(again.init(environment(drive)), 0);
     QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+}
+
+void TestUpdateWindow::lastUpdateReasonInTheUsersLanguage_data()
+{
+    QTest::addColumn<bool>("recovery"); // the refusal: the start's recovery's, else the updater's
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the updater's") << false
+                                   << "Das Update auf Version 6.3.99 wurde nicht installiert: Das laufende Programm "
+                                      "wurde nicht beendet";
+    QTest::newRow("the recovery's") << true
+                                    << "Ein unterbrochenes Update konnte nicht abgeschlossen werden: Das Updatepaket "
+                                       "würde Dateien ersetzen, die nicht zum Programm gehören";
+}
+
+void TestUpdateWindow::lastUpdateReasonInTheUsersLanguage()
+{
+    QFETCH(bool, recovery);
+    QFETCH(QString, told);
+    DriveFixture drive;
+    drive.setUp({{QStringLiteral("CheckUpdate"), 4}, {QStringLiteral("Language"), QStringLiteral("de_DE")}});
+    if (recovery) {
+        // An intent that names a file of the user's: the start refuses to finish it.
+        const QString work = drive.root() + QLatin1Char('/') + ProgramReplacer::workFolderName();
+        QVERIFY(QDir().mkpath(work + QStringLiteral("/new/Lockora Vault")));
+        QVERIFY(writeAll(work + QStringLiteral("/intent"), "Lockora Vault/keychain.dat\n"));
+        QVERIFY(writeAll(work + QStringLiteral("/new/Lockora Vault/keychain.dat"), "not the user's keys"));
+    } else {
+        UpdateOutcome outcome;
+        outcome.state = UpdateOutcome::Failed;
+        outcome.version = QStringLiteral("6.3.99");
+        outcome.reason = UpdateOutcome::Reason::ProgramRunning;
+        outcome.detail = QStringLiteral("the running program did not end");
+        QString error;
+        QVERIFY2(outcome.write(drive.root(), &error), qPrintable(error));
+    }
+
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    {
+        MainWindow window;
+        QCOMPARE(window.init(environment(drive)), 0);
+    }
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, told);
 }
 
 QTEST_MAIN(TestUpdateWindow)

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(UpdateOutcome::Reason)
+
 // A drive with the old program (two files) beside the user's settings, and a package with
 // the new one.
 class TestProgramReplacer : public QObject
@@ -109,15 +111,17 @@ void TestProgramReplacer::cutShort()
 void TestProgramReplacer::refusedPackage_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("into the settings") << "settings";
-    QTest::newRow("a link") << "link";
-    QTest::newRow("over a folder") << "folder";
-    QTest::newRow("empty package") << "empty";
+    QTest::addColumn<UpdateOutcome::Reason>("reason");
+    QTest::newRow("into the settings") << "settings" << UpdateOutcome::Reason::PackageRefused;
+    QTest::newRow("a link") << "link" << UpdateOutcome::Reason::PackageDamaged;
+    QTest::newRow("over a folder") << "folder" << UpdateOutcome::Reason::ProgramNotFile;
+    QTest::newRow("empty package") << "empty" << UpdateOutcome::Reason::PackageDamaged;
 }
 
 void TestProgramReplacer::refusedPackage()
 {
     QFETCH(QString, kind);
+    QFETCH(UpdateOutcome::Reason, reason);
     if (kind == QLatin1String("settings"))
         QVERIFY(write(package + QStringLiteral("/Lockora Settings/config.dat"), "taken over"));
     if (kind == QLatin1String("link"))
@@ -132,6 +136,7 @@ void TestProgramReplacer::refusedPackage()
     ProgramReplacer replacer(root);
     QVERIFY(!replacer.replace(package));
     QVERIFY(!replacer.errorString().isEmpty());
+    QCOMPARE(replacer.failure(), reason);
     QCOMPARE(drive(), oldDrive);
     QVERIFY(!QFileInfo::exists(root + QLatin1Char('/') + ProgramReplacer::workFolderName()));
 }

@@ -209,7 +209,7 @@ bool StartupController::takeDrive()
         const bool recovered = replacer.recover();
         if (!recovered)
             VEKLOG(VEKLogger::Error) << "cannot finish an interrupted update:" << replacer.errorString();
-        m_window->updateController->reportLastUpdate(recovered ? QString() : replacer.errorString(),
+        m_window->updateController->reportLastUpdate(recovered ? UpdateOutcome::Reason::None : replacer.failure(),
                                                      replacer.finishedInterrupted());
     }
 

@@ -71,28 +71,61 @@ void UpdateController::removeLeftovers(const QString &tempBase)
     UpdateDownload::removeLeftovers(tempBase);
 }
 
-void UpdateController::reportLastUpdate(const QString &recoverError, bool finished)
+QString UpdateController::reasonText(UpdateOutcome::Reason reason)
+{
+    switch (reason) {
+    case UpdateOutcome::Reason::ProgramRunning:
+        return tr("the running program did not end");
+    case UpdateOutcome::Reason::PackageUnreadable:
+        return tr("the update package could not be read");
+    case UpdateOutcome::Reason::PackageDamaged:
+        return tr("the update package is damaged or incomplete");
+    case UpdateOutcome::Reason::PackageRefused:
+        return tr("the update package would replace files that are not part of the program");
+    case UpdateOutcome::Reason::ProgramNotFile:
+        return tr("a file of the program on the drive is not a plain file");
+    case UpdateOutcome::Reason::DriveWrite:
+        return tr("the drive could not be written");
+    case UpdateOutcome::Reason::Interrupted:
+        return tr("the update was interrupted");
+    case UpdateOutcome::Reason::None:
+    case UpdateOutcome::Reason::Unknown:
+        break;
+    }
+    // A record without a reason, or with one of a later updater.
+    return tr("the reason is not known");
+}
+
+void UpdateController::reportLastUpdate(UpdateOutcome::Reason recoverFailure, bool finished)
 {
     const QString root = VEKFileSystem::getInstance()->driveFolder();
-    if (!recoverError.isEmpty()) {
+    if (recoverFailure != UpdateOutcome::Reason::None) {
         VEKMessageBox::show(window, QMessageBox::Warning, appTitle(),
-                            tr("An interrupted update could not be finished: %1").arg(recoverError));
+                            tr("An interrupted update could not be finished: %1").arg(reasonText(recoverFailure)));
     }
     UpdateOutcome outcome;
     QString error;
     const bool found = UpdateOutcome::take(root, outcome, &error);
     if (!error.isEmpty())
         VEKLOG(VEKLogger::Error) << "update outcome:" << error;
-    if (!found)
-        return;
     const QString running = ProgramVersion::text();
+    if (!found) {
+        // A record was there but could not be read: the user still learns which program runs.
+        if (!error.isEmpty()) {
+            VEKMessageBox::show(window, QMessageBox::Warning, appTitle(),
+                                tr("What came of the last update could not be read. %1 on this drive is version %2.")
+                                    .arg(QStringLiteral("Lockora"), running));
+        }
+        return;
+    }
     VEKLOG(VEKLogger::Info) << "last update to version" << outcome.version << "state" << int(outcome.state)
-                            << outcome.reason << "running version" << running << "finished now" << finished;
+                            << "reason" << int(outcome.reason) << outcome.detail << "running version" << running
+                            << "finished now" << finished;
     QString text;
     QMessageBox::Icon icon = QMessageBox::Information;
     if (outcome.state == UpdateOutcome::Failed) {
         icon = QMessageBox::Warning;
-        text = tr("The update to version %1 was not installed: %2").arg(outcome.version, outcome.reason);
+        text = tr("The update to version %1 was not installed: %2").arg(outcome.version, reasonText(outcome.reason));
     } else if (outcome.state == UpdateOutcome::Started && finished) {
         // The updater was stopped after its files were on the drive; this start put them in place.
         text = tr("An interrupted update to version %1 was finished.").arg(outcome.version);

@@ -1,6 +1,8 @@
 #ifndef UPDATECONTROLLER_H
 #define UPDATECONTROLLER_H
 
+#include "updateoutcome.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -32,8 +34,9 @@ public:
 
     // At start-up, once the drive is ours: tells what came of the last update (the updater's
     // record, taken from the drive so it is told once), and of finishing one that was cut short
-    // (recoverError: why that failed; finished: whether files were put in place).
-    void reportLastUpdate(const QString &recoverError, bool finished);
+    // (recoverFailure: why that failed, None when it did not; finished: whether files were put
+    // in place).
+    void reportLastUpdate(UpdateOutcome::Reason recoverFailure, bool finished);
 
     // The start-up check at the chosen interval: true when an offered update was accepted
     // and its updater started (the program then ends).
@@ -53,6 +56,9 @@ public slots:
     void downloadAndInstallUpdate();
 
 private:
+    // Why an update was not installed, in the user's language.
+    static QString reasonText(UpdateOutcome::Reason reason);
+
     MainWindow *window;
     Services services;
     int timeout = 0;

@@ -1,6 +1,7 @@
 #include "vekvaultproperty.h"
 #include "ui_vekvaultproperty.h"
 
+#include "backupfs.h"
 #include "biditext.h"
 #include "fileutils.h"
 #include "utils.h"
@@ -29,20 +30,8 @@ using Hollin::FileUtils;
 
 namespace {
 
-bool liesIn(const QString &path, const QString &folder)
-{
-    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
-}
-
-// The forms of a path that a comparison must see: as written, and with its links resolved.
-QStringList pathForms(const QString &path)
-{
-    QStringList forms{QDir::cleanPath(QFileInfo(path).absoluteFilePath())};
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!canonical.isEmpty() && !forms.contains(canonical))
-        forms << canonical;
-    return forms;
-}
+using BackupFs::liesIn;
+using BackupFs::pathForms;
 
 // The repairs whose work still runs, by vault folder: one that outlived its wait keeps a second
 // of the same vault from starting, from whichever dialog. GUI thread only.

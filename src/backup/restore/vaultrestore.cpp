@@ -1,5 +1,6 @@
 #include "vaultrestore.h"
 
+#include "backupfs.h"
 #include "fileutils.h"
 #include "vekcrypto.h"
 #include "vekkeychain.h"
@@ -48,32 +49,7 @@ namespace {
 
 VaultRestore::SpaceHook spaceHook = nullptr;
 
-QString errnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-bool isRealFolder(const QString &path)
-{
-    struct stat info = {};
-    return ::lstat(native(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool exists(const QString &path)
-{
-    struct stat info = {};
-    return ::lstat(native(path).constData(), &info) == 0;
-}
-
-QString parentOf(const QString &path)
-{
-    return QFileInfo(path).absolutePath();
-}
+using namespace BackupFs;
 
 
 const char markerName[] = ".lockora-restore";

@@ -1,5 +1,6 @@
 #include "veksync.h"
 
+#include "backupfs.h"
 #include "fileutils.h"
 #include "vekcryptofile.h"
 #include "vekexception.h"
@@ -126,20 +127,8 @@ int openForReading(VEKCryptoFile &file, VEKVault *vault)
     return file.open(QIODevice::ReadOnly, cipherId, vault->getKey(), version, QString());
 }
 
-bool liesIn(const QString &path, const QString &folder)
-{
-    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
-}
-
-// The forms of a path that a comparison must see: as written, and with its links resolved.
-QStringList pathForms(const QString &path)
-{
-    QStringList forms{QDir::cleanPath(QFileInfo(path).absoluteFilePath())};
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!canonical.isEmpty() && !forms.contains(canonical))
-        forms << canonical;
-    return forms;
-}
+using BackupFs::liesIn;
+using BackupFs::pathForms;
 
 using VaultPins = std::vector<std::unique_ptr<VEKItemPin>>;
 
