@@ -27,21 +27,6 @@ using Hollin::FileUtils;
 
 namespace {
 
-bool liesIn(const QString &path, const QString &folder)
-{
-    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
-}
-
-// The forms of a path that a comparison must see: as written, and with its links resolved.
-QStringList pathForms(const QString &path)
-{
-    QStringList forms{QDir::cleanPath(QFileInfo(path).absoluteFilePath())};
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!canonical.isEmpty() && !forms.contains(canonical))
-        forms << canonical;
-    return forms;
-}
-
 // The repairs whose work still runs, by vault folder: one that outlived its wait keeps a second
 // of the same vault from starting, from whichever dialog. GUI thread only.
 std::weak_ptr<VEKVaultRepair> &repairOf(VEKVault *vault)
@@ -157,11 +142,11 @@ QString VekVaultProperty::peerFolderRefusal(const QString &folder) const
     if (!settingsFolder.isEmpty())
         guarded << settingsFolder;
 
-    const QStringList chosen = pathForms(folder);
+    const QStringList chosen = VEKSync::pathForms(folder);
     for (const QString &place : qAsConst(guarded)) {
-        for (const QString &guard : pathForms(place)) {
+        for (const QString &guard : VEKSync::pathForms(place)) {
             for (const QString &path : chosen) {
-                if (liesIn(path, guard) || liesIn(guard, path)) {
+                if (VEKSync::liesIn(path, guard) || VEKSync::liesIn(guard, path)) {
                     return place == settingsFolder
                                ? tr("The folder %1 holds or lies in the program's settings folder and cannot be synchronized.").arg(folder)
                                : tr("The folder %1 holds or lies in a vault and cannot be synchronized.").arg(folder);
@@ -169,13 +154,7 @@ QString VekVaultProperty::peerFolderRefusal(const QString &folder) const
             }
         }
     }
-    try {
-        return VEKSync::peerOverlap(vault, Utils::getLocalHostName(), folder);
-    } catch (const VEKException &e) {
-        // Adding the peer checks again.
-        VEKLOG(VEKLogger::Error) << "the sync peers could not be compared" << e.result();
-        return QString();
-    }
+    return QString();
 }
 
 void VekVaultProperty::on_btnClose_clicked()
@@ -200,15 +179,26 @@ void VekVaultProperty::on_btnadd_clicked()
         return;
     }
     const QString host = Utils::getLocalHostName();
-    QString overlap;
-    const int result = VEKSync::addSyncPeer(vault, host, folder, QStringLiteral("/"), &overlap);
+    // The other vaults' peers are compared under the root's lock, which a copy into a vault may
+    // hold for a while: off the GUI thread, the window going on meanwhile.
+    const auto overlap = std::make_shared<QString>();
+    const auto pin = std::make_shared<VEKItemPin>(vault);
+    VEKVault *target = vault;
+    const std::optional<int> added =
+        runWork({tr("Adding the synchronization peer"), [pin, target, host, folder, overlap] {
+                     return VEKSync::addSyncPeer(target, host, folder, QStringLiteral("/"), overlap.get());
+                 }});
+    // Nothing: it did not end in time, and the user was told.
+    if (!added)
+        return;
+    const int result = *added;
     if (result == 0) {
         appendPeerRow(host, folder, QStringLiteral("/"));
         return;
     }
     VEKLOG(VEKLogger::Error) << "addSyncPeer failed" << result;
     if (result == 4) {
-        showFailure(overlap);
+        showFailure(*overlap);
         return;
     }
     showFailure(result == 2 ? tr("The folder %1 is synchronized with this vault already.").arg(folder)

@@ -126,21 +126,6 @@ int openForReading(VEKCryptoFile &file, VEKVault *vault)
     return file.open(QIODevice::ReadOnly, cipherId, vault->getKey(), version, QString());
 }
 
-bool liesIn(const QString &path, const QString &folder)
-{
-    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
-}
-
-// The forms of a path that a comparison must see: as written, and with its links resolved.
-QStringList pathForms(const QString &path)
-{
-    QStringList forms{QDir::cleanPath(QFileInfo(path).absoluteFilePath())};
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!canonical.isEmpty() && !forms.contains(canonical))
-        forms << canonical;
-    return forms;
-}
-
 using VaultPins = std::vector<std::unique_ptr<VEKItemPin>>;
 
 // The vaults of the root, and the given one where it is not there: kept from being freed while
@@ -168,7 +153,7 @@ VaultPins vaultsBeside(VEKVault *vault)
 QString overlapIn(const VaultPins &vaults, VEKVault *vault, const QList<SyncPeer> *ownList, const QString &host,
                   const QString &diskFolder)
 {
-    const QStringList chosen = pathForms(diskFolder);
+    const QStringList chosen = VEKSync::pathForms(diskFolder);
     for (const auto &pin : vaults) {
         auto *other = static_cast<VEKVault *>(pin->item());
         QList<SyncPeer> peers;
@@ -179,12 +164,12 @@ QString overlapIn(const VaultPins &vaults, VEKVault *vault, const QList<SyncPeer
         for (const SyncPeer &peer : qAsConst(peers)) {
             if (peer.host != host)
                 continue;
-            for (const QString &known : pathForms(peer.diskFolder)) {
+            for (const QString &known : VEKSync::pathForms(peer.diskFolder)) {
                 for (const QString &path : chosen) {
                     if (path == known)
                         return VEKSync::tr("The folder %1 is synchronized with the vault %2 already.")
                             .arg(diskFolder, other->getName());
-                    if (liesIn(path, known) || liesIn(known, path))
+                    if (VEKSync::liesIn(path, known) || VEKSync::liesIn(known, path))
                         return VEKSync::tr("The folder %1 holds or lies in %2, which is synchronized with the vault %3 "
                                            "already.")
                             .arg(diskFolder, peer.diskFolder, other->getName());
@@ -286,6 +271,20 @@ int VEKSync::addSyncPeer(VEKVault *vault, const QString &host, const QString &di
 QString VEKSync::peerOverlap(VEKVault *vault, const QString &host, const QString &diskFolder)
 {
     return overlapIn(vaultsBeside(vault), vault, nullptr, host, diskFolder);
+}
+
+bool VEKSync::liesIn(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+QStringList VEKSync::pathForms(const QString &path)
+{
+    QStringList forms{QDir::cleanPath(QFileInfo(path).absoluteFilePath())};
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (!canonical.isEmpty() && !forms.contains(canonical))
+        forms << canonical;
+    return forms;
 }
 
 int VEKSync::delSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,

@@ -69,6 +69,10 @@ public:
     // deletion offers in the other). Empty when it may. Links are seen through. Throws VEKException
     // when the root stays busy.
     static QString peerOverlap(VEKVault *vault, const QString &host, const QString &diskFolder);
+    // Whether path is folder or lies below it (both clean and absolute).
+    static bool liesIn(const QString &path, const QString &folder);
+    // The forms of a path that a comparison must see: as written, and with its links resolved.
+    static QStringList pathForms(const QString &path);
     static int delSyncPeer(VEKVault *vault, const QString &host, const QString &diskFolder,
                            const QString &vaultFolder);
     // A peer's state file. readSyncDBList: 0 read (or no file: empty state), 1 damaged,
