@@ -151,7 +151,8 @@ void TestSyncWindow::syncFromTheVaultDialog()
 }
 
 // Adding a peer compares it with the other vaults' peers under the root's lock. While a copy
-// holds the root, the window waits through its one wait, and the peer is added once it is free.
+// holds the root, the window waits through its one wait (the idle lock held off), and the peer
+// is added once it is free.
 void TestSyncWindow::addPeerWhileTheRootIsBusy()
 {
     const QString pc = fixture->drive.root() + QStringLiteral("/pc");
@@ -165,10 +166,16 @@ void TestSyncWindow::addPeerWhileTheRootIsBusy()
     QFuture<void> holder;
     bool armed = false;
     QStringList waitedFor;
+    QPointer<QDialog> shown;
+    auto *idle = fixture->window->findChild<VEKClockTimer *>(QStringLiteral("idleTimer"));
+    bool idleDuringWait = true;
     QObject watching;
     GuiWait::addObserver(&watching, [&](bool waiting) {
         if (waiting && armed && waitedFor.isEmpty()) {
             waitedFor = GuiWait::waitingFor();
+            // Activity in the dialog meanwhile leaves the idle lock to the command.
+            emit static_cast<VekVaultProperty *>(shown.data())->userAction();
+            idleDuringWait = idle->isActive();
             letGo.release();
         }
     });
@@ -187,7 +194,8 @@ void TestSyncWindow::addPeerWhileTheRootIsBusy()
         dialog->selectFile(QFileInfo(pc).fileName());
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    DialogDriver properties(QStringLiteral("VekVaultProperty"), [](QWidget *w) {
+    DialogDriver properties(QStringLiteral("VekVaultProperty"), [&shown](QWidget *w) {
+        shown = static_cast<QDialog *>(w);
         w->findChild<QAbstractButton *>(QStringLiteral("btnadd"))->click();
         static_cast<QDialog *>(w)->reject();
     });
@@ -196,6 +204,7 @@ void TestSyncWindow::addPeerWhileTheRootIsBusy()
     holder.waitForFinished();
     QVERIFY(!gaveUp);
     QVERIFY2(waitedFor.contains(QStringLiteral("Adding the synchronization peer")), qPrintable(waitedFor.join(", ")));
+    QVERIFY(!idleDuringWait);
     QCOMPARE(askedTexts(), QStringList());
     QList<SyncPeer> peers;
     QCOMPARE(VEKSync::readSyncList(peers, fixture->home), 0);
