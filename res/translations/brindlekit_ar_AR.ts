@@ -3588,6 +3588,10 @@ You will not be able to recover this file if you continue.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>توقف إصلاح الخزنة «%1» قبل اكتماله؛ تم حفظ ما أنجزه. أصلح الخزنة مرة أخرى لإكماله.</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>جارٍ إضافة نظير المزامنة</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

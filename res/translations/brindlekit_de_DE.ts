@@ -3564,6 +3564,10 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>Die Reparatur des Tresors „%1“ wurde vor ihrem Ende angehalten; was sie bereits erledigt hatte, ist gespeichert. Reparieren Sie den Tresor erneut, um sie abzuschließen.</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>Synchronisierungspartner wird hinzugefügt</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

@@ -3564,6 +3564,10 @@ Si continúa, no podrá recuperar este archivo.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>La reparación de la caja fuerte «%1» se detuvo antes de terminar; lo que ya había hecho está guardado. Vuelva a reparar la caja fuerte para completarla.</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>Añadiendo el par de sincronización</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

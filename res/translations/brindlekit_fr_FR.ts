@@ -3564,6 +3564,10 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>La réparation du coffre-fort «&#xa0;%1&#xa0;» s&apos;est arrêtée avant la fin&#xa0;; ce qu&apos;elle avait déjà fait est enregistré. Réparez de nouveau le coffre-fort pour la terminer.</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>Ajout du partenaire de synchronisation</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

@@ -3564,6 +3564,10 @@ Se si continua, non sarà possibile recuperare questo file.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>La riparazione della cassaforte “%1” si è fermata prima della fine; ciò che aveva già fatto è salvato. Riparare di nuovo la cassaforte per completarla.</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>Aggiunta dell&apos;abbinamento di sincronizzazione</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

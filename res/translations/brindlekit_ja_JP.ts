@@ -3558,6 +3558,10 @@ You will not be able to recover this file if you continue.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>保管庫「%1」の修復は最後まで終わらずに停止しました。それまでの処理は保存されています。完了するには、もう一度保管庫を修復してください。</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>同期先を追加しています</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

@@ -3558,6 +3558,10 @@ You will not be able to recover this file if you continue.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>‘%1’ 보관함 복구가 끝나기 전에 중지되었습니다. 지금까지 처리한 내용은 저장되었습니다. 마치려면 보관함을 다시 복구하십시오.</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>동기화 대상을 추가하는 중</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

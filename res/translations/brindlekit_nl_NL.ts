@@ -3564,6 +3564,10 @@ Als u doorgaat, kunt u dit bestand niet meer herstellen.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>De reparatie van de kluis “%1” is vóór het einde gestopt; wat al gedaan was, is opgeslagen. Repareer de kluis opnieuw om ze af te ronden.</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>De synchronisatiepartner toevoegen</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

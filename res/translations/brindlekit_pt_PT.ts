@@ -3564,6 +3564,10 @@ Se continuar, não poderá recuperar este ficheiro.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>A reparação do cofre «%1» parou antes do fim; o que já tinha feito está guardado. Repare o cofre novamente para a concluir.</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>A adicionar o par de sincronização</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

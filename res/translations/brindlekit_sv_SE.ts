@@ -3564,6 +3564,10 @@ Du kan inte återställa filen om du fortsätter.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>Reparationen av valvet ”%1” stoppades innan den var klar; det den hunnit göra är sparat. Reparera valvet igen för att slutföra den.</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>Lägger till synkroniseringspartnern</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

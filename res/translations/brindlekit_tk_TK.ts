@@ -3558,6 +3558,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>“%1” kasasının onarımı bitmeden durdu; o ana kadar yapılanlar kaydedildi. Tamamlamak için kasayı yeniden onarın.</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>Eşitleme eşi ekleniyor</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

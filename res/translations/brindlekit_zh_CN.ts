@@ -3558,6 +3558,10 @@ You will not be able to recover this file if you continue.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>保管库“%1”的修复在完成前已停止；已完成的部分已保存。请再次修复该保管库以完成修复。</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>正在添加同步对象</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

@@ -3558,6 +3558,10 @@ You will not be able to recover this file if you continue.
         <source>The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the vault again to finish it.</source>
         <translation>保存庫「%1」的修復在完成前已停止；已完成的部分已儲存。請再次修復此保存庫以完成修復。</translation>
     </message>
+    <message>
+        <source>Adding the synchronization peer</source>
+        <translation>正在新增同步對象</translation>
+    </message>
 </context>
 <context>
     <name>VeltaroLoginDialog</name>

@@ -255,6 +255,8 @@ signals:
 public slots:
     // Restarts the idle timer while a vault page is shown (never on the special device).
     void startTimeOut();
+    // Activity in a dialog: restarts the idle timer unless a command has stopped it.
+    void userActivity();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -58,6 +58,7 @@ bool MainWindow::removeChildItem(VEKItemContainer *container, const QString &nam
 
 int MainWindow::removeChildItems(VEKItemContainer *container, const QStringList &names, int lockBoundMs)
 {
+    bool noted = false;
     if (fileWatcher && fileWatcher->hasCopies()) {
         // Opened copies of what goes keep their changes; the user is told they stay open.
         const QPointer<VEKItemContainer> guard(container);
@@ -71,21 +72,30 @@ int MainWindow::removeChildItems(VEKItemContainer *container, const QStringList 
         }
         if (!VEKFileWatcher::beforeItemsLeave(leaving) || !guard)
             return 0;
+        noted = !leaving.isEmpty();
     }
-    GuiItemLocker lock(container, true, lockBoundMs);
-    QStringList found;
-    for (const QString &name : names) {
-        if (VEKItem *child = container->childByName(name)) {
-            letGoOf(child);
-            found << child->getName();
+    try {
+        GuiItemLocker lock(container, true, lockBoundMs);
+        QStringList found;
+        for (const QString &name : names) {
+            if (VEKItem *child = container->childByName(name)) {
+                letGoOf(child);
+                found << child->getName();
+            }
         }
+        if (found.isEmpty())
+            return 0;
+        // One pass over the folder and one reset of the views, whatever the number of items.
+        const int removed = container->removeItems_imp(found);
+        resetVaultViews();
+        return removed;
+    } catch (const VEKException &e) {
+        // The items are still there (busy folder, failed index write): their opened copies go on
+        // storing into them.
+        if (noted && e.code() != VEKException::InvalidPointer)
+            VEKFileWatcher::itemsStayed();
+        throw;
     }
-    if (found.isEmpty())
-        return 0;
-    // One pass over the folder and one reset of the views, whatever the number of items.
-    const int removed = container->removeItems_imp(found);
-    resetVaultViews();
-    return removed;
 }
 
 bool MainWindow::refuseOnReadOnlyDevice()

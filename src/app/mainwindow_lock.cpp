@@ -128,6 +128,11 @@ void MainWindow::startTimeOut()
     lockCommands()->startTimeOut();
 }
 
+void MainWindow::userActivity()
+{
+    lockCommands()->userActivity();
+}
+
 void MainWindow::stopIdleTimer()
 {
     lockCommands()->stopIdleTimer();

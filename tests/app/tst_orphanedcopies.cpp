@@ -16,6 +16,7 @@
 #include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekfilewatcher.h"
+#include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
 #include "veksync.h"
 
@@ -27,6 +28,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QDirIterator>
+#include <QSemaphore>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <algorithm>
@@ -62,6 +65,7 @@ private slots:
     void orphanedCopy_data();
     void orphanedCopy();
     void deleteWhileStoreHeld();
+    void deleteOnABusyFolder();
 
 private:
     MainWindow &window() { return *m_fixture->window; }
@@ -378,6 +382,63 @@ void TestOrphanedCopies::deleteWhileStoreHeld()
     QCOMPARE(item("Home/tree/a.txt"), file);
     QCOMPARE(vaultFileContent("Home/tree/a.txt"), pendingEdit);
     QCOMPARE(vaultFileContent("Home/keep.txt"), QByteArray("keep"));
+}
+
+// A delete that fails because another thread holds the folder: the file and its item stay, so
+// what its program saves afterwards goes into the item, and the lock has nothing to put back.
+void TestOrphanedCopies::deleteOnABusyFolder()
+{
+    auto *file = qobject_cast<VEKFile *>(item("Home/tree/a.txt"));
+    QVERIFY(file);
+    const QString copy = MainWindow::tempPathForItem(tempCopiesPath, file);
+    window().openFileInEditor(file);
+    QVERIFY(watcher()->isWatched(copy));
+
+    auto *tree = qobject_cast<VEKItemContainer *>(item("Home/tree"));
+    QVERIFY(selectVaultItems(window(), tree, {"a.txt"}));
+    QSemaphore taken;
+    QSemaphore letGo;
+    QFuture<void> holder = QtConcurrent::run([tree, &taken, &letGo] {
+        VEKItemTryLocker lock(tree, false, 0);
+        taken.release();
+        letGo.acquire();
+    });
+    taken.acquire();
+    // The wait for the folder's write lock runs out on the test clock.
+    const QString lockWait = QStringLiteral("Waiting for an item that is in use...");
+    int lockWaits = 0;
+    QTimer runOut;
+    runOut.setInterval(0);
+    connect(&runOut, &QTimer::timeout, [&] {
+        if (GuiWait::waitingFor().contains(lockWait)) {
+            ++lockWaits;
+            VEKClock::advance(VEKItem::LockTimeout + 1);
+        }
+    });
+    runOut.start();
+    VEKMessageBox::pushAnswer(QMessageBox::Yes);
+    VEKMessageBox::pushAnswer(MainWindow::okText()); // the file stays open
+    VEKMessageBox::pushAnswer(MainWindow::okText()); // the folder is in use
+    USER_TRIGGER(action("actionDeleteItem"));
+    runOut.stop();
+    letGo.release();
+    holder.waitForFinished();
+    QCOMPARE(lockWaits, 1);
+    QCOMPARE(askedTexts().size(), 3);
+    QCOMPARE(item("Home/tree/a.txt"), file);
+
+    // The program saves: the change is in the vault, no orphan waits for the lock.
+    QVERIFY(writeAll(copy, laterEdit));
+    watcher()->on_fileChanged(copy);
+    QTRY_VERIFY(!watcher()->storesPending());
+    QCOMPARE(askedTexts(), QStringList());
+    QCOMPARE(vaultFileContent("Home/tree/a.txt"), laterEdit);
+    QCOMPARE(watcher()->orphanedCopies(), QStringList());
+    USER_TRIGGER(action("actionLock"));
+    QTRY_VERIFY(window().isLocked());
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(askedTexts(), QStringList());
+    QVERIFY(!plaintextLeft());
 }
 
 QTEST_MAIN(TestOrphanedCopies)

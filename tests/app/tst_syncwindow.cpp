@@ -13,6 +13,7 @@
 #include "vekclocktimer.h"
 #include "vekcryptothread.h"
 #include "vekitemreaper.h"
+#include "vekitemtrylocker.h"
 #include "vaultviews.h"
 #include "vekclocktimer.h"
 #include "vekmessagebox.h"
@@ -22,7 +23,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QListView>
+#include <QFileDialog>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QtConcurrent>
 #include <QTreeView>
 #include <QtTest>
 
@@ -38,6 +42,7 @@ private slots:
     void cleanup();
     void propertiesOfFolderAndVault();
     void syncFromTheVaultDialog();
+    void addPeerWhileTheRootIsBusy();
     void damagedVaultRecoverNow();
     void missingIndexOffersTheRepair_data();
     void missingIndexOffersTheRepair();
@@ -162,6 +167,68 @@ void TestSyncWindow::syncFromTheVaultDialog()
     QVERIFY(!view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("from-pc.txt")).isEmpty());
     // The vault's rescan after the run finds nothing pending.
     QTRY_COMPARE(fixture->home->getSyncScanCount(), 0u);
+}
+
+// Adding a peer compares it with the other vaults' peers under the root's lock. While a copy
+// holds the root, the window waits through its one wait (the idle lock held off), and the peer
+// is added once it is free.
+void TestSyncWindow::addPeerWhileTheRootIsBusy()
+{
+    const QString pc = fixture->drive.root() + QStringLiteral("/pc");
+    QVERIFY(QDir().mkpath(pc));
+    fixture->window->showContainer(fixture->home);
+    VEKClock::freeze();
+
+    QSemaphore taken;
+    QSemaphore letGo;
+    std::atomic<bool> gaveUp{false};
+    QFuture<void> holder;
+    bool armed = false;
+    QStringList waitedFor;
+    QPointer<QDialog> shown;
+    auto *idle = fixture->window->findChild<VEKClockTimer *>(QStringLiteral("idleTimer"));
+    bool idleDuringWait = true;
+    QObject watching;
+    GuiWait::addObserver(&watching, [&](bool waiting) {
+        if (waiting && armed && waitedFor.isEmpty()) {
+            waitedFor = GuiWait::waitingFor();
+            // Activity in the dialog meanwhile leaves the idle lock to the command.
+            emit static_cast<VekVaultProperty *>(shown.data())->userAction();
+            idleDuringWait = idle->isActive();
+            letGo.release();
+        }
+    });
+    DialogDriver chooser(QStringLiteral("syncFolderDialog"), [&](QWidget *w) {
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        holder = QtConcurrent::run([root, &taken, &letGo, &gaveUp] {
+            VEKItemTryLocker lock(root, true, 0);
+            taken.release();
+            // A window that waits for the root on its own thread would hang the test: let go late.
+            gaveUp = !letGo.tryAcquire(1, 10000);
+        });
+        taken.acquire();
+        armed = true;
+        auto *dialog = static_cast<QFileDialog *>(w);
+        dialog->setDirectory(QFileInfo(pc).path());
+        dialog->selectFile(QFileInfo(pc).fileName());
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    DialogDriver properties(QStringLiteral("VekVaultProperty"), [&shown](QWidget *w) {
+        shown = static_cast<QDialog *>(w);
+        w->findChild<QAbstractButton *>(QStringLiteral("btnadd"))->click();
+        static_cast<QDialog *>(w)->reject();
+    });
+    USER_TRIGGER(action("actionVaultProperty"));
+    QVERIFY(properties.wasRun() && chooser.wasRun());
+    holder.waitForFinished();
+    QVERIFY(!gaveUp);
+    QVERIFY2(waitedFor.contains(QStringLiteral("Adding the synchronization peer")), qPrintable(waitedFor.join(", ")));
+    QVERIFY(!idleDuringWait);
+    QCOMPARE(askedTexts(), QStringList());
+    QList<SyncPeer> peers;
+    QCOMPARE(VEKSync::readSyncList(peers, fixture->home), 0);
+    QCOMPARE(peers.size(), 1);
+    QCOMPARE(peers.first().diskFolder, pc);
 }
 
 void TestSyncWindow::damagedVaultRecoverNow()

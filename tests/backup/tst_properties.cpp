@@ -285,8 +285,9 @@ void TestProperties::peerOverlappingAnotherIsRefused()
 
     VekVaultProperty dialog(nullptr);
     dialog.setVault(f.vault);
-    QVERIFY(dialog.peerFolderRefusal(f.dir.filePath(QStringLiteral("pc2"))).isEmpty());
-    const QString refusal = dialog.peerFolderRefusal(f.dir.filePath(chosen));
+    QVERIFY(dialog.peerFolderRefusal(f.dir.filePath(chosen)).isEmpty());
+    QVERIFY(VEKSync::peerOverlap(f.vault, QStringLiteral("alpha"), f.dir.filePath(QStringLiteral("pc2"))).isEmpty());
+    const QString refusal = VEKSync::peerOverlap(f.vault, QStringLiteral("alpha"), f.dir.filePath(chosen));
     QVERIFY(refusal.contains(thisVault ? QStringLiteral("Home") : QStringLiteral("Other")));
 
     const int peersBefore = f.peers().size();

@@ -1,7 +1,9 @@
 #include "syncfixture.h"
 
 #include "dialogdriver.h"
+#include "vekclock.h"
 #include "vekfile.h"
+#include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
 #include "veksyncprogressdialog.h"
 
@@ -9,7 +11,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QtConcurrent>
 #include <QtTest>
+
+#include <atomic>
 
 class TestSyncDialog : public QObject
 {
@@ -25,6 +31,8 @@ private slots:
     void rememberPerList();
     void enterKeeps();
     void foldersGoOnlyWhenEmpty();
+    void busyItemIsAskedAboutLater_data();
+    void busyItemIsAskedAboutLater();
     void onlyAnswersSettleTheState();
     void cancelReachesTheRun();
     void completionTellsTheOutcome();
@@ -200,6 +208,63 @@ void TestSyncDialog::foldersGoOnlyWhenEmpty()
     QVERIFY(QFileInfo::exists(f.pc(QStringLiteral("F/a.txt"))));
     QVERIFY(QFileInfo::exists(f.pc(QStringLiteral("F/.dot"))));
     QVERIFY(!QFileInfo::exists(f.pc(QStringLiteral("E"))));
+}
+
+void TestSyncDialog::busyItemIsAskedAboutLater_data()
+{
+    QTest::addColumn<bool>("outlasts");
+    QTest::newRow("folder let go") << false;
+    QTest::newRow("folder held past the bound") << true;
+}
+
+// A vault item whose folder a copy holds: its question waits while the dialog goes on, and
+// comes once the folder is free, or the item is skipped once the engine's lock time-out passed.
+void TestSyncDialog::busyItemIsAskedAboutLater()
+{
+    QFETCH(bool, outlasts);
+    SyncFixture f;
+    QVERIFY(f.vault->addFolder(QStringLiteral("G")));
+    const QString local = f.dir.filePath(QStringLiteral("g.txt"));
+    QVERIFY(writeAll(local, "g"));
+    QVERIFY(f.store(QStringLiteral("G"), local));
+    VEKItemContainer *folder = VEKSync::findVaultContainerByPath(f.vault, QStringLiteral("/G"));
+    QVERIFY(folder);
+    VEKClock::freeze();
+    const auto thaw = qScopeGuard([] { VEKClock::unfreeze(); });
+
+    QSemaphore taken;
+    QSemaphore letGo;
+    std::atomic<bool> gaveUp{false};
+    QFuture<void> holder = QtConcurrent::run([folder, &taken, &letGo, &gaveUp] {
+        VEKItemTryLocker lock(folder, true, 0);
+        taken.release();
+        // A dialog that waits for the folder on its own thread would hang the test: let go late.
+        gaveUp = !letGo.tryAcquire(1, 10000);
+    });
+    taken.acquire();
+    QSignalSpy lines(f.vault, &VEKVault::itemSyncProgress);
+    VEKSyncProgressDialog dialog(nullptr, 1);
+    if (!outlasts)
+        VEKMessageBox::pushAnswer(QStringLiteral("Delete"));
+    dialog.syncRemoveItem(f.vault, 0, {QStringLiteral("/G/g.txt")}, {});
+    // Back at once, nothing asked yet.
+    QVERIFY(!gaveUp);
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
+    if (outlasts) {
+        VEKClock::advance(VEKItem::LockTimeout + 1);
+        QTRY_VERIFY(!lines.isEmpty());
+        QVERIFY2(lines.first().first().toString().startsWith(QStringLiteral("Skipped /G/g.txt: ")),
+                 qPrintable(lines.first().first().toString()));
+    }
+    letGo.release();
+    holder.waitForFinished();
+    if (outlasts) {
+        QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
+        QVERIFY(VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/G/g.txt")));
+    } else {
+        QTRY_VERIFY(!VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/G/g.txt")));
+        QCOMPARE(VEKMessageBox::takeAsked().size(), 1);
+    }
 }
 
 // Three deletions from the vault and two from the computer: "Delete", "Don't Delete", and the

@@ -46,6 +46,7 @@ private slots:
     void aStoreWaitingForItsItem();
     void writeBackMeetsASyncCopy();
     void putBackIntoAnotherVault();
+    void aLeaveUndoneStoresAgain();
     void watchBookkeeping();
     void lockWipesCopiesAndEmptiedFolders();
     void unnoticedChangesStoredOnRequest();
@@ -430,6 +431,43 @@ void TestVEKFileWatcher::putBackIntoAnotherVault()
     // When the other vault's items leave, this copy is among them; the first vault's are not it.
     QCOMPARE(m_watcher->copiesOf({other->getId()}), QStringList{copy});
     QCOMPARE(m_watcher->copiesOf({m_vault->getId()}), QStringList());
+}
+
+// Two leaves: the first happens, the second is undone (its removal failed). Only the copy of the
+// second stores into its item again, a change saved while it was noted left included.
+void TestVEKFileWatcher::aLeaveUndoneStoresAgain()
+{
+    VEKFile *first = storeFile(m_vault, QStringLiteral("one.txt"), "one");
+    VEKFile *second = storeFile(m_vault, QStringLiteral("two.txt"), "two");
+    QVERIFY(first && second);
+    const QString gone = open(first);
+    const QString stays = open(second);
+    // The window's part: the leaving items' copies are noted.
+    connect(m_watcher.get(), &VEKFileWatcher::itemsLeaving, this, [this](const QList<VEKItem *> &items, bool *) {
+        QSet<QUuid> ids;
+        for (VEKItem *item : items)
+            ids.insert(item->getId());
+        m_watcher->noteLeaving(m_watcher->copiesOf(ids));
+    }, Qt::DirectConnection);
+
+    QVERIFY(VEKFileWatcher::beforeItemsLeave({first}));
+    m_vault->detachChild_imp(first);
+    QVERIFY(VEKFileWatcher::beforeItemsLeave({second}));
+    QVERIFY(writeFile(stays, "two, edited while noted left", second->getModified().addSecs(10)));
+    m_watcher->on_fileChanged(stays);
+    QTRY_VERIFY(!m_watcher->storesPending());
+    QCOMPARE(vaultContent(second), QByteArray("two"));
+
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    VEKFileWatcher::itemsStayed();
+    QTRY_COMPARE(stored.count(), 1);
+    QCOMPARE(vaultContent(second), QByteArray("two, edited while noted left"));
+    // The first copy's item is gone for good: its change waits for a put-back.
+    QVERIFY(writeFile(gone, "one, edited", QDateTime::currentDateTime().addSecs(10)));
+    m_watcher->on_fileChanged(gone);
+    QTRY_VERIFY(!m_watcher->storesPending());
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(m_watcher->orphanedCopies(), QStringList{gone});
 }
 
 void TestVEKFileWatcher::watchBookkeeping()

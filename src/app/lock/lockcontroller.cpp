@@ -52,12 +52,16 @@ bool LockController::eventFilter(QObject *watched, QEvent *event)
     // Boxes of their own (the synchronisation's questions, a worker's progress) are the user's
     // activity too, and so is the wheel. A timer that a command stopped stays stopped: the
     // command restarts it when it ends.
-    if ((isUserActivity(event) || event->type() == QEvent::Wheel) && watched->isWidgetType()) {
-        const VEKClockTimer *idle = m_window->idleTimer;
-        if (idle && idle->isActive())
-            startTimeOut();
-    }
+    if ((isUserActivity(event) || event->type() == QEvent::Wheel) && watched->isWidgetType())
+        userActivity();
     return QObject::eventFilter(watched, event);
+}
+
+void LockController::userActivity()
+{
+    const VEKClockTimer *idle = m_window->idleTimer;
+    if (idle && idle->isActive())
+        startTimeOut();
 }
 
 void LockController::watchWaits()
@@ -453,31 +457,31 @@ void LockController::prepareDialog(QDialog *dialog)
 void LockController::prepareDialog(VEKDialog *dialog)
 {
     prepareDialog(static_cast<QDialog *>(dialog));
-    connect(dialog, &VEKDialog::userAction, this, &LockController::startTimeOut);
+    connect(dialog, &VEKDialog::userAction, this, &LockController::userActivity);
 }
 
 void LockController::prepareDialog(VEKFileDialog *dialog)
 {
     prepareDialog(static_cast<QDialog *>(dialog));
-    connect(dialog, &VEKFileDialog::userAction, this, &LockController::startTimeOut);
+    connect(dialog, &VEKFileDialog::userAction, this, &LockController::userActivity);
     // Browsing in the dialog is activity too.
-    connect(dialog, &QFileDialog::currentChanged, this, &LockController::startTimeOut);
-    connect(dialog, &QFileDialog::directoryEntered, this, &LockController::startTimeOut);
-    connect(dialog, &QFileDialog::filterSelected, this, &LockController::startTimeOut);
-    connect(dialog, &QWidget::customContextMenuRequested, this, &LockController::startTimeOut);
+    connect(dialog, &QFileDialog::currentChanged, this, &LockController::userActivity);
+    connect(dialog, &QFileDialog::directoryEntered, this, &LockController::userActivity);
+    connect(dialog, &QFileDialog::filterSelected, this, &LockController::userActivity);
+    connect(dialog, &QWidget::customContextMenuRequested, this, &LockController::userActivity);
 }
 
 void LockController::prepareDialog(VEKInputDialog *dialog)
 {
     prepareDialog(static_cast<QDialog *>(dialog));
-    connect(dialog, &VEKInputDialog::userAction, this, &LockController::startTimeOut);
-    connect(dialog, &QWidget::customContextMenuRequested, this, &LockController::startTimeOut);
-    connect(dialog, &QInputDialog::textValueChanged, this, &LockController::startTimeOut);
-    connect(dialog, &QInputDialog::textValueSelected, this, &LockController::startTimeOut);
+    connect(dialog, &VEKInputDialog::userAction, this, &LockController::userActivity);
+    connect(dialog, &QWidget::customContextMenuRequested, this, &LockController::userActivity);
+    connect(dialog, &QInputDialog::textValueChanged, this, &LockController::userActivity);
+    connect(dialog, &QInputDialog::textValueSelected, this, &LockController::userActivity);
 }
 
 void LockController::prepareDialog(VEKMessageBox *box)
 {
     prepareDialog(static_cast<QDialog *>(box));
-    connect(box, &VEKMessageBox::userAction, this, &LockController::startTimeOut);
+    connect(box, &VEKMessageBox::userAction, this, &LockController::userActivity);
 }

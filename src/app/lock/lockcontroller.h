@@ -48,6 +48,9 @@ public:
     // The idle timer runs while a vault page is shown (never on the special device).
     void startTimeOut();
     void stopIdleTimer();
+    // The user did something: the idle time starts again. A timer that a command stopped stays
+    // stopped; the command restarts it when it ends.
+    void userActivity();
     // The lock closes the dialog; activity in it keeps the idle lock waiting.
     void prepareDialog(QDialog *dialog);
     void prepareDialog(VEKDialog *dialog);

@@ -79,7 +79,7 @@ void PropertiesController::prepare(VekVaultProperty &dialog)
         return std::nullopt;
     });
     connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
-    connect(&dialog, &VekVaultProperty::userAction, window, &MainWindow::startTimeOut);
+    connect(&dialog, &VekVaultProperty::userAction, window, &MainWindow::userActivity);
 }
 
 void PropertiesController::showProperties()
@@ -91,7 +91,7 @@ void PropertiesController::showProperties()
             VekFolderProperty dialog(window);
             dialog.setWindowTitle(productTitle() + tr(" - Folder Property"));
             connect(window, &MainWindow::appLocked, &dialog, &QDialog::reject);
-            connect(&dialog, &VekFolderProperty::userAction, window, &MainWindow::startTimeOut);
+            connect(&dialog, &VekFolderProperty::userAction, window, &MainWindow::userActivity);
             dialog.setFolder(static_cast<VEKItemContainer *>(items.first()));
             VEKItem *folderVault = nullptr;
             if (getVault(items.first(), folderVault) == 0 && folderVault)

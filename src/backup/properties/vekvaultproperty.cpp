@@ -162,13 +162,7 @@ QString VekVaultProperty::peerFolderRefusal(const QString &folder) const
             }
         }
     }
-    try {
-        return VEKSync::peerOverlap(vault, Utils::getLocalHostName(), folder);
-    } catch (const VEKException &e) {
-        // Adding the peer checks again.
-        VEKLOG(VEKLogger::Error) << "the sync peers could not be compared" << e.result();
-        return QString();
-    }
+    return QString();
 }
 
 void VekVaultProperty::on_btnClose_clicked()
@@ -193,15 +187,26 @@ void VekVaultProperty::on_btnadd_clicked()
         return;
     }
     const QString host = Utils::getLocalHostName();
-    QString overlap;
-    const int result = VEKSync::addSyncPeer(vault, host, folder, QStringLiteral("/"), &overlap);
+    // The other vaults' peers are compared under the root's lock, which a copy into a vault may
+    // hold for a while: off the GUI thread, the window going on meanwhile.
+    const auto overlap = std::make_shared<QString>();
+    const auto pin = std::make_shared<VEKItemPin>(vault);
+    VEKVault *target = vault;
+    const std::optional<int> added =
+        runWork({tr("Adding the synchronization peer"), [pin, target, host, folder, overlap] {
+                     return VEKSync::addSyncPeer(target, host, folder, QStringLiteral("/"), overlap.get());
+                 }});
+    // Nothing: it did not end in time, and the user was told.
+    if (!added)
+        return;
+    const int result = *added;
     if (result == 0) {
         appendPeerRow(host, folder, QStringLiteral("/"));
         return;
     }
     VEKLOG(VEKLogger::Error) << "addSyncPeer failed" << result;
     if (result == 4) {
-        showFailure(overlap);
+        showFailure(*overlap);
         return;
     }
     showFailure(result == 2 ? tr("The folder %1 is synchronized with this vault already.").arg(folder)

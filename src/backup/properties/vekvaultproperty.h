@@ -59,7 +59,8 @@ public:
     // The password and the upgrade are offered only for a vault whose key opens its index:
     // the key of any other would be wrapped over the real key-chain entry.
     bool keyActionsOffered() const { return keyOpensIndex; }
-    // Empty when the folder may be a peer, else why not.
+    // Empty when the folder may be a peer, else why not: it is, holds or lies in a vault or the
+    // settings folder. The overlap with other peers is checked as the peer is added.
     QString peerFolderRefusal(const QString &folder) const;
 
 signals:

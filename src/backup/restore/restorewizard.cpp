@@ -582,6 +582,7 @@ void RestoreWizard::settleWithVaultClosed()
         return;
     }
     if (*settled < 0) {
+        VEKFileWatcher::itemsStayed();
         finishWithError(tr("The vault %1 could not be closed: %2").arg(name, *unloadError), false);
         return;
     }
@@ -695,6 +696,8 @@ void RestoreWizard::swapIn()
                             false);
             return;
         }
+        // The same vault with the same items stays: its opened files store into it again.
+        VEKFileWatcher::itemsStayed();
         if (!unloadError->isEmpty()) {
             // The vault was never closed: it is still open, with all its work.
             finishWithError(tr("The vault %1 could not be closed: %2").arg(replaced.name, reason));

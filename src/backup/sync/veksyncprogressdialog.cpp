@@ -181,19 +181,37 @@ void VEKSyncProgressDialog::advance(qint64 size, qint64 totalSize)
         ui->progressBar->setValue(int(value));
 }
 
-void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path, Remember &remember,
+bool VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path, Remember &remember,
                                             qint64 totalSize)
 {
     qint64 size = 0;
     bool folder = false;
     bool nonEmptyFolder = false;
     try {
-        // Read only: a save, which reads the vault too, never holds it up.
-        VEKItemTryLocker *locker = vault->getItem(path, false, VEKItem::LockTimeout, false);
+        // Read only: a save, which reads the vault too, never holds it up. Tried once: a copy
+        // into the folder holds it for a while, and the window goes on meanwhile.
+        VEKItemTryLocker *locker = nullptr;
+        try {
+            if (!path.isEmpty())
+                locker = vault->lockPath(VEKVault::belowVault(path), false, 0, false);
+        } catch (const VEKException &e) {
+            if (e.code() != VEKException::ItemLocked)
+                throw;
+            if (lookBusySince < 0) {
+                VEKLOG(VEKLogger::Debug) << "a deletion question waits for its item to be free";
+                lookBusySince = VEKClock::elapsed();
+            }
+            if (VEKClock::elapsed() - lookBusySince < VEKItem::LockTimeout)
+                return false;
+            VEKLOG(VEKLogger::Warning) << "Lock timeout: a deletion question gave up waiting for its item";
+            lookBusySince = -1;
+            throw;
+        }
+        lookBusySince = -1;
         if (!locker) {
             // Gone meanwhile: nothing to ask about.
             vault->emitItemSyncProgress(tr("Skipped %1: it is no longer in the vault").arg(path));
-            return;
+            return true;
         }
         VEKItem *item = locker->getItem();
         size = item->getFileSize_imp();
@@ -206,7 +224,7 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
         releaseItemLocker(locker);
     } catch (const VEKException &e) {
         vault->emitItemSyncProgress(tr("Skipped %1: %2").arg(path, VEKException::messageFor(e.result())));
-        return;
+        return true;
     }
     if (nonEmptyFolder) {
         // Something below it stays, so the folder stays too.
@@ -214,11 +232,11 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
         vault->emitItemSyncProgress(tr("Kept folder %1 in the vault: it is not empty").arg(path));
         emit deletionSettled(path, true, false);
         advance(size, totalSize);
-        return;
+        return true;
     }
     const Answer answer = ask(path, FromVault, folder, remember);
     if (answer == Unanswered)
-        return;
+        return true;
     if (answer == Delete) {
         // The answer costs what the delete costs: one whose folder a save holds is made once
         // the save lets go, and the next question comes meanwhile.
@@ -235,6 +253,7 @@ void VEKSyncProgressDialog::removeFromVault(VEKVault *vault, const QString &path
         emit deletionSettled(path, true, false);
     }
     advance(size, totalSize);
+    return true;
 }
 
 VEKSyncProgressDialog::Removal VEKSyncProgressDialog::removeVaultItem(VEKVault *vault, const QString &path)
@@ -265,26 +284,30 @@ void VEKSyncProgressDialog::retryPending()
     if (retrying)
         return;
     retrying = true;
-    for (auto it = pending.begin(); it != pending.end() && !stopped;) {
-        const Pending waiting = *it;
+    // By index: the removal's loop may take more answers, which append to the list.
+    for (std::size_t i = 0; i < pending.size() && !stopped;) {
+        const Pending waiting = pending[i];
         Removal result = removeVaultItem(waiting.vault, waiting.path);
         // The removal's loop may have stopped the dialog, and the stop dropped the list.
         if (stopped)
             break;
         if (result == Removal::Busy) {
             if (VEKClock::elapsed() - waiting.since < VEKItem::LockTimeout) {
-                ++it;
+                ++i;
                 continue;
             }
             VEKLOG(VEKLogger::Warning) << "Lock timeout: a deletion gave up waiting for its folder";
             result = Removal::Failed;
         }
         removed(waiting.vault, waiting.path, result);
-        it = pending.erase(it);
+        pending.erase(pending.begin() + std::ptrdiff_t(i));
     }
     retrying = false;
     if (pending.empty() || stopped) {
         retryTimer.stop();
+        proceed();
+    } else if (lookBusySince >= 0) {
+        // The next question waits for its item, not for these.
         proceed();
     }
 }
@@ -361,7 +384,12 @@ void VEKSyncProgressDialog::proceed()
                     asking = false;
                     return;
                 }
-                removeFromVault(report.vault, path, report.vaultAnswers, report.totalSize);
+                if (!removeFromVault(report.vault, path, report.vaultAnswers, report.totalSize)) {
+                    // Asked once the item is free; the retries come from the timer.
+                    retryTimer.start();
+                    asking = false;
+                    return;
+                }
             } else {
                 removeFromDisk(report.vault, report.fromDisk.at(report.next - inVault), report.diskAnswers,
                                report.totalSize);
@@ -371,6 +399,7 @@ void VEKSyncProgressDialog::proceed()
         if (stopped) {
             pending.clear();
             retryTimer.stop();
+            lookBusySince = -1;
         } else if (!pending.empty()) {
             // The report ends once its deletions are made.
             asking = false;

@@ -96,7 +96,8 @@ private:
     void proceed();
     void endReport(const Report &report);
     bool pendingBelow(const QString &folder) const;
-    void removeFromVault(VEKVault *vault, const QString &path, Remember &remember, qint64 totalSize);
+    // False while the item is in use (a copy into its folder): it is looked at again later.
+    [[nodiscard]] bool removeFromVault(VEKVault *vault, const QString &path, Remember &remember, qint64 totalSize);
     void removeFromDisk(VEKVault *vault, const QString &path, Remember &remember, qint64 totalSize);
     Removal removeVaultItem(VEKVault *vault, const QString &path);
     void removed(VEKVault *vault, const QString &path, Removal result);
@@ -115,6 +116,7 @@ private:
     std::deque<Pending> pending;
     bool retrying = false;
     QTimer retryTimer;
+    qint64 lookBusySince = -1; // VEKClock: the next vault item to ask about has been in use since
 };
 
 #endif // VEKSYNCPROGRESSDIALOG_H

@@ -106,6 +106,7 @@ struct VEKFileWatcher::Outcome
     QUuid newId;       // a put-back's new item
     QUuid newVaultId;  // and the vault it went into
     bool gone = false; // the item has left its vault
+    bool skipped = false; // not looked for: it was noted left
     bool seen = false;
     struct stat read = {}; // the copy as the run found it
 };
@@ -319,6 +320,7 @@ void VEKFileWatcher::startStore(const QString &path, Watch &watch)
         } else if (left) {
             outcome.itemPath = itemPath;
             outcome.gone = true;
+            outcome.skipped = true;
         } else {
             outcome = storeCopy(shared, path, id, vaultId, itemPath);
         }
@@ -356,7 +358,10 @@ void VEKFileWatcher::storeFinished(const QString &path)
                 it->vaultId = outcome.newVaultId;
             it->left = false;
         }
-        if (outcome.gone) {
+        if (outcome.skipped && !it->left) {
+            // Its leave was undone while the run went: the change goes into the item after all.
+            it->again = true;
+        } else if (outcome.gone) {
             // The change stays in the copy until it is put back or discarded.
             it->orphan = true;
             gone = !std::exchange(it->told, true);
@@ -676,12 +681,28 @@ QStringList VEKFileWatcher::noteLeaving(const QStringList &copyPaths)
         auto it = m_watches.find(path);
         if (it == m_watches.end())
             continue;
+        if (!it->left) {
+            it->leaving = true;
+            it->orphanBefore = it->orphan;
+        }
         it->left = true;
         it->orphan = true;
         if (!std::exchange(it->told, true))
             untold << path;
     }
     return untold;
+}
+
+void VEKFileWatcher::noteStayed()
+{
+    for (auto it = m_watches.begin(); it != m_watches.end(); ++it) {
+        if (!std::exchange(it->leaving, false))
+            continue;
+        // Told stays: a leave tried again does not tell the user twice.
+        it->left = false;
+        it->orphan = it->orphanBefore;
+        storeChanges(it.key());
+    }
 }
 
 QStringList VEKFileWatcher::orphanedCopies() const
@@ -736,9 +757,21 @@ bool VEKFileWatcher::beforeItemsLeave(const QList<VEKItem *> &items)
         return true;
     bool stored = true;
     const QList<VEKFileWatcher *> watchers = liveWatchers();
+    // The leave before this one has been decided: only this one can still be undone.
+    for (VEKFileWatcher *watcher : watchers) {
+        for (Watch &watch : watcher->m_watches)
+            watch.leaving = false;
+    }
     for (VEKFileWatcher *watcher : watchers) {
         if (stored && watcher->hasCopies())
             emit watcher->itemsLeaving(items, &stored);
     }
     return stored;
+}
+
+void VEKFileWatcher::itemsStayed()
+{
+    const QList<VEKFileWatcher *> watchers = liveWatchers();
+    for (VEKFileWatcher *watcher : watchers)
+        watcher->noteStayed();
 }

@@ -76,6 +76,9 @@ public:
     // holds the file and its vault, so the items must stay. GUI thread; the caller holds no
     // lock on the items.
     [[nodiscard]] static bool beforeItemsLeave(const QList<VEKItem *> &items);
+    // The items of the last beforeItemsLeave stay after all (their removal failed, a restore
+    // was undone): their opened copies store into them again, a change saved meanwhile too.
+    static void itemsStayed();
     bool hasCopies() const { return !m_watches.isEmpty(); }
 
     // The watched copies of the items with these ids: files, or every file of a vault.
@@ -84,6 +87,8 @@ public:
     // for a put-back and never go into an item of the same id (a restore brings such items
     // back). Gives those whose user was not told before.
     QStringList noteLeaving(const QStringList &copyPaths);
+    // The leave noted last did not happen: its copies are as before it.
+    void noteStayed();
     // Copies whose item was found gone from its vault while the copy holds changes that are in
     // no vault.
     QStringList orphanedCopies() const;
@@ -127,6 +132,8 @@ private:
         bool orphan = false;   // its item is gone (a run found it so, or it left)
         bool left = false;     // its item left the vault: changes wait for a put-back
         bool told = false;     // the user knows that the copy outlives its item
+        bool leaving = false;  // marked left by the leave under way, which may yet fail
+        bool orphanBefore = false; // as it was before that leave
         int missingRounds = 0;
         VEKClockTimer *retry = nullptr; // the wait for a copy that is gone
         bool storing = false;           // a run is on the pool
