@@ -12,6 +12,9 @@
 #include "vekmessagebox.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QtConcurrent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +65,19 @@ void folderWait(const QString &)
         onFolderWait();
 }
 
+// The next exchange of two folders off the GUI thread stops there until the test lets it go.
+std::atomic_bool holdExchange{false};
+QSemaphore exchangeReached;
+QSemaphore exchangeGo;
+int holdNextExchange(Backup::FolderStep step, const QString &, const QString &)
+{
+    if (step == Backup::ExchangeStep && QThread::currentThread() != qApp->thread() && holdExchange.exchange(false)) {
+        exchangeReached.release();
+        exchangeGo.acquire();
+    }
+    return 0;
+}
+
 int exchangeCount = 0;
 int failSecondExchange(Backup::FolderStep step, const QString &, const QString &)
 {
@@ -91,6 +107,10 @@ private slots:
     void swapEndsAfterItsWait_data();
     void swapEndsAfterItsWait();
     void putBackEndsAfterItsWait();
+    void latePutBackTouchesOnlyItsVault_data();
+    void latePutBackTouchesOnlyItsVault();
+    void vaultOutOfTheTreeWhileItsFolderMoves_data();
+    void vaultOutOfTheTreeWhileItsFolderMoves();
     void lateSwapIsSerialisedWithTheNextRestore();
     void pendingSwapSettledWithTheVaultClosed();
     void swapRefusedLeavesTheVaultOpen_data();
@@ -121,6 +141,7 @@ private:
     bool restoreAndWait();
     // The vault objects of the tree on the vault folder.
     QList<VEKVault *> vaultsOnTheFolder() const;
+    static VEKFileSystem *root() { return VEKFileSystem::getInstance(); }
 
     QTemporaryDir m_dir;
     const VEKKey m_key = seededKey(1);
@@ -622,6 +643,144 @@ void TestRestoreWizard::putBackEndsAfterItsWait()
     QCOMPARE(folderBytes(vaultFolder()), before);
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
+}
+
+void TestRestoreWizard::latePutBackTouchesOnlyItsVault_data()
+{
+    QTest::addColumn<bool>("undoFails");
+    QTest::newRow("put back") << false;
+    QTest::newRow("putting back fails") << true;
+}
+
+void TestRestoreWizard::latePutBackTouchesOnlyItsVault()
+{
+    QFETCH(bool, undoFails);
+    // The restored index is cut short: its load fails after the swap, and the put-back is late.
+    const QString backupIndex = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")) + QStringLiteral("/index.dat");
+    const QByteArray index = readAll(backupIndex);
+    QVERIFY(QFile::remove(backupIndex));
+    QVERIFY(writeAll(backupIndex, index.left(index.size() - 40)));
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    QCOMPARE(root->getVaultList().size(), 1);
+    exchangeCount = 0;
+    if (undoFails)
+        Backup::setFolderHook(&failSecondExchange);
+    LateStep late;
+    late.what = QStringLiteral("Putting the vault back");
+    openWizard();
+    m_wizard->setRunner(late.runner());
+    chooseVault(1);
+    chooseBackup(0);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    QCOMPARE(askedTexts().size(), 1);
+
+    // Another vault joins the drive's list meanwhile.
+    VEKFileSystemEntry other;
+    other.id = QUuid::createUuid();
+    other.name = QStringLiteral("Other");
+    other.path = QStringLiteral("Other");
+    other.key = seededKey(3);
+    root->getVaultList().append(other);
+    QVERIFY(late.pending);
+    QCOMPARE(late.pending(), undoFails ? int(Backup::UndoFailed) : int(Backup::Ok));
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
+    const QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    // The vault's own entry is back in its place with its key, the other one kept: either way
+    // the drive's list loses nothing.
+    QCOMPARE(root->getVaultList().size(), 2);
+    QCOMPARE(root->getVaultList().at(0).id, m_id);
+    QVERIFY(root->getVaultList().at(0).key == m_key);
+    QCOMPARE(root->getVaultList().at(1).id, other.id);
+    if (undoFails) {
+        // The folder holds the restored copy: no vault object opens it, and the user learns where
+        // the earlier content lies, which is there.
+        const QString left = driveFolder() + QStringLiteral("/.Vault.restore");
+        QVERIFY2(told.first().contains(QStringLiteral("could not be undone"))
+                     && told.first().contains(QDir::toNativeSeparators(left)),
+                 qPrintable(told.first()));
+        QCOMPARE(vaultsOnTheFolder().size(), 0);
+        QCOMPARE(folderBytes(left), before);
+        return;
+    }
+    QVERIFY2(told.first().contains(QStringLiteral("as it was before")), qPrintable(told.first()));
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QVERIFY(vaultsOnTheFolder().first()->getKey() == m_key);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+}
+
+void TestRestoreWizard::vaultOutOfTheTreeWhileItsFolderMoves_data()
+{
+    QTest::addColumn<bool>("earlierSwap");
+    // This restore's swap, given up on while it renames the folders.
+    QTest::newRow("swap") << false;
+    // The settle of an earlier swap with the vault closed, given up on likewise.
+    QTest::newRow("settle of an earlier swap") << true;
+}
+
+void TestRestoreWizard::vaultOutOfTheTreeWhileItsFolderMoves()
+{
+    QFETCH(bool, earlierSwap);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    if (earlierSwap) {
+        m_vault->unload();
+        VaultRestore earlier;
+        QString staging;
+        QCOMPARE(earlier.stageRestore(backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")), vaultFolder(), m_key,
+                                      sessionKey(), QByteArray(), 0, staging),
+                 0);
+        QCOMPARE(earlier.commitRestore(vaultFolder(), staging), 0);
+        QCOMPARE(m_vault->load(), 0);
+    }
+    const QString step = earlierSwap ? QStringLiteral("Settling an earlier restore")
+                                     : QStringLiteral("Putting the restored vault in place");
+    exchangeReached.acquire(exchangeReached.available());
+    exchangeGo.acquire(exchangeGo.available());
+    holdExchange = true;
+    Backup::setFolderHook(&holdNextExchange);
+    QFuture<int> task;
+    const auto letGo = qScopeGuard([&task] {
+        holdExchange = false;
+        exchangeGo.release();
+        task.waitForFinished();
+    });
+    openWizard();
+    // The wizard gives up on the step once it stands at the exchange, the vault unloaded.
+    m_wizard->setRunner([&task, step](const QString &what, RestoreWizard::Work work) -> std::optional<int> {
+        const std::atomic_bool stop{false};
+        if (what != step)
+            return work(stop);
+        task = QtConcurrent::run([work] {
+            const std::atomic_bool late{false};
+            return work(late);
+        });
+        exchangeReached.tryAcquire(1, 30000);
+        return std::nullopt;
+    });
+    chooseVault(1);
+    chooseBackup(0);
+    QVERIFY(restoreAndWait());
+    QVERIFY(!task.isFinished());
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
+    // Nothing can load the vault and save it over what the step puts in place.
+    QCOMPARE(vaultsOnTheFolder().size(), 0);
+    QVERIFY(root()->getVaultList().size() == 1);
+
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    exchangeGo.release();
+    QTRY_VERIFY_WITH_TIMEOUT(task.isFinished(), 30000);
+    QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
+    const QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("was undone")), qPrintable(told.first()));
+    // Then it is back, unloaded, on its own content.
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QVERIFY(!vaultsOnTheFolder().first()->isLoaded());
+    QVERIFY(vaultsOnTheFolder().first()->getKey() == m_key);
+    QCOMPARE(folderBytes(vaultFolder()), before);
 }
 
 void TestRestoreWizard::lateSwapIsSerialisedWithTheNextRestore()
