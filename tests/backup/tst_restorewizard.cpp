@@ -3,6 +3,7 @@
 #include "vaultrestore.h"
 #include "askedboxes.h"
 #include "backupvault.h"
+#include "heldfolderexchange.h"
 #include "pausedpool.h"
 #include "processvalues.h"
 #include "restorewizard.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QtConcurrent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,19 +63,6 @@ void folderWait(const QString &)
 {
     if (onFolderWait)
         onFolderWait();
-}
-
-// The next exchange of two folders off the GUI thread stops there until the test lets it go.
-std::atomic_bool holdExchange{false};
-QSemaphore exchangeReached;
-QSemaphore exchangeGo;
-int holdNextExchange(Backup::FolderStep step, const QString &, const QString &)
-{
-    if (step == Backup::ExchangeStep && QThread::currentThread() != qApp->thread() && holdExchange.exchange(false)) {
-        exchangeReached.release();
-        exchangeGo.acquire();
-    }
-    return 0;
 }
 
 int exchangeCount = 0;
@@ -737,19 +724,15 @@ void TestRestoreWizard::vaultOutOfTheTreeWhileItsFolderMoves()
     }
     const QString step = earlierSwap ? QStringLiteral("Settling an earlier restore")
                                      : QStringLiteral("Putting the restored vault in place");
-    exchangeReached.acquire(exchangeReached.available());
-    exchangeGo.acquire(exchangeGo.available());
-    holdExchange = true;
-    Backup::setFolderHook(&holdNextExchange);
+    HeldFolderExchange held;
     QFuture<int> task;
-    const auto letGo = qScopeGuard([&task] {
-        holdExchange = false;
-        exchangeGo.release();
+    const auto letGo = qScopeGuard([&task, &held] {
+        held.release();
         task.waitForFinished();
     });
     openWizard();
     // The wizard gives up on the step once it stands at the exchange, the vault unloaded.
-    m_wizard->setRunner([&task, step](const QString &what, RestoreWizard::Work work) -> std::optional<int> {
+    m_wizard->setRunner([&task, &held, step](const QString &what, RestoreWizard::Work work) -> std::optional<int> {
         const std::atomic_bool stop{false};
         if (what != step)
             return work(stop);
@@ -757,20 +740,20 @@ void TestRestoreWizard::vaultOutOfTheTreeWhileItsFolderMoves()
             const std::atomic_bool late{false};
             return work(late);
         });
-        exchangeReached.tryAcquire(1, 30000);
+        held.waitUntilReached(30000);
         return std::nullopt;
     });
     chooseVault(1);
     chooseBackup(0);
     QVERIFY(restoreAndWait());
-    QVERIFY(!task.isFinished());
+    QVERIFY(held.reached() && !task.isFinished());
     QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
     // Nothing can load the vault and save it over what the step puts in place.
     QCOMPARE(vaultsOnTheFolder().size(), 0);
     QVERIFY(root()->getVaultList().size() == 1);
 
     VEKMessageBox::pushAnswer(QMessageBox::Ok);
-    exchangeGo.release();
+    held.release();
     QTRY_VERIFY_WITH_TIMEOUT(task.isFinished(), 30000);
     QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
     const QStringList told = askedTexts();

@@ -780,7 +780,14 @@ void RestoreWizard::swapIn()
     }
     if (vault) {
         root->detachChild(replaced.name);
-        root->removeVaultItem(replaced.name);
+        // Its own entry, by id: another entry may carry the same name.
+        VEKFileSystemEntryList &list = root->getVaultList();
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).id == vaultId) {
+                list.removeAt(i);
+                break;
+            }
+        }
         replaced.present = true;
     }
     // A stop (the lock) during the swap: the restore has not ended, so the old vault comes back.
