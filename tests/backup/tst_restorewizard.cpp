@@ -99,6 +99,7 @@ private slots:
     void vaultOutOfTheTreeWhileItsFolderMoves_data();
     void vaultOutOfTheTreeWhileItsFolderMoves();
     void lateSwapIsSerialisedWithTheNextRestore();
+    void restoreWaitsForALateTreeStep();
     void pendingSwapSettledWithTheVaultClosed();
     void swapRefusedLeavesTheVaultOpen_data();
     void swapRefusedLeavesTheVaultOpen();
@@ -820,6 +821,49 @@ void TestRestoreWizard::lateSwapIsSerialisedWithTheNextRestore()
     VaultRestore::waitForSettle(vaultFolder());
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
+}
+
+void TestRestoreWizard::restoreWaitsForALateTreeStep()
+{
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    LateStep late;
+    late.what = QStringLiteral("Putting the restored vault in place");
+    openWizard();
+    // The window keeps the tree step of work past its wait until it has settled.
+    std::function<void()> treeStep;
+    QString told;
+    m_wizard->setLateHandler([&treeStep, &told](const std::function<void()> &step, const QString &text) {
+        treeStep = step;
+        told = text;
+    });
+    const auto runStep = qScopeGuard([&treeStep] {
+        if (treeStep)
+            std::exchange(treeStep, nullptr)();
+    });
+    m_wizard->setRunner(late.runner());
+    chooseVault(1);
+    chooseBackup(0);
+    QVERIFY(restoreAndWait());
+    QVERIFY(late.pending);
+    QCOMPARE(std::exchange(late.pending, nullptr)(), int(Backup::Ok));
+    QTRY_VERIFY(treeStep);
+    QVERIFY2(told.contains(QStringLiteral("was undone")), qPrintable(told));
+
+    // Until it has run, no restore moves the vault.
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    click("btnRestore");
+    QStringList asked = askedTexts();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("still ending")), qPrintable(asked.first()));
+    QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
+    QCOMPARE(folderBytes(vaultFolder()), before);
+
+    std::exchange(treeStep, nullptr)();
+    m_wizard->setRunner(nullptr);
+    QVERIFY(restoreAndWait());
+    QCOMPARE(page(), int(RestoreWizard::DonePage));
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
+    QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
 }
 
 void TestRestoreWizard::pendingSwapSettledWithTheVaultClosed()
