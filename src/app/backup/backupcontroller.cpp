@@ -226,7 +226,20 @@ void BackupController::restoreVault()
                                                                      const QString &told) {
         if (!window)
             return;
-        window->commands().defer(window, treeStep, RunningCommands::AfterStop);
+        window->commands().defer(
+            window,
+            [window, treeStep] {
+                treeStep();
+                // The views let go of a vault that left the tree; a locked window shows only the
+                // list of vaults.
+                if (!window)
+                    return;
+                if (window->isLocked())
+                    window->showContainer(VEKFileSystem::getInstance());
+                else
+                    window->fileSystemChanged(VEKFileSystem::getInstance());
+            },
+            RunningCommands::AfterStop);
         if (!told.isEmpty())
             window->commands().defer(window, [window, told] {
                 if (window)

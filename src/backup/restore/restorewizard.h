@@ -54,9 +54,9 @@ public:
     // when stop is set.
     using Work = std::function<int(const std::atomic_bool &stop)>;
     // Runs work off the GUI thread and waits for it, bounded (what names it for the user): its
-    // result, or nothing when the wait ran out; the work was then told to stop, goes on as one
-    // of the window's running commands, and the user was told. The window hands in its one
-    // wait. Without one the work runs in place.
+    // result, or nothing when the wait ran out; the work was then told to stop and goes on as
+    // one of the window's running commands (the wizard tells the user through the timeout
+    // notice). The window hands in its one wait. Without one the work runs in place.
     using Runner = std::function<std::optional<int>(const QString &what, Work work)>;
     // Takes over work still running when the wizard goes, so the window waits for it.
     using Adopter = std::function<void(const QString &what, const QFuture<int> &task)>;
