@@ -2286,6 +2286,10 @@ Function: %3 condition %4</source>
         <source>Settling an earlier restore</source>
         <translation>جارٍ تسوية عملية استعادة سابقة</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>لا تزال عملية استعادة سابقة قيد الانتهاء. أغلق المعالج وابدأ هذه الاستعادة مرة أخرى بعد قليل.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2282,6 +2282,10 @@ Funktion: %3, Bedingung %4</translation>
         <source>Settling an earlier restore</source>
         <translation>Frühere Wiederherstellung wird abgeschlossen</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>Eine frühere Wiederherstellung wird noch abgeschlossen. Schließen Sie den Assistenten und starten Sie diese Wiederherstellung gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2282,6 +2282,10 @@ Función: %3, condición %4</translation>
         <source>Settling an earlier restore</source>
         <translation>Resolviendo una restauración anterior</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>Una restauración anterior aún está terminando. Cierre el asistente y vuelva a iniciar esta restauración en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2282,6 +2282,10 @@ Fonction&#xa0;: %3, condition %4</translation>
         <source>Settling an earlier restore</source>
         <translation>Finalisation d&apos;une restauration précédente</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>Une restauration précédente est encore en train de se terminer. Fermez l’assistant et relancez cette restauration dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2282,6 +2282,10 @@ Funzione: %3, condizione %4</translation>
         <source>Settling an earlier restore</source>
         <translation>Completamento di un ripristino precedente</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>Un ripristino precedente non è ancora terminato. Chiudi la procedura guidata e avvia di nuovo questo ripristino tra qualche istante.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

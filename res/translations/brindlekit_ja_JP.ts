@@ -2281,6 +2281,10 @@ Function: %3 condition %4</source>
         <source>Settling an earlier restore</source>
         <translation>以前の復元を処理しています</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>以前の復元がまだ終了処理中です。ウィザードを閉じ、しばらくしてからこの復元をもう一度開始してください。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

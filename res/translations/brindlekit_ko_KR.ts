@@ -2281,6 +2281,10 @@ Function: %3 condition %4</source>
         <source>Settling an earlier restore</source>
         <translation>이전 복원을 정리하는 중</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>이전 복원이 아직 끝나는 중입니다. 마법사를 닫고 잠시 후 이 복원을 다시 시작하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2282,6 +2282,10 @@ Functie: %3 voorwaarde %4</translation>
         <source>Settling an earlier restore</source>
         <translation>Een eerdere terugzetbewerking afhandelen</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>Een eerdere terugzetting wordt nog afgerond. Sluit de wizard en start deze terugzetting zo dadelijk opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2282,6 +2282,10 @@ Função: %3, condição %4</translation>
         <source>Settling an earlier restore</source>
         <translation>A resolver um restauro anterior</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>Um restauro anterior ainda está a terminar. Feche o assistente e inicie este restauro novamente daqui a pouco.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

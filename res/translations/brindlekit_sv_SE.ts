@@ -2282,6 +2282,10 @@ Funktion: %3 villkor %4</translation>
         <source>Settling an earlier restore</source>
         <translation>Slutför en tidigare återställning</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>En tidigare återställning håller fortfarande på att avslutas. Stäng guiden och starta den här återställningen igen om en stund.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

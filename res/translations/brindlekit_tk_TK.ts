@@ -2281,6 +2281,10 @@ Dosya adı: %1 (%2)
         <source>Settling an earlier restore</source>
         <translation>Önceki bir geri yükleme sonuçlandırılıyor</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>Önceki bir geri yükleme hâlâ sona eriyor. Sihirbazı kapatın ve bu geri yüklemeyi birazdan yeniden başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2281,6 +2281,10 @@ Function: %3 condition %4</source>
         <source>Settling an earlier restore</source>
         <translation>正在处理之前的一次还原</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>之前的一次还原仍在结束中。请关闭向导，稍后再重新开始此次还原。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

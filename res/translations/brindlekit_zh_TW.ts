@@ -2281,6 +2281,10 @@ Function: %3 condition %4</source>
         <source>Settling an earlier restore</source>
         <translation>正在處理先前的一次還原</translation>
     </message>
+    <message>
+        <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
+        <translation>先前的一次還原仍在結束中。請關閉精靈，稍後再重新開始這次還原。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

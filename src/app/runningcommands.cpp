@@ -56,15 +56,15 @@ GuiWait::Result RunningCommands::waitForBackground(const QString &what, int boun
     });
 }
 
-void RunningCommands::defer(QObject *context, const std::function<void()> &command)
+void RunningCommands::defer(QObject *context, const std::function<void()> &command, DeferPolicy policy)
 {
-    m_deferred.append({QPointer<QObject>(context), command});
+    m_deferred.append({QPointer<QObject>(context), Deferred{command, policy}});
     emit commandDeferred();
 }
 
-QList<std::function<void()>> RunningCommands::takeDeferred()
+QList<RunningCommands::Deferred> RunningCommands::takeDeferred()
 {
-    QList<std::function<void()>> commands;
+    QList<Deferred> commands;
     for (const auto &entry : std::exchange(m_deferred, {})) {
         if (entry.first)
             commands << entry.second;

@@ -68,10 +68,18 @@ public:
                                   const std::function<void(int result)> &lateResult = {});
 
     // A second command asked for while the window is busy: it runs once the window has
-    // settled (after a stop request, which drops it when the window locked or closes).
-    void defer(QObject *context, const std::function<void()> &command);
+    // settled (after a stop request, which drops it when the window locked or closes). A step
+    // that must happen whatever the stop did (it puts the vault tree in step with the disk)
+    // runs then too, AfterStop.
+    enum DeferPolicy { DropOnStop, AfterStop };
+    void defer(QObject *context, const std::function<void()> &command, DeferPolicy policy = DropOnStop);
+    struct Deferred
+    {
+        std::function<void()> command;
+        DeferPolicy policy = DropOnStop;
+    };
     // The deferred commands, oldest first; the window takes them when it settles.
-    QList<std::function<void()>> takeDeferred();
+    QList<Deferred> takeDeferred();
 
 signals:
     // A command joined the registry.
@@ -88,7 +96,7 @@ private:
     void adoptWatched(const QString &what, QFutureWatcherBase *watcher, const std::function<bool()> &finished);
 
     QList<RunningCommand *> m_commands;
-    QList<QPair<QPointer<QObject>, std::function<void()>>> m_deferred;
+    QList<QPair<QPointer<QObject>, Deferred>> m_deferred;
     QList<std::shared_ptr<RunningCommand>> m_adopted;
 };
 

@@ -3,6 +3,7 @@
 // running restore.
 #include "backup.h"
 #include "dialogdriver.h"
+#include "heldfolderexchange.h"
 #include "guiwait.h"
 #include "pausedpool.h"
 #include "runningcommands.h"
@@ -36,6 +37,8 @@ private slots:
     void refusals();
     void lockDuringRestoreRollsBack();
     void keyCheckPastItsBound();
+    void swapEndingAsItsWaitRunsOutIsNotCalledLate();
+    void latePutBackDuringTheLock();
 
 private:
     QAction *action(const char *name) const { return m_fixture->window->findChild<QAction *>(QLatin1String(name)); }
@@ -43,6 +46,21 @@ private:
     {
         return QDir(backupPath + QLatin1Char('/') + vault->getId().toString())
             .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    // The work vault backed up, then changed; its folder's bytes after the change.
+    QMap<QString, QByteArray> backUpWork(bool cutIndex);
+    // Picks the work vault's backup in the wizard: it stands at the confirmation.
+    static void chooseBackup(RestoreWizard *wizard, const QUuid &id);
+    static VEKVault *vaultWithId(const QUuid &id)
+    {
+        VEKFileSystem *root = VEKFileSystem::getInstance();
+        for (VEKItem *child : root->getChildren()) {
+            auto *vault = qobject_cast<VEKVault *>(child);
+            if (vault && vault->getId() == id)
+                return vault;
+        }
+        return nullptr;
     }
 
     std::unique_ptr<VaultWindow> m_fixture;
@@ -283,6 +301,170 @@ void TestBackupCommands::keyCheckPastItsBound()
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().text, QStringLiteral("The drive did not answer in time; the work goes on in the background."));
     QTRY_VERIFY_WITH_TIMEOUT(!window.commands().running().contains(what), 20000);
+}
+
+QMap<QString, QByteArray> TestBackupCommands::backUpWork(bool cutIndex)
+{
+    VEKVault *work = m_fixture->work;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    if (work->saveVaultVersion() != 0)
+        return {};
+    root->addVaultItem(m_fixture->home);
+    root->addVaultItem(work);
+    const QString backup = backupPath + QLatin1Char('/') + work->getId().toString() + QStringLiteral("/2026-04-01_00-00-00");
+    Backup engine;
+    if (engine.folderToFolder(work->getPhysicalPath(), backup, work->getName(), 1, work->getKey()) != 0)
+        return {};
+    if (cutIndex) {
+        // An index that opens with the key but is cut short: the restored vault does not load.
+        const QByteArray index = readAll(backup + QStringLiteral("/index.dat"));
+        if (!QFile::remove(backup + QStringLiteral("/index.dat"))
+            || !writeAll(backup + QStringLiteral("/index.dat"), index.left(index.size() - 40)))
+            return {};
+    }
+    work->addFile()->setName(QStringLiteral("later.txt"));
+    if (work->save() != 0)
+        return {};
+    return folderBytes(work->getPhysicalPath());
+}
+
+void TestBackupCommands::chooseBackup(RestoreWizard *wizard, const QUuid &id)
+{
+    auto *vaults = wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"));
+    vaults->setCurrentIndex(vaults->findData(id));
+    DialogDriver::click(wizard, QStringLiteral("btnIntroNext"));
+    auto *tree = wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    emit tree->itemClicked(tree->topLevelItem(0), 0);
+    DialogDriver::click(wizard, QStringLiteral("btnRestoreSelectedItem"));
+    QCOMPARE(wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(),
+             int(RestoreWizard::ConfirmPage));
+}
+
+void TestBackupCommands::swapEndingAsItsWaitRunsOutIsNotCalledLate()
+{
+    VEKVault *work = m_fixture->work;
+    const QUuid id = work->getId();
+    const QString folder = work->getPhysicalPath();
+    QVERIFY(!backUpWork(false).isEmpty());
+
+    // The swap's wait runs out while the swap stands at its exchange; the swap ends before the
+    // wizard has decided who takes it on, as it would while a box is open.
+    const QString what = QStringLiteral("Putting the restored vault in place");
+    HeldFolderExchange held;
+    bool ranOut = false;
+    QTimer runOut;
+    runOut.setInterval(0);
+    connect(&runOut, &QTimer::timeout, [&] {
+        if (!ranOut && held.reached() && GuiWait::waitingFor().contains(what)) {
+            ranOut = true;
+            VEKClock::advance(GuiWait::DefaultBound);
+        }
+    });
+    runOut.start();
+    QObject watch;
+    bool ended = false;
+    GuiWait::addObserver(&watch, [&](bool waiting) {
+        if (!waiting && ranOut && !ended) {
+            ended = true;
+            held.release();
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        }
+    });
+    int pageAfter = -1;
+    QStringList told;
+    DialogDriver driver(QStringLiteral("RestoreWizard"), [&](QWidget *dialog) {
+        auto *wizard = static_cast<RestoreWizard *>(dialog);
+        chooseBackup(wizard, id);
+        QSignalSpy restoreEnded(wizard, &RestoreWizard::restoreEnded);
+        DialogDriver::click(wizard, QStringLiteral("btnRestore"));
+        QVERIFY(restoreEnded.count() > 0 || restoreEnded.wait(30000));
+        pageAfter = wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex();
+        for (const VEKMessageBox::Asked &asked : VEKMessageBox::takeAsked())
+            told << asked.text;
+        DialogDriver::click(wizard, QStringLiteral("btnClose"));
+    });
+    USER_TRIGGER(action("actionRestore_Vault"));
+    runOut.stop();
+    QVERIFY(driver.wasRun());
+    QVERIFY(ranOut && ended);
+    // It counts as on time: the restore went on, and nobody was told the drive did not answer.
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
+    QCOMPARE(pageAfter, int(RestoreWizard::DonePage));
+    VEKVault *restored = vaultWithId(id);
+    QVERIFY(restored && restored->isLoaded());
+    QCOMPARE(restored->getPhysicalPath(), folder);
+    QVERIFY(restored->childByName(QStringLiteral("a.txt")));
+    QVERIFY(!restored->childByName(QStringLiteral("later.txt")));
+}
+
+void TestBackupCommands::latePutBackDuringTheLock()
+{
+    MainWindow &window = *m_fixture->window;
+    VEKVault *work = m_fixture->work;
+    const QUuid id = work->getId();
+    const QString folder = work->getPhysicalPath();
+    const VEKKey key = work->getKey();
+    const QMap<QString, QByteArray> before = backUpWork(true);
+    QVERIFY(!before.isEmpty());
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    const VEKFileSystemEntryList list = root->getVaultList();
+
+    // The restored vault does not load; its put-back (the second exchange) outlives its wait.
+    const QString what = QStringLiteral("Putting the vault back");
+    HeldFolderExchange held(2);
+    bool ranOut = false;
+    QTimer runOut;
+    runOut.setInterval(0);
+    connect(&runOut, &QTimer::timeout, [&] {
+        if (!ranOut && held.reached() && GuiWait::waitingFor().contains(what)) {
+            ranOut = true;
+            VEKClock::advance(GuiWait::DefaultBound);
+        }
+    });
+    runOut.start();
+    DialogDriver driver(QStringLiteral("RestoreWizard"), [&](QWidget *dialog) {
+        auto *wizard = static_cast<RestoreWizard *>(dialog);
+        chooseBackup(wizard, id);
+        QSignalSpy restoreEnded(wizard, &RestoreWizard::restoreEnded);
+        DialogDriver::click(wizard, QStringLiteral("btnRestore"));
+        QVERIFY(restoreEnded.count() > 0 || restoreEnded.wait(30000));
+        wizard->reject();
+    });
+    USER_TRIGGER(action("actionRestore_Vault"));
+    runOut.stop();
+    QVERIFY(driver.wasRun());
+    QVERIFY(ranOut);
+    QVERIFY(window.commands().running().contains(what));
+    // The wizard's own report and the timeout.
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 2);
+
+    // The lock waits for the put-back; it ends while the lock stops the work.
+    QObject watch;
+    QStringList waitsAtEnd;
+    GuiWait::addObserver(&watch, [&](bool waiting) {
+        if (waiting && waitsAtEnd.isEmpty() && GuiWait::waitingFor().contains(QStringLiteral("Stopping the running commands..."))) {
+            waitsAtEnd = GuiWait::waitingFor();
+            held.release();
+        }
+    });
+    USER_TRIGGER(action("actionLock"));
+    QVERIFY(!waitsAtEnd.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(window.isLocked(), 20000);
+    // Nothing of it ran inside the lock's wait.
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+    // The old vault comes back once the lock is done: its entry in the drive's list where it
+    // was, the object on its folder unloaded with its key. The report is dropped with the lock
+    // (it is in the log).
+    QTRY_VERIFY_WITH_TIMEOUT(root->getVaultList() == list, 20000);
+    VEKVault *back = vaultWithId(id);
+    QVERIFY(back);
+    QCOMPARE(back->getPhysicalPath(), folder);
+    QVERIFY(!back->isLoaded());
+    QVERIFY(back->getKey() == key);
+    QCOMPARE(folderBytes(folder), before);
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
 }
 
 QTEST_MAIN(TestBackupCommands)

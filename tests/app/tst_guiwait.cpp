@@ -356,8 +356,8 @@ void TestGuiWait::deferredCommands()
     commands.defer(this, [&ran] { ran << "second"; });
     delete gone;
     QCOMPARE(deferred.count(), 3);
-    for (const auto &command : commands.takeDeferred())
-        command();
+    for (const auto &entry : commands.takeDeferred())
+        entry.command();
     QCOMPARE(ran, (QStringList{"first", "second"}));
     QVERIFY(commands.takeDeferred().isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "vaultrestore.h"
 #include "askedboxes.h"
 #include "backupvault.h"
+#include "heldfolderexchange.h"
 #include "pausedpool.h"
 #include "processvalues.h"
 #include "restorewizard.h"
@@ -13,6 +14,8 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScopeGuard>
+#include <QtConcurrent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,7 +96,12 @@ private slots:
     void swapEndsAfterItsWait_data();
     void swapEndsAfterItsWait();
     void putBackEndsAfterItsWait();
+    void latePutBackTouchesOnlyItsVault_data();
+    void latePutBackTouchesOnlyItsVault();
+    void vaultOutOfTheTreeWhileItsFolderMoves_data();
+    void vaultOutOfTheTreeWhileItsFolderMoves();
     void lateSwapIsSerialisedWithTheNextRestore();
+    void restoreWaitsForALateTreeStep();
     void pendingSwapSettledWithTheVaultClosed();
     void swapRefusedLeavesTheVaultOpen_data();
     void swapRefusedLeavesTheVaultOpen();
@@ -123,6 +131,7 @@ private:
     bool restoreAndWait();
     // The vault objects of the tree on the vault folder.
     QList<VEKVault *> vaultsOnTheFolder() const;
+    static VEKFileSystem *root() { return VEKFileSystem::getInstance(); }
 
     QTemporaryDir m_dir;
     const VEKKey m_key = seededKey(1);
@@ -671,6 +680,140 @@ void TestRestoreWizard::putBackEndsAfterItsWait()
              QStringList({ "Vault" }));
 }
 
+void TestRestoreWizard::latePutBackTouchesOnlyItsVault_data()
+{
+    QTest::addColumn<bool>("undoFails");
+    QTest::newRow("put back") << false;
+    QTest::newRow("putting back fails") << true;
+}
+
+void TestRestoreWizard::latePutBackTouchesOnlyItsVault()
+{
+    QFETCH(bool, undoFails);
+    // The restored index is cut short: its load fails after the swap, and the put-back is late.
+    const QString backupIndex = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")) + QStringLiteral("/index.dat");
+    const QByteArray index = readAll(backupIndex);
+    QVERIFY(QFile::remove(backupIndex));
+    QVERIFY(writeAll(backupIndex, index.left(index.size() - 40)));
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    QCOMPARE(root->getVaultList().size(), 1);
+    exchangeCount = 0;
+    if (undoFails)
+        Backup::setFolderHook(&failSecondExchange);
+    LateStep late;
+    late.what = QStringLiteral("Putting the vault back");
+    openWizard();
+    m_wizard->setRunner(late.runner());
+    chooseVault(1);
+    chooseBackup(0);
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QVERIFY(restoreAndWait());
+    QCOMPARE(askedTexts().size(), 1);
+
+    // Another vault joins the drive's list meanwhile.
+    VEKFileSystemEntry other;
+    other.id = QUuid::createUuid();
+    other.name = QStringLiteral("Other");
+    other.path = QStringLiteral("Other");
+    other.key = seededKey(3);
+    root->getVaultList().append(other);
+    QVERIFY(late.pending);
+    QCOMPARE(late.pending(), undoFails ? int(Backup::UndoFailed) : int(Backup::Ok));
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
+    const QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    // The vault's own entry is back in its place with its key, the other one kept: either way
+    // the drive's list loses nothing.
+    QCOMPARE(root->getVaultList().size(), 2);
+    QCOMPARE(root->getVaultList().at(0).id, m_id);
+    QVERIFY(root->getVaultList().at(0).key == m_key);
+    QCOMPARE(root->getVaultList().at(1).id, other.id);
+    if (undoFails) {
+        // The folder holds the restored copy: no vault object opens it, and the user learns where
+        // the earlier content lies, which is there.
+        const QString left = driveFolder() + QStringLiteral("/.Vault.restore");
+        QVERIFY2(told.first().contains(QStringLiteral("could not be undone"))
+                     && told.first().contains(QDir::toNativeSeparators(left)),
+                 qPrintable(told.first()));
+        QCOMPARE(vaultsOnTheFolder().size(), 0);
+        QCOMPARE(folderBytes(left), before);
+        return;
+    }
+    QVERIFY2(told.first().contains(QStringLiteral("as it was before")), qPrintable(told.first()));
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QVERIFY(vaultsOnTheFolder().first()->getKey() == m_key);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+}
+
+void TestRestoreWizard::vaultOutOfTheTreeWhileItsFolderMoves_data()
+{
+    QTest::addColumn<bool>("earlierSwap");
+    // This restore's swap, given up on while it renames the folders.
+    QTest::newRow("swap") << false;
+    // The settle of an earlier swap with the vault closed, given up on likewise.
+    QTest::newRow("settle of an earlier swap") << true;
+}
+
+void TestRestoreWizard::vaultOutOfTheTreeWhileItsFolderMoves()
+{
+    QFETCH(bool, earlierSwap);
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    if (earlierSwap) {
+        m_vault->unload();
+        VaultRestore earlier;
+        QString staging;
+        QCOMPARE(earlier.stageRestore(backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")), vaultFolder(), m_key,
+                                      sessionKey(), QByteArray(), 0, staging),
+                 0);
+        QCOMPARE(earlier.commitRestore(vaultFolder(), staging), 0);
+        QCOMPARE(m_vault->load(), 0);
+    }
+    const QString step = earlierSwap ? QStringLiteral("Settling an earlier restore")
+                                     : QStringLiteral("Putting the restored vault in place");
+    HeldFolderExchange held;
+    QFuture<int> task;
+    const auto letGo = qScopeGuard([&task, &held] {
+        held.release();
+        task.waitForFinished();
+    });
+    openWizard();
+    // The wizard gives up on the step once it stands at the exchange, the vault unloaded.
+    m_wizard->setRunner([&task, &held, step](const QString &what, RestoreWizard::Work work) -> std::optional<int> {
+        const std::atomic_bool stop{false};
+        if (what != step)
+            return work(stop);
+        task = QtConcurrent::run([work] {
+            const std::atomic_bool late{false};
+            return work(late);
+        });
+        held.waitUntilReached(30000);
+        return std::nullopt;
+    });
+    chooseVault(1);
+    chooseBackup(0);
+    QVERIFY(restoreAndWait());
+    QVERIFY(held.reached() && !task.isFinished());
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
+    // Nothing can load the vault and save it over what the step puts in place.
+    QCOMPARE(vaultsOnTheFolder().size(), 0);
+    QVERIFY(root()->getVaultList().size() == 1);
+
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    held.release();
+    QTRY_VERIFY_WITH_TIMEOUT(task.isFinished(), 30000);
+    QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
+    const QStringList told = askedTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("was undone")), qPrintable(told.first()));
+    // Then it is back, unloaded, on its own content.
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QVERIFY(!vaultsOnTheFolder().first()->isLoaded());
+    QVERIFY(vaultsOnTheFolder().first()->getKey() == m_key);
+    QCOMPARE(folderBytes(vaultFolder()), before);
+}
+
 void TestRestoreWizard::lateSwapIsSerialisedWithTheNextRestore()
 {
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
@@ -725,6 +868,49 @@ void TestRestoreWizard::lateSwapIsSerialisedWithTheNextRestore()
     VaultRestore::waitForSettle(vaultFolder());
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
+}
+
+void TestRestoreWizard::restoreWaitsForALateTreeStep()
+{
+    const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
+    LateStep late;
+    late.what = QStringLiteral("Putting the restored vault in place");
+    openWizard();
+    // The window keeps the tree step of work past its wait until it has settled.
+    std::function<void()> treeStep;
+    QString told;
+    m_wizard->setLateHandler([&treeStep, &told](const std::function<void()> &step, const QString &text) {
+        treeStep = step;
+        told = text;
+    });
+    const auto runStep = qScopeGuard([&treeStep] {
+        if (treeStep)
+            std::exchange(treeStep, nullptr)();
+    });
+    m_wizard->setRunner(late.runner());
+    chooseVault(1);
+    chooseBackup(0);
+    QVERIFY(restoreAndWait());
+    QVERIFY(late.pending);
+    QCOMPARE(std::exchange(late.pending, nullptr)(), int(Backup::Ok));
+    QTRY_VERIFY(treeStep);
+    QVERIFY2(told.contains(QStringLiteral("was undone")), qPrintable(told));
+
+    // Until it has run, no restore moves the vault.
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    click("btnRestore");
+    QStringList asked = askedTexts();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("still ending")), qPrintable(asked.first()));
+    QCOMPARE(page(), int(RestoreWizard::ConfirmPage));
+    QCOMPARE(folderBytes(vaultFolder()), before);
+
+    std::exchange(treeStep, nullptr)();
+    m_wizard->setRunner(nullptr);
+    QVERIFY(restoreAndWait());
+    QCOMPARE(page(), int(RestoreWizard::DonePage));
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
+    QCOMPARE(vaultItems(vaultFolder(), m_key), m_backupTime);
 }
 
 void TestRestoreWizard::pendingSwapSettledWithTheVaultClosed()

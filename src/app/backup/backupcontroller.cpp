@@ -213,7 +213,39 @@ void BackupController::restoreVault()
     QPointer<RestoreWizard> wizard = new RestoreWizard(m_window, m_window->isPellmorDevice());
     wizard->setCopyInProgress(m_window->copyInProgress);
     wizard->setVaultListPath(m_window->settingsPath + QStringLiteral("/filesystem.dat"));
-    wizard->setRunner([this](const QString &what, RestoreWizard::Work work) { return runBounded(what, std::move(work)); });
+    wizard->setRunner([this](const QString &what, RestoreWizard::Work work) {
+        return m_window->commands().runBounded(what, std::move(work));
+    });
+    // Told once the wizard has settled who takes the work on: work that ended meanwhile counts
+    // as on time and nothing is said.
+    wizard->setTimeoutNotice([this] { warn(MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut)); });
+    // Work past its wait acts once the window has settled, never inside another wait or a stop:
+    // the tree step always (it puts back what the disk holds, after a lock too), the report
+    // only when the window did not lock or close meanwhile.
+    wizard->setLateHandler([window = QPointer<MainWindow>(m_window)](const std::function<void()> &treeStep,
+                                                                     const QString &told) {
+        if (!window)
+            return;
+        window->commands().defer(
+            window,
+            [window, treeStep] {
+                treeStep();
+                // The views let go of a vault that left the tree; a locked window shows only the
+                // list of vaults.
+                if (!window)
+                    return;
+                if (window->isLocked())
+                    window->showContainer(VEKFileSystem::getInstance());
+                else
+                    window->fileSystemChanged(VEKFileSystem::getInstance());
+            },
+            RunningCommands::AfterStop);
+        if (!told.isEmpty())
+            window->commands().defer(window, [window, told] {
+                if (window)
+                    window->okMessage(QMessageBox::Warning, told);
+            });
+    });
     wizard->setAdopter([commands = QPointer<RunningCommands>(&m_window->commands())](const QString &what,
                                                                                       const QFuture<int> &task) {
         if (commands)
@@ -240,16 +272,6 @@ void BackupController::restoreVault()
     if (wizard->exec() == 0)
         VEKLOG(VEKLogger::Debug) << "Finished restore wizard";
     m_window->setVaultDragDrop(true);
-}
-
-// The restore wizard's short steps on the pool behind one bounded wait. Past the bound the work
-// is told to stop and becomes one of the running commands, so the lock waits for it.
-std::optional<int> BackupController::runBounded(const QString &what, RestoreWizard::Work work)
-{
-    const std::optional<int> result = m_window->commands().runBounded(what, std::move(work));
-    if (!result)
-        warn(MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
-    return result;
 }
 
 void BackupController::restoreItem()

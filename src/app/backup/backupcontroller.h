@@ -43,7 +43,6 @@ private:
     VEKVault *vaultToBackUp();
     QProgressDialog *showProgress(Backup *engine);
     void waitForCopy(const QFuture<int> &future, Backup *engine, const QString &name);
-    std::optional<int> runBounded(const QString &what, RestoreWizard::Work work);
     void inform(const QString &text);
     void warn(const QString &text);
     // The bytes still to come of a running backup stop moving for this long: it counts as hung.

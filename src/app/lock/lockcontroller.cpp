@@ -114,11 +114,12 @@ void LockController::settle()
         m_pendingStop = StopRequest::Quit;
     else if (request == StopRequest::Lock)
         lock();
-    const QList<std::function<void()>> deferred = w.runningCommands->takeDeferred();
-    if (request != StopRequest::None || w.isLocked() || w.windowClosing || w.terminationRequested)
-        return;
-    for (const std::function<void()> &command : deferred)
-        command();
+    const QList<RunningCommands::Deferred> deferred = w.runningCommands->takeDeferred();
+    const bool stopped = request != StopRequest::None || w.isLocked() || w.windowClosing || w.terminationRequested;
+    for (const RunningCommands::Deferred &entry : deferred) {
+        if (!stopped || entry.policy == RunningCommands::AfterStop)
+            entry.command();
+    }
 }
 
 void LockController::idleTimeout()

@@ -42,6 +42,12 @@ QString lateOutcome(const QString &name, const QString &vaultFolder, bool undone
         .arg(name, QDir::toNativeSeparators(left.isEmpty() ? QFileInfo(vaultFolder).absolutePath() : left));
 }
 
+QString lateTreeText()
+{
+    return RestoreWizard::tr("An earlier restore is still ending. Close the wizard and start this restore again in "
+                             "a moment.");
+}
+
 QString productTitle()
 {
     return QCoreApplication::applicationName() + QChar(0x2122);
@@ -440,6 +446,10 @@ void RestoreWizard::on_btnRestore_clicked()
                                "process."));
         return;
     }
+    if (lateTreePending()) {
+        VEKMessageBox::show(this, QMessageBox::Warning, windowTitle(), lateTreeText());
+        return;
+    }
     doneBytes = 0;
     replaced = Replaced();
     restoredVault = nullptr;
@@ -536,6 +546,10 @@ void RestoreWizard::stagingFinished()
 void RestoreWizard::settleWithVaultClosed()
 {
     settledClosed = true;
+    if (lateTreePending()) {
+        finishWithError(lateTreeText());
+        return;
+    }
     if (scanStopper && !scanStopper(vaultId)) {
         finishWithError(tr("The synchronisation of the vault %1 did not stop in time.").arg(vaultName));
         return;
@@ -551,11 +565,18 @@ void RestoreWizard::settleWithVaultClosed()
     }
     replaced = Replaced();
     replaced.name = vault->getName();
+    replaced.folder = vault->getPhysicalPath();
+    replaced.cipherId = vault->getCipherType();
+    replaced.key = vault->getKey();
     replaced.wasLoaded = vault->isLoaded();
     const QString target = vaultFolder;
     const QString name = vaultName;
     const auto left = std::make_shared<QString>();
     const auto unloadError = std::make_shared<QString>();
+    const auto released = std::make_shared<std::atomic_bool>(false);
+    const auto takenOut = std::make_shared<bool>(false);
+    // Stopped after the unload, before anything moved.
+    constexpr int Stopped = -2;
     const auto told = [name, left](int settled) {
         if (settled == VaultRestore::PutBack || settled == VaultRestore::Settled)
             return tr("An earlier restore of the vault %1 was cut short. It was undone: the vault is as it was "
@@ -565,20 +586,42 @@ void RestoreWizard::settleWithVaultClosed()
                   "content lies in %2.")
             .arg(name, QDir::toNativeSeparators(*left));
     };
+    // Past its wait the vault is out of the tree while its folder may move; it comes back,
+    // unloaded, once the settle has ended.
+    const Replaced lateOld = replaced;
+    const QUuid id = vaultId;
     const std::optional<int> settled = runHandedOff(
         tr("Settling an earlier restore"),
-        [vault, target, left, unloadError](const std::atomic_bool &) {
+        [vault, target, left, unloadError, released](const std::atomic_bool &stop) {
             try {
                 vault->unload();
             } catch (const VEKException &e) {
                 *unloadError = e.message();
                 return -1;
             }
+            *released = true;
+            if (stop)
+                return Stopped;
             return VaultRestore::settleRestore(target, VaultRestore::VaultClosed, left.get());
         },
-        told);
+        [told](int settled) { return settled < 0 ? QString() : told(settled); },
+        [lateOld, id, takenOut] {
+            if (*takenOut)
+                returnToTree(lateOld, id, true);
+        },
+        [this, vault, released, takenOut] { takeOutWhileMoved(vault, *released, *takenOut); });
     if (!settled) {
         finishWithError(QString(), false);
+        return;
+    }
+    if (*settled == Stopped) {
+        failure.clear();
+        emit fileSystemChanged(VEKFileSystem::getInstance());
+        if (replaced.wasLoaded) {
+            reloadOld(vault);
+            return;
+        }
+        finishWithError(QString());
         return;
     }
     if (*settled < 0) {
@@ -604,6 +647,12 @@ void RestoreWizard::swapIn()
         VaultRestore::settleRestoreLater(vaultFolder);
         staging.clear();
         finishWithError(tr("The synchronisation of the vault %1 did not stop in time.").arg(vaultName));
+        return;
+    }
+    if (lateTreePending()) {
+        VaultRestore::settleRestoreLater(vaultFolder);
+        staging.clear();
+        finishWithError(lateTreeText());
         return;
     }
     VEKFileSystem *root = VEKFileSystem::getInstance();
@@ -643,17 +692,30 @@ void RestoreWizard::swapIn()
     const QString staged = staging;
     const auto unloadError = std::make_shared<QString>();
     const QString swappedName = vaultName;
+    const auto released = std::make_shared<std::atomic_bool>(false);
+    const auto takenOut = std::make_shared<bool>(false);
+    const auto backInPlace = std::make_shared<std::atomic_bool>(false);
     // Nobody takes over a swap that ends after the wizard gave up on it: it is undone.
-    const auto lateSwap = [engine, target, staged, name = swappedName](int result) {
+    const auto lateSwap = [engine, target, staged, name = swappedName, backInPlace](int result) {
         bool undone = result != Backup::UndoFailed;
         if (result == Backup::Ok)
             undone = engine->undoRestore(target, staged) == Backup::Ok;
         if (undone)
             VaultRestore::settleRestore(target, VaultRestore::VaultMayBeOpen);
+        *backInPlace = undone && VaultRestore::holdsItsOwnContent(target);
         return lateOutcome(name, target, undone, engine->leftContent());
     };
+    // Past its wait the vault is out of the tree while its folder moves. It comes back, unloaded,
+    // on its own content; else it stays on the drive's list only, and the next unlock settles
+    // the swap.
+    const Replaced lateOld = replaced;
+    const QUuid id = vaultId;
+    const auto lateTree = [lateOld, id, takenOut, backInPlace] {
+        if (*takenOut && *backInPlace)
+            returnToTree(lateOld, id, true);
+    };
     const std::optional<int> swapped = runHandedOff(
-        tr("Putting the restored vault in place"), [engine, vault, target, staged, unloadError](const std::atomic_bool &stop) {
+        tr("Putting the restored vault in place"), [engine, vault, target, staged, unloadError, released](const std::atomic_bool &stop) {
             if (vault) {
                 try {
                     vault->unload();
@@ -663,6 +725,9 @@ void RestoreWizard::swapIn()
                     return int(Backup::CopyFailed);
                 }
             }
+            // The object is not used again: the wizard may take it out of the tree. Whatever it
+            // sees released after the stop was set stops here.
+            *released = true;
             if (stop) {
                 VaultRestore::settleRestore(target, VaultRestore::VaultClosed);
                 return int(Backup::Cancelled);
@@ -676,10 +741,10 @@ void RestoreWizard::swapIn()
             }
             return result;
         },
-        lateSwap);
+        lateSwap, lateTree, [this, vault, released, takenOut] { takeOutWhileMoved(vault, *released, *takenOut); });
     if (!swapped) {
         // It ends in the background, putting back what it moved, and says so; the vault stays
-        // in the list.
+        // in the drive's list.
         staging.clear();
         failureAsBefore = false;
         finishWithError(QString());
@@ -716,7 +781,14 @@ void RestoreWizard::swapIn()
     }
     if (vault) {
         root->detachChild(replaced.name);
-        root->removeVaultItem(replaced.name);
+        // Its own entry, by id: another entry may carry the same name.
+        VEKFileSystemEntryList &list = root->getVaultList();
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).id == vaultId) {
+                list.removeAt(i);
+                break;
+            }
+        }
         replaced.present = true;
     }
     // A stop (the lock) during the swap: the restore has not ended, so the old vault comes back.
@@ -833,24 +905,27 @@ void RestoreWizard::rollback(const QString &message)
         const QString target = vaultFolder;
         const QString staged = staging;
         const QString name = replaced.present ? replaced.name : vaultName;
-        const auto latePutBack = [engine, swapped, target, name](int result) {
+        const auto lateInPlace = std::make_shared<std::atomic_bool>(false);
+        const auto latePutBack = [engine, swapped, target, name, lateInPlace](int result) {
             const bool undone = result == Backup::Ok;
             if (undone && swapped)
                 VaultRestore::settleRestore(target, VaultRestore::VaultMayBeOpen);
+            *lateInPlace = undone && VaultRestore::holdsItsOwnContent(target);
             return lateOutcome(name, target, undone, engine->leftContent());
         };
         // Past its wait the restored vault stays the one object on the folder until the put-back
-        // has ended; then the old vault takes its place.
+        // has ended; then the old vault takes its place on its own content. When the put-back
+        // failed it stays on the drive's list only: the next unlock settles the swap, and the
+        // user learns where its content lies.
         const QPointer<VEKVault> lateRestored = restored;
         const Replaced lateReplaced = replaced;
-        const auto lateTree = [lateRestored, lateReplaced]() {
+        const QUuid id = vaultId;
+        const auto lateTree = [lateRestored, lateReplaced, id, lateInPlace]() {
             VEKFileSystem *root = VEKFileSystem::getInstance();
             if (lateRestored && root->getChildren().contains(lateRestored.data()))
                 root->detachChild(lateRestored->getName());
-            if (lateReplaced.present) {
-                root->addVault(lateReplaced.name, lateReplaced.folder, lateReplaced.cipherId, lateReplaced.key);
-                root->getVaultList() = lateReplaced.list;
-            }
+            if (lateReplaced.present)
+                returnToTree(lateReplaced, id, *lateInPlace);
         };
         const std::optional<int> undone = runHandedOff(
             tr("Putting the vault back"),
@@ -899,7 +974,7 @@ void RestoreWizard::rollback(const QString &message)
     }
     try {
         VEKVault *old = root->addVault(replaced.name, replaced.folder, replaced.cipherId, replaced.key);
-        root->getVaultList() = replaced.list;
+        returnToTree(replaced, vaultId, false);
         replaced.present = false;
         if (backInPlace && old->readVaultVersion() == 0 && replaced.wasLoaded) {
             reloadOld(old);
@@ -957,6 +1032,14 @@ void RestoreWizard::stop()
 
 std::optional<int> RestoreWizard::runWork(const QString &what, Work work)
 {
+    const std::optional<int> result = runOnce(what, std::move(work));
+    if (!result && timeoutNotice)
+        timeoutNotice();
+    return result;
+}
+
+std::optional<int> RestoreWizard::runOnce(const QString &what, Work work)
+{
     if (runner)
         return runner(what, std::move(work));
     const std::atomic_bool stop{false};
@@ -967,7 +1050,8 @@ std::optional<int> RestoreWizard::runWork(const QString &what, Work work)
     }
 }
 
-std::optional<int> RestoreWizard::runHandedOff(const QString &what, Work work, LateEnd lateEnd, LateTree lateTree)
+std::optional<int> RestoreWizard::runHandedOff(const QString &what, Work work, LateEnd lateEnd, LateTree lateTree,
+                                               const std::function<void()> &givenUp)
 {
     // Who comes second, the work ending or the wizard giving up, learns so from the first.
     enum { Waiting, Delivered, GivenUp };
@@ -979,10 +1063,11 @@ std::optional<int> RestoreWizard::runHandedOff(const QString &what, Work work, L
     const auto handoff = std::make_shared<Handoff>();
     const QPointer<QWidget> window = parentWidget();
     const QString title = windowTitle();
+    const LateHandler handler = lateHandler;
     // A later restore of the folder waits until this work and what it leaves have ended.
     const auto hold = VaultRestore::holdFolder(vaultFolder);
     const std::optional<int> result =
-        runWork(what, [work, lateEnd, lateTree, handoff, window, title, hold](const std::atomic_bool &stop) {
+        runOnce(what, [work, lateEnd, lateTree, handoff, window, title, handler, hold](const std::atomic_bool &stop) {
             int ended = 0;
             try {
                 ended = work(stop);
@@ -995,19 +1080,30 @@ std::optional<int> RestoreWizard::runHandedOff(const QString &what, Work work, L
                 hold->release();
                 return ended;
             }
+            // Counted before the hold goes: a restore that waited for it finds the step pending.
+            if (lateTree)
+                ++lateTreeSteps;
             const QString told = lateEnd(ended);
             hold->release();
             VEKLOG(VEKLogger::Info).noquote() << "restore work ended after its wait:" << told;
             QMetaObject::invokeMethod(
                 qApp,
-                [window, title, told, lateTree]() {
-                    if (lateTree) {
+                [window, title, told, lateTree, handler]() {
+                    const std::function<void()> treeStep = [lateTree]() {
+                        if (!lateTree)
+                            return;
+                        --lateTreeSteps;
                         try {
                             lateTree();
                         } catch (const VEKException &e) {
                             VEKLOG(VEKLogger::Error) << "cannot put the vault tree in step:" << e.message();
                         }
+                    };
+                    if (handler) {
+                        handler(treeStep, told);
+                        return;
                     }
+                    treeStep();
                     if (!told.isEmpty())
                         VEKMessageBox::show(window, QMessageBox::Warning, title, told);
                 },
@@ -1016,10 +1112,69 @@ std::optional<int> RestoreWizard::runHandedOff(const QString &what, Work work, L
         });
     if (result)
         return result;
+    // Decided before the user hears of the wait: work that ended until here counts as on time.
     int waiting = Waiting;
-    if (handoff->state.compare_exchange_strong(waiting, GivenUp))
-        return std::nullopt;
-    return handoff->result;
+    if (!handoff->state.compare_exchange_strong(waiting, GivenUp))
+        return handoff->result;
+    if (givenUp)
+        givenUp();
+    if (timeoutNotice)
+        timeoutNotice();
+    return std::nullopt;
+}
+
+bool RestoreWizard::lateTreePending()
+{
+    if (lateTreeSteps == 0)
+        return false;
+    VEKLOG(VEKLogger::Info) << "a tree step of an earlier restore has not run yet";
+    return true;
+}
+
+void RestoreWizard::takeOutWhileMoved(VEKVault *vault, const std::atomic_bool &released, bool &takenOut)
+{
+    // Not released: the work saw the stop and moves nothing.
+    if (!vault || !released)
+        return;
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    if (!root->getChildren().contains(vault))
+        return;
+    try {
+        root->detachChild(vault->getName());
+        takenOut = true;
+    } catch (const VEKException &e) {
+        VEKLOG(VEKLogger::Error) << "cannot take the vault out of the tree:" << e.message();
+        return;
+    }
+    emit fileSystemChanged(root);
+}
+
+void RestoreWizard::returnToTree(const Replaced &old, const QUuid &id, bool withItem)
+{
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    if (old.position >= 0 && old.position < old.list.size()) {
+        VEKFileSystemEntryList &list = root->getVaultList();
+        const VEKFileSystemEntry entry = old.list.at(old.position);
+        int at = -1;
+        for (int i = 0; i < list.size() && at < 0; ++i) {
+            if (list.at(i).id == id)
+                at = i;
+        }
+        if (at >= 0)
+            list[at] = entry;
+        else
+            list.insert(qMin(old.position, list.size()), entry);
+    }
+    if (!withItem)
+        return;
+    for (VEKItem *child : root->getChildren()) {
+        auto *vault = qobject_cast<VEKVault *>(child);
+        if (vault && (vault->getId() == id || vault->getPhysicalPath() == old.folder))
+            return;
+    }
+    VEKVault *back = root->addVault(old.name, old.folder, old.cipherId, old.key);
+    if (back->readVaultVersion() != 0)
+        VEKLOG(VEKLogger::Error) << "cannot read the version file of the vault put back";
 }
 
 int RestoreWizard::percent() const

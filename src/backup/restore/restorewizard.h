@@ -54,14 +54,21 @@ public:
     // when stop is set.
     using Work = std::function<int(const std::atomic_bool &stop)>;
     // Runs work off the GUI thread and waits for it, bounded (what names it for the user): its
-    // result, or nothing when the wait ran out; the work was then told to stop, goes on as one
-    // of the window's running commands, and the user was told. The window hands in its one
-    // wait. Without one the work runs in place.
+    // result, or nothing when the wait ran out; the work was then told to stop and goes on as
+    // one of the window's running commands (the wizard tells the user through the timeout
+    // notice). The window hands in its one wait. Without one the work runs in place.
     using Runner = std::function<std::optional<int>(const QString &what, Work work)>;
     // Takes over work still running when the wizard goes, so the window waits for it.
     using Adopter = std::function<void(const QString &what, const QFuture<int> &task)>;
     // Stops the vault's synchronisation scans before it is replaced, bounded.
     using ScanStopper = std::function<bool(const QUuid &vaultId)>;
+    // Tells the user that a wait ran out and the work goes on in the background.
+    using TimeoutNotice = std::function<void()>;
+    // Hears, on the GUI thread, the end of a swap or put-back that outlived its wait: treeStep
+    // puts the vault tree in step with the disk and must run once the window is neither
+    // waiting nor stopping, after a lock or close too; told (empty: nothing) is the user's
+    // report, which a lock or close may drop. Without one both run at the next event.
+    using LateHandler = std::function<void(const std::function<void()> &treeStep, const QString &told)>;
 
     RestoreWizard(QWidget *parent, bool readOnlyDevice);
     ~RestoreWizard() override;
@@ -69,6 +76,8 @@ public:
     void setRunner(const Runner &value) { runner = value; }
     void setAdopter(const Adopter &value) { adopter = value; }
     void setScanStopper(const ScanStopper &value) { scanStopper = value; }
+    void setTimeoutNotice(const TimeoutNotice &value) { timeoutNotice = value; }
+    void setLateHandler(const LateHandler &value) { lateHandler = value; }
 
     void setCopyInProgress(bool value) { copyInProgress = value; }
     void fillVaultList();
@@ -149,14 +158,26 @@ private:
     void finishWithError(const QString &message, bool asBefore = true);
     void endRestore();
     int percent() const;
+    // The runner's result; the user is told when its wait ran out.
     std::optional<int> runWork(const QString &what, Work work);
+    std::optional<int> runOnce(const QString &what, Work work);
     // Work that may end after its wait ran out. When it ends after the wizard gave up on it,
     // lateEnd (on the worker) settles what it left and says what the user is told, and
-    // afterwards (on the GUI thread, when given) puts the vault tree in step; neither touches
-    // the wizard. When it ended just as the wait ran out, its result counts as on time.
+    // afterwards (through the late handler, when given) puts the vault tree in step; neither
+    // touches the wizard. When it ended before the wizard gave up, even as the wait ran out,
+    // its result counts as on time and nobody hears of the wait.
     using LateEnd = std::function<QString(int result)>;
     using LateTree = std::function<void()>;
-    std::optional<int> runHandedOff(const QString &what, Work work, LateEnd lateEnd, LateTree lateTree = {});
+    // givenUp runs once the wizard has given up on the work, before the user hears of the wait.
+    std::optional<int> runHandedOff(const QString &what, Work work, LateEnd lateEnd, LateTree lateTree = {},
+                                    const std::function<void()> &givenUp = {});
+    // The vault left the tree while work past its wait moves its folder, so that nothing loads
+    // and saves it meanwhile; released: the work no longer uses the vault object.
+    void takeOutWhileMoved(VEKVault *vault, const std::atomic_bool &released, bool &takenOut);
+    // What a swap replaced back in the tree, beside no other object on its folder, and its entry
+    // back in the drive's list in place of any entry with its id; the rest of the list as it is.
+    struct Replaced;
+    static void returnToTree(const Replaced &old, const QUuid &id, bool withItem);
     void reloadOld(VEKVault *vault);
 
     qint64 totalBytes = 1; // -1 while the running restore has not measured the backup yet
@@ -178,6 +199,12 @@ private:
     Runner runner;
     Adopter adopter;
     ScanStopper scanStopper;
+    TimeoutNotice timeoutNotice;
+    LateHandler lateHandler;
+    // Work past its wait that has ended and whose tree step has not run yet: no restore moves a
+    // vault meanwhile, or that step would act on a tree it does not know.
+    static inline std::atomic_int lateTreeSteps{0};
+    bool lateTreePending();
     std::shared_ptr<RowQueue> rowQueue;
     QTimer rowTimer;
     std::function<QString(QWidget *)> cloudSecret;
