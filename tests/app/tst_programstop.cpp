@@ -79,16 +79,21 @@ private slots:
         lockora.start("unshare", {"--mount", "--propagation", "private", program, "-d"});
         QVERIFY(lockora.waitForStarted());
 
-        // "Logging enabled" comes first; it is answered with Return.
+        // "Logging enabled" comes first, before the main window: the one window of the program's
+        // title. It is answered with Return; the login page then has the password field's focus.
         const QString title = QStringLiteral("Lockora\u2122");
-        QVERIFY(pressKeys(title, {"Return"}));
+        const QString box = waitForWindow(title);
+        QVERIFY2(!box.isEmpty(), "the logging box did not show");
+        QVERIFY(pressKeys(box, {"Return"}));
         QVERIFY2(waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
-        QVERIFY(logIn(lockora, title));
+        const QString window = waitForWindow(title, {box});
+        QVERIFY2(!window.isEmpty(), "the main window did not show");
+        QVERIFY(pressKeys(window, {"p", "w", "Return"}));
+        QVERIFY(waitForOutput(lockora, m_output, {"Logon succesful.", "Incorrect password entered"}));
+        QVERIFY2(!m_output.contains("Incorrect password entered"), "the login page did not take the password as typed");
 
         // Add, as the user clicks it (the window stands at the top left of a screen without a
         // window manager), then the file's path typed into the picker.
-        const QString window = visibleWindows(title).value(0);
-        QVERIFY(!window.isEmpty());
         QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--window", window, "538", "81", "click", "1"}), 0);
         const QString pickerTitle = title + " - Select Files to Encrypt";
         QStringList pickers;
@@ -129,29 +134,6 @@ private slots:
     }
 
 private:
-    // The password typed into the login page; a try the field did not take (the window was
-    // not ready for keys) is told in a box, closed, and made again.
-    bool logIn(QProcess &process, const QString &title)
-    {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const int failed = m_output.count("Incorrect password entered");
-            if (!pressKeys(title, {"ctrl+a", "p", "w", "Return"}))
-                return false;
-            while (!m_output.contains("Logon succesful.") && m_output.count("Incorrect password entered") == failed) {
-                if (!process.waitForReadyRead(30000))
-                    return false;
-                m_output += QString::fromUtf8(process.readAll());
-            }
-            if (m_output.contains("Logon succesful."))
-                return true;
-            if (!pressKeys(title, {"Return"}))
-                return false;
-            if (!waitFor([&] { return visibleWindows(title).size() == 1; }))
-                return false;
-        }
-        return false;
-    }
-
     QString m_output;
 };
 

@@ -38,8 +38,11 @@ private slots:
         lockora.start(program, {"-d", "-dd"});
         QVERIFY(lockora.waitForStarted());
 
-        // "Logging enabled" comes first; it is answered as a user would, with Return.
-        QVERIFY(BuiltProgram::pressKeys("Lockora\u2122", {"Return"}));
+        // "Logging enabled" comes first, the one window of the program's title; it is answered as
+        // a user would, with Return.
+        const QString box = BuiltProgram::waitForWindow("Lockora\u2122");
+        QVERIFY2(!box.isEmpty(), "the logging box did not show");
+        QVERIFY(BuiltProgram::pressKeys(box, {"Return"}));
         QVERIFY2(BuiltProgram::waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
         QVERIFY(QFile::exists(drive.filePath("Lockora Settings/lock")));
 

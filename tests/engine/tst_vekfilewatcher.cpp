@@ -28,6 +28,12 @@
 
 using Hollin::FileUtils;
 
+// A wait on the file system's own notice of a change. When its user has no inotify instance
+// left (every file watcher of every program of one user takes one), Qt polls once a second
+// instead: a notice then takes a second and more on a loaded machine, and QTRY's five seconds
+// leave too little room for it and the store behind it.
+constexpr int NoticeBound = 30000;
+
 // A real vault in a temporary folder; each test opens a vault file the way the main window
 // does (decrypt to the private folder, then watch) and edits the copy.
 class TestVEKFileWatcher : public QObject
@@ -146,7 +152,7 @@ void TestVEKFileWatcher::changedCopyIsStored()
     QSignalSpy errors(m_watcher.get(), &VEKFileWatcher::watchError);
     const QDateTime edited = file->getModified().addSecs(10);
     QVERIFY(writeFile(copy, "second draft, longer", edited));
-    QTRY_COMPARE(stored.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 1, NoticeBound);
     QCOMPARE(errors.count(), 0);
     QCOMPARE(vaultContent(file), QByteArray("second draft, longer"));
     QCOMPARE(file->getSize(), qint64(20));
@@ -155,7 +161,7 @@ void TestVEKFileWatcher::changedCopyIsStored()
 
     // Still watched: the next save arrives too.
     QVERIFY(writeFile(copy, "third", edited.addSecs(5)));
-    QTRY_COMPARE(stored.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 2, NoticeBound);
     QCOMPARE(vaultContent(file), QByteArray("third"));
 }
 
@@ -211,12 +217,12 @@ void TestVEKFileWatcher::saveByDeleteAndRenameIsFollowed()
     // A program that renames over the copy without removing it first.
     QVERIFY(writeFile(fresh, "newer sheet", file->getModified().addSecs(20)));
     QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(copy).constData()) == 0);
-    QTRY_COMPARE(stored.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 2, NoticeBound);
     QCOMPARE(vaultContent(file), QByteArray("newer sheet"));
 
     // The new file itself is watched now: a save in place arrives as well.
     QVERIFY(writeFile(copy, "edited in place", file->getModified().addSecs(20)));
-    QTRY_COMPARE(stored.count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 3, NoticeBound);
     QCOMPARE(vaultContent(file), QByteArray("edited in place"));
     QCOMPARE(errors.count(), 0);
 }
@@ -481,7 +487,7 @@ void TestVEKFileWatcher::watchBookkeeping()
     m_watcher->addFile(copy, second);
     QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
     QVERIFY(writeFile(copy, "one, edited", first->getModified().addSecs(10)));
-    QTRY_COMPARE(stored.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 1, NoticeBound);
     QCOMPARE(vaultContent(first), QByteArray("one, edited"));
     QCOMPARE(vaultContent(second), QByteArray("two"));
 
@@ -598,7 +604,7 @@ void TestVEKFileWatcher::logNamesNoItems()
     QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
     QSignalSpy errors(m_watcher.get(), &VEKFileWatcher::watchError);
     QVERIFY(writeFile(copy, "second", file->getModified().addSecs(10)));
-    QTRY_COMPARE(stored.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 1, NoticeBound);
 
     // A write-back that fails (its data file cannot be put in place), one whose item has left
     // the vault, and the cipher's own failures on files named after items.

@@ -9,10 +9,12 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 // The built program run by a test on a real X server: its log lines as they come (they also go
-// to its standard output), and its windows found and given keys with xdotool.
+// to its standard output), and its windows found and given keys with xdotool. The X server
+// runs without key repeat (xvfb-run -s -r), so a key held down by a slow xdotool stays one key.
 namespace BuiltProgram {
 
 // The program set up to run in a drive folder with file logging: its home and runtime folder
@@ -58,15 +60,23 @@ private:
     const QString &m_output;
 };
 
-// Reads the program's output into output until text is in it.
-inline bool waitForOutput(QProcess &process, QString &output, const QString &text)
+// Reads the program's output into output until one of the texts is in it.
+inline bool waitForOutput(QProcess &process, QString &output, const QStringList &texts)
 {
-    while (!output.contains(text)) {
+    const auto said = [&] {
+        return std::any_of(texts.begin(), texts.end(), [&](const QString &text) { return output.contains(text); });
+    };
+    while (!said()) {
         if (!process.waitForReadyRead(30000))
             return false;
         output += QString::fromUtf8(process.readAll());
     }
     return true;
+}
+
+inline bool waitForOutput(QProcess &process, QString &output, const QString &text)
+{
+    return waitForOutput(process, output, QStringList{text});
 }
 
 // Asks again until it holds, for bound milliseconds at most.
@@ -82,7 +92,21 @@ inline bool waitFor(const std::function<bool()> &holds, int bound = 30000)
     return true;
 }
 
-// The visible windows of that exact title (no pattern characters in it), oldest first.
+// xdotool run with those arguments, for 30 s at most; true when it did its work.
+inline bool xdotool(const QStringList &arguments)
+{
+    QProcess run;
+    run.start(QStringLiteral("xdotool"), arguments);
+    if (!run.waitForFinished(30000)) {
+        run.kill();
+        run.waitForFinished();
+        return false;
+    }
+    return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// The visible windows of that exact title (no pattern characters in it), in the server's
+// stacking order.
 inline QStringList visibleWindows(const QString &title)
 {
     QProcess search;
@@ -94,22 +118,29 @@ inline QStringList visibleWindows(const QString &title)
     return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// The keys pressed on the newest visible window of that title, once there is one. A box can
-// be replaced while it settles: keys sent to a window that went away fail, and the next
-// search finds the new one.
-inline bool pressKeys(const QString &title, const QStringList &keys)
+// The one visible window of that title once there is exactly one besides the ones closed
+// before (the server may still show a closed window for a moment); empty after the bound.
+inline QString waitForWindow(const QString &title, const QStringList &closed = {})
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        QStringList windows;
-        if (!waitFor([&] { return !(windows = visibleWindows(title)).isEmpty(); }))
-            return false;
-        if (QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--window"),
-                                                                     windows.last()}
-                                                             + keys)
-            == 0)
-            return true;
-    }
-    return false;
+    QStringList windows;
+    const bool found = waitFor([&] {
+        windows = visibleWindows(title);
+        for (const QString &window : closed)
+            windows.removeAll(window);
+        return windows.size() == 1;
+    });
+    return found ? windows.first() : QString();
+}
+
+// The keys pressed on that window as a keyboard presses them. The window gets the input focus
+// first and the server confirms it (there is no window manager to give it); the keys then go
+// through the server's own input (XTEST) to whatever holds the focus. Keys sent to a window
+// instead (XSendEvent) fail when a press closes it before its release is sent, and a key given
+// again after such a failure lands on the window below.
+inline bool pressKeys(const QString &window, const QStringList &keys)
+{
+    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})
+        && xdotool(QStringList{QStringLiteral("key")} + keys);
 }
 
 } // namespace BuiltProgram
