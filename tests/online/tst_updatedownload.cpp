@@ -109,8 +109,13 @@ void TestUpdateDownload::startsTheCheckedUpdater()
     serve("/pkg/update.bin", bytes, signer.sign(bytes));
 
     UpdateDownload download(base, signer.publicKey());
+    QSignalSpy progress(&download, &UpdateDownload::progress);
     QVERIFY(download.start(server.url(QStringLiteral("/pkg/update.bin"))));
     QCOMPARE(finish(download), int(UpdateDownload::Ready));
+    // Progress tells the package's bytes, not the signature's.
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toLongLong(), qint64(bytes.size()));
+    QCOMPARE(progress.last().at(1).toLongLong(), qint64(bytes.size()));
     QVERIFY(QFileInfo(download.folder()).absolutePath() == QDir(base).absolutePath());
     QCOMPARE(QFileInfo(download.folder()).permissions() & 0x0077, QFileDevice::Permissions());
     QVERIFY(!QFileInfo::exists(download.packagePath()));
@@ -262,21 +267,22 @@ void TestUpdateDownload::addressRefused()
 
 void TestUpdateDownload::cancelRemovesTheFile()
 {
-    HttpsTestServer::Response slow = HttpsTestServer::Response::ok(QByteArray(64 * 1024, 'p'));
-    slow.trickleBytes = 1024;
-    slow.trickleIntervalMs = 50;
-    server.route("/slow/update.bin", slow);
+    // Part of the body, and then the rest never comes: the download is still running when it
+    // is cancelled, however slow this machine is.
+    HttpsTestServer::Response half = HttpsTestServer::Response::ok(QByteArray(64 * 1024, 'p'));
+    half.holdAfter = 20 * 1024;
+    server.route("/slow/update.bin", half);
+    const int held = server.heldAnswers();
 
     UpdateDownload download(base, signer.publicKey());
-    QSignalSpy progress(&download, &UpdateDownload::progress);
     QVERIFY(download.start(server.url(QStringLiteral("/slow/update.bin"))));
     const QString packagePath = download.packagePath();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(packagePath).size() > 0, 10000);
+    QVERIFY(QFileInfo::exists(packagePath));
+    QTRY_COMPARE_WITH_TIMEOUT(server.heldAnswers(), held + 1, 30000);
     QSignalSpy finished(&download, &UpdateDownload::finished);
     download.cancel();
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toInt(), int(UpdateDownload::Cancelled));
-    QVERIFY(!progress.isEmpty());
     QVERIFY(!QFileInfo::exists(packagePath));
     QVERIFY(updateFolders().isEmpty());
 }
@@ -333,13 +339,13 @@ void TestUpdateDownload::leftoversOfAKilledRunAreRemoved()
 void TestUpdateDownload::killedDuringTheDownload()
 {
     const QByteArray bytes = package(signer);
-    // Far longer than the test waits: the file shows bytes once the writer's buffer (16 KiB)
-    // was flushed, and the run is still downloading when it is killed.
-    HttpsTestServer::Response slow = HttpsTestServer::Response::ok(bytes + QByteArray(1024 * 1024, 'p'));
-    slow.trickleBytes = 4096;
-    slow.trickleIntervalMs = 100;
-    server.route("/kill/update.bin", slow);
+    // Half the package, and then nothing: the run cannot finish and start the updater before
+    // it is killed, however slow this machine is.
+    HttpsTestServer::Response half = HttpsTestServer::Response::ok(bytes);
+    half.holdAfter = bytes.size() / 2;
+    server.route("/kill/update.bin", half);
     server.route("/kill/update.bin.sig", HttpsTestServer::Response::ok(signer.sign(bytes)));
+    const int held = server.heldAnswers();
     const QString ca = dir->filePath(QStringLiteral("ca.pem"));
     QFile caFile(ca);
     QVERIFY(caFile.open(QIODevice::WriteOnly) && caFile.write(server.caCertificate().toPem()) > 0);
@@ -354,10 +360,9 @@ void TestUpdateDownload::killedDuringTheDownload()
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(child.waitForStarted());
-    // Part of the package has arrived when the process is killed.
-    QTRY_VERIFY_WITH_TIMEOUT(!updateFolders().isEmpty()
-                                 && QDir(base + QLatin1Char('/') + updateFolders().first()).entryInfoList(QDir::Files).value(0).size() > 0,
-                             15000);
+    // Part of the package has been sent when the process is killed.
+    QTRY_COMPARE_WITH_TIMEOUT(server.heldAnswers(), held + 1, 30000);
+    QCOMPARE(updateFolders().size(), 1);
     child.kill();
     QVERIFY(child.waitForFinished());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -380,6 +385,8 @@ int main(int argc, char **argv)
         QSslConfiguration::setDefaultConfiguration(config);
         UpdateDownload download(qEnvironmentVariable("LOCKORA_DOWNLOAD_BASE"),
                                 QByteArray::fromBase64(qgetenv("LOCKORA_DOWNLOAD_KEY")));
+        // It waits to be killed, not for the stalled transfer to time out.
+        download.setTransferTimeout(24 * 3600 * 1000);
         if (!download.start(QUrl(qEnvironmentVariable("LOCKORA_DOWNLOAD_URL"))))
             return 2;
         QObject::connect(&download, &UpdateDownload::finished, &app, [&](int outcome) {

@@ -45,6 +45,7 @@ public:
         int trickleBytes = 0;     // the body in pieces of this size ...
         int trickleIntervalMs = 0; // ... this far apart
         int dropAfter = -1;       // announces the whole body, sends this many bytes, hangs up
+        int holdAfter = -1;       // announces the whole body, sends this many bytes, then nothing more
 
         static Response ok(const QByteArray &body) { Response r; r.body = body; return r; }
         static Response withStatus(int status, const QByteArray &body = QByteArray())
@@ -107,6 +108,8 @@ public:
     void route(const QByteArray &path, const Response &response) { m_routes.insert(path, response); }
 
     QList<Request> requests() const { return m_requests; }
+    // How many answers with holdAfter have sent their part and now hold the rest.
+    int heldAnswers() const { return m_held; }
     void clearRequests() { m_requests.clear(); }
     // Called on every recorded request (for a signal spy or a counter of the test's own).
     std::function<void(const Request &)> onRequest;
@@ -190,6 +193,14 @@ private:
             socket->write(response.body.left(response.dropAfter));
             socket->flush();
             socket->disconnectFromHost();
+            return;
+        }
+        if (response.holdAfter >= 0) {
+            // The rest never comes, however slow the client is: the transfer stays unfinished
+            // until the client gives up or the test ends.
+            socket->write(response.body.left(response.holdAfter));
+            socket->flush();
+            ++m_held;
             return;
         }
         if (response.trickleBytes <= 0) {
@@ -311,6 +322,7 @@ private:
     QSslKey m_serverKey;
     QHash<QByteArray, Response> m_routes;
     QList<Request> m_requests;
+    int m_held = 0;
 };
 
 #endif // HTTPSTESTSERVER_H
