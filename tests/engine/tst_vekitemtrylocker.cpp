@@ -18,6 +18,9 @@
 
 namespace {
 
+// A locker writes this once it has begun to wait, its time-out counted from then.
+const QString waitingLine = QStringLiteral("Waiting for VEKItem to unlock.");
+
 // Runs a function on its own thread; the result is the exception code it ended with (0 when
 // none).
 class Worker : public QThread
@@ -135,9 +138,12 @@ void TestVEKItemTryLocker::writerOnFolderHoldsOffReaderBelow()
 
 void TestVEKItemTryLocker::writerOnFolderTimesOutReaderBelow()
 {
+    LogCapture log;
     VEKItemTryLocker writer(folder, true, 20000);
     Worker reader([this] { VEKItemTryLocker locker(file, false, 100); });
     reader.start();
+    // Its time-out counts from when it began to wait: the clock moves only after that.
+    QTRY_VERIFY(log.saw(waitingLine));
     // It waits while the clock stands; the time-out comes with the clock.
     QVERIFY(!reader.wait(20));
     VEKClock::advance(99);
@@ -161,6 +167,12 @@ void TestVEKItemTryLocker::aWaitIsOneLogLine()
     VEKItemTryLocker writer(folder, true, 20000);
     Worker reader([this] { VEKItemTryLocker locker(file, false, 100); });
     reader.start();
+    QStringList lines;
+    const auto waits = [&] {
+        lines += log.newLines();
+        return !lines.filter(waitingLine).isEmpty();
+    };
+    QTRY_VERIFY(waits());
     QVERIFY(!reader.wait(50));
     VEKClock::advance(100);
     QVERIFY(reader.wait(5000));
@@ -177,8 +189,8 @@ void TestVEKItemTryLocker::aWaitIsOneLogLine()
     tries.start();
     QVERIFY(tries.wait(5000));
     QCOMPARE(tries.code.load(), 13);
-    const QStringList lines = log.newLines();
-    QCOMPARE(lines.filter(QStringLiteral("Waiting for VEKItem to unlock.")).size(), 1);
+    lines += log.newLines();
+    QCOMPARE(lines.filter(waitingLine).size(), 1);
     QCOMPARE(lines.filter(QStringLiteral("Lock timeout")).size(), 1);
 }
 
