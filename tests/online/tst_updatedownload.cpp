@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -229,13 +230,23 @@ void TestUpdateDownload::refused()
         server.route("/pkg/update.bin", response);
     }
 
+    // The transfer time-out runs on the test clock: only the silent server ever meets it,
+    // however slow this machine is.
+    VEKClock::freeze();
+    const auto thaw = qScopeGuard([] { VEKClock::unfreeze(); });
     UpdateDownload download(base, change == QLatin1String("nokey") ? QByteArray() : signer.publicKey());
     download.setTransferTimeout(300);
     download.setVersions(QStringLiteral("6.3.6"), change == QLatin1String("offer") ? QStringLiteral("6.3.8")
                                                                                   : QStringLiteral("6.3.7"));
     if (change == QLatin1String("large"))
         download.setMaxPackageSize(bytes.size() - 1);
+    server.clearRequests();
     QVERIFY(download.start(server.url(QStringLiteral("/pkg/update.bin"))));
+    if (change == QLatin1String("silent")) {
+        QTRY_COMPARE(server.requests().size(), 1);
+        // Moved once finish() listens: the time-out ends the download at once.
+        QTimer::singleShot(0, [] { VEKClock::advance(300); });
+    }
     QCOMPARE(finish(download), outcome);
     // Every refusal says why.
     QVERIFY(!download.errorString().isEmpty());
