@@ -1,8 +1,10 @@
 #include "httphelper.h"
 #include "httpstestserver.h"
 #include "logcapture.h"
+#include "vekclock.h"
 
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -93,6 +95,11 @@ void TestHttpHelper::request()
     else
         url = QUrl(QStringLiteral("https://no-such-host.invalid") + path);
 
+    // The time-out runs on the test clock: a quick answer beats it however slow this machine
+    // is, and silence meets it when the test moves the clock.
+    VEKClock::freeze();
+    const auto thaw = qScopeGuard([] { VEKClock::unfreeze(); });
+    trusted.clearRequests();
     LogCapture log;
     HttpHelper helper;
     if (timeout)
@@ -105,6 +112,10 @@ void TestHttpHelper::request()
         helper.abort();
         QCOMPARE(finished.count(), 1);
     } else {
+        if (path == QLatin1String("/silent")) {
+            QTRY_COMPARE(trusted.requests().size(), 1);
+            QTimer::singleShot(0, [timeout] { VEKClock::advance(timeout); });
+        }
         QVERIFY(finished.wait(20000));
     }
     QVERIFY(!helper.isRunning());

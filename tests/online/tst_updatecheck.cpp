@@ -2,8 +2,10 @@
 #include "processvalues.h"
 #include "programversion.h"
 #include "updatecheck.h"
+#include "vekclock.h"
 
 #include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -147,10 +149,18 @@ void TestUpdateCheck::results()
     }
 
     updateReleaseNote = QStringLiteral("stale");
+    // The time-out runs on the test clock: only silence meets it, however slow this machine is.
+    VEKClock::freeze();
+    const auto thaw = qScopeGuard([] { VEKClock::unfreeze(); });
+    const int asked = server.requests().size();
     UpdateCheck check(origin);
     check.setTimeout(500);
     QSignalSpy finished(&check, &UpdateCheck::finished);
     check.start(QStringLiteral("en_US"));
+    if (answer == QLatin1String("silent")) {
+        QTRY_COMPARE(server.requests().size(), asked + 1);
+        QTimer::singleShot(0, [] { VEKClock::advance(500); });
+    }
     const bool ended = finished.wait(10000);
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     QVERIFY(ended);

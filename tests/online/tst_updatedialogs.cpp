@@ -169,7 +169,13 @@ void TestUpdateDialogs::checkNow()
         VEKMessageBox::setAnswersRequired(false);
         boxWatch.start();
     }
+    const int sent = server.requests().size();
     QTest::mouseClick(dialog.findChild<QPushButton *>("btnCheckUpdateNow"), Qt::LeftButton);
+    if (answer == QLatin1String("silent")) {
+        // The check's time-out runs on the frozen clock: it comes when the test moves it.
+        QTRY_COMPARE(server.requests().size(), sent + 1);
+        QTimer::singleShot(0, [] { VEKClock::advance(300); });
+    }
     QVERIFY(done.wait(10000));
     VEKMessageBox::setAnswersRequired(true);
     QCOMPARE(done.first().first().toInt(), result);

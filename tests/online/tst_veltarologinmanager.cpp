@@ -1,7 +1,9 @@
 #include "httpstestserver.h"
 #include "logcapture.h"
 #include "veltarologinmanager.h"
+#include "vekclock.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -187,11 +189,19 @@ void TestVeltaroLoginManager::connectionStatus()
                                                            : HttpsTestServer::Response::withStatus(status);
     response.silent = silent;
     server.route("/", response);
+    // The time-out runs on the test clock: only the server that never answers meets it,
+    // however slow this machine is.
+    VEKClock::freeze();
+    const auto thaw = qScopeGuard([] { VEKClock::unfreeze(); });
     manager->setTimeout(300);
     QSignalSpy success(manager, &VeltaroLoginManager::serverReplySuccess);
     QSignalSpy failure(manager, &VeltaroLoginManager::serverReplyError);
     QSignalSpy system(manager, &VeltaroLoginManager::serverReplySystemError);
     manager->checkConnection();
+    if (silent) {
+        QTRY_COMPARE(server.requests().size(), 1);
+        VEKClock::advance(300);
+    }
     QTRY_COMPARE(success.size() + failure.size(), 1);
     QCOMPARE(success.size(), reachable ? 1 : 0);
     if (!reachable) {

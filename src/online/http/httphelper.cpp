@@ -12,7 +12,7 @@ HttpHelper::HttpHelper(QObject *parent)
     connect(&manager, &QNetworkAccessManager::finished, this, &HttpHelper::requestFinished);
     connect(&manager, &QNetworkAccessManager::sslErrors, this, &HttpHelper::onSslErrors);
     timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, this, &HttpHelper::on_TimeOut);
+    connect(&timer, &VEKClockTimer::timeout, this, &HttpHelper::on_TimeOut);
 }
 
 HttpHelper::~HttpHelper()

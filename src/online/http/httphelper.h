@@ -1,12 +1,13 @@
 #ifndef HTTPHELPER_H
 #define HTTPHELPER_H
 
+#include "vekclocktimer.h"
+
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QSslError>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 
 class QNetworkReply;
@@ -63,7 +64,8 @@ private:
     QString body;
     QString errorText;
     qint64 timeout = DefaultTimeout;
-    QTimer timer;
+    // On the program's clock, so that tests hold a request's time-out in their hand.
+    VEKClockTimer timer;
 };
 
 #endif // HTTPHELPER_H
