@@ -4,8 +4,8 @@
 // - `cp` + `sync` of the copy (the copy's own flush), the reference of the target;
 // - `dd bs=4M conv=fsync`, for a copy in the program's block size.
 // Into the vault the source file is copied; out of it, the vault's data file. Every step starts
-// with the disk synced, the sides take turns going first, and each figure is the median of the
-// rounds. Target: the add and the extract at most 1.3 times cp + sync, for every cipher.
+// with its input in the page cache and the disk synced, the sides take turns going first, and
+// each figure is the median of the rounds. Target: the add and the extract at most 1.3 times cp + sync, for every cipher.
 // Usage: bench_bigfile [folder [MiB [rounds [ciphers [program]]]]] (defaults: the current folder,
 // 1024, 3, "1234"); "program" leaves the copies out, for a profiler to see the program alone.
 
@@ -81,10 +81,28 @@ struct Times
     std::vector<double> cpIn, ddIn, add, cpOut, ddOut, extract;
 };
 
-// Each step is timed alone, after the disk has settled; what it wrote is removed before the
-// next one starts.
-double timed(const std::function<bool()> &step)
+// The file a step reads, in the page cache as after it was just made or used, whatever the step
+// before did with its pages.
+bool warm(const QString &path)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray buffer(4 << 20, Qt::Uninitialized);
+    qint64 got = 0;
+    while ((got = file.read(buffer.data(), buffer.size())) > 0) {
+    }
+    return got == 0;
+}
+
+// Each step is timed alone, its input warm and the disk settled; what it wrote is removed
+// before the next one starts.
+double timed(const QString &input, const std::function<bool()> &step)
+{
+    if (!warm(input)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(input));
+        std::exit(1);
+    }
     settleDisk();
     return seconds(step);
 }
@@ -107,14 +125,14 @@ bool benchCipher(const QString &base, const QString &source, int cipher, int rou
         const auto referenceIn = [&] {
             if (programOnly)
                 return;
-            t.cpIn.push_back(timed([&] { return cpSync(source, copy); }));
+            t.cpIn.push_back(timed(source, [&] { return cpSync(source, copy); }));
             QFile::remove(copy);
-            t.ddIn.push_back(timed([&] { return ddFsync(source, copy); }));
+            t.ddIn.push_back(timed(source, [&] { return ddFsync(source, copy); }));
             QFile::remove(copy);
         };
         if (referenceFirst)
             referenceIn();
-        t.add.push_back(timed([&] {
+        t.add.push_back(timed(source, [&] {
             return runBatch(VEKCryptoThread::Encrypt, { source, QString(), false, fileSize }, QStringLiteral("Bench"));
         }));
         if (!referenceFirst)
@@ -126,14 +144,14 @@ bool benchCipher(const QString &base, const QString &source, int cipher, int rou
         const auto referenceOut = [&] {
             if (programOnly)
                 return;
-            t.cpOut.push_back(timed([&] { return cpSync(dataPath, copy); }));
+            t.cpOut.push_back(timed(dataPath, [&] { return cpSync(dataPath, copy); }));
             QFile::remove(copy);
-            t.ddOut.push_back(timed([&] { return ddFsync(dataPath, copy); }));
+            t.ddOut.push_back(timed(dataPath, [&] { return ddFsync(dataPath, copy); }));
             QFile::remove(copy);
         };
         if (referenceFirst)
             referenceOut();
-        t.extract.push_back(timed([&] {
+        t.extract.push_back(timed(dataPath, [&] {
             return runBatch(VEKCryptoThread::Decrypt, { out, QStringLiteral("Bench/source.bin"), false, 0 }, QString());
         }));
         if (!referenceFirst)
