@@ -419,13 +419,15 @@ int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, c
     // The write, the copy into the page cache, is the longest step by far. So it never waits for
     // the others: reader tasks on the cipher pool read the pieces at their offsets and cipher them,
     // a few pieces ahead, each with its own copy of the key (and so its own schedule), while this
-    // thread writes them in order. A piece of 1 MiB stays in the caches between the two.
+    // thread writes them in order. A piece of 1 MiB stays in the caches between the two. One
+    // reader keeps ahead of the writer with every cipher; more only took cores from the window.
     const int readers = qBound(1, cipherPool()->maxThreadCount(), TransferReaders);
     const qint64 sourceStart = source.pos();
     const int sourceFd = source.handle();
     if (sourceFd < 0 || sourceStart < 0)
         return VEKException::ReadError;
-    ::posix_fadvise(sourceFd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    // No hint for a longer read-ahead: a kernel that does not preempt fills a read-ahead of
+    // holes or fresh pages in one stretch, and the window's thread waits for that core.
     const bool dropSource = run->mode == Decrypt;
 
     struct Piece
