@@ -5,7 +5,8 @@
 // - `dd bs=4M conv=fsync`, for a copy in the program's block size.
 // Into the vault the source file is copied; out of it, the vault's data file. Every step starts
 // with its input in the page cache and the disk synced, the sides take turns going first, and
-// each figure is the median of the rounds. Target: the add and the extract at most 1.3 times cp + sync, for every cipher.
+// each figure is the median of the rounds. Target: the add and the extract at most 1.3 times
+// cp + sync, for every cipher.
 // Usage: bench_bigfile [folder [MiB [rounds [ciphers [program]]]]] (defaults: the current folder,
 // 1024, 3, "1234"); "program" leaves the copies out, for a profiler to see the program alone.
 
@@ -175,8 +176,8 @@ bool benchCipher(const QString &base, const QString &source, int cipher, int rou
     std::printf("  into the vault:   add %6.3f s   cp + sync %6.3f s   dd + fsync %6.3f s   ratio %.2f to cp + sync "
                 "(target <= %.1f) %s, %.2f to dd\n",
                 add, cpIn, ddIn, add / cpIn, target, verdict(add / cpIn), add / ddIn);
-    std::printf("  out of the vault: extract %6.3f s   cp + sync %6.3f s   dd + fsync %6.3f s   ratio %.2f to cp + sync "
-                "(target <= %.1f) %s, %.2f to dd\n",
+    std::printf("  out of the vault: extract %6.3f s   cp + sync %6.3f s   dd + fsync %6.3f s   ratio %.2f to "
+                "cp + sync (target <= %.1f) %s, %.2f to dd\n",
                 extract, cpOut, ddOut, extract / cpOut, target, verdict(extract / cpOut), extract / ddOut);
     std::fflush(stdout);
     return true;

@@ -3,6 +3,7 @@
 #include "filetimes.h"
 #include "fileutils.h"
 #include "utils.h"
+#include "vekcipherprops.h"
 #include "vekcrypto.h"
 #include "vekexception.h"
 #include "vekfile.h"
@@ -420,8 +421,9 @@ int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, c
     // the others: reader tasks on the cipher pool read the pieces at their offsets and cipher them,
     // a few pieces ahead, each with its own copy of the key (and so its own schedule), while this
     // thread writes them in order. A piece of 1 MiB stays in the caches between the two. One
-    // reader keeps ahead of the writer with every cipher; more only took cores from the window.
-    const int readers = qBound(1, cipherPool()->maxThreadCount(), TransferReaders);
+    // reader keeps ahead of the writer with a single pass, two with the two-AES ciphers; more
+    // only took cores from the window.
+    const int readers = qBound(1, cipherPool()->maxThreadCount(), VEKCipherProps(cipherId).passes() > 1 ? 2 : 1);
     const qint64 sourceStart = source.pos();
     const int sourceFd = source.handle();
     if (sourceFd < 0 || sourceStart < 0)

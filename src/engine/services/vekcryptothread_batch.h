@@ -55,9 +55,8 @@ const int NameTakenByBatch = -2;
 // Small files handed to a pool thread at once.
 const int chunkFiles = 64;
 const qint64 chunkBytesMax = qint64(1) << 20;
-// A large file moves in pieces: this many readers read and cipher them ahead of the writer,
-// into a ring of this many pieces.
-const int TransferReaders = 1;
+// A large file moves in pieces: readers read and cipher them ahead of the writer, into a ring
+// of this many pieces.
 const int TransferRing = 8;
 const int TransferPiece = 1 << 20;
 // How far behind the written end of a large file its pages are waited for and let go of.
