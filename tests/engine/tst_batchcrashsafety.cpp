@@ -45,15 +45,18 @@ VEKKey testKey()
     return VEKKey::fromMaterial(material);
 }
 
-// What a file holds: its name (and for a replaced one the round), so any mix-up shows.
-QByteArray contentFor(const QString &name, int round)
-{
-    return (name.toUtf8() + " round " + QByteArray::number(round) + '\n').repeated(40 + name.size());
-}
-
 QString keptName(int folder, int k)
 {
     return QStringLiteral("keep%1_%2").arg(folder).arg(k);
+}
+
+// What a file holds: its name (and for a replaced one the round), so any mix-up shows. One
+// replaced file is large: it moves piece by piece, its pages written back and let go of on the
+// way, and takes most of a batch's time, so many kills land inside it.
+QByteArray contentFor(const QString &name, int round)
+{
+    const QByteArray line = name.toUtf8() + " round " + QByteArray::number(round) + '\n';
+    return line.repeated(name == keptName(0, 0) ? (24 << 20) / line.size() : 40 + name.size());
 }
 
 QString newName(int round, int folder, int i)

@@ -185,6 +185,10 @@ void TestVEKCryptoThread::encryptThenDecrypt_data()
     QTest::newRow("one chunk") << 1 << 65536 << qint64(66048);
     QTest::newRow("AES1024 odd size") << 4 << 200001 << qint64(200513);
     QTest::newRow("AES256 several blocks") << 2 << (9 << 20) + 3 << qint64((9 << 20) + 515);
+    // A large file moves in pieces of 1 MiB through a ring of eight: ending on a piece's edge,
+    // and going round the ring twice.
+    QTest::newRow("AES128 ends on a piece") << 1 << (2 << 20) << qint64((2 << 20) + 512);
+    QTest::newRow("AES512 round the ring") << 3 << (17 << 20) - 1 << qint64((17 << 20) + 511);
 }
 
 void TestVEKCryptoThread::encryptThenDecrypt()

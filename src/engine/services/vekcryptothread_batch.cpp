@@ -3,6 +3,7 @@
 #include "filetimes.h"
 #include "fileutils.h"
 #include "utils.h"
+#include "vekcipherprops.h"
 #include "vekcrypto.h"
 #include "vekexception.h"
 #include "vekfile.h"
@@ -30,9 +31,13 @@
 
 #include <openssl/rand.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using Hollin::FileUtils;
@@ -109,6 +114,60 @@ bool statOpen(int fd, LocalStat &out)
         ? qint64(info.stx_btime.tv_sec) * 1000 + info.stx_btime.tv_nsec / 1000000
         : out.modified;
     return true;
+}
+
+qint64 readAt(int fd, char *data, qint64 count, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(fd, data + done, size_t(count - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+int writeBehind(QFileDevice &target, qint64 &hinted, qint64 &dropped)
+{
+    // A large file would otherwise fill the page cache with pages the program never reads
+    // again, each one fresh memory that the copy into it must fault in. So the disk starts on
+    // every block as soon as it is written, and the pages of blocks a few behind are waited for
+    // and let go of: their memory is used again at once. Whether and when the file is durable
+    // stays as the flush at the end makes it; but a wait here takes the write error the flush
+    // would report, so it reports it itself.
+    if (!target.flush())
+        return VEKException::WriteError;
+    const int fd = target.handle();
+    const qint64 upTo = target.pos() / 4096 * 4096; // whole pages: the next write goes on in the last
+    if (upTo - hinted < VEKCryptoThread::BlockSize)
+        return VEKException::NoError;
+    if (::sync_file_range(fd, hinted, upTo - hinted, SYNC_FILE_RANGE_WRITE) != 0) {
+        // Not for this file: what the flush does is enough.
+        if (errno == EINVAL || errno == ESPIPE || errno == ENOSYS || errno == EOPNOTSUPP) {
+            hinted = dropped = LLONG_MAX / 2;
+            return VEKException::NoError;
+        }
+        VEKLOG(VEKLogger::Error) << "error writing file:" << std::strerror(errno);
+        return VEKException::WriteError;
+    }
+    hinted = upTo;
+    const qint64 behind = hinted - WriteBehind;
+    if (behind - dropped < VEKCryptoThread::BlockSize)
+        return VEKException::NoError;
+    if (::sync_file_range(fd, dropped, behind - dropped,
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
+        != 0) {
+        VEKLOG(VEKLogger::Error) << "error writing file:" << std::strerror(errno);
+        return VEKException::WriteError;
+    }
+    ::posix_fadvise(fd, dropped, behind - dropped, POSIX_FADV_DONTNEED);
+    dropped = behind;
+    return VEKException::NoError;
 }
 
 } // namespace VEKCryptoRun
@@ -352,67 +411,141 @@ void VEKCryptoThread::Batch::guarded(const std::function<void()> &work) noexcept
     }
 }
 
-int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const char *nonce, qint64 total,
+int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, const char *nonce, qint64 total,
                                      qint64 &plainBytes, int cipherId, const VEKKey &key, bool report)
 {
     // The keystream is taken at the data file's offsets; the body starts behind the header in
-    // both directions, so encrypting and decrypting are the same loop. The pieces of a block
-    // are ciphered side by side, each with its own copy of the key and so its own schedule;
-    // a few large pieces, as waking pool threads is not free.
-    QByteArray buffer(BlockSize, Qt::Uninitialized);
-    // It holds plain bytes on every way out.
-    const auto wipeBuffer = qScopeGuard([&buffer] { VEKKey::wipe(buffer); });
-    const int pieceCount = cipherPool()->maxThreadCount();
-    const qint64 pieceSize = BlockSize / pieceCount;
-    std::vector<VEKKey> keys(static_cast<size_t>(pieceCount), key);
-    qint64 position = HeaderSize;
-    plainBytes = 0;
-    auto *sourceFile = qobject_cast<QFileDevice *>(&source);
-    auto *targetFile = qobject_cast<QFileDevice *>(&target);
-    if (sourceFile)
-        ::posix_fadvise(sourceFile->handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    // both directions, so encrypting and decrypting are the same loop.
+    //
+    // The write, the copy into the page cache, is the longest step by far. So it never waits for
+    // the others: reader tasks on the cipher pool read the pieces at their offsets and cipher them,
+    // a few pieces ahead, each with its own copy of the key (and so its own schedule), while this
+    // thread writes them in order. A piece of 1 MiB stays in the caches between the two. One
+    // reader keeps ahead of the writer with a single pass, two with the two-AES ciphers; more
+    // only took cores from the window.
+    const int readers = qBound(1, cipherPool()->maxThreadCount(), VEKCipherProps(cipherId).passes() > 1 ? 2 : 1);
+    const qint64 sourceStart = source.pos();
+    const int sourceFd = source.handle();
+    if (sourceFd < 0 || sourceStart < 0)
+        return VEKException::ReadError;
+    // No hint for a longer read-ahead: a kernel that does not preempt fills a read-ahead of
+    // holes or fresh pages in one stretch, and the window's thread waits for that core.
+    const bool dropSource = run->mode == Decrypt;
+
+    struct Piece
+    {
+        QByteArray bytes;
+        qint64 index = -1; // the piece it holds once ready
+        qint64 length = 0;
+        int error = 0;
+        int readErrno = 0;
+        bool ready = false;
+        bool free = true;
+    };
+    std::vector<Piece> ring(TransferRing);
+    QMutex mutex;
+    QWaitCondition pieceFree;  // the readers wait on it
+    QWaitCondition pieceReady; // the writer waits on it
+    qint64 nextPiece = 0;           // the next one a reader takes
+    qint64 endPiece = LLONG_MAX;    // none past the one where the source ended
+    bool stopReading = false;
+    std::vector<VEKKey> keys(static_cast<size_t>(readers), key);
+    const auto readPieces = [&](int reader) {
+        QMutexLocker lock(&mutex);
+        for (;;) {
+            while (!stopReading && nextPiece < endPiece && !ring[size_t(nextPiece % TransferRing)].free)
+                pieceFree.wait(&mutex);
+            if (stopReading || nextPiece >= endPiece)
+                return;
+            const qint64 index = nextPiece++;
+            Piece &piece = ring[size_t(index % TransferRing)];
+            piece.free = false;
+            lock.unlock();
+            if (piece.bytes.size() != TransferPiece)
+                piece.bytes.resize(TransferPiece);
+            int error = 0;
+            const qint64 offset = sourceStart + index * TransferPiece;
+            const qint64 length = readAt(sourceFd, piece.bytes.data(), TransferPiece, offset);
+            const int readErrno = errno;
+            // A data file's pages are of no use once read: its cipher text is read only to be
+            // turned into something else, and their memory serves the writes. A local file's
+            // stay as they were.
+            if (dropSource && length > 0)
+                ::posix_fadvise(sourceFd, offset, length, POSIX_FADV_DONTNEED);
+            if (length < 0)
+                error = VEKException::ReadError;
+            else if (VEKCrypto::cryptAt(piece.bytes.data(), length, HeaderSize + index * TransferPiece, nonce,
+                                        cipherId, keys[size_t(reader)])
+                     != 0)
+                error = VEKException::EncryptionError;
+            lock.relock();
+            piece.index = index;
+            piece.length = qMax<qint64>(0, length);
+            piece.error = error;
+            piece.readErrno = length < 0 ? readErrno : 0;
+            piece.ready = true;
+            if (error || length < TransferPiece) {
+                endPiece = qMin(endPiece, index + 1);
+                pieceFree.wakeAll();
+            }
+            pieceReady.wakeOne();
+        }
+    };
+    std::vector<QFuture<void>> tasks;
+    // Whatever way out: the readers stop after their current piece and are waited for, and the
+    // pieces, which held plain bytes, are wiped.
+    const auto stopReaders = qScopeGuard([&] {
+        {
+            QMutexLocker lock(&mutex);
+            stopReading = true;
+            pieceFree.wakeAll();
+        }
+        for (QFuture<void> &task : tasks)
+            task.waitForFinished();
+        for (Piece &piece : ring)
+            VEKKey::wipe(piece.bytes);
+    });
+    for (int reader = 0; reader < readers; ++reader)
+        tasks.push_back(QtConcurrent::run(cipherPool(), readPieces, reader));
+
     if (report)
         run->tell([](VEKCryptoThread *owner) { emit owner->progress(0); });
+    qint64 position = HeaderSize;
+    qint64 hinted = 0;  // the target's bytes the disk was asked to start on
+    qint64 dropped = 0; // and those written and let go of since
+    plainBytes = 0;
     int lastPercent = 0;
     QElapsedTimer clock;
     clock.start();
-    for (;;) {
-        const qint64 read = source.read(buffer.data(), BlockSize);
-        if (read < 0) {
-            VEKLOG(VEKLogger::Error) << "error reading file" << source.errorString();
-            return VEKException::ReadError;
+    for (qint64 index = 0;; ++index) {
+        Piece &piece = ring[size_t(index % TransferRing)];
+        {
+            QMutexLocker lock(&mutex);
+            while (!piece.ready || piece.index != index)
+                pieceReady.wait(&mutex);
         }
-        const int count = int((read + pieceSize - 1) / pieceSize);
-        std::atomic<bool> cipherFailed{false};
-        auto cipher = [&](int piece) {
-            const qint64 offset = qint64(piece) * pieceSize;
-            const qint64 length = qMin<qint64>(pieceSize, read - offset);
-            if (VEKCrypto::cryptAt(buffer.data() + offset, length, position + offset, nonce, cipherId,
-                                   keys[size_t(piece)])
-                != 0)
-                cipherFailed = true;
-        };
-        // The first piece here, the others beside it.
-        std::vector<QFuture<void>> others;
-        for (int piece = 1; piece < count; ++piece)
-            others.push_back(QtConcurrent::run(cipherPool(), cipher, piece));
-        if (count > 0)
-            cipher(0);
-        for (QFuture<void> &other : others)
-            other.waitForFinished();
-        if (cipherFailed)
-            return VEKException::EncryptionError;
-        if (target.write(buffer.constData(), read) != read) {
+        if (piece.error == VEKException::ReadError)
+            VEKLOG(VEKLogger::Error) << "error reading file:" << std::strerror(piece.readErrno);
+        if (piece.error)
+            return piece.error;
+        const qint64 length = piece.length;
+        if (target.write(piece.bytes.constData(), length) != length) {
             VEKLOG(VEKLogger::Error) << "error writing file" << target.errorString();
             return VEKException::WriteError;
         }
-        // The disk starts on the block now, while the next ones are read and ciphered, rather
-        // than on the whole file at its flush. Only a hint: what is durable and when stays as
-        // the flush makes it.
-        if (targetFile && read > 0 && targetFile->flush())
-            ::sync_file_range(targetFile->handle(), targetFile->pos() - read, read, SYNC_FILE_RANGE_WRITE);
-        position += read;
-        plainBytes += read;
+        if (length > 0) {
+            const int written = writeBehind(target, hinted, dropped);
+            if (written != VEKException::NoError)
+                return written;
+        }
+        {
+            QMutexLocker lock(&mutex);
+            piece.ready = false;
+            piece.free = true;
+            pieceFree.wakeOne();
+        }
+        position += length;
+        plainBytes += length;
         const int percent = total > 0 ? int(quint64(qMin(position, total)) * 100 / quint64(total)) : 100;
         if (report && percent != lastPercent && (clock.elapsed() > ProgressIntervalMs || percent == 100)) {
             run->tell([percent](VEKCryptoThread *owner) { emit owner->progress(percent); });
@@ -421,7 +554,7 @@ int VEKCryptoThread::Batch::transfer(QIODevice &source, QIODevice &target, const
         }
         if (run->cancel)
             return VEKException::Cancelled;
-        if (read < BlockSize)
+        if (length < TransferPiece)
             break;
     }
     if (report && lastPercent != 100)

@@ -27,7 +27,7 @@
 #include <sys/types.h>
 #include <vector>
 
-class QIODevice;
+class QFileDevice;
 class QThreadPool;
 
 namespace VEKCryptoRun {
@@ -55,6 +55,12 @@ const int NameTakenByBatch = -2;
 // Small files handed to a pool thread at once.
 const int chunkFiles = 64;
 const qint64 chunkBytesMax = qint64(1) << 20;
+// A large file moves in pieces: readers read and cipher them ahead of the writer, into a ring
+// of this many pieces.
+const int TransferRing = 8;
+const int TransferPiece = 1 << 20;
+// How far behind the written end of a large file its pages are waited for and let go of.
+const qint64 WriteBehind = qint64(16) << 20;
 
 // A job that fails for itself leaves the batch going.
 bool endsTheBatch(int result);
@@ -70,6 +76,12 @@ struct LocalStat
 };
 
 bool statOpen(int fd, LocalStat &out);
+
+// Reads count bytes at the offset, fewer only where the file ends; -1 on a read error.
+qint64 readAt(int fd, char *data, qint64 count, qint64 offset);
+// After a write to a large file: starts the disk on what it holds and lets go of its pages some
+// way behind. 0, or the write error of the pages waited for.
+int writeBehind(QFileDevice &target, qint64 &hinted, qint64 &dropped);
 
 // Copies of a key for the threads of a batch: each builds its cipher schedule once and is used
 // by one thread at a time.
@@ -258,7 +270,9 @@ private:
     void settle(Slot &slot, int result);
     void runDeferred(const QList<int> &pending);
 
-    int transfer(QIODevice &source, QIODevice &target, const char *nonce, qint64 total, qint64 &plainBytes,
+    // Moves the rest of the source from its position into the target, ciphered at the data
+    // file's offsets from the header on. 0, or the error that stopped it.
+    int transfer(QFileDevice &source, QFileDevice &target, const char *nonce, qint64 total, qint64 &plainBytes,
                  int cipherId, const VEKKey &key, bool report);
     // The data folder (first two digits of the id) of a vault, opened once per batch; made when
     // create is set, and then only inside a vault folder that is there.
