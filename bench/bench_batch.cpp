@@ -228,19 +228,8 @@ int main(int argc, char **argv)
 
     // 3. One large file.
     const QString big = dir.filePath(QStringLiteral("big.bin"));
-    {
-        QFile f(big);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        QByteArray chunk(1 << 20, Qt::Uninitialized);
-        QRandomGenerator random(9);
-        for (int i = 0; i < chunk.size(); i += 4)
-            *reinterpret_cast<quint32 *>(chunk.data() + i) = random.generate();
-        for (qint64 written = 0; written < bigSize; written += chunk.size()) {
-            if (f.write(chunk) != chunk.size())
-                return 1;
-        }
-    }
+    if (!writeRandomFile(big, bigSize, false))
+        return 1;
     double plain = 1e9, bigImport = 1e9, bigExtract = 1e9;
     for (int round = 0; round < 3; ++round) {
         const auto copySide = [&] {

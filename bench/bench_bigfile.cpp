@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -203,20 +202,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString source = dir.filePath(QStringLiteral("source.bin"));
-    {
-        QFile f(source);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        QByteArray chunk(1 << 20, Qt::Uninitialized);
-        QRandomGenerator random(9);
-        for (int i = 0; i < chunk.size(); i += 4)
-            *reinterpret_cast<quint32 *>(chunk.data() + i) = random.generate();
-        for (qint64 written = 0; written < fileSize; written += chunk.size()) {
-            chunk[0] = char(written >> 20);
-            if (f.write(chunk) != chunk.size())
-                return 1;
-        }
-    }
+    if (!writeRandomFile(source, fileSize, true))
+        return 1;
     std::printf("%lld MiB file, folder %s\n", fileSize >> 20, qPrintable(base));
     for (char c : ciphers) {
         if (c < '1' || c > '4' || !benchCipher(base, source, c - '0', rounds)) {

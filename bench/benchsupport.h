@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <algorithm>
@@ -44,6 +45,26 @@ inline double seconds(const std::function<bool()> &run)
         std::exit(1);
     }
     return t.nsecsElapsed() / 1e9;
+}
+
+// A file of `size` bytes (whole MiB) of the same pseudo-random MiB over and over; with
+// `numberEachMiB` the first byte of each MiB carries the low byte of its number.
+inline bool writeRandomFile(const QString &path, qint64 size, bool numberEachMiB)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    QRandomGenerator random(9);
+    for (int i = 0; i < chunk.size(); i += 4)
+        *reinterpret_cast<quint32 *>(chunk.data() + i) = random.generate();
+    for (qint64 written = 0; written < size; written += chunk.size()) {
+        if (numberEachMiB)
+            chunk[0] = char(written >> 20);
+        if (f.write(chunk) != chunk.size())
+            return false;
+    }
+    return true;
 }
 
 // The middle of the values (the upper one of an even count).

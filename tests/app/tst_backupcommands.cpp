@@ -192,16 +192,9 @@ void TestBackupCommands::lockDuringRestoreRollsBack()
     DialogDriver driver(QStringLiteral("RestoreWizard"), [&](QWidget *dialog) {
         idleWhileOpen = idleTimer->isActive();
         auto *wizard = static_cast<RestoreWizard *>(dialog);
-        auto *vaults = wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"));
-        vaults->setCurrentIndex(vaults->findData(id));
-        DialogDriver::click(wizard, QStringLiteral("btnIntroNext"));
-        auto *tree = wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
-        QCOMPARE(tree->topLevelItemCount(), 1);
-        tree->setCurrentItem(tree->topLevelItem(0));
-        emit tree->itemClicked(tree->topLevelItem(0), 0);
-        DialogDriver::click(wizard, QStringLiteral("btnRestoreSelectedItem"));
-        QCOMPARE(wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(),
-                 int(RestoreWizard::ConfirmPage));
+        chooseBackup(wizard, id);
+        if (QTest::currentTestFailed())
+            return;
         const QPointer<RestoreWizard> running = wizard;
         GuiWait::addObserver(&armed, [&, running](bool waiting) {
             if (waiting && !restoring && running && running->isRestoring()) {

@@ -129,6 +129,8 @@ private:
     void chooseVault(int index);
     void chooseBackup(int row);
     bool restoreAndWait();
+    // Cuts the backup's index short: it still opens with the key, but its load fails.
+    void cutBackupIndexShort();
     // The vault objects of the tree on the vault folder.
     QList<VEKVault *> vaultsOnTheFolder() const;
     static VEKFileSystem *root() { return VEKFileSystem::getInstance(); }
@@ -211,6 +213,14 @@ void TestRestoreWizard::chooseBackup(int row)
     click("btnRestoreSelectedItem");
 }
 
+void TestRestoreWizard::cutBackupIndexShort()
+{
+    const QString backupIndex = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")) + QStringLiteral("/index.dat");
+    const QByteArray index = readAll(backupIndex);
+    QVERIFY(QFile::remove(backupIndex));
+    QVERIFY(writeAll(backupIndex, index.left(index.size() - 40)));
+}
+
 bool TestRestoreWizard::restoreAndWait()
 {
     QSignalSpy ended(m_wizard.data(), &RestoreWizard::restoreEnded);
@@ -284,10 +294,9 @@ void TestRestoreWizard::failingLoadRollsBack()
     QFETCH(bool, undoFails);
     // An index that opens with the key but whose content is cut short: the load fails after
     // the swap, and everything comes back.
-    const QString backupIndex = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")) + QStringLiteral("/index.dat");
-    const QByteArray index = readAll(backupIndex);
-    QVERIFY(QFile::remove(backupIndex));
-    QVERIFY(writeAll(backupIndex, index.left(index.size() - 40)));
+    cutBackupIndexShort();
+    if (QTest::currentTestFailed())
+        return;
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     QMap<QString, QByteArray> itemsBefore;
     collectItems(m_vault, QString(), itemsBefore);
@@ -642,10 +651,9 @@ void TestRestoreWizard::swapEndsAfterItsWait()
 void TestRestoreWizard::putBackEndsAfterItsWait()
 {
     // The restored index opens with the key but is cut short: its load fails after the swap.
-    const QString backupIndex = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")) + QStringLiteral("/index.dat");
-    const QByteArray index = readAll(backupIndex);
-    QVERIFY(QFile::remove(backupIndex));
-    QVERIFY(writeAll(backupIndex, index.left(index.size() - 40)));
+    cutBackupIndexShort();
+    if (QTest::currentTestFailed())
+        return;
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     const VEKFileSystemEntryList listBefore = VEKFileSystem::getInstance()->getVaultList();
     LateStep late;
@@ -691,10 +699,9 @@ void TestRestoreWizard::latePutBackTouchesOnlyItsVault()
 {
     QFETCH(bool, undoFails);
     // The restored index is cut short: its load fails after the swap, and the put-back is late.
-    const QString backupIndex = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05")) + QStringLiteral("/index.dat");
-    const QByteArray index = readAll(backupIndex);
-    QVERIFY(QFile::remove(backupIndex));
-    QVERIFY(writeAll(backupIndex, index.left(index.size() - 40)));
+    cutBackupIndexShort();
+    if (QTest::currentTestFailed())
+        return;
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     VEKFileSystem *root = VEKFileSystem::getInstance();
     QCOMPARE(root->getVaultList().size(), 1);
