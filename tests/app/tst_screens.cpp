@@ -549,7 +549,8 @@ private slots:
             {"box_update_installed", T("UpdateController", "%1 was updated to version %2.").arg("Lockora", version)},
             {"box_update_not_installed",
              T("UpdateController", "The update to version %1 was not installed: %2")
-                 .arg(version, "refused program path \"Lockora Vault/keychain.dat\"")},
+                 .arg(version, T("UpdateController",
+                                 "the update package would replace files that are not part of the program"))},
             {"box_update_interrupted_finished",
              T("UpdateController", "An interrupted update to version %1 was finished.").arg(version) + QLatin1Char(' ')
                  + T("UpdateController", "Start %1 again to use the new version.").arg("Lockora")},
