@@ -15,6 +15,7 @@
 #include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekmessagebox.h"
+#include "waitrunout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -346,20 +347,11 @@ void TestBackupCommands::swapEndingAsItsWaitRunsOutIsNotCalledLate()
     // wizard has decided who takes it on, as it would while a box is open.
     const QString what = QStringLiteral("Putting the restored vault in place");
     HeldFolderExchange held;
-    bool ranOut = false;
-    QTimer runOut;
-    runOut.setInterval(0);
-    connect(&runOut, &QTimer::timeout, [&] {
-        if (!ranOut && held.reached() && GuiWait::waitingFor().contains(what)) {
-            ranOut = true;
-            VEKClock::advance(GuiWait::DefaultBound);
-        }
-    });
-    runOut.start();
+    WaitRunOut runOut(held, what);
     QObject watch;
     bool ended = false;
     GuiWait::addObserver(&watch, [&](bool waiting) {
-        if (!waiting && ranOut && !ended) {
+        if (!waiting && runOut.hasRunOut() && !ended) {
             ended = true;
             held.release();
             QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
@@ -379,9 +371,8 @@ void TestBackupCommands::swapEndingAsItsWaitRunsOutIsNotCalledLate()
         DialogDriver::click(wizard, QStringLiteral("btnClose"));
     });
     USER_TRIGGER(action("actionRestore_Vault"));
-    runOut.stop();
     QVERIFY(driver.wasRun());
-    QVERIFY(ranOut && ended);
+    QVERIFY(runOut.ranOut() && ended);
     // It counts as on time: the restore went on, and nobody was told the drive did not answer.
     QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
     QCOMPARE(pageAfter, int(RestoreWizard::DonePage));
@@ -407,16 +398,7 @@ void TestBackupCommands::latePutBackDuringTheLock()
     // The restored vault does not load; its put-back (the second exchange) outlives its wait.
     const QString what = QStringLiteral("Putting the vault back");
     HeldFolderExchange held(2);
-    bool ranOut = false;
-    QTimer runOut;
-    runOut.setInterval(0);
-    connect(&runOut, &QTimer::timeout, [&] {
-        if (!ranOut && held.reached() && GuiWait::waitingFor().contains(what)) {
-            ranOut = true;
-            VEKClock::advance(GuiWait::DefaultBound);
-        }
-    });
-    runOut.start();
+    WaitRunOut runOut(held, what);
     DialogDriver driver(QStringLiteral("RestoreWizard"), [&](QWidget *dialog) {
         auto *wizard = static_cast<RestoreWizard *>(dialog);
         chooseBackup(wizard, id);
@@ -426,9 +408,8 @@ void TestBackupCommands::latePutBackDuringTheLock()
         wizard->reject();
     });
     USER_TRIGGER(action("actionRestore_Vault"));
-    runOut.stop();
     QVERIFY(driver.wasRun());
-    QVERIFY(ranOut);
+    QVERIFY(runOut.ranOut());
     QVERIFY(window.commands().running().contains(what));
     // The wizard's own report and the timeout.
     QCOMPARE(VEKMessageBox::takeAsked().size(), 2);

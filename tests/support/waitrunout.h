@@ -7,22 +7,27 @@
 
 #include <QTimer>
 
-// Runs a named wait out: once the held disk step is reached and the wait runs, the clock moves
-// past the wait's bound, so it times out with the work still held.
+// Runs a named wait out: once the held step (a disk step, a folder exchange: anything with
+// reached()) is reached and the wait runs, the clock moves past the wait's bound, so it times out
+// with the work still held.
 class WaitRunOut
 {
 public:
-    WaitRunOut(HeldDiskStep &disk, const QString &what)
+    template<class Held>
+    WaitRunOut(Held &held, const QString &what)
     {
         m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, &disk, what] {
-            if (!m_ranOut && disk.reached() && GuiWait::waitingFor().contains(what)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &held, what] {
+            if (!m_ranOut && held.reached() && GuiWait::waitingFor().contains(what)) {
                 m_ranOut = true;
                 VEKClock::advance(GuiWait::DefaultBound);
             }
         });
         m_timer.start();
     }
+
+    // Whether the wait was run out so far; the watch goes on.
+    bool hasRunOut() const { return m_ranOut; }
 
     // Whether the wait was run out; the watch ends.
     bool ranOut()
