@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -59,6 +60,16 @@ private:
         for (VEKItem *child : root->getChildren()) {
             auto *vault = qobject_cast<VEKVault *>(child);
             if (vault && vault->getId() == id)
+                return vault;
+        }
+        return nullptr;
+    }
+
+    static VEKVault *vaultOnFolder(const QString &folder)
+    {
+        for (VEKItem *child : VEKFileSystem::getInstance()->getChildren()) {
+            auto *vault = qobject_cast<VEKVault *>(child);
+            if (vault && QDir::cleanPath(vault->getPhysicalPath()) == QDir::cleanPath(folder))
                 return vault;
         }
         return nullptr;
@@ -413,6 +424,26 @@ void TestBackupCommands::latePutBackDuringTheLock()
     QVERIFY(window.commands().running().contains(what));
     // The wizard's own report and the timeout.
     QCOMPARE(VEKMessageBox::takeAsked().size(), 2);
+
+    // Meanwhile the vault is out of the tree: the window neither shows it nor adds into it, so
+    // nothing is saved into a folder that moves.
+    QVERIFY(!vaultOnFolder(folder));
+    auto *tree = window.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(tree && tree->model());
+    const auto shown = [tree](const QString &name) {
+        QAbstractItemModel *model = tree->model();
+        return !model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive)
+                    .isEmpty();
+    };
+    QVERIFY(shown(QStringLiteral("Home")));
+    QVERIFY(!shown(QStringLiteral("Work")));
+    QVERIFY(QDir().mkpath(m_fixture->local(QString())));
+    QVERIFY(writeAll(m_fixture->local(QStringLiteral("meanwhile.txt")), "work while the vault is put back"));
+    QVERIFY(!window.encryptItems(QStringLiteral("Work"), { m_fixture->local(QStringLiteral("meanwhile.txt")) }));
+    const auto refused = VEKMessageBox::takeAsked();
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(refused.first().text.startsWith(QStringLiteral("Destination directory does not exist.")),
+             qPrintable(refused.first().text));
 
     // The lock waits for the put-back; it ends while the lock stops the work.
     QObject watch;

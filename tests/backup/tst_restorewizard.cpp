@@ -3,6 +3,7 @@
 #include "vaultrestore.h"
 #include "askedboxes.h"
 #include "backupvault.h"
+#include "helddiskstep.h"
 #include "heldfolderexchange.h"
 #include "pausedpool.h"
 #include "processvalues.h"
@@ -58,6 +59,62 @@ struct LateStep
     }
 };
 
+// A runner whose wait for the step named `what` runs out once the step, on a pool thread, stands
+// at the held exchange; the other steps run in place.
+struct HeldStep
+{
+    QString what;
+    HeldFolderExchange &held;
+    QFuture<int> task;
+
+    RestoreWizard::Runner runner()
+    {
+        return [this](const QString &step, RestoreWizard::Work work) -> std::optional<int> {
+            const std::atomic_bool stop{false};
+            if (step != what)
+                return work(stop);
+            task = QtConcurrent::run([work] {
+                const std::atomic_bool late{false};
+                return work(late);
+            });
+            held.waitUntilReached(30000);
+            return std::nullopt;
+        };
+    }
+};
+
+// Stops the restore while the restored vault loads: once the swap has run, the load's first
+// write on a pool thread is held until the wizard was told to stop.
+struct StopDuringLoad
+{
+    HeldDiskStep disk;
+    QTimer watch;
+    bool stopped = false;
+
+    explicit StopDuringLoad(const QPointer<RestoreWizard> &wizard)
+    {
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [this, &wizard] {
+            if (!stopped && disk.reached() && wizard) {
+                stopped = true;
+                wizard->stop();
+                disk.release();
+            }
+        });
+        watch.start();
+    }
+
+    RestoreWizard::Runner around(RestoreWizard::Runner inner)
+    {
+        return [this, inner](const QString &step, RestoreWizard::Work work) {
+            const std::optional<int> result = inner(step, std::move(work));
+            if (step == QLatin1String("Putting the restored vault in place"))
+                disk.arm();
+            return result;
+        };
+    }
+};
+
 // What a restore does when it finds work holding its vault folder, before it waits.
 std::function<void()> onFolderWait;
 void folderWait(const QString &)
@@ -95,6 +152,7 @@ private slots:
     void copyInProgressRefuses();
     void swapEndsAfterItsWait_data();
     void swapEndsAfterItsWait();
+    void putBackEndsAfterItsWait_data();
     void putBackEndsAfterItsWait();
     void latePutBackTouchesOnlyItsVault_data();
     void latePutBackTouchesOnlyItsVault();
@@ -648,41 +706,76 @@ void TestRestoreWizard::swapEndsAfterItsWait()
     QCOMPARE(vaultsOnTheFolder().size(), 1);
 }
 
+void TestRestoreWizard::putBackEndsAfterItsWait_data()
+{
+    QTest::addColumn<bool>("stopDuringLoad");
+    // The restored index opens with the key but is cut short: its load fails after the swap.
+    QTest::newRow("load fails") << false;
+    // The restore is stopped while the restored vault loads; the user saves into it meanwhile.
+    QTest::newRow("stopped during the load") << true;
+}
+
 void TestRestoreWizard::putBackEndsAfterItsWait()
 {
-    // The restored index opens with the key but is cut short: its load fails after the swap.
-    cutBackupIndexShort();
+    QFETCH(bool, stopDuringLoad);
+    if (!stopDuringLoad)
+        cutBackupIndexShort();
     if (QTest::currentTestFailed())
         return;
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     const VEKFileSystemEntryList listBefore = VEKFileSystem::getInstance()->getVaultList();
+    // The wizard gives up on the put-back before it has begun: the restored vault is still open.
     LateStep late;
     late.what = QStringLiteral("Putting the vault back");
     openWizard();
-    m_wizard->setRunner(late.runner());
+    StopDuringLoad stopper(m_wizard);
+    m_wizard->setRunner(stopDuringLoad ? stopper.around(late.runner()) : late.runner());
     chooseVault(1);
     chooseBackup(0);
-    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    if (!stopDuringLoad)
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
     QVERIFY(restoreAndWait());
+    QCOMPARE(stopper.stopped, stopDuringLoad);
     QStringList told = askedTexts();
-    QCOMPARE(told.size(), 1);
-    QVERIFY2(!told.first().contains(QStringLiteral("as it was before")), qPrintable(told.first()));
-    // Never two vault objects on one folder: while the put-back runs, the restored one stays.
+    QCOMPARE(told.size(), stopDuringLoad ? 0 : 1);
+    if (!stopDuringLoad)
+        QVERIFY2(!told.first().contains(QStringLiteral("as it was before")), qPrintable(told.first()));
+    // Never two vault objects on one folder: the restored one stays until the put-back has ended.
     QCOMPARE(vaultsOnTheFolder().size(), 1);
     QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 1);
+    VEKVault *restored = vaultsOnTheFolder().first();
+    if (stopDuringLoad) {
+        QVERIFY(restored->isLoaded());
+        QVERIFY(addVaultFile(restored, QStringLiteral("meanwhile.txt"), "work in the restored vault"));
+        QCOMPARE(restored->save(), 0);
+    }
 
+    // It moves nothing under the vault it could not take out of the tree, and says so.
     QVERIFY(late.pending);
-    QCOMPARE(late.pending(), int(Backup::Ok));
+    late.pending();
     VEKMessageBox::pushAnswer(QMessageBox::Ok);
     QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
     told = askedTexts();
     QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().contains(QStringLiteral("as it was before")), qPrintable(told.first()));
-    // Then the old vault takes the restored one's place, on its own content.
-    QCOMPARE(vaultsOnTheFolder().size(), 1);
-    QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 1);
-    QVERIFY(vaultsOnTheFolder().first()->getKey() == m_key);
+    const QString left = driveFolder() + QStringLiteral("/.Vault.restore");
+    QVERIFY2(told.first().contains(QStringLiteral("was not undone"))
+                 && told.first().contains(QDir::toNativeSeparators(left)),
+             qPrintable(told.first()));
+    QCOMPARE(folderBytes(left), before);
+    // No vault object on the folder until the next unlock, which settles the swap; the entry
+    // is back in the drive's list.
+    QCOMPARE(vaultsOnTheFolder().size(), 0);
     QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);
+    const int settled = VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed);
+    if (stopDuringLoad) {
+        // What the user saved into the restored vault is kept; the earlier content beside it.
+        QCOMPARE(settled, int(VaultRestore::Unresolved));
+        QCOMPARE(vaultItems(vaultFolder(), m_key).value(QStringLiteral("meanwhile.txt")),
+                 QByteArray("work in the restored vault"));
+        QCOMPARE(folderBytes(left), before);
+        return;
+    }
+    QCOMPARE(settled, int(VaultRestore::PutBack));
     QCOMPARE(folderBytes(vaultFolder()), before);
     QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ "Vault" }));
@@ -705,11 +798,13 @@ void TestRestoreWizard::latePutBackTouchesOnlyItsVault()
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     VEKFileSystem *root = VEKFileSystem::getInstance();
     QCOMPARE(root->getVaultList().size(), 1);
-    exchangeCount = 0;
-    if (undoFails)
-        Backup::setFolderHook(&failSecondExchange);
-    LateStep late;
-    late.what = QStringLiteral("Putting the vault back");
+    // The wizard gives up on the put-back at its exchange, which then fails or not.
+    HeldFolderExchange held(1, undoFails ? EIO : 0);
+    HeldStep late{ QStringLiteral("Putting the vault back"), held, {} };
+    const auto letGo = qScopeGuard([&late, &held] {
+        held.release();
+        late.task.waitForFinished();
+    });
     openWizard();
     m_wizard->setRunner(late.runner());
     chooseVault(1);
@@ -717,6 +812,7 @@ void TestRestoreWizard::latePutBackTouchesOnlyItsVault()
     VEKMessageBox::pushAnswer(QMessageBox::Ok);
     QVERIFY(restoreAndWait());
     QCOMPARE(askedTexts().size(), 1);
+    QVERIFY(held.reached() && !late.task.isFinished());
 
     // Another vault joins the drive's list meanwhile.
     VEKFileSystemEntry other;
@@ -725,9 +821,10 @@ void TestRestoreWizard::latePutBackTouchesOnlyItsVault()
     other.path = QStringLiteral("Other");
     other.key = seededKey(3);
     root->getVaultList().append(other);
-    QVERIFY(late.pending);
-    QCOMPARE(late.pending(), undoFails ? int(Backup::UndoFailed) : int(Backup::Ok));
     VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    held.release();
+    QTRY_VERIFY_WITH_TIMEOUT(late.task.isFinished(), 30000);
+    QCOMPARE(late.task.result(), undoFails ? int(Backup::UndoFailed) : int(Backup::Ok));
     QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
     const QStringList told = askedTexts();
     QCOMPARE(told.size(), 1);
@@ -756,16 +853,22 @@ void TestRestoreWizard::latePutBackTouchesOnlyItsVault()
 
 void TestRestoreWizard::vaultOutOfTheTreeWhileItsFolderMoves_data()
 {
+    QTest::addColumn<QString>("step");
     QTest::addColumn<bool>("earlierSwap");
+    QTest::addColumn<bool>("stopDuringLoad");
     // This restore's swap, given up on while it renames the folders.
-    QTest::newRow("swap") << false;
+    QTest::newRow("swap") << QStringLiteral("Putting the restored vault in place") << false << false;
     // The settle of an earlier swap with the vault closed, given up on likewise.
-    QTest::newRow("settle of an earlier swap") << true;
+    QTest::newRow("settle of an earlier swap") << QStringLiteral("Settling an earlier restore") << true << false;
+    // The put-back of a restore stopped while the restored vault loads, given up on likewise.
+    QTest::newRow("put-back after a stopped load") << QStringLiteral("Putting the vault back") << false << true;
 }
 
 void TestRestoreWizard::vaultOutOfTheTreeWhileItsFolderMoves()
 {
+    QFETCH(QString, step);
     QFETCH(bool, earlierSwap);
+    QFETCH(bool, stopDuringLoad);
     const QMap<QString, QByteArray> before = folderBytes(vaultFolder());
     if (earlierSwap) {
         m_vault->unload();
@@ -777,48 +880,46 @@ void TestRestoreWizard::vaultOutOfTheTreeWhileItsFolderMoves()
         QCOMPARE(earlier.commitRestore(vaultFolder(), staging), 0);
         QCOMPARE(m_vault->load(), 0);
     }
-    const QString step = earlierSwap ? QStringLiteral("Settling an earlier restore")
-                                     : QStringLiteral("Putting the restored vault in place");
     HeldFolderExchange held;
-    QFuture<int> task;
-    const auto letGo = qScopeGuard([&task, &held] {
+    HeldStep late{ step, held, {} };
+    const auto letGo = qScopeGuard([&late, &held] {
         held.release();
-        task.waitForFinished();
+        late.task.waitForFinished();
     });
     openWizard();
+    StopDuringLoad stopper(m_wizard);
     // The wizard gives up on the step once it stands at the exchange, the vault unloaded.
-    m_wizard->setRunner([&task, &held, step](const QString &what, RestoreWizard::Work work) -> std::optional<int> {
-        const std::atomic_bool stop{false};
-        if (what != step)
-            return work(stop);
-        task = QtConcurrent::run([work] {
-            const std::atomic_bool late{false};
-            return work(late);
-        });
-        held.waitUntilReached(30000);
-        return std::nullopt;
-    });
+    m_wizard->setRunner(stopDuringLoad ? stopper.around(late.runner()) : late.runner());
     chooseVault(1);
     chooseBackup(0);
     QVERIFY(restoreAndWait());
-    QVERIFY(held.reached() && !task.isFinished());
+    QCOMPARE(stopper.stopped, stopDuringLoad);
+    QVERIFY(held.reached() && !late.task.isFinished());
     QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
-    // Nothing can load the vault and save it over what the step puts in place.
+    // Nothing can load the vault and save it over what the step puts in place, nor save into
+    // what the step takes away. A swap leaves the drive's list as it is.
     QCOMPARE(vaultsOnTheFolder().size(), 0);
-    QVERIFY(root()->getVaultList().size() == 1);
+    if (!stopDuringLoad)
+        QCOMPARE(root()->getVaultList().size(), 1);
 
     VEKMessageBox::pushAnswer(QMessageBox::Ok);
     held.release();
-    QTRY_VERIFY_WITH_TIMEOUT(task.isFinished(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(late.task.isFinished(), 30000);
     QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
     const QStringList told = askedTexts();
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().contains(QStringLiteral("was undone")), qPrintable(told.first()));
-    // Then it is back, unloaded, on its own content.
+    // Then it is back, unloaded, on its own content, with its entry in the drive's list.
     QCOMPARE(vaultsOnTheFolder().size(), 1);
     QVERIFY(!vaultsOnTheFolder().first()->isLoaded());
     QVERIFY(vaultsOnTheFolder().first()->getKey() == m_key);
+    QCOMPARE(root()->getVaultList().size(), 1);
+    QCOMPARE(root()->getVaultList().at(0).id, m_id);
+    QVERIFY(root()->getVaultList().at(0).key == m_key);
     QCOMPARE(folderBytes(vaultFolder()), before);
+    VaultRestore::waitForSettle(vaultFolder());
+    QCOMPARE(QDir(driveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({ "Vault" }));
 }
 
 void TestRestoreWizard::lateSwapIsSerialisedWithTheNextRestore()

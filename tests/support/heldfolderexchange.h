@@ -10,12 +10,12 @@
 #include <atomic>
 
 // A slow swap of two folders without a sleep: the exchange numbered `number` (counted from 1)
-// made on a pool thread stops there until the test releases it. Exchanges on the GUI thread
-// pass uncounted.
+// made on a pool thread stops there until the test releases it, then fails with failWith when
+// that is not 0. Exchanges on the GUI thread pass uncounted.
 class HeldFolderExchange
 {
 public:
-    explicit HeldFolderExchange(int number = 1) : m_number(number)
+    explicit HeldFolderExchange(int number = 1, int failWith = 0) : m_number(number), m_failWith(failWith)
     {
         s_held = this;
         Backup::setFolderHook(&HeldFolderExchange::step);
@@ -52,12 +52,14 @@ private:
             held->m_reached = true;
             held->m_reachedSignal.release();
             held->m_go.acquire();
+            return held->m_failWith;
         }
         return 0;
     }
 
     static inline HeldFolderExchange *s_held = nullptr;
     const int m_number;
+    const int m_failWith;
     std::atomic<int> m_count{0};
     std::atomic<bool> m_reached{false};
     std::atomic<bool> m_released{false};

@@ -905,18 +905,32 @@ void RestoreWizard::rollback(const QString &message)
         const QString target = vaultFolder;
         const QString staged = staging;
         const QString name = replaced.present ? replaced.name : vaultName;
+        // Whoever comes first, the unload ending or the wizard giving up, decides whether the
+        // restored vault leaves the tree while its folder moves. Kept in the tree (given up on
+        // during the unload), it could be opened and saved into as the folders move: nothing
+        // moves then, and the next unlock settles the swap with the vault closed.
+        enum { Unloading, Released, Kept };
+        const auto vaultHandoff = std::make_shared<std::atomic_int>(Unloading);
+        constexpr int LeftInPlace = -3;
         const auto lateInPlace = std::make_shared<std::atomic_bool>(false);
         const auto latePutBack = [engine, swapped, target, name, lateInPlace](int result) {
+            if (result == LeftInPlace) {
+                QString left;
+                VaultRestore::settleRestore(target, VaultRestore::VaultMayBeOpen, &left);
+                return tr("The restore of the vault %1 ended after its wait, with the vault still open, and was not "
+                          "undone. The vault's earlier content lies in %2.")
+                    .arg(name, QDir::toNativeSeparators(left.isEmpty() ? QFileInfo(target).absolutePath() : left));
+            }
             const bool undone = result == Backup::Ok;
             if (undone && swapped)
                 VaultRestore::settleRestore(target, VaultRestore::VaultMayBeOpen);
             *lateInPlace = undone && VaultRestore::holdsItsOwnContent(target);
             return lateOutcome(name, target, undone, engine->leftContent());
         };
-        // Past its wait the restored vault stays the one object on the folder until the put-back
-        // has ended; then the old vault takes its place on its own content. When the put-back
-        // failed it stays on the drive's list only: the next unlock settles the swap, and the
-        // user learns where its content lies.
+        // Past its wait the restored vault is out of the tree while its folder moves, so that
+        // nothing loads and saves it meanwhile; then the old vault takes its place on its own
+        // content. When the put-back failed it stays on the drive's list only: the next unlock
+        // settles the swap, and the user learns where its content lies.
         const QPointer<VEKVault> lateRestored = restored;
         const Replaced lateReplaced = replaced;
         const QUuid id = vaultId;
@@ -929,17 +943,26 @@ void RestoreWizard::rollback(const QString &message)
         };
         const std::optional<int> undone = runHandedOff(
             tr("Putting the vault back"),
-            [engine, restored, swapped, target, staged](const std::atomic_bool &) {
+            [engine, restored, swapped, target, staged, vaultHandoff](const std::atomic_bool &) {
                 if (restored) {
                     try {
                         restored->unload();
                     } catch (const VEKException &e) {
                         VEKLOG(VEKLogger::Error) << "cannot unload the restored vault:" << e.message();
                     }
+                    int unloading = Unloading;
+                    if (!vaultHandoff->compare_exchange_strong(unloading, Released) && swapped)
+                        return LeftInPlace;
                 }
                 return swapped ? engine->undoRestore(target, staged) : int(Backup::Ok);
             },
-            latePutBack, lateTree);
+            latePutBack, lateTree, [this, restored, vaultHandoff] {
+                int unloading = Unloading;
+                const bool released = !vaultHandoff->compare_exchange_strong(unloading, Kept);
+                // The tree step finds it gone by itself.
+                bool takenOut = false;
+                takeOutWhileMoved(restored, released, takenOut);
+            });
         // Past its wait the unload may still hold the vault: it stays where it is then.
         if (restored && undone) {
             try {
@@ -1131,9 +1154,9 @@ bool RestoreWizard::lateTreePending()
     return true;
 }
 
-void RestoreWizard::takeOutWhileMoved(VEKVault *vault, const std::atomic_bool &released, bool &takenOut)
+void RestoreWizard::takeOutWhileMoved(VEKVault *vault, bool released, bool &takenOut)
 {
-    // Not released: the work saw the stop and moves nothing.
+    // Not released: the work learns so (it sees the stop, or that the vault stays) and moves nothing.
     if (!vault || !released)
         return;
     VEKFileSystem *root = VEKFileSystem::getInstance();

@@ -173,7 +173,7 @@ private:
                                     const std::function<void()> &givenUp = {});
     // The vault left the tree while work past its wait moves its folder, so that nothing loads
     // and saves it meanwhile; released: the work no longer uses the vault object.
-    void takeOutWhileMoved(VEKVault *vault, const std::atomic_bool &released, bool &takenOut);
+    void takeOutWhileMoved(VEKVault *vault, bool released, bool &takenOut);
     // What a swap replaced back in the tree, beside no other object on its folder, and its entry
     // back in the drive's list in place of any entry with its id; the rest of the list as it is.
     struct Replaced;
