@@ -65,6 +65,7 @@
 #include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -708,10 +709,26 @@ private slots:
         wizard->show();
         QVERIFY(QTest::qWaitForWindowExposed(wizard));
         save(wizard, "restore_wizard_page0");
+        const QSize opened = wizard->size();
         DialogDriver::click(wizard, "btnIntroNext");
         auto *tree = wizard->findChild<QTreeWidget *>("restoreTreeWidget");
         QCOMPARE(tree->topLevelItemCount(), 1);
         tree->setCurrentItem(tree->topLevelItem(0));
+        // The backup list shows every column whole at the size the wizard opened with, in
+        // every language, without a sideways scroll.
+        const auto listFits = [tree] {
+            const QAbstractItemView *items = tree;
+            for (int column = 0; column < tree->header()->count(); ++column) {
+                if (qMax(items->sizeHintForColumn(column), tree->header()->sectionSizeHint(column))
+                    > tree->header()->sectionSize(column))
+                    return false;
+            }
+            return tree->horizontalScrollBar()->maximum() == 0;
+        };
+        QTRY_VERIFY(listFits());
+        QCOMPARE(wizard->size(), opened);
+        // The last page as a restore of a paired vault leaves it.
+        wizard->findChild<QLabel *>("lblPairedNote")->show();
         auto *pages = wizard->findChild<QStackedWidget *>("stackedWidget");
         for (int page = RestoreWizard::SelectBackupPage; page <= RestoreWizard::DonePage; ++page) {
             pages->setCurrentIndex(page);
