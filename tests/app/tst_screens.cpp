@@ -69,6 +69,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <utime.h>
+
 // Pictures of every page and box of the start-up, for a person to look at: clipped texts,
 // missing images and untranslated labels show here. Runs on a real X server (xvfb-run), as the
 // offscreen platform draws no window frames and fonts differ.
@@ -696,9 +698,16 @@ private slots:
         QVERIFY(work->saveVaultVersion() == 0);
         VEKFileSystem::getInstance()->addVaultItem(work);
         Backup backup;
-        QCOMPARE(backup.folderToFolder(work->getPhysicalPath(),
-                                       backupPath + "/" + work->getId().toString() + "/2026-03-14_09-26-53",
-                                       work->getName(), 1, work->getKey()),
+        // Today's backup and one of some days ago, as a user's list holds them.
+        for (const char *time : {"2026-03-14_09-26-53", "2026-03-02_18-05-11"})
+            QCOMPARE(backup.folderToFolder(work->getPhysicalPath(),
+                                           backupPath + "/" + work->getId().toString() + "/" + time,
+                                           work->getName(), 1, work->getKey()),
+                     0);
+        const qint64 older = VEKClock::now().addDays(-12).toSecsSinceEpoch();
+        const utimbuf times = {time_t(older), time_t(older)};
+        QCOMPARE(::utime(QFile::encodeName(backupPath + "/" + work->getId().toString() + "/2026-03-02_18-05-11").constData(),
+                         &times),
                  0);
 
         auto *wizard = new RestoreWizard(fixture.window.get(), false);
@@ -712,7 +721,7 @@ private slots:
         const QSize opened = wizard->size();
         DialogDriver::click(wizard, "btnIntroNext");
         auto *tree = wizard->findChild<QTreeWidget *>("restoreTreeWidget");
-        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItemCount(), 2);
         tree->setCurrentItem(tree->topLevelItem(0));
         // The backup list shows every column whole at the size the wizard opened with, in
         // every language, without a sideways scroll.
@@ -728,7 +737,9 @@ private slots:
         QTRY_VERIFY(listFits());
         QCOMPARE(wizard->size(), opened);
         // The last page as a restore of a paired vault leaves it.
-        wizard->findChild<QLabel *>("lblPairedNote")->show();
+        auto *paired = wizard->findChild<QLabel *>("lblPairedNote");
+        QVERIFY(paired);
+        paired->show();
         auto *pages = wizard->findChild<QStackedWidget *>("stackedWidget");
         for (int page = RestoreWizard::SelectBackupPage; page <= RestoreWizard::DonePage; ++page) {
             pages->setCurrentIndex(page);
