@@ -156,6 +156,7 @@ void RestoreWizard::fillVaultList()
     // Wide enough from the start for the rows these vaults' backups make: the vault names,
     // every kind of age, a large size and a date.
     QTreeWidget *tree = ui->restoreTreeWidget;
+    const int listed = tree->topLevelItemCount();
     const QStringList ages{ageText(0), ageText(1), ageText(999)};
     for (int i = 0; i < qMax(ages.size(), vaultList.size()); ++i) {
         auto *row = new QTreeWidgetItem(tree);
@@ -166,7 +167,8 @@ void RestoreWizard::fillVaultList()
         row->setText(3, dateText(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58))));
     }
     widenForBackupList();
-    tree->clear();
+    while (tree->topLevelItemCount() > listed)
+        delete tree->takeTopLevelItem(listed);
 }
 
 void RestoreWizard::widenForBackupList()
