@@ -65,8 +65,11 @@
 #include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <utime.h>
 
 // Pictures of every page and box of the start-up, for a person to look at: clipped texts,
 // missing images and untranslated labels show here. Runs on a real X server (xvfb-run), as the
@@ -695,9 +698,16 @@ private slots:
         QVERIFY(work->saveVaultVersion() == 0);
         VEKFileSystem::getInstance()->addVaultItem(work);
         Backup backup;
-        QCOMPARE(backup.folderToFolder(work->getPhysicalPath(),
-                                       backupPath + "/" + work->getId().toString() + "/2026-03-14_09-26-53",
-                                       work->getName(), 1, work->getKey()),
+        // Today's backup and one of some days ago, as a user's list holds them.
+        for (const char *time : {"2026-03-14_09-26-53", "2026-03-02_18-05-11"})
+            QCOMPARE(backup.folderToFolder(work->getPhysicalPath(),
+                                           backupPath + "/" + work->getId().toString() + "/" + time,
+                                           work->getName(), 1, work->getKey()),
+                     0);
+        const qint64 older = VEKClock::now().addDays(-12).toSecsSinceEpoch();
+        const utimbuf times = {time_t(older), time_t(older)};
+        QCOMPARE(::utime(QFile::encodeName(backupPath + "/" + work->getId().toString() + "/2026-03-02_18-05-11").constData(),
+                         &times),
                  0);
 
         auto *wizard = new RestoreWizard(fixture.window.get(), false);
@@ -708,10 +718,28 @@ private slots:
         wizard->show();
         QVERIFY(QTest::qWaitForWindowExposed(wizard));
         save(wizard, "restore_wizard_page0");
+        const QSize opened = wizard->size();
         DialogDriver::click(wizard, "btnIntroNext");
         auto *tree = wizard->findChild<QTreeWidget *>("restoreTreeWidget");
-        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItemCount(), 2);
         tree->setCurrentItem(tree->topLevelItem(0));
+        // The backup list shows every column whole at the size the wizard opened with, in
+        // every language, without a sideways scroll.
+        const auto listFits = [tree] {
+            const QAbstractItemView *items = tree;
+            for (int column = 0; column < tree->header()->count(); ++column) {
+                if (qMax(items->sizeHintForColumn(column), tree->header()->sectionSizeHint(column))
+                    > tree->header()->sectionSize(column))
+                    return false;
+            }
+            return tree->horizontalScrollBar()->maximum() == 0;
+        };
+        QTRY_VERIFY(listFits());
+        QCOMPARE(wizard->size(), opened);
+        // The last page as a restore of a paired vault leaves it.
+        auto *paired = wizard->findChild<QLabel *>("lblPairedNote");
+        QVERIFY(paired);
+        paired->show();
         auto *pages = wizard->findChild<QStackedWidget *>("stackedWidget");
         for (int page = RestoreWizard::SelectBackupPage; page <= RestoreWizard::DonePage; ++page) {
             pages->setCurrentIndex(page);

@@ -3,6 +3,7 @@
 #include "guiwait.h"
 #include "helddiskstep.h"
 #include "lockoradrive.h"
+#include "logcapture.h"
 #include "runningcommands.h"
 #include "useraction.h"
 #include "vaultwindow.h"
@@ -14,6 +15,7 @@
 #include "waitrunout.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -30,6 +32,7 @@ private slots:
     void init();
     void cleanup();
     void spoiltFolderIndexAfterUnlock();
+    void missingDataFileIsNamed();
     void repairOutlivesItsWait();
     void longListing_data();
     void longListing();
@@ -37,22 +40,37 @@ private slots:
 
 namespace {
 
-// An orphan in Home (a data file no index entry names), so a repair has something to put back
-// and an index to save.
-bool addOrphan(VaultWindow &fixture)
+// A file of that name stored in Home as the add command stores it.
+bool storeInHome(VaultWindow &fixture, const QString &name)
 {
-    const QString local = fixture.drive.root() + QStringLiteral("/lost.txt");
-    if (!writeAll(local, "lost"))
+    const QString local = fixture.drive.root() + QLatin1Char('/') + name;
+    if (!writeAll(local, name.toUtf8()))
         return false;
     VEKCryptoThread worker;
     worker.setMode(VEKCryptoThread::Encrypt);
     worker.setTargetFolder(QStringLiteral("Home"));
     worker.setJob({local, QString(), false, 4});
     worker.start();
-    if (!worker.wait() || worker.result() != 0)
+    return worker.wait() && worker.result() == 0 && fixture.home->childByName(name);
+}
+
+// An orphan in Home (a data file no index entry names), so a repair has something to put back
+// and an index to save.
+bool addOrphan(VaultWindow &fixture)
+{
+    if (!storeInHome(fixture, QStringLiteral("lost.txt")))
         return false;
     fixture.home->detachChild_imp(QStringLiteral("lost.txt"));
     return fixture.home->save() == 0;
+}
+
+// A file of Home whose data file is gone: the repair drops it.
+bool addDataless(VaultWindow &fixture, const QString &name)
+{
+    if (!storeInHome(fixture, name))
+        return false;
+    auto *file = static_cast<VEKFile *>(fixture.home->childByName(name));
+    return fixture.home->save() == 0 && QFile::remove(file->getFullPhysicalFileName());
 }
 
 const QString repairing = QStringLiteral("Repairing the vault");
@@ -134,6 +152,53 @@ void TestVaultDamage::spoiltFolderIndexAfterUnlock()
     QCOMPARE(askedTexts(), QStringList());
 }
 
+// A file whose data file is gone: the repair's list and the log name it, and its last word says
+// how many items it removed and why, while the list is still there to read.
+void TestVaultDamage::missingDataFileIsNamed()
+{
+    VaultWindow fixture;
+    QVERIFY(fixture.start());
+    QVERIFY(addDataless(fixture, QStringLiteral("gone.txt")));
+    fixture.window->showContainer(fixture.home);
+    LogCapture log;
+
+    // The last box is answered as it shows, over the repair's list.
+    VEKMessageBox::setAnswersRequired(false);
+    const auto required = qScopeGuard([] { VEKMessageBox::setAnswersRequired(true); });
+    QString listed;
+    QTimer answer;
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answer.stop();
+        if (auto *list = box->parentWidget()->findChild<QPlainTextEdit *>())
+            listed = list->toPlainText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    DialogDriver properties(QStringLiteral("VekVaultProperty"), [&](QWidget *w) {
+        answer.start();
+        auto *repair = w->findChild<QPushButton *>(QStringLiteral("btnRepair"));
+        if (repair->isEnabled())
+            repair->click();
+        answer.stop();
+        static_cast<QDialog *>(w)->reject();
+    });
+    USER_TRIGGER(fixture.window->findChild<QAction *>("actionVaultProperty"));
+    QVERIFY(properties.wasRun());
+
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("Repair completed.\n\nOne item was removed from the vault because its "
+                                                "data file was missing:\nHome/gone.txt"));
+    QCOMPARE(asked.first().icon, QMessageBox::Warning);
+    QVERIFY2(listed.split('\n').contains(QStringLiteral("Removed Home/gone.txt: its data file is missing")),
+             qPrintable(listed));
+    QVERIFY(log.saw(QStringLiteral("repair removed \"Home/gone.txt\"")));
+    QVERIFY(!fixture.home->childByName(QStringLiteral("gone.txt")));
+}
+
 // The repair's save is held by a drive that does not answer: past its bound the wait ends, the
 // user is told, and the repair goes on as one of the running commands until it ends. Until then
 // no second repair of the vault starts, from this dialog or another: two would index the same
@@ -143,6 +208,7 @@ void TestVaultDamage::repairOutlivesItsWait()
     VaultWindow fixture;
     QVERIFY(fixture.start());
     QVERIFY(addOrphan(fixture));
+    QVERIFY(addDataless(fixture, QStringLiteral("gone.txt")));
     fixture.window->showContainer(fixture.home);
 
     VEKClock::freeze();
@@ -188,7 +254,9 @@ void TestVaultDamage::repairOutlivesItsWait()
     disk.release();
     QStringList asked;
     QTRY_VERIFY((asked += askedTexts()).size() == 1);
-    QCOMPARE(asked, QStringList{"The repair of the vault “Home” has finished."});
+    // Its word names what it had to drop: the list it showed is gone.
+    QCOMPARE(asked, QStringList{"The repair of the vault “Home” has finished.\n\nOne item was removed from the vault "
+                                "because its data file was missing:\nHome/gone.txt"});
     QVERIFY(!fixture.window->commands().running().contains(repairing));
     QVERIFY(fixture.home->childByName(QStringLiteral("lost.txt")));
     QVERIFY(repairOffered());

@@ -1,6 +1,7 @@
 #include "syncfixture.h"
 
 #include "fileutils.h"
+#include "logcapture.h"
 #include "vekclock.h"
 #include "vekcrypto.h"
 #include "vekfile.h"
@@ -56,6 +57,8 @@ class TestRepair : public QObject
 private slots:
     void consistentVaultIsLeftAlone();
     void missingDataFileDropsItsEntry();
+    void droppedReport_data();
+    void droppedReport();
     void orphanComesBackWithItsHeader();
     void takenNameGetsAUniqueOne();
     void cancelStopsAfterTheCurrentOrphan();
@@ -91,21 +94,59 @@ void TestRepair::consistentVaultIsLeftAlone()
     QCOMPARE(readAll(f.vault->indexFilePath()), index);
 }
 
+// The item goes from the index and is named where the user and the log see it.
 void TestRepair::missingDataFileDropsItsEntry()
 {
     SyncFixture f;
     QVERIFY(f.vault->addFolder(QStringLiteral("Docs")));
     const QUuid id = storeFile(f, QStringLiteral("Docs"), QStringLiteral("a.txt"), "a");
+    QVERIFY(!storeFile(f, QString(), QStringLiteral("b.txt"), "b").isNull());
     QVERIFY(QFile::remove(dataFile(f, id)));
+    LogCapture log;
     Repair r(f.vault);
     QCOMPARE(r.run(), int(VEKVaultRepair::Done));
     QCOMPARE(r.repair.droppedCount(), 1);
+    QCOMPARE(r.repair.dropped(), QStringList{"Home/Docs/a.txt"});
+    const QStringList lines = r.progress();
+    QCOMPARE(lines.filter(QStringLiteral("Removed")), QStringList{"Removed Home/Docs/a.txt: its data file is missing"});
+    QCOMPARE(lines.at(lines.indexOf(QStringLiteral("Home/Docs/a.txt")) + 1),
+             QStringLiteral("Removed Home/Docs/a.txt: its data file is missing"));
+    const QStringList logged = log.newLines().filter(QStringLiteral("repair removed"));
+    QCOMPARE(logged.size(), 1);
+    QVERIFY2(logged.first().contains(QStringLiteral("repair removed \"Home/Docs/a.txt\" : its data file \"")
+                                     + FileUtils::fileNameFromUuid(id) + QStringLiteral("\" is missing")),
+             qPrintable(logged.first()));
     QVERIFY(!VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/Docs/a.txt")));
     QVERIFY(VEKSync::findVaultItemByPath(f.vault, QStringLiteral("/Docs")));
     // Saved: a fresh read agrees.
     VEKVault reread(nullptr, QStringLiteral("Home"), f.vault->getPhysicalPath(), 1, f.vault->getKey());
     QCOMPARE(reread.load_imp(), 0);
     QVERIFY(!VEKSync::findVaultItemByPath(&reread, QStringLiteral("/Docs/a.txt")));
+}
+
+void TestRepair::droppedReport_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << 0 << QString();
+    QTest::newRow("one") << 1
+                         << "One item was removed from the vault because its data file was missing:\nHome/f0.txt";
+    QStringList twelve{"12 items were removed from the vault because their data files were missing:"};
+    for (int i = 0; i < 10; ++i)
+        twelve << QStringLiteral("Home/f%1.txt").arg(i);
+    // The box names ten; the list and the log name them all.
+    twelve << "and 2 more";
+    QTest::newRow("twelve") << 12 << twelve.join('\n');
+}
+
+void TestRepair::droppedReport()
+{
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths << QStringLiteral("Home/f%1.txt").arg(i);
+    QCOMPARE(VEKVaultRepair::droppedReport(paths), expected);
 }
 
 void TestRepair::orphanComesBackWithItsHeader()

@@ -12,6 +12,7 @@
 #include "vekclock.h"
 #include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
+#include "veksync.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -139,6 +141,8 @@ private slots:
     void init();
     void cleanup();
     void listedRoundTrip();
+    void pairedVaultIsTold_data();
+    void pairedVaultIsTold();
     void failingLoadRollsBack_data();
     void failingLoadRollsBack();
     void unlistedBackupBecomesANewVault();
@@ -149,6 +153,7 @@ private slots:
     void noBackupAndHostileHeader();
     void ageColumn();
     void backupListColumnsFit();
+    void backupListFitsAtTheDefaultSize();
     void copyInProgressRefuses();
     void swapEndsAfterItsWait_data();
     void swapEndsAfterItsWait();
@@ -187,6 +192,8 @@ private:
     void chooseVault(int index);
     void chooseBackup(int row);
     bool restoreAndWait();
+    // Every text of the backup list shows whole, its header's too.
+    bool backupListTextsFit() const;
     // Cuts the backup's index short: it still opens with the key, but its load fails.
     void cutBackupIndexShort();
     // The vault objects of the tree on the vault folder.
@@ -566,6 +573,48 @@ void TestRestoreWizard::noBackupAndHostileHeader()
     QVERIFY(!child<QPushButton>("btnRestoreSelectedItem")->isEnabled());
 }
 
+void TestRestoreWizard::pairedVaultIsTold_data()
+{
+    QTest::addColumn<QString>("paired");
+    QTest::newRow("never") << "";
+    // The backup's list of pairings comes back with it.
+    QTest::newRow("when backed up") << "before";
+    // A backup without one takes the vault's.
+    QTest::newRow("since the backup") << "since";
+}
+
+// The synchronisation state stays out of a restore: the last page of a restore of a paired
+// vault says what its next synchronisation does.
+void TestRestoreWizard::pairedVaultIsTold()
+{
+    QFETCH(QString, paired);
+    const QString folder = m_dir.filePath(QStringLiteral("pc"));
+    if (!paired.isEmpty())
+        QCOMPARE(VEKSync::addSyncPeer(m_vault, QStringLiteral("alpha"), folder, QStringLiteral("/")), 0);
+    if (paired == QLatin1String("before")) {
+        // The only backup holds the pairing; the vault has none now.
+        const QString old = backupOf(m_id, QStringLiteral("2026-01-02_03-04-05"));
+        QVERIFY(QDir(old).removeRecursively());
+        Backup backup;
+        QCOMPARE(backup.folderToFolder(vaultFolder(), old, QStringLiteral("Vault"), 1, m_key), 0);
+        QCOMPARE(VEKSync::delSyncPeer(m_vault, QStringLiteral("alpha"), folder, QStringLiteral("/")), 0);
+    }
+    openWizard();
+    chooseVault(1);
+    chooseBackup(0);
+    QVERIFY(restoreAndWait());
+    QCOMPARE(page(), int(RestoreWizard::DonePage));
+    auto *note = child<QLabel>("lblPairedNote");
+    QCOMPARE(note->isVisible(), !paired.isEmpty());
+    if (!paired.isEmpty())
+        QCOMPARE(note->text(), QStringLiteral("This vault is synchronized with folders on a computer. The restore leaves "
+                                              "out what the last synchronization recorded, so the next synchronization "
+                                              "merges the vault and those folders: it deletes nothing, and files "
+                                              "deleted since the backup come back."));
+    QVERIFY(child<QLabel>("label_13")->text().contains(QStringLiteral("Data restored successfully!")));
+    QCOMPARE(VEKMessageBox::takeAsked().size(), 0);
+}
+
 void TestRestoreWizard::ageColumn()
 {
     const QString perVault = backupPath + QLatin1Char('/') + m_id.toString();
@@ -598,6 +647,18 @@ void TestRestoreWizard::ageColumn()
     QCOMPARE(QFileInfo(tree->topLevelItem(0)->data(0, Qt::UserRole).toString()).fileName(), folders[3].first);
 }
 
+bool TestRestoreWizard::backupListTextsFit() const
+{
+    auto *tree = child<QTreeWidget>("restoreTreeWidget");
+    const QAbstractItemView *items = tree;
+    const QHeaderView *header = tree->header();
+    for (int column = 0; column < header->count(); ++column) {
+        if (qMax(items->sizeHintForColumn(column), header->sectionSizeHint(column)) > header->sectionSize(column))
+            return false;
+    }
+    return true;
+}
+
 // The backup list's columns show their whole texts and share the room the window gives them:
 // a wider wizard widens every column.
 void TestRestoreWizard::backupListColumnsFit()
@@ -613,19 +674,7 @@ void TestRestoreWizard::backupListColumnsFit()
             sizes << header->sectionSize(column);
         return sizes;
     };
-    const auto textsFit = [&] {
-        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-            const QTreeWidgetItem *item = tree->topLevelItem(row);
-            for (int column = 0; column < header->count(); ++column) {
-                int needed = tree->fontMetrics().horizontalAdvance(item->text(column));
-                if (!item->icon(column).isNull())
-                    needed += tree->iconSize().width() > 0 ? tree->iconSize().width() : 16;
-                if (needed > header->sectionSize(column))
-                    return false;
-            }
-        }
-        return true;
-    };
+    const auto textsFit = [this] { return backupListTextsFit(); };
 
     m_wizard->resize(600, m_wizard->height());
     QTRY_VERIFY(textsFit());
@@ -640,6 +689,33 @@ void TestRestoreWizard::backupListColumnsFit()
     }
     QVERIFY(textsFit());
     QCOMPARE(used, tree->viewport()->width());
+}
+
+// At the size the wizard opens with, the list shows every column whole without a sideways
+// scroll, with backups of every age, and the date in its format.
+void TestRestoreWizard::backupListFitsAtTheDefaultSize()
+{
+    const QString perVault = backupPath + QLatin1Char('/') + m_id.toString();
+    const QDateTime now = VEKClock::now();
+    for (const int days : {1, 400}) {
+        const QString folder = perVault + QStringLiteral("/2025-01-01_00-00-0%1").arg(days % 10);
+        QVERIFY(QDir().mkpath(folder));
+        const qint64 seconds = now.addDays(-days).toSecsSinceEpoch();
+        const utimbuf times = { time_t(seconds), time_t(seconds) };
+        QCOMPARE(::utime(QFile::encodeName(folder).constData(), &times), 0);
+    }
+    openWizard();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+    const QSize opened = m_wizard->size();
+    chooseVault(1);
+    auto *tree = child<QTreeWidget>("restoreTreeWidget");
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(m_wizard->size(), opened);
+    QTRY_VERIFY(backupListTextsFit());
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+    const QRegularExpression date(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d \\d\\d \\d\\d [AP]M$"));
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        QVERIFY2(date.match(tree->topLevelItem(row)->text(3)).hasMatch(), qPrintable(tree->topLevelItem(row)->text(3)));
 }
 
 void TestRestoreWizard::copyInProgressRefuses()

@@ -344,8 +344,10 @@ void VekVaultProperty::on_btnRepair_clicked()
     const std::shared_ptr<VEKVaultRepair> repair(new VEKVaultRepair(vault),
                                                  [](VEKVaultRepair *ended) { ended->deleteLater(); });
     const auto pin = std::make_shared<VEKItemPin>(vault);
-    // Why it failed, kept past the repair for the word on one that ends after its wait.
+    // Why it failed and what it dropped, kept past the repair for the word on one that ends
+    // after its wait.
     const auto failure = std::make_shared<QString>();
+    const auto dropped = std::make_shared<QStringList>();
     connect(repair.get(), &VEKVaultRepair::progress, this, &VekVaultProperty::repairProgress);
     // Each line and each step of the listing shows the repair is alive.
     connect(repair.get(), &VEKVaultRepair::progress, this, &VekVaultProperty::workProgressed);
@@ -357,9 +359,10 @@ void VekVaultProperty::on_btnRepair_clicked()
     progress.show();
     const QString name = vault->getName();
     Work work{tr("Repairing the vault"),
-              [task = repair, held = pin, failure]() mutable {
+              [task = repair, held = pin, failure, dropped]() mutable {
                   const int ended = task->run();
                   *failure = task->failure();
+                  *dropped = task->dropped();
                   task.reset();
                   held.reset();
                   return ended;
@@ -369,14 +372,18 @@ void VekVaultProperty::on_btnRepair_clicked()
     work.cutOff = tr("The repair of the vault “%1” has made no progress for some time; its drive may not be "
                      "answering. It was told to stop and ends once the drive answers; you will be told how it ended.")
                       .arg(name);
-    work.outcome = [failure, name](int result) {
+    work.outcome = [failure, dropped, name](int result) {
+        QString text;
         if (result == VEKVaultRepair::Done)
-            return tr("The repair of the vault “%1” has finished.").arg(name);
-        if (result == VEKVaultRepair::Cancelled)
-            return tr("The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the "
+            text = tr("The repair of the vault “%1” has finished.").arg(name);
+        else if (result == VEKVaultRepair::Cancelled)
+            text = tr("The repair of the vault “%1” stopped before its end; what it had done is saved. Repair the "
                       "vault again to finish it.")
-                .arg(name);
-        return repairFailure(result, *failure);
+                       .arg(name);
+        else
+            return repairFailure(result, *failure);
+        const QString report = VEKVaultRepair::droppedReport(*dropped);
+        return report.isEmpty() ? text : text + QStringLiteral("\n\n") + report;
     };
     const std::optional<int> result = runWork(work);
     if (!result) {
@@ -390,5 +397,6 @@ void VekVaultProperty::on_btnRepair_clicked()
         showFailure(repairFailure(*result, repair->failure()));
         return;
     }
+    progress.setRepairReport(VEKVaultRepair::droppedReport(*dropped));
     emit repairDone();
 }

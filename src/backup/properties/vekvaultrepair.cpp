@@ -94,6 +94,23 @@ QDateTime itemTime(const QDateTime &header, const QFileInfo &dataFile)
 
 VEKVaultRepair::VEKVaultRepair(VEKVault *vault, QObject *parent) : QObject(parent), vault(vault) {}
 
+QString VEKVaultRepair::droppedReport(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return QString();
+    // A box holds a few lines; the repair's list and the log hold them all.
+    constexpr int Named = 10;
+    QString text = paths.size() == 1
+                       ? tr("One item was removed from the vault because its data file was missing:")
+                       : tr("%n items were removed from the vault because their data files were missing:", nullptr,
+                            paths.size());
+    for (const QString &path : paths.mid(0, Named))
+        text += QLatin1Char('\n') + path;
+    if (paths.size() > Named)
+        text += QLatin1Char('\n') + tr("and %n more", nullptr, paths.size() - Named);
+    return text;
+}
+
 bool VEKVaultRepair::isSoundStoredName(const QString &name)
 {
     if (!name.startsWith(QLatin1Char('/')) || name.contains(QChar::ReplacementCharacter))
@@ -229,7 +246,11 @@ int VEKVaultRepair::run()
                 continue;
             file.item->clearHash();
             parent->detachChild_imp(file.item);
-            ++dropped;
+            // Said where the user sees it: the item is gone from the vault for good.
+            VEKLOG(VEKLogger::Warning) << "repair removed" << file.path << ": its data file" << file.dataFile
+                                       << "is missing";
+            emit progress(tr("Removed %1: its data file is missing").arg(file.path));
+            droppedPaths << file.path;
             changed = true;
         }
     } catch (const VEKException &e) {

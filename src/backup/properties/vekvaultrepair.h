@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <atomic>
@@ -41,7 +42,11 @@ public:
     // The folder that could not be listed, or the engine's error text.
     QString failure() const { return failureText; }
     int restoredCount() const { return restored; }
-    int droppedCount() const { return dropped; }
+    int droppedCount() const { return int(droppedPaths.size()); }
+    // The items dropped because their data files were missing, by their paths in the vault.
+    QStringList dropped() const { return droppedPaths; }
+    // What the user is told of those items: how many and why, and their paths; empty when none.
+    static QString droppedReport(const QStringList &paths);
 
     // A header name the repair trusts: valid UTF-8, starting with "/", every part a safe name
     // (a folder's ends with "/").
@@ -71,7 +76,7 @@ private:
     QSet<QUuid> indexedIds; // the items of the index, and those restored
     QString failureText;
     int restored = 0;
-    int dropped = 0;
+    QStringList droppedPaths;
 };
 
 #endif // VEKVAULTREPAIR_H

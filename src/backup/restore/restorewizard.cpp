@@ -13,14 +13,18 @@
 #include "vekfilesystem.h"
 #include "vekfilewatcher.h"
 #include "vekitem.h"
+#include "vekitemreaper.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
+#include "veksync.h"
 #include "vekvault.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QDir>
+#include <QScreen>
+#include <QStyle>
 #include <QEvent>
 #include <QHash>
 #include <QThreadPool>
@@ -51,6 +55,21 @@ QString lateTreeText()
 QString productTitle()
 {
     return QCoreApplication::applicationName() + QChar(0x2122);
+}
+
+// The Age column's text for a backup made that many days ago.
+QString ageText(qint64 days)
+{
+    if (days == 1)
+        return RestoreWizard::tr("Yesterday");
+    if (days <= 0)
+        return RestoreWizard::tr("Today");
+    return RestoreWizard::tr("%n Days ago", nullptr, int(days));
+}
+
+QString dateText(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("dd/MM/yyyy HH mm ss AP"));
 }
 
 // A new engine object per restore: its cancel flag and error belong to that run. It goes on the
@@ -90,7 +109,8 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool readOnlyDevice)
     connect(&rowTimer, &QTimer::timeout, this, &RestoreWizard::addRows);
 
     ui->btnIntroNext->setEnabled(false);
-    new ColumnFitter(ui->restoreTreeWidget);
+    ui->lblPairedNote->hide();
+    columnFitter = new ColumnFitter(ui->restoreTreeWidget);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("%1 - Restore Wizard").arg(productTitle()));
@@ -132,6 +152,44 @@ void RestoreWizard::fillVaultList()
     for (const VEKFileSystemEntry &entry : qAsConst(vaultList))
         ui->cboListVault->addItem(icon, entry.name, entry.id);
     ui->cboListVault->addItem(icon, tr("Other unlisted vault"));
+
+    // Wide enough from the start for the rows these vaults' backups make: the vault names,
+    // every kind of age, a large size and a date.
+    QTreeWidget *tree = ui->restoreTreeWidget;
+    const int listed = tree->topLevelItemCount();
+    const QStringList ages{ageText(0), ageText(1), ageText(999)};
+    for (int i = 0; i < qMax(ages.size(), vaultList.size()); ++i) {
+        auto *row = new QTreeWidgetItem(tree);
+        row->setIcon(0, icon);
+        row->setText(0, i < vaultList.size() ? vaultList.at(i).name : QString());
+        row->setText(1, ages.value(i));
+        row->setText(2, FileUtils::formatSize(quint64(1023) << 30));
+        row->setText(3, dateText(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58))));
+    }
+    widenForBackupList();
+    while (tree->topLevelItemCount() > listed)
+        delete tree->takeTopLevelItem(listed);
+}
+
+void RestoreWizard::widenForBackupList()
+{
+    QTreeWidget *tree = ui->restoreTreeWidget;
+    // With room for a vertical scroll bar: a long list brings one.
+    int list = columnFitter->neededWidth() + 2 * tree->frameWidth()
+               + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    // Never past the screen: a list narrower than its texts scrolls sideways instead.
+    if (const QScreen *shownOn = screen())
+        list = qMin(list, shownOn->availableGeometry().width() / 2);
+    if (list <= tree->minimumWidth())
+        return;
+    tree->setMinimumWidth(list);
+    // The form's own minimum size keeps the layout from widening the wizard by itself.
+    layout()->invalidate();
+    const int wizard = layout()->totalMinimumSize().width();
+    if (wizard > minimumWidth())
+        setMinimumWidth(wizard);
+    if (width() < wizard)
+        resize(wizard, height());
 }
 
 void RestoreWizard::cboListVaultChanged(int index)
@@ -170,6 +228,7 @@ void RestoreWizard::on_btnIntroNext_clicked()
     rowTimer.stop();
     addRows();
     rowQueue.reset();
+    widenForBackupList();
     if (!listedResult) {
         // The drive did not answer in time: the list would be incomplete.
         ui->restoreTreeWidget->clear();
@@ -235,15 +294,9 @@ void RestoreWizard::addRows()
         row->setText(0, backupRow.name);
         row->setData(0, Qt::UserRole, backupRow.folder);
         row->setToolTip(0, backupRow.folder);
-        const qint64 days = backupRow.modified.date().daysTo(VEKClock::today());
-        if (days == 1)
-            row->setText(1, tr("Yesterday"));
-        else if (days <= 0)
-            row->setText(1, tr("Today"));
-        else
-            row->setText(1, tr("%n Days ago", nullptr, int(days)));
+        row->setText(1, ageText(backupRow.modified.date().daysTo(VEKClock::today())));
         row->setText(2, FileUtils::formatSize(backupRow.size));
-        row->setText(3, backupRow.modified.toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+        row->setText(3, dateText(backupRow.modified));
     }
 }
 
@@ -867,9 +920,16 @@ void RestoreWizard::loadFinished()
     const QString listPath = vaultListPath;
     const VEKKey listKey = sessionKey();
     const auto accepted = std::make_shared<int>(Backup::CopyFailed);
+    // Whether the restored vault pairs folders with computers; the pin keeps it from being
+    // freed under work that outlives its wait.
+    const auto paired = std::make_shared<bool>(false);
+    const auto restored = std::make_shared<VEKItemPin>(restoredVault);
     const std::optional<int> written =
-        runWork(tr("Writing the list of vaults"), [engine, target, root, listPath, listKey, accepted](const std::atomic_bool &) {
+        runWork(tr("Writing the list of vaults"), [engine, target, root, listPath, listKey, accepted, paired,
+                                                   restored](const std::atomic_bool &) {
             *accepted = engine->acceptRestore(target);
+            QList<SyncPeer> peers;
+            *paired = VEKSync::readSyncList(peers, static_cast<VEKVault *>(restored->item())) == 0 && !peers.isEmpty();
             return listPath.isEmpty() ? 0 : root->saveToFile(listPath, listKey);
         });
     if (written && *accepted == Backup::Ok)
@@ -886,6 +946,9 @@ void RestoreWizard::loadFinished()
     staging.clear();
     restoring = false;
     ui->progressBar->setValue(100);
+    // The synchronisation state stays out of a restore (a state newer than the backup would
+    // offer to delete newer work): the user learns what the next run does instead.
+    ui->lblPairedNote->setVisible(written && *paired);
     showPage(DonePage);
     emit fileSystemChanged(root);
     endRestore();

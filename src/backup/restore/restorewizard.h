@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class ColumnFitter;
 class VaultRestore;
 class QTreeWidgetItem;
 class VEKItemContainer;
@@ -144,6 +145,9 @@ private:
     static int listBackups(const QString &root, const QString &perVault, const QStringList &listed,
                            RowQueue &queue, const std::atomic_bool &stop);
     void addRows();
+    // The backup list is made as wide as its columns need, and the wizard with it, so that
+    // no text is cut and the list never scrolls sideways at the wizard's own size.
+    void widenForBackupList();
     void showPage(int page);
     void askPhoneBackup();
     VEKVault *listedVault() const;
@@ -206,6 +210,7 @@ private:
     static inline std::atomic_int lateTreeSteps{0};
     bool lateTreePending();
     std::shared_ptr<RowQueue> rowQueue;
+    ColumnFitter *columnFitter = nullptr;
     QTimer rowTimer;
     std::function<QString(QWidget *)> cloudSecret;
     bool phoneBackup = false;

@@ -119,9 +119,14 @@ void VEKSyncProgressDialog::progressComplete()
                             tr("The synchronization did not complete. The progress log shows why."));
         return;
     }
-    VEKMessageBox::show(this, QMessageBox::Information, productTitle(),
-                        mode == 1 ? tr("Synchronization completed successfully.")
-                                  : tr("Repair completed successfully."));
+    // Items lost for good are told, never a bare success.
+    if (mode == 0 && !repairReport.isEmpty())
+        VEKMessageBox::show(this, QMessageBox::Warning, productTitle(),
+                            tr("Repair completed.") + QStringLiteral("\n\n") + repairReport);
+    else
+        VEKMessageBox::show(this, QMessageBox::Information, productTitle(),
+                            mode == 1 ? tr("Synchronization completed successfully.")
+                                      : tr("Repair completed successfully."));
     close();
 }
 

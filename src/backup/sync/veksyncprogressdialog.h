@@ -33,6 +33,8 @@ public:
     ~VEKSyncProgressDialog() override;
 
     void setOperationTitle(const QString &title);
+    // Repair mode: what the completion message tells besides the success (empty: nothing).
+    void setRepairReport(const QString &report) { repairReport = report; }
     // Whoever shows vault items removes them, so the views let go first. Without one the
     // vault removes the item itself.
     void setVaultRemover(const VaultRemover &remover) { vaultRemover = remover; }
@@ -105,6 +107,7 @@ private:
 
     Ui::VEKSyncProgressDialog *ui;
     int mode = 1; // 1 synchronisation, 0 repair
+    QString repairReport;
     int vaultCount = 0;
     int finished = 0;
     int failed = 0; // vaults whose run did not handle every peer

@@ -7,6 +7,8 @@
 #include <QTreeView>
 #include <QVector>
 
+#include <numeric>
+
 ColumnFitter::ColumnFitter(QTreeView *view)
     : QObject(view)
     , m_view(view)
@@ -26,21 +28,32 @@ ColumnFitter::ColumnFitter(QTreeView *view)
     fitSoon();
 }
 
+QVector<int> ColumnFitter::needs() const
+{
+    const QHeaderView *header = m_view->header();
+    // The tree view keeps its override protected; the item view's is public.
+    const QAbstractItemView *items = m_view;
+    QVector<int> needed(header->count(), 0);
+    for (int column = 0; column < header->count(); ++column) {
+        if (!header->isSectionHidden(column))
+            needed[column] = qMax(header->sectionSizeHint(column), items->sizeHintForColumn(column));
+    }
+    return needed;
+}
+
+int ColumnFitter::neededWidth() const
+{
+    const QVector<int> needed = needs();
+    return std::accumulate(needed.cbegin(), needed.cend(), 0);
+}
+
 void ColumnFitter::fit()
 {
     m_queued = false;
     QHeaderView *header = m_view->header();
-    // The tree view keeps its override protected; the item view's is public.
-    const QAbstractItemView *items = m_view;
     const int count = header->count();
-    QVector<int> needed(count, 0);
-    int total = 0;
-    for (int column = 0; column < count; ++column) {
-        if (header->isSectionHidden(column))
-            continue;
-        needed[column] = qMax(header->sectionSizeHint(column), items->sizeHintForColumn(column));
-        total += needed[column];
-    }
+    const QVector<int> needed = needs();
+    const int total = std::accumulate(needed.cbegin(), needed.cend(), 0);
     if (total <= 0)
         return;
     // The room left over goes to the columns in proportion to what they need, so the name

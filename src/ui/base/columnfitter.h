@@ -2,6 +2,7 @@
 #define COLUMNFITTER_H
 
 #include <QObject>
+#include <QVector>
 
 class QTreeView;
 
@@ -18,12 +19,16 @@ public:
 
     // Sizes the columns now (it happens by itself when the view or its rows change).
     void fit();
+    // The width the columns' texts need together, header texts included.
+    int neededWidth() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitSoon();
+    // Each column's need (0 for a hidden one).
+    QVector<int> needs() const;
 
     QTreeView *m_view;
     bool m_queued = false;
