@@ -1089,12 +1089,14 @@ void TestCrashSafety::killAtAStepLeavesNoCutShortFile()
     if (!add) {
         // Under its own name a file is whole or the user's; what the kill left is hidden and
         // says it is unfinished.
+        if (targetThere)
+            QCOMPARE(readAll(local), mine);
+        else
+            QVERIFY2(!QFileInfo::exists(local), "an unfinished copy has the file's own name");
         const QStringList names = QDir(QFileInfo(local).path()).entryList(QDir::Files | QDir::Hidden);
         const QRegularExpression unfinished(QStringLiteral("^\\.a\\.txt\\.[0-9a-f]{1,8}\\.unfinished$"));
         QCOMPARE(names.filter(unfinished).size(), 1);
         QCOMPARE(names.size(), targetThere ? 2 : 1);
-        if (targetThere)
-            QCOMPARE(readAll(local), mine);
         return;
     }
 
