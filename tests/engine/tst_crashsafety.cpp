@@ -364,6 +364,8 @@ private:
     // Every file item of the tree decrypts to its own content. An item whose data file is
     // gone is returned in missing instead.
     void checkData(const Tree &tree, QStringList &missing);
+    // Vault "Work" in the root with Docs/a.txt holding the content (from local/a.txt), saved.
+    bool storeDocsFile(const QByteArray &content);
     // Opens both vaults of the move test and checks them whole: every item is there, each in
     // a folder it may be in, every data file decrypts to its content. places gets them all.
     void checkMoveVaults(const QHash<QString, QSet<QString>> &allowed, const QString &round,
@@ -411,6 +413,17 @@ void TestCrashSafety::checkData(const Tree &tree, QStringList &missing)
             QFile::remove(out);
         }
     }
+}
+
+bool TestCrashSafety::storeDocsFile(const QByteArray &content)
+{
+    VEKVault *work = VEKFileSystem::getInstance()->addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
+    work->setLoaded(true);
+    const QString local = localFolder() + QStringLiteral("/a.txt");
+    if (work->saveVaultVersion() != 0 || !writeAll(local, content))
+        return false;
+    work->addFolder(QStringLiteral("Docs"))->addFile(local)->encrypt(local);
+    return work->save() == 0;
 }
 
 void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
@@ -957,13 +970,8 @@ void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize()
     const QByteArray oldContent = contentFor(QStringLiteral("old"));
     const QByteArray newContent = contentFor(QStringLiteral("the new content")).repeated(3);
     {
-        VEKVault *work = root->addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
-        work->setLoaded(true);
-        QCOMPARE(work->saveVaultVersion(), 0);
         const QString local = localFolder() + QStringLiteral("/a.txt");
-        QVERIFY(writeAll(local, oldContent));
-        work->addFolder(QStringLiteral("Docs"))->addFile(local)->encrypt(local);
-        QCOMPARE(work->save(), 0);
+        QVERIFY(storeDocsFile(oldContent));
         QHash<QString, QByteArray> indexFiles;
         QDirIterator files(vaultFolder(), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
@@ -1059,16 +1067,8 @@ void TestCrashSafety::killAtAStepLeavesNoCutShortFile()
     // Larger than a block: the copy goes piece by piece.
     const QByteArray oldContent = contentFor(QStringLiteral("old")).repeated(4000);
     const QByteArray newContent = contentFor(QStringLiteral("new")).repeated(4000);
-    {
-        VEKVault *work = root->addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
-        work->setLoaded(true);
-        QCOMPARE(work->saveVaultVersion(), 0);
-        const QString local = localFolder() + QStringLiteral("/a.txt");
-        QVERIFY(writeAll(local, oldContent));
-        work->addFolder(QStringLiteral("Docs"))->addFile(local)->encrypt(local);
-        QCOMPARE(work->save(), 0);
-        clearRootVaults();
-    }
+    QVERIFY(storeDocsFile(oldContent));
+    clearRootVaults();
     const bool add = operation == QLatin1String("add");
     const QString local = dir->filePath(add ? QStringLiteral("local/a.txt") : QStringLiteral("out/a.txt"));
     const QByteArray mine("the user's own a.txt\n");

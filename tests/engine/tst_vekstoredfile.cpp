@@ -35,6 +35,8 @@ private slots:
     void removeIfRegular();
     void privateFilesAreTheOwnersAlone();
     void readOpenKnowsTheSizeAndBlocks();
+    void userCopyOfTheLongestName_data();
+    void userCopyOfTheLongestName();
 };
 
 void TestVEKStoredFile::commitTellsWhetherReplaced_data()
@@ -186,9 +188,6 @@ void TestVEKStoredFile::privateFilesAreTheOwnersAlone()
     ::umask(oldMask);
 }
 
-QTEST_GUILESS_MAIN(TestVEKStoredFile)
-#include "tst_vekstoredfile.moc"
-
 void TestVEKStoredFile::readOpenKnowsTheSizeAndBlocks()
 {
     QTemporaryDir dir;
@@ -212,3 +211,43 @@ void TestVEKStoredFile::readOpenKnowsTheSizeAndBlocks()
     QCOMPARE(writer.openedSize(), qint64(-1));
     writer.discard();
 }
+
+void TestVEKStoredFile::userCopyOfTheLongestName_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("new file") << false;
+    QTest::newRow("replacing") << true;
+}
+
+void TestVEKStoredFile::userCopyOfTheLongestName()
+{
+    QFETCH(bool, replacing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // 255 bytes, two to a character: the unfinished name gives up whole characters.
+    const QString name = QStringLiteral("a") + QString(127, QChar(0xE9));
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    const QString path = dir.filePath(name);
+    if (replacing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write("old"), qint64(3));
+    }
+    VEKStoredFile file(path);
+    file.setUserCopy(true);
+    QVERIFY2(file.open(replacing ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly),
+             qPrintable(file.errorString()));
+    QCOMPARE(file.write("copy"), qint64(4));
+    const QByteArray unfinished = QFile::encodeName(QFileInfo(file.temporaryPath()).fileName());
+    QVERIFY(unfinished.startsWith('.') && unfinished.endsWith(".unfinished") && unfinished.size() <= 255);
+    QCOMPARE(QString::fromUtf8(unfinished).toUtf8(), unfinished);
+    QVERIFY(QFileInfo::exists(file.temporaryPath()));
+    QCOMPARE(file.commit(), VEKStoredFile::Ok);
+    QFile check(path);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), QByteArray("copy"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+QTEST_GUILESS_MAIN(TestVEKStoredFile)
+#include "tst_vekstoredfile.moc"

@@ -557,10 +557,17 @@ QStringList VEKStoredFile::removeLeftTemporaries(const QString &folder, const QS
             || ::fstatat(*opened.m_fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
             || !temporaryKey(*opened.m_fd, name, key))
             continue;
-        // Held while it goes, so no writer takes the name meanwhile.
-        const QMutexLocker lock(&ownedMutex);
-        if (ownedTemporaries.contains(key))
-            continue;
+        // Owned while it goes, so no writer takes the name meanwhile.
+        {
+            const QMutexLocker lock(&ownedMutex);
+            if (ownedTemporaries.contains(key))
+                continue;
+            ownedTemporaries.insert(key);
+        }
+        const auto release = qScopeGuard([&key] {
+            const QMutexLocker lock(&ownedMutex);
+            ownedTemporaries.remove(key);
+        });
         const QString path = opened.path() + QLatin1Char('/') + QFile::decodeName(name);
         if (unlinkStep(*opened.m_fd, name.constData()) != 0) {
             VEKLOG(VEKLogger::Warning) << "cannot remove the left temporary" << logName(path, opened.boundary()) << ":"
