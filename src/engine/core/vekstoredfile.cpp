@@ -574,8 +574,8 @@ QStringList VEKStoredFile::removeLeftTemporaries(const QString &folder, const QS
                                        << errnoText();
             continue;
         }
-        VEKLOG(VEKLogger::Info) << "removed a temporary file that an earlier run left:" << logName(path, opened.boundary())
-                                << "of" << qint64(info.st_size) << "bytes";
+        VEKLOG(VEKLogger::Info) << "removed a temporary file that an earlier run left:"
+                                << logName(path, opened.boundary()) << "of" << qint64(info.st_size) << "bytes";
         removed << path;
     }
     return removed;

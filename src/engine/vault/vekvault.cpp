@@ -39,8 +39,8 @@ const int getItemProbeTimeout = 5;
 
 bool isHexName(const QByteArray &name, int length)
 {
-    return name.size() == length
-        && std::all_of(name.cbegin(), name.cend(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    const auto hexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return name.size() == length && std::all_of(name.cbegin(), name.cend(), hexDigit);
 }
 
 } // namespace
@@ -365,7 +365,8 @@ void VEKVault::removeLeftTemporaries()
     if (Utils::isNetworkPath(physicalPath))
         return;
     const auto isItemFile = [](const QByteArray &name) { return isHexName(name, 32); };
-    const QStringList own = {QStringLiteral("index.dat"), QStringLiteral("version.dat"), QStringLiteral("synclist.dat")};
+    const QStringList own = {QStringLiteral("index.dat"), QStringLiteral("version.dat"),
+                             QStringLiteral("synclist.dat")};
     VEKStoredFile::removeLeftTemporaries(physicalPath, physicalPath, [&own](const QByteArray &name) {
         return own.contains(QString::fromLatin1(name));
     });
