@@ -37,6 +37,8 @@ private slots:
     void readOpenKnowsTheSizeAndBlocks();
     void userCopyOfTheLongestName_data();
     void userCopyOfTheLongestName();
+    void newUserCopyNeverTakesAName_data();
+    void newUserCopyNeverTakesAName();
 };
 
 void TestVEKStoredFile::commitTellsWhetherReplaced_data()
@@ -247,6 +249,48 @@ void TestVEKStoredFile::userCopyOfTheLongestName()
     QVERIFY(check.open(QIODevice::ReadOnly));
     QCOMPARE(check.readAll(), QByteArray("copy"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void TestVEKStoredFile::newUserCopyNeverTakesAName_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("taken"); // another program wrote a file under the name meanwhile
+    const QList<QPair<const char *, VEKStoredFile::NewNameWay>> ways = {
+        {"atomic rename", VEKStoredFile::AtomicRename}, {"link", VEKStoredFile::ByLink},
+        {"check and rename", VEKStoredFile::ByCheck}};
+    for (const auto &way : ways) {
+        QTest::addRow("%s, name free", way.first) << int(way.second) << false;
+        QTest::addRow("%s, name taken", way.first) << int(way.second) << true;
+    }
+}
+
+void TestVEKStoredFile::newUserCopyNeverTakesAName()
+{
+    QFETCH(int, way);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("copy.txt"));
+    VEKStoredFile file(path);
+    file.setUserCopy(true);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    QCOMPARE(file.write("copy"), qint64(4));
+    QVERIFY(!QFileInfo::exists(path));
+    if (taken) {
+        QFile theirs(path);
+        QVERIFY(theirs.open(QIODevice::WriteOnly));
+        QCOMPARE(theirs.write("theirs"), qint64(6));
+    }
+    VEKStoredFile::setNewNameWay(VEKStoredFile::NewNameWay(way));
+    const VEKStoredFile::Result result = file.commit();
+    VEKStoredFile::setNewNameWay(VEKStoredFile::AtomicRename);
+    QCOMPARE(result, taken ? VEKStoredFile::RenameFailed : VEKStoredFile::Ok);
+    QCOMPARE(file.existed(), taken);
+    QFile check(path);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), QByteArray(taken ? "theirs" : "copy"));
+    // Nothing but the one file either way.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.txt")});
 }
 
 QTEST_GUILESS_MAIN(TestVEKStoredFile)

@@ -200,24 +200,27 @@ QByteArray temporaryBase(const QByteArray &name)
     return name.left(dot);
 }
 
+std::atomic<VEKStoredFile::NewNameWay> newNameWay{VEKStoredFile::AtomicRename};
+
 // Renames within the folder only while nothing has the new name. File systems without an
-// atomic way (some network shares and FUSE ones) check first and rename then.
+// atomic way (some network shares and FUSE ones) link, or check first and rename then.
 int renameNewStep(int folder, const char *from, const char *to)
 {
     if (!stepAllowed(VEKStoredFile::RenameStep))
         return -1;
-    if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+    const VEKStoredFile::NewNameWay way = newNameWay.load();
+    if (way == VEKStoredFile::AtomicRename && ::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
         return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+    if (way == VEKStoredFile::AtomicRename && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return -1;
-    if (::linkat(folder, from, folder, to, 0) == 0) {
+    if (way != VEKStoredFile::ByCheck && ::linkat(folder, from, folder, to, 0) == 0) {
         // The file is in place; the second name costs no room, and what a later failure leaves
         // is whole.
         if (::unlinkat(folder, from, 0) != 0)
             VEKLOG(VEKLogger::Warning) << "a finished copy keeps its temporary name beside its own:" << errnoText();
         return 0;
     }
-    if (errno == EEXIST)
+    if (way != VEKStoredFile::ByCheck && errno == EEXIST)
         return -1;
     struct stat info = {};
     if (::fstatat(folder, to, &info, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -619,6 +622,11 @@ void VEKStoredFile::clearWalkedFolders()
 void VEKStoredFile::setStepHook(StepHook hook)
 {
     stepHook = hook;
+}
+
+void VEKStoredFile::setNewNameWay(NewNameWay way)
+{
+    newNameWay = way;
 }
 
 bool VEKStoredFile::renameInFolder(const QString &path, const QString &newName, const QString &boundary)

@@ -136,6 +136,10 @@ public:
     enum Step { RenameStep, RemoveStep, SyncStep };
     using StepHook = int (*)(Step step);
     static void setStepHook(StepHook hook);
+    // Test seam: how a new user copy takes its name where the file system lacks the atomic way
+    // (renameat2 with RENAME_NOREPLACE): by a hard link, or by a check and a rename.
+    enum NewNameWay { AtomicRename, ByLink, ByCheck };
+    static void setNewNameWay(NewNameWay way);
 
 private:
     // The folder that holds the file, open (owned by the caller's descriptor unless the file
