@@ -2,9 +2,11 @@
 //
 // The kill tests run this executable again as a child ("--save-loop", "--move-loop") that
 // changes and saves vaults over and over until it is killed with SIGKILL at a random moment;
-// the parent then reopens the vaults. The write-failure test lowers RLIMIT_FSIZE of this
+// the parent then reopens the vaults. The step-kill test's child ("--kill-at-step") dies at
+// the first sync to disk of an add or an extract. The write-failure test lowers RLIMIT_FSIZE of this
 // process around one operation, so every write beyond the limit fails with EFBIG.
 #include "filesizelimit.h"
+#include "logcapture.h"
 #include "rootvaults.h"
 #include "stallwatch.h"
 #include "testfiles.h"
@@ -17,6 +19,7 @@
 #include "vekfolder.h"
 #include "vekkey.h"
 #include "vekkeychain.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 #include "veksettings.h"
 #include "vekfilesystementrylist.h"
@@ -41,6 +44,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -301,6 +305,39 @@ int moveLoop(const QString &workFolder, const QString &homeFolder, quint32 seed,
     }
 }
 
+const char stepKillArgument[] = "--kill-at-step";
+
+// Dies at the first sync to disk of a file: all of it is written, nothing is in place yet.
+int killAtSync(VEKStoredFile::Step step)
+{
+    if (step == VEKStoredFile::SyncStep)
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
+// The child of the step-kill test: replaces Work/Docs/a.txt by the local file ("add") or
+// extracts it to the local path ("extract"), and is killed on the way.
+int stepKill(const QString &operation, const QString &vaultFolder, const QString &localPath)
+{
+    VEKVault *vault = VEKFileSystem::getInstance()->addVault(QStringLiteral("Work"), vaultFolder, 1, testKey());
+    if (vault->readVaultVersion() != 0 || vault->load() != 0)
+        return 2;
+    VEKCryptoThread worker;
+    if (operation == QLatin1String("add")) {
+        worker.setMode(VEKCryptoThread::Encrypt);
+        worker.setTargetFolder(QStringLiteral("Work/Docs"));
+        worker.setReplace(true);
+        worker.setJob({ localPath, QString(), false, QFileInfo(localPath).size() });
+    } else {
+        worker.setMode(VEKCryptoThread::Decrypt);
+        worker.setJob({ localPath, QStringLiteral("Work/Docs/a.txt"), false, 0 });
+    }
+    VEKStoredFile::setStepHook(killAtSync);
+    worker.start();
+    worker.wait();
+    return 3;
+}
+
 } // namespace
 
 class TestCrashSafety : public QObject
@@ -317,6 +354,8 @@ private slots:
     void failedWritesLoseNothing();
     void replaceCutShortAfterRenameKeepsNewSize_data();
     void replaceCutShortAfterRenameKeepsNewSize();
+    void killAtAStepLeavesNoCutShortFile_data();
+    void killAtAStepLeavesNoCutShortFile();
 
 private:
     QString vaultFolder() const { return dir->filePath(QStringLiteral("vault")); }
@@ -325,6 +364,8 @@ private:
     // Every file item of the tree decrypts to its own content. An item whose data file is
     // gone is returned in missing instead.
     void checkData(const Tree &tree, QStringList &missing);
+    // Vault "Work" in the root with Docs/a.txt holding the content (from local/a.txt), saved.
+    bool storeDocsFile(const QByteArray &content);
     // Opens both vaults of the move test and checks them whole: every item is there, each in
     // a folder it may be in, every data file decrypts to its content. places gets them all.
     void checkMoveVaults(const QHash<QString, QSet<QString>> &allowed, const QString &round,
@@ -372,6 +413,17 @@ void TestCrashSafety::checkData(const Tree &tree, QStringList &missing)
             QFile::remove(out);
         }
     }
+}
+
+bool TestCrashSafety::storeDocsFile(const QByteArray &content)
+{
+    VEKVault *work = VEKFileSystem::getInstance()->addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
+    work->setLoaded(true);
+    const QString local = localFolder() + QStringLiteral("/a.txt");
+    if (work->saveVaultVersion() != 0 || !writeAll(local, content))
+        return false;
+    work->addFolder(QStringLiteral("Docs"))->addFile(local)->encrypt(local);
+    return work->save() == 0;
 }
 
 void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
@@ -918,13 +970,8 @@ void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize()
     const QByteArray oldContent = contentFor(QStringLiteral("old"));
     const QByteArray newContent = contentFor(QStringLiteral("the new content")).repeated(3);
     {
-        VEKVault *work = root->addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
-        work->setLoaded(true);
-        QCOMPARE(work->saveVaultVersion(), 0);
         const QString local = localFolder() + QStringLiteral("/a.txt");
-        QVERIFY(writeAll(local, oldContent));
-        work->addFolder(QStringLiteral("Docs"))->addFile(local)->encrypt(local);
-        QCOMPARE(work->save(), 0);
+        QVERIFY(storeDocsFile(oldContent));
         QHash<QString, QByteArray> indexFiles;
         QDirIterator files(vaultFolder(), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
@@ -1002,9 +1049,90 @@ void TestCrashSafety::replaceCutShortAfterRenameKeepsNewSize()
     QCOMPARE(file->getSize(), qint64(newContent.size()));
 }
 
+void TestCrashSafety::killAtAStepLeavesNoCutShortFile_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("targetThere"); // a file of the user's has the extract's name
+    QTest::newRow("replacing add") << QStringLiteral("add") << false;
+    QTest::newRow("extract to a new file") << QStringLiteral("extract") << false;
+    QTest::newRow("replacing extract") << QStringLiteral("extract") << true;
+}
+
+void TestCrashSafety::killAtAStepLeavesNoCutShortFile()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, targetThere);
+    VEKFileSystem *root = VEKFileSystem::getInstance();
+    auto clear = qScopeGuard([] { clearRootVaults(); });
+    // Larger than a block: the copy goes piece by piece.
+    const QByteArray oldContent = contentFor(QStringLiteral("old")).repeated(4000);
+    const QByteArray newContent = contentFor(QStringLiteral("new")).repeated(4000);
+    QVERIFY(storeDocsFile(oldContent));
+    clearRootVaults();
+    const bool add = operation == QLatin1String("add");
+    const QString local = dir->filePath(add ? QStringLiteral("local/a.txt") : QStringLiteral("out/a.txt"));
+    const QByteArray mine("the user's own a.txt\n");
+    if (add)
+        QVERIFY(writeAll(local, newContent));
+    else if (targetThere)
+        QVERIFY(writeAll(local, mine));
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QString::fromLatin1(stepKillArgument), operation, vaultFolder(), local });
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    StallWatch watch(StallWatch::child(child));
+    QVERIFY2(watch.waitForFinished(child), qPrintable(watch.why()));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    if (!add) {
+        // Under its own name a file is whole or the user's; what the kill left is hidden and
+        // says it is unfinished.
+        if (targetThere)
+            QCOMPARE(readAll(local), mine);
+        else
+            QVERIFY2(!QFileInfo::exists(local), "an unfinished copy has the file's own name");
+        const QStringList names = QDir(QFileInfo(local).path()).entryList(QDir::Files | QDir::Hidden);
+        const QRegularExpression unfinished(QStringLiteral("^\\.a\\.txt\\.[0-9a-f]{1,8}\\.unfinished$"));
+        QCOMPARE(names.filter(unfinished).size(), 1);
+        QCOMPARE(names.size(), targetThere ? 2 : 1);
+        return;
+    }
+
+    // The kill left the new data file's temporary; the next load removes it and says so.
+    const auto temporaries = [this] {
+        QStringList found;
+        QDirIterator files(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.endsWith(QLatin1String(".tmp")))
+                found << path;
+        }
+        return found;
+    };
+    const QStringList left = temporaries();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(QFileInfo(left.first()).size(), qint64(VEKCrypto::HeaderSize) + newContent.size());
+    LogCapture log;
+    VEKVault *work = root->addVault(QStringLiteral("Work"), vaultFolder(), 1, testKey());
+    QCOMPARE(work->readVaultVersion(), 0);
+    QCOMPARE(work->load(), 0);
+    QCOMPARE(temporaries(), QStringList());
+    QVERIFY(log.saw(QStringLiteral("removed a temporary file that an earlier run left: \"%1\"").arg(left.first())));
+    auto *file = dynamic_cast<VEKFile *>(root->findContainer(QStringLiteral("Work/Docs/a.txt")));
+    QVERIFY(file);
+    const QString out = dir->filePath(QStringLiteral("out/a.txt"));
+    file->decrypt(out);
+    QCOMPARE(readAll(out), oldContent);
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], stepKillArgument) == 0)
+        return stepKill(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]));
     if (argc == 4 && qstrcmp(argv[1], saveLoopArgument) == 0)
         return saveLoop(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc == 6 && qstrcmp(argv[1], moveLoopArgument) == 0)

@@ -80,6 +80,32 @@ private:
     static inline std::atomic<bool> s_fired{false};
 };
 
+// Another program writes a file under the name an extract is about to give its copy, just
+// before the rename.
+class AppearsAtRename
+{
+public:
+    explicit AppearsAtRename(const QString &path)
+    {
+        s_path = path;
+        s_fired = false;
+        VEKStoredFile::setStepHook(&AppearsAtRename::hook);
+    }
+    ~AppearsAtRename() { VEKStoredFile::setStepHook(nullptr); }
+    static bool fired() { return s_fired; }
+
+private:
+    static int hook(VEKStoredFile::Step step)
+    {
+        if (step == VEKStoredFile::RenameStep && !s_fired.exchange(true))
+            writeAll(s_path, "theirs");
+        return 0;
+    }
+
+    static inline QString s_path;
+    static inline std::atomic<bool> s_fired{false};
+};
+
 } // namespace
 
 class TestVEKCryptoThread : public QObject
@@ -109,6 +135,8 @@ private slots:
     void batchCancelledKeepsWhatItWrote();
     void batchWithOneNameTwice_data();
     void batchWithOneNameTwice();
+    void extractMeetsAFileThatAppears_data();
+    void extractMeetsAFileThatAppears();
 
 private:
     QString local(const QString &name) const { return m_dir->filePath(QStringLiteral("local/") + name); }
@@ -680,6 +708,35 @@ void TestVEKCryptoThread::batchWithOneNameTwice()
     QCOMPARE(decrypt("Work/Docs/same.txt", local("check")), 0);
     QCOMPARE(readAll(local("check")), QByteArray(replace ? "two same.txt" : "one same.txt"));
     QCOMPARE(dataFilesIn(vaultFolder()), 39);
+}
+
+void TestVEKCryptoThread::extractMeetsAFileThatAppears_data()
+{
+    QTest::addColumn<bool>("seenAbsent"); // a synchronisation saw no file there
+    QTest::newRow("extract") << false;
+    QTest::newRow("synchronisation's copy") << true;
+}
+
+void TestVEKCryptoThread::extractMeetsAFileThatAppears()
+{
+    QFETCH(bool, seenAbsent);
+    QVERIFY(writeAll(local("a.txt"), "ours"));
+    QCOMPARE(encrypt(local("a.txt")), 0);
+    QVERIFY(QDir().mkpath(local("out")));
+    VEKCryptoThread::Job job{ local("out/a.txt"), QStringLiteral("Work/Docs/a.txt"), false, 0 };
+    job.checkSeen = seenAbsent;
+    job.seenAbsent = seenAbsent;
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Decrypt);
+    worker.setJob(job);
+    {
+        const AppearsAtRename appears(job.localPath);
+        QCOMPARE(run(worker), int(VEKException::FileExists));
+        QVERIFY(AppearsAtRename::fired());
+    }
+    // The other program's file stays, and nothing of the copy is left.
+    QCOMPARE(readAll(job.localPath), QByteArray("theirs"));
+    QCOMPARE(filesBelow(local("out")), QStringList{ job.localPath });
 }
 
 QTEST_GUILESS_MAIN(TestVEKCryptoThread)

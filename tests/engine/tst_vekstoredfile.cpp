@@ -35,6 +35,10 @@ private slots:
     void removeIfRegular();
     void privateFilesAreTheOwnersAlone();
     void readOpenKnowsTheSizeAndBlocks();
+    void userCopyOfTheLongestName_data();
+    void userCopyOfTheLongestName();
+    void newUserCopyNeverTakesAName_data();
+    void newUserCopyNeverTakesAName();
 };
 
 void TestVEKStoredFile::commitTellsWhetherReplaced_data()
@@ -186,9 +190,6 @@ void TestVEKStoredFile::privateFilesAreTheOwnersAlone()
     ::umask(oldMask);
 }
 
-QTEST_GUILESS_MAIN(TestVEKStoredFile)
-#include "tst_vekstoredfile.moc"
-
 void TestVEKStoredFile::readOpenKnowsTheSizeAndBlocks()
 {
     QTemporaryDir dir;
@@ -212,3 +213,85 @@ void TestVEKStoredFile::readOpenKnowsTheSizeAndBlocks()
     QCOMPARE(writer.openedSize(), qint64(-1));
     writer.discard();
 }
+
+void TestVEKStoredFile::userCopyOfTheLongestName_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("new file") << false;
+    QTest::newRow("replacing") << true;
+}
+
+void TestVEKStoredFile::userCopyOfTheLongestName()
+{
+    QFETCH(bool, replacing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // 255 bytes, two to a character: the unfinished name gives up whole characters.
+    const QString name = QStringLiteral("a") + QString(127, QChar(0xE9));
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    const QString path = dir.filePath(name);
+    if (replacing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write("old"), qint64(3));
+    }
+    VEKStoredFile file(path);
+    file.setUserCopy(true);
+    QVERIFY2(file.open(replacing ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly),
+             qPrintable(file.errorString()));
+    QCOMPARE(file.write("copy"), qint64(4));
+    const QByteArray unfinished = QFile::encodeName(QFileInfo(file.temporaryPath()).fileName());
+    QVERIFY(unfinished.startsWith('.') && unfinished.endsWith(".unfinished") && unfinished.size() <= 255);
+    QCOMPARE(QString::fromUtf8(unfinished).toUtf8(), unfinished);
+    QVERIFY(QFileInfo::exists(file.temporaryPath()));
+    QCOMPARE(file.commit(), VEKStoredFile::Ok);
+    QFile check(path);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), QByteArray("copy"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void TestVEKStoredFile::newUserCopyNeverTakesAName_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("taken"); // another program wrote a file under the name meanwhile
+    const QList<QPair<const char *, VEKStoredFile::NewNameWay>> ways = {
+        {"atomic rename", VEKStoredFile::AtomicRename}, {"link", VEKStoredFile::ByLink},
+        {"check and rename", VEKStoredFile::ByCheck}};
+    for (const auto &way : ways) {
+        QTest::addRow("%s, name free", way.first) << int(way.second) << false;
+        QTest::addRow("%s, name taken", way.first) << int(way.second) << true;
+    }
+}
+
+void TestVEKStoredFile::newUserCopyNeverTakesAName()
+{
+    QFETCH(int, way);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("copy.txt"));
+    VEKStoredFile file(path);
+    file.setUserCopy(true);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    QCOMPARE(file.write("copy"), qint64(4));
+    QVERIFY(!QFileInfo::exists(path));
+    if (taken) {
+        QFile theirs(path);
+        QVERIFY(theirs.open(QIODevice::WriteOnly));
+        QCOMPARE(theirs.write("theirs"), qint64(6));
+    }
+    VEKStoredFile::setNewNameWay(VEKStoredFile::NewNameWay(way));
+    const VEKStoredFile::Result result = file.commit();
+    VEKStoredFile::setNewNameWay(VEKStoredFile::AtomicRename);
+    QCOMPARE(result, taken ? VEKStoredFile::RenameFailed : VEKStoredFile::Ok);
+    QCOMPARE(file.existed(), taken);
+    QFile check(path);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), QByteArray(taken ? "theirs" : "copy"));
+    // Nothing but the one file either way.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.txt")});
+}
+
+QTEST_GUILESS_MAIN(TestVEKStoredFile)
+#include "tst_vekstoredfile.moc"

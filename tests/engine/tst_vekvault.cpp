@@ -11,10 +11,12 @@
 #include "vekitemtrylocker.h"
 #include "vekkey.h"
 #include "veksettings.h"
+#include "vekstoredfile.h"
 #include "vekvault.h"
 #include "volumeinfo.h"
 
 #include "filesizelimit.h"
+#include "logcapture.h"
 #include "testfiles.h"
 
 #include <QDataStream>
@@ -96,6 +98,8 @@ private slots:
     void getItemRefusesToWaitOnItself();
     void syncScanState();
     void loadsWhereTheMountTableIsBare();
+    void loadRemovesOnlyLeftTemporaries_data();
+    void loadRemovesOnlyLeftTemporaries();
 
 private:
     std::unique_ptr<VEKVault> makeVault(int cipherId, quint32 format);
@@ -834,5 +838,85 @@ void TestVEKVault::loadsWhereTheMountTableIsBare()
     QCOMPARE(vault->supportsLargeFiles(), VolumeInfo::holdsLargeFiles(volume.fileSystemType));
 }
 
+void TestVEKVault::loadRemovesOnlyLeftTemporaries_data()
+{
+    // What a killed writer or something else left at a path below the vault folder.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("kind"); // file, link, folder, in linked folder, held
+    QTest::addColumn<bool>("removed");
+    const QString id = QStringLiteral("ab0123456789abcdef0123456789abcd");
+    QTest::newRow("data file's temporary") << QStringLiteral("ab/%1.1f2e3d4c.tmp").arg(id) << "file" << true;
+    QTest::newRow("folder index's temporary") << QStringLiteral("idx/%1.7.tmp").arg(id) << "file" << true;
+    QTest::newRow("index.dat's temporary") << QStringLiteral("index.dat.c0ffee.tmp") << "file" << true;
+    QTest::newRow("one a writer holds") << QStringLiteral("ab/%1").arg(id) << "held" << false;
+    QTest::newRow("data file") << QStringLiteral("ab/%1").arg(id) << "file" << false;
+    QTest::newRow("user's file beside the vault") << QStringLiteral("notes.1f.tmp") << "file" << false;
+    QTest::newRow("user's file in a data folder") << QStringLiteral("ab/notes.1f.tmp") << "file" << false;
+    QTest::newRow("no random part") << QStringLiteral("ab/%1.tmp").arg(id) << "file" << false;
+    QTest::newRow("not hex") << QStringLiteral("ab/%1.1g.tmp").arg(id) << "file" << false;
+    QTest::newRow("too long a random part") << QStringLiteral("ab/%1.123456789.tmp").arg(id) << "file" << false;
+    QTest::newRow("not a data folder") << QStringLiteral("abc/%1.1f.tmp").arg(id) << "file" << false;
+    QTest::newRow("link") << QStringLiteral("ab/%1.1f.tmp").arg(id) << "link" << false;
+    QTest::newRow("folder") << QStringLiteral("ab/%1.1f.tmp").arg(id) << "folder" << false;
+    QTest::newRow("in a linked data folder") << QStringLiteral("cd/%1.1f.tmp").arg(id) << "in linked folder" << false;
+}
+
+void TestVEKVault::loadRemovesOnlyLeftTemporaries()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    {
+        auto vault = makeVault(1, 3);
+        QVERIFY(vault);
+        buildTree(vault.get());
+        QCOMPARE(vault->save(), 0);
+    }
+    const QString outside = dir->filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    const QString leaf = QFileInfo(path).fileName();
+    const QString theirs = outside + QLatin1Char('/') + leaf;
+    QVERIFY(writeAll(theirs, "theirs"));
+    QString left = vaultPath() + QLatin1Char('/') + path;
+    const QString folder = QFileInfo(left).path();
+    std::unique_ptr<VEKStoredFile> held;
+    if (kind == QLatin1String("in linked folder"))
+        QVERIFY(QFile::link(outside, folder));
+    else
+        QVERIFY(QDir().mkpath(folder));
+    if (kind == QLatin1String("file")) {
+        QVERIFY(writeAll(left, "left"));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(theirs, left));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(left));
+    } else if (kind == QLatin1String("held")) {
+        // A replace of the data file that runs while the vault loads (again).
+        QVERIFY(writeAll(left, "old"));
+        held = std::make_unique<VEKStoredFile>(left, vaultPath());
+        QVERIFY(held->open(QIODevice::WriteOnly));
+        QCOMPARE(held->write("new"), qint64(3));
+        QVERIFY(held->flush());
+        left = held->temporaryPath();
+        QVERIFY(QFileInfo(left).fileName().endsWith(QLatin1String(".tmp")));
+    }
+
+    LogCapture log;
+    auto vault = reopen(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), 0);
+    const QFileInfo after(left);
+    QCOMPARE(!after.exists() && !after.isSymLink(), removed);
+    QCOMPARE(log.saw(QStringLiteral("removed a temporary file that an earlier run left: \"%1\"").arg(left)), removed);
+    QVERIFY(!log.saw(QStringLiteral("removed a temporary file")) || removed);
+    QCOMPARE(readAll(theirs), QByteArray("theirs"));
+    QCOMPARE(describe(vault.get()).size(), 6);
+    if (held) {
+        QCOMPARE(held->commit(), VEKStoredFile::Ok);
+        QCOMPARE(readAll(vaultPath() + QLatin1Char('/') + path), QByteArray("new"));
+    }
+}
+
 QTEST_GUILESS_MAIN(TestVEKVault)
 #include "tst_vekvault.moc"
+

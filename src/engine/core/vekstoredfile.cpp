@@ -8,11 +8,15 @@
 #include <QMutex>
 #include <QPair>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSet>
 #include <QStringList>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,6 +157,79 @@ bool syncDescriptor(int fd)
     return fsyncStep(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
+// The temporaries that a writer of this process holds, by folder (device and inode) and name:
+// what a kill left is told from what running work still writes.
+QMutex ownedMutex;
+QSet<QByteArray> ownedTemporaries;
+
+// false with errno set when the folder cannot be asked.
+bool temporaryKey(int folder, const QByteArray &name, QByteArray &key)
+{
+    struct stat info = {};
+    if (::fstat(folder, &info) != 0)
+        return false;
+    key = QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino)) + '/' + name;
+    return true;
+}
+
+// A name of at most 255 bytes: a long file name gives up its end, never inside a character.
+QByteArray temporaryName(const QByteArray &prefix, const QByteArray &leaf, const QByteArray &suffix)
+{
+    const int room = 255 - prefix.size() - suffix.size();
+    int keep = qMin(leaf.size(), room);
+    while (keep > 0 && keep < leaf.size() && (uchar(leaf.at(keep)) & 0xC0) == 0x80)
+        --keep;
+    return prefix + leaf.left(keep) + suffix;
+}
+
+// The base of a name "<base>.<random hex>.tmp" as open() makes it, or empty for any other name.
+QByteArray temporaryBase(const QByteArray &name)
+{
+    static const QByteArray tail(".tmp");
+    if (!name.endsWith(tail))
+        return QByteArray();
+    const int end = name.size() - tail.size();
+    const int dot = name.lastIndexOf('.', end - 1);
+    if (dot <= 0 || end - dot - 1 < 1 || end - dot - 1 > 8)
+        return QByteArray();
+    for (int i = dot + 1; i < end; ++i) {
+        const char c = name.at(i);
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return QByteArray();
+    }
+    return name.left(dot);
+}
+
+std::atomic<VEKStoredFile::NewNameWay> newNameWay{VEKStoredFile::AtomicRename};
+
+// Renames within the folder only while nothing has the new name. File systems without an
+// atomic way (some network shares and FUSE ones) link, or check first and rename then.
+int renameNewStep(int folder, const char *from, const char *to)
+{
+    if (!stepAllowed(VEKStoredFile::RenameStep))
+        return -1;
+    const VEKStoredFile::NewNameWay way = newNameWay.load();
+    if (way == VEKStoredFile::AtomicRename && ::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (way == VEKStoredFile::AtomicRename && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return -1;
+    if (way != VEKStoredFile::ByCheck && ::linkat(folder, from, folder, to, 0) == 0) {
+        // The file is in place; the second name costs no room, and what a later failure leaves
+        // is whole.
+        if (::unlinkat(folder, from, 0) != 0)
+            VEKLOG(VEKLogger::Warning) << "a finished copy keeps its temporary name beside its own:" << errnoText();
+        return 0;
+    }
+    if (way != VEKStoredFile::ByCheck && errno == EEXIST)
+        return -1;
+    struct stat info = {};
+    if (::fstatat(folder, to, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::renameat(folder, from, folder, to);
+}
+
 } // namespace
 
 VEKStoredFile::Folder::Folder(const QString &path, const QString &boundary)
@@ -245,8 +322,20 @@ bool VEKStoredFile::open(OpenMode mode)
     const bool keepPrivate = writing && isPrivate();
     const mode_t createMode = keepPrivate ? 0600 : 0666;
     m_created = false;
+    m_newName = fresh && m_userCopy;
     Descriptor file;
-    if (fresh) {
+    if (m_newName) {
+        struct stat info = {};
+        const bool there = ::fstatat(folderDescriptor, leaf.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        if (there || errno != ENOENT) {
+            m_existed = there;
+            if (there)
+                errno = EEXIST;
+            setErrorString(errnoText());
+            return false;
+        }
+    }
+    if (fresh && !m_newName) {
         file.reset(::openat(folderDescriptor, leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode));
         if (file.get() < 0) {
             m_existed = errno == EEXIST;
@@ -256,15 +345,31 @@ bool VEKStoredFile::open(OpenMode mode)
         m_created = true;
     } else if (writing && !inPlace) {
         // A new name of our own beside the file: nothing planted there can be written through.
+        // It is owned before it exists, so a vault load never takes it for a kill's leftover.
+        // A user's copy is hidden until it is whole: a synchronisation never takes it for a file.
+        const QByteArray prefix = m_userCopy ? QByteArrayLiteral(".") : QByteArray();
+        const QByteArray suffix = m_userCopy ? QByteArrayLiteral(".unfinished") : QByteArrayLiteral(".tmp");
         for (int attempt = 0; attempt < 16 && file.get() < 0; ++attempt) {
-            m_temporaryName = leaf + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+            const QByteArray name = temporaryName(
+                prefix, leaf, '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + suffix);
+            const int owned = ownTemporary(folderDescriptor, name);
+            errno = owned;
+            if (owned == EEXIST)
+                continue;
+            if (owned != 0)
+                break;
             file.reset(::openat(folderDescriptor, m_temporaryName.constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode));
-            if (file.get() < 0 && errno != EEXIST)
-                break;
+            if (file.get() < 0) {
+                const int error = errno;
+                dropTemporary();
+                errno = error;
+                if (error != EEXIST)
+                    break;
+            }
         }
         if (file.get() < 0) {
-            m_temporaryName.clear();
+            dropTemporary();
             setErrorString(errnoText());
             return false;
         }
@@ -276,7 +381,7 @@ bool VEKStoredFile::open(OpenMode mode)
             if (!S_ISREG(old.st_mode) && !m_boundary.isEmpty()) {
                 VEKLOG(VEKLogger::Error) << "not a regular file:" << logName(m_path, m_boundary);
                 ::unlinkat(folderDescriptor, m_temporaryName.constData(), 0);
-                m_temporaryName.clear();
+                dropTemporary();
                 setErrorString(QStringLiteral("not a regular file"));
                 return false;
             }
@@ -305,7 +410,7 @@ bool VEKStoredFile::open(OpenMode mode)
             ::unlinkat(folderDescriptor, m_temporaryName.constData(), 0);
         if (m_created)
             ::unlinkat(folderDescriptor, leaf.constData(), 0);
-        m_temporaryName.clear();
+        dropTemporary();
         m_created = false;
         return false;
     }
@@ -357,13 +462,17 @@ VEKStoredFile::Result VEKStoredFile::replace()
     int ownedFolder = -1;
     const int folderDescriptor = folderFd(leaf, ownedFolder);
     const Descriptor folderGuard(ownedFolder);
+    m_existed = false;
     if (folderDescriptor < 0
-        || renameStep(folderDescriptor, m_temporaryName.constData(), leaf.constData()) != 0) {
+        || (m_newName ? renameNewStep(folderDescriptor, m_temporaryName.constData(), leaf.constData())
+                      : renameStep(folderDescriptor, m_temporaryName.constData(), leaf.constData()))
+            != 0) {
+        m_existed = m_newName && errno == EEXIST;
         VEKLOG(VEKLogger::Error) << "cannot put" << logName(m_path, m_boundary) << "in place:" << errnoText();
         discard();
         return RenameFailed;
     }
-    m_temporaryName.clear();
+    dropTemporary();
     m_finished = false;
     return Ok;
 }
@@ -393,8 +502,86 @@ void VEKStoredFile::discard()
     const Descriptor folderGuard(ownedFolder);
     if (folderDescriptor >= 0)
         ::unlinkat(folderDescriptor, m_created ? leaf.constData() : m_temporaryName.constData(), 0);
-    m_temporaryName.clear();
+    dropTemporary();
     m_created = false;
+}
+
+int VEKStoredFile::ownTemporary(int folder, const QByteArray &name)
+{
+    QByteArray key;
+    if (!temporaryKey(folder, name, key))
+        return errno;
+    const QMutexLocker lock(&ownedMutex);
+    if (ownedTemporaries.contains(key))
+        return EEXIST;
+    ownedTemporaries.insert(key);
+    m_temporaryName = name;
+    m_temporaryKey = key;
+    return 0;
+}
+
+void VEKStoredFile::dropTemporary()
+{
+    if (!m_temporaryKey.isEmpty()) {
+        const QMutexLocker lock(&ownedMutex);
+        ownedTemporaries.remove(m_temporaryKey);
+    }
+    m_temporaryKey.clear();
+    m_temporaryName.clear();
+}
+
+QString VEKStoredFile::temporaryPath() const
+{
+    return m_temporaryName.isEmpty() ? QString()
+                                     : QFileInfo(m_path).path() + QLatin1Char('/') + QFile::decodeName(m_temporaryName);
+}
+
+QStringList VEKStoredFile::removeLeftTemporaries(const QString &folder, const QString &boundary,
+                                                 const std::function<bool(const QByteArray &)> &isStoredName)
+{
+    QStringList removed;
+    const Folder opened(folder, boundary);
+    if (!opened.isOpen())
+        return removed;
+    const int copy = ::fcntl(*opened.m_fd, F_DUPFD_CLOEXEC, 0);
+    DIR *listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0)
+            ::close(copy);
+        return removed;
+    }
+    const auto closeListing = qScopeGuard([listing] { ::closedir(listing); });
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        const QByteArray base = temporaryBase(name);
+        struct stat info = {};
+        QByteArray key;
+        if (base.isEmpty() || !isStoredName(base)
+            || ::fstatat(*opened.m_fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+            || !temporaryKey(*opened.m_fd, name, key))
+            continue;
+        // Owned while it goes, so no writer takes the name meanwhile.
+        {
+            const QMutexLocker lock(&ownedMutex);
+            if (ownedTemporaries.contains(key))
+                continue;
+            ownedTemporaries.insert(key);
+        }
+        const auto release = qScopeGuard([&key] {
+            const QMutexLocker lock(&ownedMutex);
+            ownedTemporaries.remove(key);
+        });
+        const QString path = opened.path() + QLatin1Char('/') + QFile::decodeName(name);
+        if (unlinkStep(*opened.m_fd, name.constData()) != 0) {
+            VEKLOG(VEKLogger::Warning) << "cannot remove the left temporary" << logName(path, opened.boundary()) << ":"
+                                       << errnoText();
+            continue;
+        }
+        VEKLOG(VEKLogger::Info) << "removed a temporary file that an earlier run left:"
+                                << logName(path, opened.boundary()) << "of" << qint64(info.st_size) << "bytes";
+        removed << path;
+    }
+    return removed;
 }
 
 bool VEKStoredFile::syncFolder(const QString &folder, const QString &boundary)
@@ -435,6 +622,11 @@ void VEKStoredFile::clearWalkedFolders()
 void VEKStoredFile::setStepHook(StepHook hook)
 {
     stepHook = hook;
+}
+
+void VEKStoredFile::setNewNameWay(NewNameWay way)
+{
+    newNameWay = way;
 }
 
 bool VEKStoredFile::renameInFolder(const QString &path, const QString &newName, const QString &boundary)

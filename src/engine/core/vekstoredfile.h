@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // The one way the program reads and replaces a file it stores (settings, vault list, key
@@ -15,7 +17,10 @@
 // disk, renamed over the stored file in one step, and the folder synced. ReadWrite changes
 // an existing file in place, with the same checks as reading. WriteOnly | NewOnly creates a
 // file that must not exist yet under its own name, with no temporary: nothing can be lost by
-// writing it, and a discard (or a failed finish) removes it again.
+// writing it, and a discard (or a failed finish) removes it again. A copy for the user
+// (setUserCopy) is written under a hidden temporary ".<name>.<random>.unfinished" in both
+// cases, so what a kill leaves tells what it is and no synchronisation takes it for a file; a
+// new one takes its own name at replace() only while nothing has that name.
 //
 // A boundary folder (a vault's folder) is trusted as it is, links included; every folder
 // between it and the file must be a real folder, so a link planted inside a vault can never
@@ -85,9 +90,15 @@ public:
     // Drops the temporary; the stored file stays as it was.
     void discard();
 
+    // Set before open(): see the class comment.
+    void setUserCopy(bool value) { m_userCopy = value; }
+
     QString path() const { return m_path; }
     QString boundary() const { return m_boundary; }
-    // The last open with NewOnly failed because the file exists.
+    // The temporary's path while there is one (a finished file's times are set there).
+    QString temporaryPath() const;
+    // The last open with NewOnly, or the replace() of a new user copy, failed because the file
+    // exists.
     bool existed() const { return m_existed; }
     // The size the file had when it was opened for reading or in place (-1 for other opens):
     // spares a batch of many small files a size() call, and its system call, per file.
@@ -106,6 +117,11 @@ public:
     // Removes the path when it names such a regular file, in one walk: false only when that
     // file is there and stays.
     static bool removeIfRegular(const QString &path, const QString &boundary);
+    // Removes what killed writers left in the folder: regular files named "<name>.<hex>.tmp"
+    // as open() names its temporaries, for a name that isStoredName accepts, which no writer of
+    // this process holds. Each removal is logged; gives the paths removed.
+    static QStringList removeLeftTemporaries(const QString &folder, const QString &boundary,
+                                             const std::function<bool(const QByteArray &)> &isStoredName);
     // Files stored below this folder (the drive's settings), like those inside a vault (a
     // boundary), are made readable by their owner alone (0600) where the file system keeps it.
     static void addPrivateFolder(const QString &folder);
@@ -120,17 +136,27 @@ public:
     enum Step { RenameStep, RemoveStep, SyncStep };
     using StepHook = int (*)(Step step);
     static void setStepHook(StepHook hook);
+    // Test seam: how a new user copy takes its name where the file system lacks the atomic way
+    // (renameat2 with RENAME_NOREPLACE): by a hard link, or by a check and a rename.
+    enum NewNameWay { AtomicRename, ByLink, ByCheck };
+    static void setNewNameWay(NewNameWay way);
 
 private:
     // The folder that holds the file, open (owned by the caller's descriptor unless the file
     // was made from a Folder), and the file's name in it; -1 with errno set on failure.
     int folderFd(QByteArray &leaf, int &owned) const;
     bool isPrivate() const;
+    // Takes the temporary's name for this file: 0, EEXIST when a writer holds it, or an errno.
+    int ownTemporary(int folder, const QByteArray &name);
+    void dropTemporary();
 
     QString m_path;
     QString m_boundary;
     Folder m_folder;
     QByteArray m_temporaryName; // the temporary's name in the file's folder, empty when none
+    QByteArray m_temporaryKey;  // its entry among the temporaries that writers hold
+    bool m_userCopy = false;
+    bool m_newName = false; // a new user copy: replace() never takes the name from another file
     bool m_finished = false;
     bool m_created = false; // a new file under its own name, not yet in place for good
     bool m_existed = false;

@@ -27,8 +27,11 @@
 //   under one lock per folder and saves the vault. A saved index names only data files that
 //   are complete; at worst a data file that nothing names is left behind.
 // - A replaced vault file, and an existing local file, change only by renaming a complete
-//   temporary over them after it reached the disk; the item keeps its id.
-// - A new local file that does not complete is removed again.
+//   temporary over them after it reached the disk; the item keeps its id. A temporary that a
+//   kill leaves in a vault goes at the vault's next load.
+// - A local copy is written under a hidden unfinished name beside its target and gets its
+//   times, then its name, only once it is complete and on disk; one that does not complete is
+//   removed again. A new one never takes the name from a file that appeared there meanwhile.
 //
 // Cancel and progress work per file: a cancelled batch stores the files it had written
 // completely, the files in flight and the rest get 16; the one file of a single-job run stays

@@ -589,7 +589,8 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
         const QString folder = folderOf(slot.out->path());
         const QString boundary = run->mode == Encrypt ? slot.target->vaultFolder : QString();
         if (syncEach) {
-            if (!slot.replaces && !seen.contains(folder)) {
+            // A new extracted copy is renamed into place afterwards and its folder synced then.
+            if (!slot.replaces && run->mode == Encrypt && !seen.contains(folder)) {
                 seen.insert(folder);
                 folders << qMakePair(folder, boundary);
             }

@@ -144,9 +144,11 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
         if (VEKCrypto::cryptAt(bytes.data() + HeaderSize, plainBytes, HeaderSize, nonce, slot.cipherId, lease.key()) != 0)
             return VEKException::EncryptionError;
     }
-    // A new local file under its own name, an existing one replaced by a complete copy.
+    // A new local file, like an existing one replaced, takes its name only once it is complete;
+    // until then it is named as an unfinished copy.
     const QString folder = folderOf(localPath);
     auto out = std::make_unique<VEKStoredFile>(folders.at(folder), localPath.mid(folder.size() + 1));
+    out->setUserCopy(true);
     slot.replaces = false;
     const Job &job = jobs.at(index);
     bool opened = out->open(QIODevice::WriteOnly | QIODevice::NewOnly);
@@ -215,7 +217,8 @@ void VEKCryptoThread::Batch::decryptAll()
 void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet<QString> &unflushed)
 {
     const bool durable = unflushed.isEmpty();
-    // Existing files replaced by their complete copies; times set.
+    // Complete copies given their times and their names.
+    QSet<QString> newIn;
     for (int i : batch) {
         Slot &slot = jobSlots[size_t(i)];
         if (slot.skipped)
@@ -240,20 +243,40 @@ void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet
             finishJob(i, VEKException::FileExists);
             continue;
         }
-        if (!durable || slot.out->replace() != VEKStoredFile::Ok) {
+        if (!durable) {
             slot.out->discard();
             slot.out.reset();
             finishJob(i, VEKException::WriteError);
             continue;
         }
-        if (slot.followsDataFile)
-            followDataFile(i, slot);
         const qint64 modified = slot.modified.toMSecsSinceEpoch();
         int error = 0;
-        if (slot.modified.isNull() || !FileTimes::setTimes(localPath, modified, modified, error))
+        if (slot.modified.isNull() || !FileTimes::setTimes(slot.out->temporaryPath(), modified, modified, error))
             VEKLOG(VEKLogger::Warning) << "cannot set the times of a decrypted file, error" << error;
+        if (slot.out->replace() != VEKStoredFile::Ok) {
+            // A new copy whose name a file took meanwhile: that file stays.
+            const bool appeared = slot.out->existed();
+            slot.out.reset();
+            finishJob(i, appeared ? VEKException::FileExists : VEKException::WriteError);
+            continue;
+        }
+        if (!slot.replaces)
+            newIn.insert(folderOf(localPath));
+        if (slot.followsDataFile)
+            followDataFile(i, slot);
         slot.out.reset();
         finishJob(i, VEKException::NoError);
+    }
+    // The new names on disk too (each folder of a few files, else each file system once); a
+    // copy that every reader sees already stays when that fails.
+    QSet<dev_t> systems;
+    for (const QString &folder : qAsConst(newIn)) {
+        struct stat info = {};
+        if (!syncEach && ::stat(QFile::encodeName(folder).constData(), &info) == 0 && systems.contains(info.st_dev))
+            continue;
+        systems.insert(info.st_dev);
+        if (!(syncEach ? VEKStoredFile::syncFolder(folder) : VEKStoredFile::syncFileSystem(folder)))
+            VEKLOG(VEKLogger::Warning) << "the names of finished copies may not have reached the disk";
     }
 }
 

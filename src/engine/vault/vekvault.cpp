@@ -37,6 +37,12 @@ namespace {
 
 const int getItemProbeTimeout = 5;
 
+bool isHexName(const QByteArray &name, int length)
+{
+    const auto hexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return name.size() == length && std::all_of(name.cbegin(), name.cend(), hexDigit);
+}
+
 } // namespace
 
 VEKVault::VEKVault(VEKItemContainer *parent, const QString &name, const QString &physicalPath, int cipherId,
@@ -348,7 +354,28 @@ int VEKVault::load_imp()
     if (typeResult != 0)
         VEKLOG(VEKLogger::Error) << "getFileSystemType failed with return code" << typeResult;
     largeFiles = typeResult == 0 && notFat32 != 0;
+    removeLeftTemporaries();
     return 0;
+}
+
+void VEKVault::removeLeftTemporaries()
+{
+    // Another computer may be writing into a vault on a share; a drive's vaults have one
+    // program at a time, and the temporaries of this one's running work are known.
+    if (Utils::isNetworkPath(physicalPath))
+        return;
+    const auto isItemFile = [](const QByteArray &name) { return isHexName(name, 32); };
+    const QStringList own = {QStringLiteral("index.dat"), QStringLiteral("version.dat"),
+                             QStringLiteral("synclist.dat")};
+    VEKStoredFile::removeLeftTemporaries(physicalPath, physicalPath, [&own](const QByteArray &name) {
+        return own.contains(QString::fromLatin1(name));
+    });
+    // Data files and folder indexes of formats 2 and 3.
+    const QStringList folders = QDir(physicalPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &folder : folders) {
+        if (folder == QLatin1String("idx") || isHexName(folder.toLatin1(), 2))
+            VEKStoredFile::removeLeftTemporaries(physicalPath + QLatin1Char('/') + folder, physicalPath, isItemFile);
+    }
 }
 
 bool VEKVault::parseFormat1_imp(QDataStream &stream, const QString &storedName, QList<VEKItem *> &topLevel,

@@ -87,6 +87,7 @@ public:
     int save() override;
     int save_imp() override;
     // Reads index.dat. 0; 12 wrong key; 1 unreadable or damaged (the vault stays as it was).
+    // A vault that loaded loses the temporaries a killed program left in its folders.
     // A volume whose type cannot be told counts as FAT32 (no files of 4 GiB and more).
     int load_imp() override;
     void setLoaded(bool value) override;
@@ -302,6 +303,10 @@ private:
     void removeOldIndexes(const QStringList &paths);
     // Runs the removals waiting for a save; each file stays while a record names its item.
     void runRemovals_imp();
+
+    // Removes the temporaries of the vault's files that killed writers left (see
+    // VEKStoredFile::removeLeftTemporaries).
+    void removeLeftTemporaries();
 
     // Format 1: every record sits in index.dat and is placed by its parent path, which starts
     // with the vault name stored in index.dat.
