@@ -140,17 +140,19 @@ private slots:
     void terminationAtAStartUpBoxEndsTheProgram_data()
     {
         QTest::addColumn<bool>("updated"); // the box: "Lockora was updated ...", else "Logging enabled"
-        QTest::newRow("logging box") << false;
-        QTest::newRow("update told") << true;
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("logging box, SIGTERM") << false << SIGTERM;
+        QTest::newRow("update told, SIGINT") << true << SIGINT;
     }
 
     // A build that asks a server on this machine for updates, on a drive whose check is due:
-    // the server takes the connection and never answers. A logout's SIGTERM while a start-up
-    // box is open ends the program within seconds, its lock released: the next start takes the
-    // drive.
+    // the server takes the connection and never answers. A logout's SIGTERM (or a SIGINT) while
+    // a start-up box is open ends the program within seconds, its lock released: the next start
+    // takes the drive.
     void terminationAtAStartUpBoxEndsTheProgram()
     {
         QFETCH(bool, updated);
+        QFETCH(int, signalNumber);
         QTcpServer held;
         if (!held.listen(QHostAddress::LocalHost, LOCKORA_HELD_CHECK_PORT))
             QSKIP(qPrintable(QStringLiteral("the update server's port %1 is taken").arg(LOCKORA_HELD_CHECK_PORT)));
@@ -183,8 +185,8 @@ private slots:
         const QString title = QStringLiteral("Lockora\u2122");
         QVERIFY2(!waitForWindow(title).isEmpty(), "the start-up box did not show");
 
-        ::kill(pid_t(lockora.processId()), SIGTERM);
-        QVERIFY2(lockora.waitForFinished(10000), "the program did not end after SIGTERM at a start-up box");
+        ::kill(pid_t(lockora.processId()), signalNumber);
+        QVERIFY2(lockora.waitForFinished(10000), "the program did not end after the signal at a start-up box");
         m_output += QString::fromUtf8(lockora.readAll());
         QCOMPARE(lockora.exitStatus(), QProcess::NormalExit);
         QCOMPARE(lockora.exitCode(), 0);
