@@ -198,7 +198,11 @@ GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *
     const VEKItemReaper::Hold hold;
     QEventLoop loop;
     bool timedOut = false;
-    const auto wake = [&loop] { loop.quit(); };
+    bool woken = false;
+    const auto wake = [&loop, &woken] {
+        woken = true;
+        loop.quit();
+    };
 
     Connections connections;
     QTimer poll;
@@ -244,12 +248,22 @@ GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *
     noticeTimer.start(NoticeDelay);
 
     // The loop may end for a wake that does not mean done (a signal whose condition fails).
-    while (!done() && !timedOut)
+    // One that ends without a wake was ended by the application's quit: from then on every
+    // loop returns at once and runs no timer, so the wait ends here or it would spin for ever.
+    bool quitting = false;
+    while (!done() && !timedOut && !quitting) {
+        woken = false;
         loop.exec();
+        quitting = !woken;
+    }
 
     for (const QMetaObject::Connection &connection : qAsConst(connections))
         QObject::disconnect(connection);
     QObject::disconnect(progress);
+    if (quitting && !done()) {
+        VEKLOG(VEKLogger::Warning) << "wait given up, the program is quitting: " << m_what;
+        return Result::TimedOut;
+    }
     if (timedOut && !done()) {
         VEKLOG(VEKLogger::Warning) << "wait timed out: " << m_what;
         return Result::TimedOut;

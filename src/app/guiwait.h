@@ -26,7 +26,8 @@ class QWidget;
 // second command) once the wait is over. Item pointers kept across the wait stay valid: items
 // that leave the tree meanwhile are freed afterwards.
 //
-// Every wait is bounded (on VEKClock, so tests move it) and tells finished from timed out; a
+// Every wait is bounded (on VEKClock, so tests move it) and tells finished from timed out; the
+// application's quit ends every wait at once, as timed out (the work may go on without it); a
 // wait without a visible dialog of its own says what it waits for after NoticeDelay. For work
 // that reports its progress, the bound counts time without progress (setProgress).
 class GuiWait final

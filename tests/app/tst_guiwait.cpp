@@ -4,6 +4,7 @@
 #include "vekclock.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 // Reports the progress of some work.
 class Reporter : public QObject
@@ -37,6 +39,8 @@ private slots:
     void poolTaskTimesOut();
     void signalAndCondition();
     void boundCountsTimeWithoutProgress();
+    void quitEndsTheWait_data();
+    void quitEndsTheWait();
     void noticeAfterTwoSeconds_data();
     void noticeAfterTwoSeconds();
     void inputOnlyToTheWaitsOwnWindows();
@@ -161,6 +165,37 @@ void TestGuiWait::boundCountsTimeWithoutProgress()
     GuiWait stalled("stalled work", 5000);
     stalled.setProgress(GuiWait::progressOf(&reporter, &Reporter::moved));
     QCOMPARE(stalled.until([] { return false; }), GuiWait::Result::TimedOut);
+}
+
+void TestGuiWait::quitEndsTheWait_data()
+{
+    QTest::addColumn<bool>("quitFirst");
+    QTest::newRow("quit while it waits") << false;
+    QTest::newRow("quit before it begins") << true;
+}
+
+// After the application's quit every event loop returns at once and no timer runs: a wait
+// that went on would spin for ever, its bound never coming. It ends at once, as given up.
+void TestGuiWait::quitEndsTheWait()
+{
+    QFETCH(bool, quitFirst);
+    VEKClock::freeze();
+    QElapsedTimer spent;
+    std::optional<GuiWait::Result> result;
+    // In the application's own loop, as in the program: its end clears the quit again.
+    QTimer::singleShot(0, [&] {
+        if (quitFirst)
+            QCoreApplication::quit();
+        else
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        spent.start();
+        // Real time ends a wait that spins, so that the fault fails the test instead of hanging it.
+        result = GuiWait(QStringLiteral("work that never ends")).until([&] { return spent.hasExpired(5000); });
+    });
+    QCoreApplication::exec();
+    QVERIFY(result.has_value());
+    QCOMPARE(*result, GuiWait::Result::TimedOut);
+    QVERIFY2(spent.elapsed() < 5000, qPrintable(QString::number(spent.elapsed())));
 }
 
 void TestGuiWait::noticeAfterTwoSeconds_data()

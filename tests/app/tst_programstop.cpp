@@ -1,13 +1,16 @@
 #include "builtprogram.h"
 #include "passworddrive.h"
+#include "programversion.h"
 #include "sysfsfixture.h"
 #include "testfiles.h"
+#include "updateoutcome.h"
 #include "veksettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,7 +19,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-// The built program on a real X server (xvfb-run), used as a user uses it: unlocked with the
+// A logout (SIGTERM) in the middle of things, to the built program on a real X server
+// (xvfb-run). During an add: the program used as a user uses it, unlocked with the
 // password, Add clicked and a file picked whose name the vault holds already. While the add
 // asks whether to replace it, a stick is plugged in (a mount in the program's own mount
 // table), then the session ends with SIGTERM. The add is cancelled, the stick's event that
@@ -131,6 +135,78 @@ private slots:
         QVERIFY(!QFile::exists(drive.filePath("Lockora Settings/lock")));
         QVERIFY(vaults.opens("pw"));
         QVERIFY(QFileInfo(drive.filePath("Lockora Vault/index.dat")).size() > 0);
+    }
+
+    void terminationAtAStartUpBoxEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("updated"); // the box: "Lockora was updated ...", else "Logging enabled"
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("logging box, SIGTERM") << false << SIGTERM;
+        QTest::newRow("update told, SIGINT") << true << SIGINT;
+    }
+
+    // A build that asks a server on this machine for updates, on a drive whose check is due:
+    // the server takes the connection and never answers. A logout's SIGTERM (or a SIGINT) while
+    // a start-up box is open ends the program within seconds, its lock released: the next start
+    // takes the drive.
+    void terminationAtAStartUpBoxEndsTheProgram()
+    {
+        QFETCH(bool, updated);
+        QFETCH(int, signalNumber);
+        QTcpServer held;
+        if (!held.listen(QHostAddress::LocalHost, LOCKORA_HELD_CHECK_PORT))
+            QSKIP(qPrintable(QStringLiteral("the update server's port %1 is taken").arg(LOCKORA_HELD_CHECK_PORT)));
+
+        QTemporaryDir drive;
+        const QString program = drive.filePath("lockora");
+        QVERIFY(QFile::copy(LOCKORA_HELDCHECK_PROGRAM, program));
+        QVERIFY(QDir(drive.path()).mkpath("Lockora Settings"));
+        {
+            VEKSettings settings;
+            settings.setFileName(drive.filePath("Lockora Settings/config.dat"));
+            settings.setValue("MinuteOfTimeOut", 10);
+            settings.setValue("doNotShowHowTo", true);
+            settings.setValue("CheckUpdate", 0); // at the next start
+            QCOMPARE(settings.write(), 0);
+        }
+        if (updated) {
+            UpdateOutcome outcome;
+            outcome.state = UpdateOutcome::Installed;
+            outcome.version = ProgramVersion::text();
+            QString error;
+            QVERIFY2(outcome.write(drive.path(), &error), qPrintable(error));
+        }
+
+        QProcess lockora;
+        QVERIFY(prepare(lockora, drive.path()));
+        const Outcome outcome(lockora, m_output);
+        lockora.start(program, updated ? QStringList() : QStringList{"-d"});
+        QVERIFY(lockora.waitForStarted());
+        const QString title = QStringLiteral("Lockora\u2122");
+        QVERIFY2(!waitForWindow(title).isEmpty(), "the start-up box did not show");
+
+        ::kill(pid_t(lockora.processId()), signalNumber);
+        QVERIFY2(lockora.waitForFinished(10000), "the program did not end after the signal at a start-up box");
+        m_output += QString::fromUtf8(lockora.readAll());
+        QCOMPARE(lockora.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lockora.exitCode(), 0);
+        QVERIFY(!QFile::exists(drive.filePath("Lockora Settings/lock")));
+        // The check was due and begun after the request.
+        QVERIFY(m_output.contains("Checking for updates"));
+
+        // The next start takes the drive (its check, if due, is refused at once now).
+        held.close();
+        m_output.clear();
+        lockora.start(program, {"-d"});
+        QVERIFY(lockora.waitForStarted());
+        const QString box = waitForWindow(title);
+        QVERIFY2(!box.isEmpty(), "the logging box did not show");
+        QVERIFY(pressKeys(box, {"Return"}));
+        QVERIFY2(waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
+        QVERIFY(!m_output.contains("Application already running"));
+        ::kill(pid_t(lockora.processId()), SIGTERM);
+        QVERIFY(lockora.waitForFinished(30000));
+        QCOMPARE(lockora.exitCode(), 0);
     }
 
 private:

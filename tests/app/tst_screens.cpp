@@ -557,6 +557,8 @@ private slots:
             {"box_update_interrupted_finished",
              T("UpdateController", "An interrupted update to version %1 was finished.").arg(version) + QLatin1Char(' ')
                  + T("UpdateController", "Start %1 again to use the new version.").arg("Lockora")},
+            {"box_update_check_untrusted",
+             T("UpdateConfigDialog", "The check for updates failed:\n%1").arg(T("HttpHelper", "The server's certificate is not trusted."))},
             {"box_update_read_only",
              T("UpdateController", "%1 cannot be updated on this drive: the drive cannot be written (it may be "
                                    "write-protected or mounted read-only).")

@@ -16,9 +16,12 @@
 #include "veksettings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 class TestUpdateWindow : public QObject
@@ -38,6 +41,7 @@ private slots:
     void updateFromTheCheckNowButton();
     void checkAtStart_data();
     void checkAtStart();
+    void checkAtStartCancelled();
     void lastUpdateToldOnce_data();
     void lastUpdateToldOnce();
     void lastUpdateReasonInTheUsersLanguage_data();
@@ -325,6 +329,52 @@ void TestUpdateWindow::checkAtStart()
         QCOMPARE(VEKSettings::getInstance()->value(QStringLiteral("CheckUpdate")).toInt(), 1);
         QCOMPARE(VEKSettings::getInstance()->value(QStringLiteral("DateCheckUpdate")).toDate(), QDate(2026, 6, 10));
     }
+}
+
+// A server that never answers holds the start's check: the strip's Cancel ends it, and the
+// start goes on at once (nothing else would end it: the clock stands).
+void TestUpdateWindow::checkAtStartCancelled()
+{
+    VEKClock::freeze(QDateTime(QDate(2026, 6, 10), QTime(9, 0)));
+    const auto thaw = qScopeGuard([] { VEKClock::unfreeze(); });
+    DriveFixture drive;
+    drive.setUp({{QStringLiteral("CheckUpdate"), 0}});
+    HttpsTestServer::Response silent;
+    silent.silent = true;
+    server.route("/cfu_hollin.php", silent);
+    server.clearRequests();
+
+    bool cancelled = false;
+    QTimer user;
+    user.setInterval(0);
+    connect(&user, &QTimer::timeout, this, [&] {
+        if (server.requests().isEmpty())
+            return;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() != QLatin1String("updateCheckProgress") || !widget->isVisible())
+                continue;
+            user.stop();
+            auto *cancel = widget->findChild<QPushButton *>();
+            if (cancel && cancel->isVisible()) {
+                cancelled = true;
+                cancel->click();
+            } else {
+                // No Cancel: the wait's bound ends it, so that the test fails instead of hanging.
+                VEKClock::advance(10 * 60 * 1000);
+            }
+            return;
+        }
+    });
+    user.start();
+    MainWindow window;
+    const int result = window.init(environment(drive));
+    window.initAborted = result != 0;
+    QVERIFY(cancelled);
+    QCOMPARE(result, 0);
+    QCOMPARE(window.exitCode(), 0);
+    QVERIFY(window.isLocked());
+    // A check the user ended is no failure to tell.
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
 }
 
 void TestUpdateWindow::lastUpdateToldOnce_data()

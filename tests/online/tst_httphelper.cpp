@@ -68,7 +68,9 @@ void TestHttpHelper::request_data()
     QTest::newRow("404") << "trusted" << "/missing" << 0 << false << int(QNetworkReply::ContentNotFoundError) << "" << "*";
     QTest::newRow("500") << "trusted" << "/broken" << 0 << false << int(QNetworkReply::InternalServerError) << "" << "*";
     QTest::newRow("unknown host") << "nowhere" << "/x" << 0 << false << int(QNetworkReply::HostNotFoundError) << "" << "*";
-    QTest::newRow("untrusted CA") << "untrusted" << "/x" << 0 << false << int(QNetworkReply::SslHandshakeFailedError) << "" << "*";
+    // Qt words a refused certificate in English only, as a handshake that failed.
+    QTest::newRow("untrusted CA") << "untrusted" << "/x" << 0 << false << int(QNetworkReply::SslHandshakeFailedError) << ""
+                                  << "The server's certificate is not trusted.";
     QTest::newRow("TLS 1.0 only") << "oldTls" << "/x" << 0 << false << -1 << "" << "*";
     QTest::newRow("silence hits the time-out") << "trusted" << "/silent" << 500 << false << 4 << "" << timedOut;
     QTest::newRow("quick answer before the time-out") << "trusted" << "/quick" << 500 << false << 0 << "quick" << "";

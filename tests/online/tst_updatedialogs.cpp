@@ -10,11 +10,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 class TestUpdateDialogs : public QObject
@@ -30,6 +33,8 @@ private slots:
     void checkNow_data();
     void checkNow();
     void checkNowWithoutService();
+    void checkNowCancelled();
+    void untrustedCertificateInTheUsersLanguage();
     void releaseNote_data();
     void releaseNote();
     void availableCancelChangesNothing();
@@ -38,6 +43,7 @@ private:
     VEKSettings *settings() { return VEKSettings::getInstance(); }
 
     HttpsTestServer server;
+    HttpsTestServer untrusted;
     QTemporaryDir dir;
 };
 
@@ -45,6 +51,7 @@ void TestUpdateDialogs::initTestCase()
 {
     server.trustCa();
     QVERIFY(server.start());
+    QVERIFY(untrusted.start());
     VEKMessageBox::setAnswersRequired(true);
     VEKClock::freeze(QDateTime(QDate(2026, 5, 20), QTime(10, 0)));
 }
@@ -220,6 +227,58 @@ void TestUpdateDialogs::checkNowWithoutService()
     QCOMPARE(asked.first().text, QStringLiteral("The online update service is not set up in this build of Lockora."));
     QVERIFY(server.requests().isEmpty());
     QVERIFY(dialog.findChild<QPushButton *>("btnCheckUpdateNow")->isEnabled());
+}
+
+// A server that never answers: the user ends the wait with the strip's Cancel, and nothing
+// more is said (the check's time-out never comes on the frozen clock).
+void TestUpdateDialogs::checkNowCancelled()
+{
+    HttpsTestServer::Response silent;
+    silent.silent = true;
+    server.route("/cfu_hollin.php", silent);
+    UpdateConfigDialog dialog(server.origin(), QString());
+    QSignalSpy done(&dialog, &UpdateConfigDialog::checkDone);
+    dialog.show();
+    const int sent = server.requests().size();
+    auto *checkNow = dialog.findChild<QPushButton *>("btnCheckUpdateNow");
+    QTest::mouseClick(checkNow, Qt::LeftButton);
+    QTRY_COMPARE(server.requests().size(), sent + 1);
+    auto *strip = dialog.findChild<QProgressDialog *>("updateCheckProgress");
+    QVERIFY(strip && strip->isVisible());
+    auto *cancel = strip->findChild<QPushButton *>();
+    QVERIFY2(cancel && cancel->isVisible(), "the strip has no Cancel");
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toInt(), int(UpdateCheck::Cancelled));
+    QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+    QVERIFY(!dialog.findChild<QProgressDialog *>("updateCheckProgress"));
+    QVERIFY(checkNow->isEnabled());
+    QVERIFY(dialog.isVisible());
+}
+
+// Qt words a refused certificate in English only: the box says why in the user's language
+// (here the build's pseudo translation, in which every text of the program reads "[!! ... !!]").
+void TestUpdateDialogs::untrustedCertificateInTheUsersLanguage()
+{
+    const QString reason = QStringLiteral("The server's certificate is not trusted.");
+    QTranslator pseudo;
+    QVERIFY(pseudo.load(QStringLiteral(LOCKORA_PSEUDO_QM)));
+    QVERIFY(QCoreApplication::installTranslator(&pseudo));
+    const auto remove = qScopeGuard([&pseudo] { QCoreApplication::removeTranslator(&pseudo); });
+    const QString translated = QCoreApplication::translate("HttpHelper", reason.toUtf8().constData());
+    QVERIFY2(translated != reason, qPrintable(reason));
+
+    UpdateConfigDialog dialog(untrusted.origin(), QStringLiteral("de_DE"));
+    QSignalSpy done(&dialog, &UpdateConfigDialog::checkDone);
+    dialog.show();
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnCheckUpdateNow"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(done.first().first().toInt(), int(UpdateCheck::Failed));
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text,
+             QCoreApplication::translate("UpdateConfigDialog", "The check for updates failed:\n%1").arg(translated));
 }
 
 void TestUpdateDialogs::releaseNote_data()

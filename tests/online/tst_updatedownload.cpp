@@ -184,6 +184,8 @@ void TestUpdateDownload::refused_data()
     QTest::newRow("dropped mid-body") << "drop" << int(UpdateDownload::DownloadFailed) << "";
     QTest::newRow("silence") << "silent" << int(UpdateDownload::DownloadFailed)
                              << "The connection to the remote server is timed out";
+    QTest::newRow("untrusted server") << "untrusted" << int(UpdateDownload::DownloadFailed)
+                                      << "The server's certificate is not trusted.";
     QTest::newRow("larger than the cap") << "large" << int(UpdateDownload::DownloadFailed) << "larger than";
     QTest::newRow("older than the program") << "old" << int(UpdateDownload::WrongVersion) << "";
     QTest::newRow("the program's own version") << "same" << int(UpdateDownload::WrongVersion) << "";
@@ -241,7 +243,11 @@ void TestUpdateDownload::refused()
     if (change == QLatin1String("large"))
         download.setMaxPackageSize(bytes.size() - 1);
     server.clearRequests();
-    QVERIFY(download.start(server.url(QStringLiteral("/pkg/update.bin"))));
+    // A server whose CA this process does not trust.
+    HttpsTestServer untrusted;
+    QVERIFY(untrusted.start());
+    const bool fromUntrusted = change == QLatin1String("untrusted");
+    QVERIFY(download.start((fromUntrusted ? untrusted : server).url(QStringLiteral("/pkg/update.bin"))));
     if (change == QLatin1String("silent")) {
         QTRY_COMPARE(server.requests().size(), 1);
         // Moved once finish() listens: the time-out ends the download at once.

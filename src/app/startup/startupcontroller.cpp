@@ -15,10 +15,10 @@
 #include "fileutils.h"
 #include "optionsdialog.h"
 #include "processvalues.h"
-#include "productlinks.h"
 #include "runtempfolder.h"
 #include "systemroots.h"
 #include "updatecontroller.h"
+#include "updateserver.h"
 #include "utils.h"
 #include "vekclocktimer.h"
 #include "vekexception.h"
@@ -69,7 +69,7 @@ MainWindow::StartupEnvironment MainWindow::StartupEnvironment::current()
     environment.sysfsRoot = SystemRoots::sysfsRoot();
     environment.mountInfoPath = SystemRoots::mountInfoPath();
     environment.tempBase = RunTempFolder::defaultBase();
-    environment.updateServer = QUrl(QString::fromUtf8(ProductLinks::updateServerUrl));
+    environment.updateServer = UpdateServer::address();
     environment.signingKey = BuildSettings::signingPublicKey();
     environment.cloud = VeltaroLoginManager::Addresses::built();
     return environment;

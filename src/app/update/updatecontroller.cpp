@@ -176,11 +176,14 @@ bool UpdateController::autoUpdate()
     UpdateCheck check(services.updateServer);
     if (timeout > 0)
         check.setTimeout(timeout);
-    QProgressDialog waiting(tr("Checking for updates... please wait"), QString(), 0, 0, nullptr,
+    QProgressDialog waiting(tr("Checking for updates... please wait"),
+                            QCoreApplication::translate("MainWindowClass", "Cancel"), 0, 0, nullptr,
                             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     waiting.setObjectName(QStringLiteral("updateCheckProgress"));
     waiting.setMinimumWidth(380);
     waiting.setMinimumDuration(0);
+    // Cancel (or Escape) ends the check, and the start goes on at once.
+    connect(&waiting, &QProgressDialog::canceled, &check, &UpdateCheck::abort);
     waiting.show();
     check.start(currentLanguage);
     {

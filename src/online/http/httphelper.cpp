@@ -32,6 +32,7 @@ void HttpHelper::get(const QUrl &url)
     errorText.clear();
     errorCode = 0;
     httpStatus = 0;
+    certificateRefused = false;
 
     currentReply = manager.get(secureRequest(url));
     timer.start(int(timeout));
@@ -43,6 +44,7 @@ void HttpHelper::post(const QNetworkRequest &request, const QByteArray &content)
     errorText.clear();
     errorCode = 0;
     httpStatus = 0;
+    certificateRefused = false;
 
     currentReply = manager.post(request, content);
     timer.start(int(timeout));
@@ -85,7 +87,7 @@ void HttpHelper::abort()
     QNetworkReply *reply = currentReply;
     endRequest();
     errorCode = reply->error();
-    errorText = reply->errorString();
+    errorText = failureText(reply, certificateRefused);
     emit finished();
 }
 
@@ -99,7 +101,7 @@ void HttpHelper::requestFinished(QNetworkReply *reply)
     errorCode = reply->error();
     httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (errorCode != 0) {
-        errorText = reply->errorString();
+        errorText = failureText(reply, certificateRefused);
     } else {
         QByteArray bytes = reply->readAll();
         const int zero = bytes.indexOf('\0');
@@ -112,9 +114,19 @@ void HttpHelper::requestFinished(QNetworkReply *reply)
     emit finished();
 }
 
-void HttpHelper::onSslErrors(QNetworkReply *, const QList<QSslError> &errors)
+QString HttpHelper::failureText(const QNetworkReply *reply, bool certificateRefused)
+{
+    if (reply->error() != QNetworkReply::SslHandshakeFailedError || !certificateRefused)
+        return reply->errorString();
+    VEKLOG(VEKLogger::Warning) << reply->url().host() << reply->errorString();
+    return tr("The server's certificate is not trusted.");
+}
+
+void HttpHelper::onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
 {
     // Never ignored: the handshake fails and the request ends with Qt's handshake error.
+    if (reply == currentReply)
+        certificateRefused = true;
     for (const QSslError &error : errors)
         VEKLOG(VEKLogger::Error) << error.errorString();
 }

@@ -38,6 +38,11 @@ public:
     bool isRunning() const;
     void abort();
 
+    // What a failed reply says: Qt's text, except for a certificate refused in the handshake,
+    // which Qt words only in English and as a handshake that failed. certificateRefused: the
+    // reply met certificate errors.
+    static QString failureText(const QNetworkReply *reply, bool certificateRefused);
+
     QString responseText() const { return body; }
     QString errorString() const { return errorText; }
 
@@ -63,6 +68,7 @@ private:
     QNetworkReply *currentReply = nullptr;
     QString body;
     QString errorText;
+    bool certificateRefused = false;
     qint64 timeout = DefaultTimeout;
     // On the program's clock, so that tests hold a request's time-out in their hand.
     VEKClockTimer timer;

@@ -59,16 +59,27 @@ void UpdateCheck::start(const QString &language)
     m_releaseNote.clear();
     m_version.clear();
     m_url.clear();
+    m_aborted = false;
     const QUrl url = requestUrl(m_server, language);
     VEKLOG(VEKLogger::Debug) << "Requesting URL:" << url.toString();
     m_http.get(url);
+}
+
+void UpdateCheck::abort()
+{
+    if (!isRunning())
+        return;
+    m_aborted = true;
+    m_http.abort();
 }
 
 void UpdateCheck::onFinished()
 {
     const int code = m_http.errorCode;
     if (code != 0) {
-        if (code == QNetworkReply::ProxyConnectionRefusedError)
+        if (m_aborted)
+            m_result = Cancelled;
+        else if (code == QNetworkReply::ProxyConnectionRefusedError)
             m_result = ProxyRefused;
         else if ((code >= 201 && code < 300) || (code >= 401 && code < 500))
             m_result = NoUpdate; // the server answered with an HTTP error status

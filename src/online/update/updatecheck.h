@@ -21,6 +21,7 @@ public:
         NoUpdate = 2,     // an HTTP error status: the server's "nothing new"
         NotXml = 3,       // a body that is not XML: also the server's "nothing new"
         Failed = 4,       // no answer: connection, certificate or time-out
+        Cancelled = 5,    // ended by abort()
     };
     // The intervals of the CheckUpdate setting.
     enum Interval { AtNextStart = 0, Weekly = 1, EveryTwoWeeks = 2, Monthly = 3, Never = 4 };
@@ -41,7 +42,8 @@ public:
     void setTimeout(qint64 milliseconds) { m_http.setTimeout(milliseconds); }
     void start(const QString &language);
     bool isRunning() const { return m_http.isRunning(); }
-    void abort() { m_http.abort(); }
+    // Ends a running check at once, as Cancelled.
+    void abort();
 
     Result result() const { return m_result; }
     QString errorString() const { return m_http.errorString(); }
@@ -58,6 +60,7 @@ private:
     QUrl m_server;
     HttpHelper m_http;
     Result m_result = Failed;
+    bool m_aborted = false;
     QString m_releaseNote;
     QString m_version;
     QString m_url;

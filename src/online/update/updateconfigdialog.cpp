@@ -102,11 +102,14 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
         check->setTimeout(checkTimeout);
     connect(check, &UpdateCheck::finished, this, &UpdateConfigDialog::checkFinished);
     ui->btnCheckUpdateNow->setEnabled(false);
-    waiting = new QProgressDialog(tr("Checking for updates... please wait"), QString(), 0, 0, this);
+    waiting = new QProgressDialog(tr("Checking for updates... please wait"),
+                                  QCoreApplication::translate("MainWindowClass", "Cancel"), 0, 0, this);
     waiting->setObjectName(QStringLiteral("updateCheckProgress"));
     waiting->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     waiting->setMinimumWidth(380);
     waiting->setMinimumDuration(0);
+    // Queued: the strip goes when the check ends, which must not happen inside its own click.
+    connect(waiting, &QProgressDialog::canceled, check, &UpdateCheck::abort, Qt::QueuedConnection);
     waiting->show();
     check->start(language);
 }
@@ -141,6 +144,8 @@ void UpdateConfigDialog::checkFinished(int result)
         box.exec();
         break;
     }
+    case UpdateCheck::Cancelled:
+        break;
     default:
         VEKMessageBox::show(nullptr, QMessageBox::Warning, appTitle(),
                             tr("The check for updates failed:\n%1").arg(error));

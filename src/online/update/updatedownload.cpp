@@ -147,6 +147,7 @@ void UpdateDownload::get(const QUrl &url)
 {
     m_current = url;
     m_timedOut = false;
+    m_certificateRefused = false;
     m_tooLarge = false;
     m_received = 0;
     m_written = 0;
@@ -155,7 +156,8 @@ void UpdateDownload::get(const QUrl &url)
     m_reply = m_manager.get(HttpHelper::secureRequest(url));
     connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownload::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::onFinished);
-    connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
+    connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
+        m_certificateRefused = true;
         for (const QSslError &error : errors)
             VEKLOG(VEKLogger::Error) << error.errorString();
     });
@@ -273,7 +275,7 @@ void UpdateDownload::onFinished()
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        QString text = reply->errorString();
+        QString text = HttpHelper::failureText(reply, m_certificateRefused);
         if (m_timedOut)
             text = HttpHelper::tr("The connection to the remote server is timed out");
         VEKLOG(VEKLogger::Error) << QStringLiteral("Download failed: %1.").arg(text);

@@ -116,6 +116,7 @@ private:
     bool m_fetchingSignature = false;
     bool m_cancelled = false;
     bool m_timedOut = false;
+    bool m_certificateRefused = false;
     bool m_ready = false;
     QString m_folder;
     QString m_packagePath;
