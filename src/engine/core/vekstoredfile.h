@@ -89,6 +89,11 @@ public:
     QString boundary() const { return m_boundary; }
     // The last open with NewOnly failed because the file exists.
     bool existed() const { return m_existed; }
+    // A write, or the finish that closed the file, failed because its drive is full.
+    bool isFull() const { return m_full || error() == QFileDevice::ResourceError; }
+    // The file system of the open descriptor has no block left to write: a write that failed
+    // there failed for want of room, also where Qt could not tell why (a short write).
+    static bool noRoomLeft(int fd);
     // The size the file had when it was opened for reading or in place (-1 for other opens):
     // spares a batch of many small files a size() call, and its system call, per file.
     qint64 openedSize() const { return m_openedSize; }
@@ -121,6 +126,9 @@ public:
     using StepHook = int (*)(Step step);
     static void setStepHook(StepHook hook);
 
+protected:
+    qint64 writeData(const char *data, qint64 length) override;
+
 private:
     // The folder that holds the file, open (owned by the caller's descriptor unless the file
     // was made from a Folder), and the file's name in it; -1 with errno set on failure.
@@ -134,6 +142,7 @@ private:
     bool m_finished = false;
     bool m_created = false; // a new file under its own name, not yet in place for good
     bool m_existed = false;
+    bool m_full = false;
     qint64 m_openedSize = -1;
 };
 
