@@ -39,6 +39,8 @@ private:
     QString backup();
     QString update(qint64 room);
     QString install();
+    // The window over its vaults, the vault given a file of 1.5 MiB; false (failed) when not.
+    static bool startWithBigFile(VaultWindow &fixture, const QString &vault);
 
     // The small drive joins the window's mount table, which the free space is asked through.
     static void listMount(const DriveFixture &drive, const QString &folder)
@@ -168,14 +170,20 @@ QString TestFullDrive::add(bool whileWriting)
     return told;
 }
 
+bool TestFullDrive::startWithBigFile(VaultWindow &fixture, const QString &vault)
+{
+    if (fixture.start() && writeTree(fixture.local(QString()), {{"big.bin", randomBytes(3 << 19)}})
+        && fixture.window->encryptItems(vault, {fixture.local(QStringLiteral("big.bin"))}))
+        return true;
+    QTest::qFail("no vault with a file of 1.5 MiB", __FILE__, __LINE__);
+    return false;
+}
+
 QString TestFullDrive::extract()
 {
     VaultWindow fixture;
-    if (!fixture.start() || !writeTree(fixture.local(QString()), {{"big.bin", randomBytes(3 << 19)}})
-        || !fixture.window->encryptItems(QStringLiteral("Home"), {fixture.local(QStringLiteral("big.bin"))})) {
-        QTest::qFail("no file to extract", __FILE__, __LINE__);
+    if (!startWithBigFile(fixture, QStringLiteral("Home")))
         return QString();
-    }
     const QString out = fixture.drive.root() + QStringLiteral("/out");
     SmallDrive small(out, 256 * 1024);
     listMount(fixture.drive, out);
@@ -190,11 +198,8 @@ QString TestFullDrive::extract()
 QString TestFullDrive::backup()
 {
     VaultWindow fixture;
-    if (!fixture.start() || !writeTree(fixture.local(QString()), {{"big.bin", randomBytes(3 << 19)}})
-        || !fixture.window->encryptItems(QStringLiteral("Work"), {fixture.local(QStringLiteral("big.bin"))})) {
-        QTest::qFail("no vault to back up", __FILE__, __LINE__);
+    if (!startWithBigFile(fixture, QStringLiteral("Work")))
         return QString();
-    }
     const QString target = fixture.drive.root() + QStringLiteral("/backups");
     SmallDrive small(target, 256 * 1024);
     listMount(fixture.drive, target);
