@@ -25,6 +25,8 @@ packages=(
     # unshare, nsenter and findmnt (util-linux) and mount for the mount namespaces of the
     # read-only drive and the program-stop test, find and xargs (findutils).
     git util-linux mount findutils
+    # The engine tests' hang bound prints the threads' backtraces of work that hangs.
+    gdb
     # The window's tests: a virtual X server for the screens, the smoke test (xdotool
     # answers the program's first box there) and the clipboard test with another program,
     # the desktop opener (xdg-mime tells a file's type with file(1) on a plain desktop), and

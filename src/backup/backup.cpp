@@ -5,6 +5,7 @@
 #include "fileutils.h"
 #include "processvalues.h"
 #include "vekcrypto.h"
+#include "vekexception.h"
 #include "veklogger.h"
 #include "vekstoredfile.h"
 
@@ -172,6 +173,8 @@ int Backup::copy(const QString &source, const QString &target)
         return 1;
     }
     VEKStoredFile out(target);
+    m_room = parentOf(target);
+    m_needed = in.size();
     return copyOpen(in, out);
 }
 
@@ -206,7 +209,10 @@ int Backup::copyOpen(VEKStoredFile &in, VEKStoredFile &out)
         if (out.write(buffer.get(), read) != read) {
             VEKLOG(VEKLogger::Error).noquote() << "error writing" << out.path() << out.errorString();
             const QString reason = out.errorString();
+            const bool full = VEKException::writeFailure(out) == VEKException::DiskFull;
             out.discard();
+            if (full)
+                failFull(out.path());
             fail(CopyFailed, tr("The file %1 cannot be written: %2")
                                  .arg(QDir::toNativeSeparators(out.path()), reason));
             return 3;
@@ -216,10 +222,17 @@ int Backup::copyOpen(VEKStoredFile &in, VEKStoredFile &out)
     // The caller flushes the whole file system once, after the last file.
     if (out.finish(false) != VEKStoredFile::Ok) {
         VEKLOG(VEKLogger::Error).noquote() << "error writing" << out.path() << out.errorString();
+        if (VEKException::writeFailure(out) == VEKException::DiskFull)
+            failFull(out.path());
         fail(CopyFailed, tr("The file %1 cannot be written.").arg(QDir::toNativeSeparators(out.path())));
         return 3;
     }
     return 0;
+}
+
+void Backup::failFull(const QString &written)
+{
+    fail(CopyFailed, VEKException::diskFullMessage(m_room.isEmpty() ? parentOf(written) : m_room, m_needed));
 }
 
 int Backup::copyPlan(const QString &source, const QString &target, const Plan &plan)
@@ -234,6 +247,9 @@ int Backup::copyPlan(const QString &source, const QString &target, const Plan &p
     }
     if (plan.files.isEmpty())
         return Ok;
+    // A full drive is told with what the whole copy needs, beside the folder it goes into.
+    m_room = parentOf(target);
+    m_needed = qint64(plan.bytes);
 
     // Each folder opened once on each side; reads and writes stay below the two roots.
     QHash<QString, VEKStoredFile::Folder> sourceFolders;

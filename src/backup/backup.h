@@ -122,6 +122,8 @@ protected:
     int copyPlan(const QString &source, const QString &target, const Plan &plan);
     int copyOpen(VEKStoredFile &in, VEKStoredFile &out);
     int fail(int result, const QString &text);
+    // Fails with the full drive that the written file is on.
+    void failFull(const QString &written);
 
     std::atomic<bool> m_cancel{false};
 
@@ -133,6 +135,10 @@ private:
     mutable QMutex m_errorLock;
     QString m_error;
     QString m_written;
+    // Where the copy under way goes and the bytes it needs there, for a full drive's message;
+    // set before its pool threads start.
+    QString m_room;
+    qint64 m_needed = -1;
 };
 
 // The header of a backup folder. 0 read; 1 vaultinfo.dat cannot be opened; 2 format version

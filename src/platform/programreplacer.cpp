@@ -25,6 +25,12 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Why a write to the drive failed, from errno.
+UpdateOutcome::Reason writeFailure()
+{
+    return errno == ENOSPC || errno == EDQUOT ? UpdateOutcome::Reason::DriveFull : UpdateOutcome::Reason::DriveWrite;
+}
+
 // A rename or a new name is on the drive only once its folder is flushed.
 bool syncFolder(const QString &folder)
 {
@@ -133,17 +139,17 @@ bool ProgramReplacer::stage(const QString &source, QStringList &files)
         const mode_t mode = (head == QByteArray("\x7f" "ELF", 4) || head.startsWith("#!")) ? 0755 : 0644;
         UniqueFd out(::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
         if (out.get() < 0 || ::fchmod(out.get(), mode) != 0)
-            return fail(Reason::DriveWrite, QStringLiteral("cannot write %1: %2").arg(target, systemError()));
+            return fail(writeFailure(), QStringLiteral("cannot write %1: %2").arg(target, systemError()));
         while (!in.atEnd()) {
             const QByteArray piece = in.read(1024 * 1024);
             if (piece.isEmpty() && in.error() != QFileDevice::NoError)
                 return fail(Reason::PackageUnreadable,
                             QStringLiteral("cannot read %1: %2").arg(path, in.errorString()));
             if (!UniqueFd::writeAll(out.get(), piece.constData(), size_t(piece.size())))
-                return fail(Reason::DriveWrite, QStringLiteral("cannot write %1: %2").arg(target, systemError()));
+                return fail(writeFailure(), QStringLiteral("cannot write %1: %2").arg(target, systemError()));
         }
         if (::fsync(out.get()) != 0 || !out.close())
-            return fail(Reason::DriveWrite, QStringLiteral("cannot write %1: %2").arg(target, systemError()));
+            return fail(writeFailure(), QStringLiteral("cannot write %1: %2").arg(target, systemError()));
         if (!syncFolder(folder))
             return fail(Reason::DriveWrite, QStringLiteral("cannot flush %1: %2").arg(folder, systemError()));
         files << relative;
@@ -160,7 +166,7 @@ bool ProgramReplacer::recordIntent(const QStringList &files)
     UniqueFd fd(::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.get() < 0 || !UniqueFd::writeAll(fd.get(), text.constData(), size_t(text.size())) || ::fsync(fd.get()) != 0
         || !fd.close())
-        return fail(Reason::DriveWrite, QStringLiteral("cannot write %1: %2").arg(temporary, systemError()));
+        return fail(writeFailure(), QStringLiteral("cannot write %1: %2").arg(temporary, systemError()));
     if (::rename(QFile::encodeName(temporary).constData(),
                  QFile::encodeName(m_work + QLatin1Char('/') + intentName).constData()) != 0
         || !syncFolder(m_work))

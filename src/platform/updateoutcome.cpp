@@ -15,7 +15,8 @@ namespace {
 const char *const stateNames[] = {"started", "installed", "failed"};
 // In the order of UpdateOutcome::Reason.
 const char *const reasonNames[] = {"",          "program-running", "package-unreadable", "package-damaged",
-                                   "package-refused", "program-not-file", "drive-write", "interrupted", "unknown"};
+                                   "package-refused", "program-not-file", "drive-write", "interrupted", "drive-full",
+                                   "unknown"};
 static_assert(sizeof(reasonNames) / sizeof(reasonNames[0]) == int(UpdateOutcome::Reason::Unknown) + 1,
               "a name for every reason");
 // A record is a few short lines; anything longer is not one.

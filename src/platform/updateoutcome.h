@@ -21,6 +21,7 @@ public:
         ProgramNotFile,    // a program file on the drive is something other than a plain file
         DriveWrite,        // the drive could not be written
         Interrupted,
+        DriveFull,         // the drive had no room for the new program's files
         Unknown
     };
 

@@ -472,8 +472,10 @@ void TestCrashSafety::killDuringSavesLeavesOldOrNewTree()
             while (child.canReadLine()) {
                 const QList<QByteArray> parts = child.readLine().trimmed().split(' ');
                 if (parts.value(0) == "ready") {
+                    watch.progressed();
                     stepClock.start();
                 } else if (parts.size() == 4 && parts[0] == "saved") {
+                    watch.progressed();
                     reported = { parts[1].toInt(), parts[2].toInt(), parts[3].toInt() };
                     stepTime = stepClock.nsecsElapsed() / 1000;
                     ++saves;
@@ -647,6 +649,8 @@ void TestCrashSafety::killDuringMovesLosesNoItem()
         int saved = 0;
         auto take = [&](const QByteArray &line) {
             const QList<QByteArray> parts = line.trimmed().split(' ');
+            if (parts.value(0) == "ready" || parts.value(0) == "step" || parts.value(0) == "saved")
+                watch.progressed();
             if (parts.size() == 5 && parts[0] == "step") {
                 moving = QString::fromLatin1(parts[2]);
                 from = QString::fromLatin1(parts[3]);

@@ -26,8 +26,10 @@ inline void runOrKillChild(QProcess &child, const QStringList &arguments, qint64
     QElapsedTimer clock;
     while (!clock.isValid()) {
         QVERIFY2(watch.waitForLine(child), qPrintable(QStringLiteral("the child did not start its work: ") + watch.why()));
-        if (child.readLine().startsWith("ready"))
+        if (child.readLine().startsWith("ready")) {
+            watch.progressed();
             clock.start();
+        }
     }
     if (runTime < 0) {
         QVERIFY2(watch.waitForFinished(child), qPrintable(QStringLiteral("the child's run: ") + watch.why()));

@@ -569,11 +569,24 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
                 m_window->update();
             }
             break;
-        case VEKException::DiskFull:
-            m_window->okMessage(QMessageBox::Information,
-                                tr("The application can not add more files because the vault's disk is full."));
+        case VEKException::DiskFull: {
+            // The room the files not yet added take, with the header of each data file.
+            qint64 needed = 0;
+            for (int k = 0; k < run.listing.entries.size(); ++k) {
+                if (!run.done.value(k) && !run.entry(k).isFolder)
+                    needed += run.entry(k).size + VEKCryptoThread::HeaderSize;
+            }
+            VEKItem *vault = nullptr;
+            VEKItem *folder = VEKFileSystem::getInstance()->findContainer(run.containerPathOf(n));
+            const QString drive = folder && getVault(folder, vault) == 0 && vault
+                                      ? static_cast<VEKVault *>(vault)->getPhysicalPath_imp()
+                                      : VEKFileSystem::getInstance()->driveFolder();
+            m_window->okMessage(QMessageBox::Warning,
+                                tr("The files cannot all be added.") + QLatin1Char(' ')
+                                    + VEKException::diskFullMessage(drive, needed));
             run.dialog->cancel();
             return false;
+        }
         case VEKException::BadFileName:
             m_window->showStandardMessage(
                 QMessageBox::Information, title,
@@ -953,6 +966,19 @@ int FilesController::settleExtracted(ExtractRun &run, int n, int code)
                     m_window->commitAndShow(container);
                 }
             }
+            break;
+        }
+        case VEKException::DiskFull: {
+            // The room the files not yet extracted take.
+            qint64 needed = 0;
+            for (int k = 0; k < run.entries.size(); ++k) {
+                if (!run.done.value(k))
+                    needed += run.record(k).size;
+            }
+            m_window->okMessage(QMessageBox::Warning,
+                                withPath(tr("The file cannot be extracted.") + QLatin1Char(' ')
+                                             + VEKException::diskFullMessage(run.base.isEmpty() ? QStringLiteral("/") : run.base, needed),
+                                         record.itemPath));
             break;
         }
         default:

@@ -425,8 +425,9 @@ void LockController::shutDown()
             continue;
         try {
             // A vault that cannot be saved stays loaded: its changes are reported, not dropped.
-            if (vault->isSaveNeeded() && vault->save() != 0)
-                throw VEKException(14);
+            const int saved = vault->isSaveNeeded() ? vault->save() : 0;
+            if (saved != 0)
+                throw VEKException(saved == VEKException::DiskFull ? saved : int(VEKException::WriteError));
             vault->unload();
         } catch (const VEKException &e) {
             VEKMessageBox::show(&w, QMessageBox::Warning, w.windowTitle(), QString::fromUtf8(e.what()));

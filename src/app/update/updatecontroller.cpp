@@ -14,6 +14,7 @@
 #include "updatedownload.h"
 #include "updateoutcome.h"
 #include "vekclock.h"
+#include "vekexception.h"
 #include "vekfilesystem.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
@@ -57,8 +58,9 @@ int UpdateController::unpackCommandLinePackage(QWidget *parent, const QString &p
     }
     FolderCompressor compressor;
     if (!compressor.decompressFolder(package, target)) {
+        const QString why = compressor.isDiskFull() ? VEKException::diskFullMessage(target) : compressor.errorString();
         VEKMessageBox::show(parent, QMessageBox::Critical, appTitle(),
-                            tr("The package %1 could not be unpacked:\n%2").arg(package, compressor.errorString()));
+                            tr("The package %1 could not be unpacked:\n%2").arg(package, why));
         return 1;
     }
     VEKMessageBox::show(parent, QMessageBox::Information, appTitle(),
@@ -86,6 +88,8 @@ QString UpdateController::reasonText(UpdateOutcome::Reason reason)
         return tr("a file of the program on the drive is not a plain file");
     case UpdateOutcome::Reason::DriveWrite:
         return tr("the drive could not be written");
+    case UpdateOutcome::Reason::DriveFull:
+        return tr("the drive is full");
     case UpdateOutcome::Reason::Interrupted:
         return tr("the update was interrupted");
     case UpdateOutcome::Reason::None:

@@ -1,7 +1,13 @@
 #include "vekexception.h"
 
+#include "fileutils.h"
+#include "utils.h"
+#include "vekstoredfile.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -39,6 +45,40 @@ QString VEKException::messageFor(int code)
     if (code < 0 || code >= messageCount)
         code = GeneralError;
     return QCoreApplication::translate("VEKException", messages[code]);
+}
+
+int VEKException::writeFailure(const QFileDevice &file)
+{
+    // Qt reports ENOSPC as a ResourceError when a write wrote nothing; a short write it does not
+    // explain, so the drive is asked while the file is open. A stored file keeps what it met.
+    const auto *stored = qobject_cast<const VEKStoredFile *>(&file);
+    const bool full = stored ? stored->isFull()
+                             : file.error() == QFileDevice::ResourceError || VEKStoredFile::noRoomLeft(file.handle());
+    return full ? DiskFull : WriteError;
+}
+
+QString VEKException::diskFullMessage(const QString &folder, qint64 neededBytes)
+{
+    // The work may have removed what it wrote: what is free now is what it found.
+    QString existing = QDir::cleanPath(folder);
+    while (!existing.isEmpty() && !QFileInfo(existing).isDir() && existing != QDir::rootPath())
+        existing = QFileInfo(existing).path();
+    quint64 freeBytes = 0;
+    const bool known = Utils::getFreeDisk(existing, freeBytes);
+    const QString where = QDir::toNativeSeparators(folder);
+    if (neededBytes < 0) {
+        return known ? QCoreApplication::translate("VEKException", "The drive of %1 is full: %2 are free.")
+                           .arg(where, Hollin::FileUtils::formatSize(freeBytes))
+                     : QCoreApplication::translate("VEKException", "The drive of %1 is full.").arg(where);
+    }
+    const QString needed = Hollin::FileUtils::formatSize(quint64(neededBytes));
+    return known ? QCoreApplication::translate("VEKException",
+                                               "The drive of %1 is full: this needs at least %2 of free space "
+                                               "there, and %3 are free.")
+                       .arg(where, needed, Hollin::FileUtils::formatSize(freeBytes))
+                 : QCoreApplication::translate("VEKException",
+                                               "The drive of %1 is full: this needs at least %2 of free space there.")
+                       .arg(where, needed);
 }
 
 VEKException::VEKException(int code)

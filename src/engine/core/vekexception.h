@@ -2,6 +2,7 @@
 #define VEKEXCEPTION_H
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <exception>
 
@@ -47,6 +48,11 @@ public:
 
     // The table text of a result code; a code outside the table reads as a general error.
     static QString messageFor(int code);
+    // The result of a failed write to the file: DiskFull when its drive is full.
+    static int writeFailure(const QFileDevice &file);
+    // What the user reads of a full drive: the folder written to, the room the work needs there
+    // (-1 when not known) and what is free now.
+    static QString diskFullMessage(const QString &folder, qint64 neededBytes = -1);
 
 private:
     QString m_message;

@@ -19,6 +19,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -306,6 +307,7 @@ bool VEKStoredFile::open(OpenMode mode)
         return false;
     }
     m_finished = false;
+    m_full = false;
     m_existed = false;
     m_openedSize = -1;
     QByteArray leaf;
@@ -434,16 +436,23 @@ VEKStoredFile::Result VEKStoredFile::finish(bool sync)
         return WriteFailed;
     }
     bool ok = flush() && error() == QFileDevice::NoError;
+    bool full = isFull() || (!ok && noRoomLeft(int(handle())));
+    QString reason = errorString();
     if (ok && sync && fsyncStep(handle()) != 0) {
-        VEKLOG(VEKLogger::Error) << "cannot flush" << logName(m_path, m_boundary) << "to disk:" << errnoText();
+        full = full || errno == ENOSPC || errno == EDQUOT;
+        reason = errnoText();
+        VEKLOG(VEKLogger::Error) << "cannot flush" << logName(m_path, m_boundary) << "to disk:" << reason;
         ok = false;
     }
 
-    const QString reason = errorString();
     close();
     if (!ok || error() != QFileDevice::NoError) {
+        if (ok)
+            reason = errorString();
+        full = full || error() == QFileDevice::ResourceError;
         VEKLOG(VEKLogger::Error) << "cannot write" << logName(m_path, m_boundary) << ":" << reason;
         discard();
+        m_full = full;
         return WriteFailed;
     }
     m_finished = true;
@@ -489,8 +498,25 @@ VEKStoredFile::Result VEKStoredFile::commit()
     return result;
 }
 
+qint64 VEKStoredFile::writeData(const char *data, qint64 length)
+{
+    const qint64 written = QFile::writeData(data, length);
+    if (written != length)
+        m_full = isFull() || noRoomLeft(int(handle()));
+    return written;
+}
+
+bool VEKStoredFile::noRoomLeft(int fd)
+{
+    // Qt tells ENOSPC as a ResourceError only when a write wrote nothing at all.
+    struct statvfs room {};
+    return fd >= 0 && ::fstatvfs(fd, &room) == 0 && room.f_bavail == 0;
+}
+
 void VEKStoredFile::discard()
 {
+    // The close forgets a failed write's error; a full drive is still told.
+    m_full = isFull();
     if (isOpen())
         close();
     m_finished = false;

@@ -100,6 +100,11 @@ public:
     // The last open with NewOnly, or the replace() of a new user copy, failed because the file
     // exists.
     bool existed() const { return m_existed; }
+    // A write, or the finish that closed the file, failed because its drive is full.
+    bool isFull() const { return m_full || error() == QFileDevice::ResourceError; }
+    // The file system of the open descriptor has no block left to write: a write that failed
+    // there failed for want of room, also where Qt could not tell why (a short write).
+    static bool noRoomLeft(int fd);
     // The size the file had when it was opened for reading or in place (-1 for other opens):
     // spares a batch of many small files a size() call, and its system call, per file.
     qint64 openedSize() const { return m_openedSize; }
@@ -141,6 +146,9 @@ public:
     enum NewNameWay { AtomicRename, ByLink, ByCheck };
     static void setNewNameWay(NewNameWay way);
 
+protected:
+    qint64 writeData(const char *data, qint64 length) override;
+
 private:
     // The folder that holds the file, open (owned by the caller's descriptor unless the file
     // was made from a Folder), and the file's name in it; -1 with errno set on failure.
@@ -160,6 +168,7 @@ private:
     bool m_finished = false;
     bool m_created = false; // a new file under its own name, not yet in place for good
     bool m_existed = false;
+    bool m_full = false;
     qint64 m_openedSize = -1;
 };
 

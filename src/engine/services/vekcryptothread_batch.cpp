@@ -141,7 +141,7 @@ int writeBehind(QFileDevice &target, qint64 &hinted, qint64 &dropped)
     // stays as the flush at the end makes it; but a wait here takes the write error the flush
     // would report, so it reports it itself.
     if (!target.flush())
-        return VEKException::WriteError;
+        return VEKException::writeFailure(target);
     const int fd = target.handle();
     const qint64 upTo = target.pos() / 4096 * 4096; // whole pages: the next write goes on in the last
     if (upTo - hinted < VEKCryptoThread::BlockSize)
@@ -531,7 +531,7 @@ int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, c
         const qint64 length = piece.length;
         if (target.write(piece.bytes.constData(), length) != length) {
             VEKLOG(VEKLogger::Error) << "error writing file" << target.errorString();
-            return VEKException::WriteError;
+            return VEKException::writeFailure(target);
         }
         if (length > 0) {
             const int written = writeBehind(target, hinted, dropped);

@@ -174,14 +174,14 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
         result = transfer(*slot.source, *out, nonce, slot.size, copied, slot.cipherId, lease.key(), true);
     } else if (out->write(bytes.constData() + HeaderSize, plainBytes) != plainBytes) {
         VEKLOG(VEKLogger::Error) << "error writing file" << out->errorString();
-        result = VEKException::WriteError;
+        result = VEKException::writeFailure(*out);
     }
     if (result == VEKException::NoError && run->cancel)
         result = VEKException::Cancelled;
     if (result != VEKException::NoError)
         return result;
     if (out->finish(syncEach) != VEKStoredFile::Ok)
-        return VEKException::WriteError;
+        return VEKException::writeFailure(*out);
     slot.out = std::move(out);
     return VEKException::NoError;
 }

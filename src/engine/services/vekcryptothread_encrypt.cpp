@@ -193,7 +193,7 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
                                                       lease.key());
         if (header != 0) {
             VEKLOG(VEKLogger::Error) << "error during writeFileHeader";
-            return header == VEKException::EncryptionError ? header : int(VEKException::WriteError);
+            return header == VEKException::EncryptionError ? header : VEKException::writeFailure(*out);
         }
         result = transfer(*slot.source, *out, nonce, slot.local.size + HeaderSize, plainBytes, target.cipherId,
                           lease.key(), true);
@@ -217,7 +217,7 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
             result = VEKException::EncryptionError;
         } else if (out->write(bytes.constData(), HeaderSize + plainBytes) != HeaderSize + plainBytes) {
             VEKLOG(VEKLogger::Error) << "error writing file" << out->errorString();
-            result = VEKException::WriteError;
+            result = VEKException::writeFailure(*out);
         }
     }
     slot.source.reset();
@@ -226,7 +226,7 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
     if (result != VEKException::NoError)
         return result; // out removes the new file or the temporary
     if (out->finish(syncEach) != VEKStoredFile::Ok)
-        return VEKException::WriteError;
+        return VEKException::writeFailure(*out);
     slot.plainBytes = plainBytes;
     slot.storedBytes = plainBytes + HeaderSize;
     slot.created = VEKStoredTime::fromLocalMSecs(slot.local.born);

@@ -109,6 +109,7 @@ public:
         }
         const bool syncEach = files.size() <= flushEachUpTo;
         bool ok = writeTemporaries(files, cipherId, key, syncEach);
+        full = !ok && std::any_of(files.cbegin(), files.cend(), [](const IndexFile &f) { return f.file->isFull(); });
         ok = ok && (syncEach || VEKStoredFile::syncFileSystem(boundary));
 
         // Round one: what gains items (and the lists with lost items kept); round two: the rest.
@@ -285,6 +286,10 @@ private:
     VEKVault *vault;
     bool outer;
     std::vector<Job> jobs;
+
+public:
+    // finish() failed because the drive is full.
+    bool full = false;
 };
 
 int VEKVault::save()
@@ -338,7 +343,7 @@ int VEKVault::save_imp()
             VEKLOG(VEKLogger::Error) << "could not write index list: a record or a folder index failed";
             result = VEKException::WriteError;
         } else if (!queueIndexWrite(job) || !batch.finish()) {
-            result = VEKException::WriteError;
+            result = batch.full ? VEKException::DiskFull : VEKException::WriteError;
         }
     } catch (...) {
         changed = true;

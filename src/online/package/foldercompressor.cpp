@@ -53,6 +53,7 @@ bool FolderCompressor::fail(const QString &reason)
 bool FolderCompressor::decompressFolder(const QString &source, const QString &destination)
 {
     m_error.clear();
+    m_full = false;
     m_writtenFiles.clear();
     m_writtenSet.clear();
     m_knownFolders.clear();
@@ -262,16 +263,20 @@ bool FolderCompressor::writeRecord(const QString &destination, const QString &pa
         produced += got;
         if (produced > declared)
             return fail(tr("record %1 inflates beyond its declared size").arg(path));
-        if (!UniqueFd::writeAll(fd.get(), out.constData(), size_t(got)))
+        if (!UniqueFd::writeAll(fd.get(), out.constData(), size_t(got))) {
+            m_full = errno == ENOSPC || errno == EDQUOT;
             return fail(writeFailure + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+        }
     }
     if (produced != declared)
         return fail(tr("record %1 inflates to %2 bytes, not %3").arg(path).arg(produced).arg(declared));
     // Bytes after the zlib stream belong to the record; qUncompress ignores them as well.
     if (compressedLeft > 0 && !skip(quint32(compressedLeft)))
         return fail(tr("package ends inside a record"));
-    if (!fd.close())
+    if (!fd.close()) {
+        m_full = errno == ENOSPC || errno == EDQUOT;
         return fail(writeFailure);
+    }
     return true;
 }
 

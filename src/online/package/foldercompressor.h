@@ -28,6 +28,8 @@ public:
 
     // The reason of the last failure, for the log and the caller's message.
     QString errorString() const { return m_error; }
+    // The last failure was a write to a full drive.
+    bool isDiskFull() const { return m_full; }
 
     // Whether a record path is one that stays below the destination.
     static bool isSafeRecordPath(const QString &path);
@@ -46,6 +48,7 @@ private:
     QFile m_file;
     QDataStream m_stream;
     QString m_error;
+    bool m_full = false;
     QStringList m_writtenFiles;
     QSet<QString> m_writtenSet;
     // Folders already checked (or made) in this unpack.

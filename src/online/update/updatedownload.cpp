@@ -5,6 +5,7 @@
 #include "httphelper.h"
 #include "signaturecheck.h"
 #include "updatecheck.h"
+#include "vekexception.h"
 #include "vekclocktimer.h"
 #include "veklogger.h"
 
@@ -197,6 +198,18 @@ bool UpdateDownload::fitsTheCap(qint64 more)
     return false;
 }
 
+QString UpdateDownload::saveFailure() const
+{
+    if (VEKException::writeFailure(*m_file) != VEKException::DiskFull)
+        return tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString());
+    // The package's size as the server announced it; the signature needs a few bytes more.
+    qint64 needed = m_total;
+    if (needed <= 0 && m_reply)
+        needed = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    return tr("The update package could not be saved.") + QLatin1Char(' ')
+           + VEKException::diskFullMessage(m_base, m_fetchingSignature || needed <= 0 ? -1 : needed);
+}
+
 void UpdateDownload::onReadyRead()
 {
     // A redirect's body is no part of the package.
@@ -209,7 +222,7 @@ void UpdateDownload::onReadyRead()
     if (!fitsTheCap(data.size()))
         return;
     if (m_file && m_file->write(data) != data.size()) {
-        m_error = tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString());
+        m_error = saveFailure();
         m_reply->abort();
     }
 }
@@ -268,7 +281,7 @@ void UpdateDownload::onFinished()
     }
     if (reply->error() == QNetworkReply::NoError) {
         if (!(status >= 300 && status < 400) && m_file && m_file->write(rest) != rest.size())
-            m_error = tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString());
+            m_error = saveFailure();
     }
     if (!m_error.isEmpty()) {
         finish(SaveFailed, m_error);
@@ -298,10 +311,12 @@ void UpdateDownload::onFinished()
         get(next);
         return;
     }
+    // Why it failed is asked while the file is open.
     const bool flushed = m_file->flush();
+    const QString failure = flushed ? QString() : saveFailure();
     m_file->close();
     if (!flushed || m_file->error() != QFileDevice::NoError) {
-        finish(SaveFailed, tr("Unable to save the file %1: %2.").arg(m_file->fileName(), m_file->errorString()));
+        finish(SaveFailed, flushed ? saveFailure() : failure);
         return;
     }
     if (!m_fetchingSignature) {
@@ -334,7 +349,10 @@ void UpdateDownload::verifyAndUnpack()
     const QString files = m_folder + QLatin1Char('/') + filesFolder;
     if (!compressor.decompressFolder(m_packagePath, files)) {
         VEKLOG(VEKLogger::Error) << "decompressFolder failed";
-        finish(UnpackFailed, tr("The update package could not be unpacked: %1").arg(compressor.errorString()));
+        finish(UnpackFailed, compressor.isDiskFull()
+                                 ? tr("The update package could not be unpacked.") + QLatin1Char(' ')
+                                       + VEKException::diskFullMessage(m_base)
+                                 : tr("The update package could not be unpacked: %1").arg(compressor.errorString()));
         return;
     }
     if (m_versionChecked && !checkVersion(files))

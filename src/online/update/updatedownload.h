@@ -88,6 +88,8 @@ private:
     bool checkVersion(const QString &files);
     // Why a signature check failed, for the user.
     QString signatureFailure(int result) const;
+    // Why the file being downloaded could not be written.
+    QString saveFailure() const;
     // Counts bytes written into the file; false (and the transfer ends) past the cap.
     bool fitsTheCap(qint64 more);
     void finish(Outcome outcome, const QString &error = QString());
