@@ -174,6 +174,8 @@ private slots:
     void batchCancelledKeepsWhatItWrote();
     void batchWithOneNameTwice_data();
     void batchWithOneNameTwice();
+    void fileChangedWhileAdded_data();
+    void fileChangedWhileAdded();
     void stalledSourceHoldsOnlyItsOwnMove_data();
     void stalledSourceHoldsOnlyItsOwnMove();
 
@@ -747,6 +749,83 @@ void TestVEKCryptoThread::batchWithOneNameTwice()
     QCOMPARE(decrypt("Work/Docs/same.txt", local("check")), 0);
     QCOMPARE(readAll(local("check")), QByteArray(replace ? "two same.txt" : "one same.txt"));
     QCOMPARE(dataFilesIn(vaultFolder()), 39);
+}
+
+void TestVEKCryptoThread::fileChangedWhileAdded_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("large");
+    for (const bool large : { false, true }) {
+        for (const char *change : { "truncated", "grown", "rewritten in place", "renamed over" })
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(large ? "large" : "small", change)))
+                << QString::fromLatin1(change) << large;
+    }
+}
+
+// The source changes after its open: a small file before its one read, a large one while the
+// ring is two thirds through it. The item keeps what it held, and the run says why.
+void TestVEKCryptoThread::fileChangedWhileAdded()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, large);
+    const QString path = local("c.bin");
+    QVERIFY(writeAll(path, "earlier"));
+    QCOMPARE(encrypt(path), 0);
+    const QStringList before = filesBelow(vaultFolder());
+
+    const int size = large ? 12 << 20 : 100000;
+    const qint64 at = large ? 8 << 20 : 0;
+    QVERIFY(writeAll(path, randomBytes(size)));
+    // An old time, so that a rewrite within the clock's tick shows as well.
+    QCOMPARE(Hollin::FileUtils::setModificationTime(path, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))), 0);
+    // By value: a reader thread may outlast the run.
+    const auto changed = std::make_shared<std::atomic<bool>>(false);
+    VEKCryptoThread::setBeforeSourceRead([=](const QString &read, qint64 offset) {
+        if (read != path || offset != at || changed->exchange(true))
+            return;
+        const QByteArray other = randomBytes(size);
+        if (change == "truncated") {
+            QFile::resize(path, size / 3);
+        } else if (change == "grown") {
+            QFile file(path);
+            if (file.open(QIODevice::Append))
+                file.write(other.left(4096));
+        } else if (change == "rewritten in place") {
+            writeAll(path, other);
+        } else if (change == "renamed over") {
+            writeAll(path + ".new", other);
+            std::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData());
+        }
+    });
+    const auto unhook = qScopeGuard([] { VEKCryptoThread::setBeforeSourceRead(nullptr); });
+
+    VEKCryptoThread worker;
+    QSignalSpy told(&worker, &VEKCryptoThread::VEKCryptToError);
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Work/Docs"));
+    worker.setReplace(true);
+    // A small file goes the way of a batch's small files.
+    QVERIFY(writeAll(local("beside.txt"), "beside"));
+    QList<VEKCryptoThread::Job> jobs{ { path, QString(), false, size } };
+    if (!large)
+        jobs.append({ local("beside.txt"), QString(), false, 6 });
+    worker.setJobs(jobs);
+    run(worker);
+    QVERIFY(*changed);
+    QCOMPARE(worker.results().first(), int(VEKException::SourceChanged));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().at(0).toString().contains(path), qPrintable(told.first().at(0).toString()));
+
+    QCOMPARE(m_docs->childByName(QStringLiteral("c.bin"))->getSize(), qint64(7));
+    QCOMPARE(decrypt("Work/Docs/c.bin", local("check")), 0);
+    QCOMPARE(readAll(local("check")), QByteArray("earlier"));
+    QStringList after = filesBelow(vaultFolder());
+    if (!large) {
+        QCOMPARE(worker.results().last(), 0);
+        after.removeOne(static_cast<VEKFile *>(m_docs->childByName(QStringLiteral("beside.txt")))
+                            ->getFullPhysicalFileName());
+    }
+    QCOMPARE(after, before);
 }
 
 void TestVEKCryptoThread::stalledSourceHoldsOnlyItsOwnMove_data()

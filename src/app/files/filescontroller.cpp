@@ -605,6 +605,10 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
                                           QMessageBox::Ok);
             run.result = false;
             break;
+        case VEKException::SourceChanged:
+            // The worker's message named the file; the others go on.
+            run.result = false;
+            break;
         case VEKException::FileNotFound: {
             const int answer = m_window->showMessage(QMessageBox::Information, title,
                                                      QCoreApplication::translate("VEKFile", "File %1 does not exist")

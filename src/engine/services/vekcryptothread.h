@@ -33,8 +33,11 @@
 //
 // Cancel and progress work per file: a cancelled batch stores the files it had written
 // completely, the files in flight and the rest get 16; the one file of a single-job run stays
-// in flight until it is in place. A job that fails for itself (3, 4, 5, 8, 9, 10, 17, 19, 20)
-// leaves the batch going; any other failure ends it and the jobs after it are not run (-1).
+// in flight until it is in place. A job that fails for itself (3, 4, 5, 8, 9, 10, 17, 19, 20,
+// 21) leaves the batch going; any other failure ends it and the jobs after it are not run (-1).
+//
+// A local file that changed while it was read (its size, times or the file its path names, as
+// against its open) is not stored: its job gets 21, with a message that names it.
 //
 // The object can be destroyed while a run goes on: it asks it to stop, waits at most
 // CancelWaitMs, and the run finishes on its own without it.

@@ -38,6 +38,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -121,6 +122,7 @@ bool endsTheBatch(int result)
     case VEKException::VaultNotFound:
     case VEKException::AccessDenied:
     case VEKException::FileNotFound:
+    case VEKException::SourceChanged:
         return false;
     default:
         return true;
@@ -136,14 +138,31 @@ QString folderOf(const QString &path)
 bool statOpen(int fd, LocalStat &out)
 {
     struct statx info = {};
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_SIZE | STATX_MTIME | STATX_BTIME, &info) != 0)
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_BTIME | STATX_INO, &info) != 0)
         return false;
     out.size = qint64(info.stx_size);
     out.modified = qint64(info.stx_mtime.tv_sec) * 1000 + info.stx_mtime.tv_nsec / 1000000;
     out.born = (info.stx_mask & STATX_BTIME)
         ? qint64(info.stx_btime.tv_sec) * 1000 + info.stx_btime.tv_nsec / 1000000
         : out.modified;
+    out.modifiedNs = qint64(info.stx_mtime.tv_sec) * 1000000000 + info.stx_mtime.tv_nsec;
+    out.changedNs = qint64(info.stx_ctime.tv_sec) * 1000000000 + info.stx_ctime.tv_nsec;
+    out.device = makedev(info.stx_dev_major, info.stx_dev_minor);
+    out.inode = info.stx_ino;
     return true;
+}
+
+bool unchangedSince(int fd, const QString &path, const LocalStat &opened)
+{
+    LocalStat now;
+    if (!statOpen(fd, now) || now.size != opened.size || now.modifiedNs != opened.modifiedNs
+        || now.changedNs != opened.changedNs)
+        return false;
+    // Another file renamed over it (an editor's save): what was read is no longer the file.
+    struct stat named = {};
+    if (::lstat(QFile::encodeName(path).constData(), &named) != 0)
+        return errno == ENOENT;
+    return quint64(named.st_dev) == opened.device && quint64(named.st_ino) == opened.inode;
 }
 
 qint64 readAt(int fd, char *data, qint64 count, qint64 offset)

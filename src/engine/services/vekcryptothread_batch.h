@@ -77,9 +77,17 @@ struct LocalStat
     qint64 size = 0;
     qint64 modified = 0; // milliseconds since 1970
     qint64 born = 0;     // the birth time where the file system keeps one, else modified
+    // What tells a change made meanwhile: the times to the nanosecond, and which file it is.
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
 };
 
 bool statOpen(int fd, LocalStat &out);
+// Whether the open file is as statOpen found it, and its path still names that file. A path
+// that names nothing any more is no change of what was read.
+bool unchangedSince(int fd, const QString &path, const LocalStat &opened);
 
 // Reads count bytes at the offset, fewer only where the file ends; -1 on a read error.
 qint64 readAt(int fd, char *data, qint64 count, qint64 offset);
