@@ -866,7 +866,8 @@ void TestVEKCryptoThread::stalledSourceHoldsOnlyItsOwnMove()
         }
         QCOMPARE(encrypt(local(name)), 0);
         stalledPaths.insert(static_cast<VEKFile *>(m_docs->childByName(name))->getFullPhysicalFileName());
-        stalledJobs.append({ local(QStringLiteral("out%1.bin").arg(i)), QStringLiteral("Work/Docs/") + name, false, 0 });
+        stalledJobs.append(
+            { local(QStringLiteral("out%1.bin").arg(i)), QStringLiteral("Work/Docs/") + name, false, 0 });
     }
     const int dataFiles = dataFilesIn(vaultFolder());
     HeldReads held(stalledPaths);

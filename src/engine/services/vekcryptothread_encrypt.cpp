@@ -223,7 +223,8 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
     }
     // Read to its end: the file must still be the one its open found, or the item would hold
     // part of one file and part of another.
-    if (result == VEKException::NoError && !unchangedSince(int(slot.source->handle()), slot.source->path(), slot.local))
+    if (result == VEKException::NoError
+        && !unchangedSince(int(slot.source->handle()), slot.source->path(), slot.local))
         result = VEKException::SourceChanged;
     if (result == VEKException::SourceChanged) {
         VEKLOG(VEKLogger::Warning) << "a file changed while it was being added:" << slot.source->path();
