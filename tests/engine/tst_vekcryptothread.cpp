@@ -1,7 +1,7 @@
 #include "fileutils.h"
+#include "vekcipherprops.h"
 #include "vekcryptothread.h"
 #include "vekexception.h"
-#include "vekcipherprops.h"
 #include "vekfile.h"
 #include "vekfilesystem.h"
 #include "vekfolder.h"
@@ -18,16 +18,15 @@
 #include <QFile>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWaitCondition>
 #include <QtTest>
 
 #include <atomic>
-#include <memory>
-
 #include <cstdio>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
