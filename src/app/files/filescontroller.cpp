@@ -606,7 +606,11 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
             run.result = false;
             break;
         case VEKException::SourceChanged:
-            // The worker's message named the file; the others go on.
+            // The item keeps what it held; the other files go on.
+            m_window->okMessage(QMessageBox::Warning,
+                                tr("The file %1 changed while it was being added, so it was not stored. Add it "
+                                   "again once it no longer changes.")
+                                    .arg(QDir::toNativeSeparators(entry.sourcePath)));
             run.result = false;
             break;
         case VEKException::FileNotFound: {

@@ -37,7 +37,7 @@
 // 21) leaves the batch going; any other failure ends it and the jobs after it are not run (-1).
 //
 // A local file that changed while it was read (its size, times or the file its path names, as
-// against its open) is not stored: its job gets 21, with a message that names it.
+// against its open) is not stored: its job gets 21.
 //
 // The object can be destroyed while a run goes on: it asks it to stop, waits at most
 // CancelWaitMs, and the run finishes on its own without it.

@@ -226,13 +226,8 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
     if (result == VEKException::NoError
         && !unchangedSince(int(slot.source->handle()), slot.source->path(), slot.local))
         result = VEKException::SourceChanged;
-    if (result == VEKException::SourceChanged) {
+    if (result == VEKException::SourceChanged)
         VEKLOG(VEKLogger::Warning) << "a file changed while it was being added:" << slot.source->path();
-        const QString text = tr("The file %1 changed while it was being added, so it was not stored. Add it again "
-                                "once it no longer changes.")
-                                 .arg(slot.source->path());
-        run->tell([text](VEKCryptoThread *owner) { emit owner->VEKCryptToError(text); });
-    }
     slot.source.reset();
     if (result == VEKException::NoError && run->cancel)
         result = VEKException::Cancelled;
