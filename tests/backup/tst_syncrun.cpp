@@ -19,6 +19,21 @@
 
 using Hollin::FileUtils;
 
+namespace {
+
+// notes.txt synchronised once, then saved again on the computer.
+bool syncedThenNewerOnTheComputer(SyncFixture &f)
+{
+    const QString path = f.pc(QStringLiteral("notes.txt"));
+    const QDateTime now = QDateTime::currentDateTime();
+    return f.addPeer() && f.write(QStringLiteral("notes.txt"), "old")
+        && FileUtils::setModificationTime(path, now.addSecs(-3600)) == 0 && SyncRun(f.vault).result == 0
+        && f.write(QStringLiteral("notes.txt"), "computer, newer")
+        && FileUtils::setModificationTime(path, now.addSecs(-1800)) == 0;
+}
+
+} // namespace
+
 class TestSyncRun : public QObject
 {
     Q_OBJECT
@@ -483,13 +498,7 @@ void TestSyncRun::changesDuringTheRunStay()
 void TestSyncRun::writeBackDuringTheCopyStays()
 {
     SyncFixture f;
-    QVERIFY(f.addPeer());
-    const QDateTime now = QDateTime::currentDateTime();
-    QVERIFY(f.write(QStringLiteral("notes.txt"), "old"));
-    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("notes.txt")), now.addSecs(-3600)), 0);
-    QCOMPARE(SyncRun(f.vault).result, 0);
-    QVERIFY(f.write(QStringLiteral("notes.txt"), "computer, newer"));
-    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("notes.txt")), now.addSecs(-1800)), 0);
+    QVERIFY(syncedThenNewerOnTheComputer(f));
 
     auto *file = qobject_cast<VEKFile *>(f.vault->childByName(QStringLiteral("notes.txt")));
     QVERIFY(file);
@@ -511,7 +520,7 @@ void TestSyncRun::writeBackDuringTheCopyStays()
         engine.setBeforeCopies([&] {
             disk.arm();
             storing = writeAll(copy, edit)
-                && FileUtils::setModificationTime(copy, now.addSecs(-600)) == 0;
+                && FileUtils::setModificationTime(copy, QDateTime::currentDateTime().addSecs(-600)) == 0;
             watcher.storeChanges(copy);
             QTRY_VERIFY(disk.reached());
         });
@@ -534,13 +543,7 @@ void TestSyncRun::writeBackDuringTheCopyStays()
 void TestSyncRun::computerFileChangedWhileReadStays()
 {
     SyncFixture f;
-    QVERIFY(f.addPeer());
-    const QDateTime now = QDateTime::currentDateTime();
-    QVERIFY(f.write(QStringLiteral("notes.txt"), "old"));
-    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("notes.txt")), now.addSecs(-3600)), 0);
-    QCOMPARE(SyncRun(f.vault).result, 0);
-    QVERIFY(f.write(QStringLiteral("notes.txt"), "computer, newer"));
-    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("notes.txt")), now.addSecs(-1800)), 0);
+    QVERIFY(syncedThenNewerOnTheComputer(f));
 
     const QString path = f.pc(QStringLiteral("notes.txt"));
     const auto saved = std::make_shared<std::atomic<bool>>(false);
