@@ -7,6 +7,7 @@
 #include "runningcommands.h"
 #include "treefiles.h"
 #include "vaultwindow.h"
+#include "vekcryptothread.h"
 #include "vekfilesystemmodel.h"
 #include "vekfilesystemtreemodel.h"
 #include "vekfilewatcher.h"
@@ -30,6 +31,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -83,6 +85,7 @@ private slots:
     void missingLocalFile();
     void percentageOnlyForSeveralFiles();
     void writeFailureDuringAdd();
+    void fileChangedWhileAdded();
 
     void extractTreeWithAndWithoutSlash_data();
     void extractTreeWithAndWithoutSlash();
@@ -397,6 +400,36 @@ void TestFileCommands::writeFailureDuringAdd()
     QCOMPARE(m_fixture->home->save(), 0);
     reloadHome();
     QCOMPARE(vaultFileContent("Home/doc.txt"), QByteArray("the old content"));
+}
+
+// A file saved again while it is read in: the user is told which one, and the files after it
+// still go in.
+void TestFileCommands::fileChangedWhileAdded()
+{
+    QVERIFY(writeAll(local("m.txt"), "stored"));
+    QVERIFY(window().encryptItems(QStringLiteral("Home"), {local("m.txt")}));
+    QVERIFY(writeAll(local("m.txt"), "newer"));
+    // Descending order: z.txt goes first; m.txt, whose name is taken, is asked about after it.
+    const QString changing = local("z.txt");
+    QVERIFY(writeAll(changing, "first save"));
+    const auto saved = std::make_shared<std::atomic<bool>>(false);
+    VEKCryptoThread::setBeforeSourceRead([changing, saved](const QString &path, qint64) {
+        if (path == changing && !saved->exchange(true))
+            writeAll(changing, "second save, longer");
+    });
+    const auto unhook = qScopeGuard([] { VEKCryptoThread::setBeforeSourceRead(nullptr); });
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    VEKMessageBox::pushAnswer(" Yes ");
+    QVERIFY(!window().encryptItems(QStringLiteral("Home"), {local("m.txt"), changing}));
+    QVERIFY(*saved);
+    const QList<VEKMessageBox::Asked> asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.first().icon, QMessageBox::Warning);
+    QCOMPARE(asked.first().text, QStringLiteral("The file %1 changed while it was being added, so it was not "
+                                                "stored. Add it again once it no longer changes.")
+                                     .arg(changing));
+    QVERIFY(!item("Home/z.txt"));
+    QCOMPARE(vaultFileContent("Home/m.txt"), QByteArray("newer"));
 }
 
 // ---- Extracting ----

@@ -2,6 +2,7 @@
 
 #include "filesizelimit.h"
 #include "fileutils.h"
+#include "vekcryptothread.h"
 #include "helddiskstep.h"
 #include "vekexception.h"
 #include "vekfile.h"
@@ -17,6 +18,21 @@
 #include <sys/stat.h>
 
 using Hollin::FileUtils;
+
+namespace {
+
+// notes.txt synchronised once, then saved again on the computer.
+bool syncedThenNewerOnTheComputer(SyncFixture &f)
+{
+    const QString path = f.pc(QStringLiteral("notes.txt"));
+    const QDateTime now = QDateTime::currentDateTime();
+    return f.addPeer() && f.write(QStringLiteral("notes.txt"), "old")
+        && FileUtils::setModificationTime(path, now.addSecs(-3600)) == 0 && SyncRun(f.vault).result == 0
+        && f.write(QStringLiteral("notes.txt"), "computer, newer")
+        && FileUtils::setModificationTime(path, now.addSecs(-1800)) == 0;
+}
+
+} // namespace
 
 class TestSyncRun : public QObject
 {
@@ -40,6 +56,7 @@ private slots:
     void scanCounts();
     void changesDuringTheRunStay();
     void writeBackDuringTheCopyStays();
+    void computerFileChangedWhileReadStays();
     void unreadableComputerFolderStopsTheRun_data();
     void unreadableComputerFolderStopsTheRun();
     void progressMovesWithTheCopies();
@@ -481,13 +498,7 @@ void TestSyncRun::changesDuringTheRunStay()
 void TestSyncRun::writeBackDuringTheCopyStays()
 {
     SyncFixture f;
-    QVERIFY(f.addPeer());
-    const QDateTime now = QDateTime::currentDateTime();
-    QVERIFY(f.write(QStringLiteral("notes.txt"), "old"));
-    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("notes.txt")), now.addSecs(-3600)), 0);
-    QCOMPARE(SyncRun(f.vault).result, 0);
-    QVERIFY(f.write(QStringLiteral("notes.txt"), "computer, newer"));
-    QCOMPARE(FileUtils::setModificationTime(f.pc(QStringLiteral("notes.txt")), now.addSecs(-1800)), 0);
+    QVERIFY(syncedThenNewerOnTheComputer(f));
 
     auto *file = qobject_cast<VEKFile *>(f.vault->childByName(QStringLiteral("notes.txt")));
     QVERIFY(file);
@@ -509,7 +520,7 @@ void TestSyncRun::writeBackDuringTheCopyStays()
         engine.setBeforeCopies([&] {
             disk.arm();
             storing = writeAll(copy, edit)
-                && FileUtils::setModificationTime(copy, now.addSecs(-600)) == 0;
+                && FileUtils::setModificationTime(copy, QDateTime::currentDateTime().addSecs(-600)) == 0;
             watcher.storeChanges(copy);
             QTRY_VERIFY(disk.reached());
         });
@@ -525,6 +536,33 @@ void TestSyncRun::writeBackDuringTheCopyStays()
     const QString left = QStringLiteral("/notes.txt changed during the synchronization; it is left for the next run");
     QVERIFY2(run.progressLines().contains(left), qPrintable(run.progressLines().join('\n')));
     QVERIFY(!f.stateKeys().contains(QStringLiteral("notes.txt")));
+}
+
+// The user saves a computer file while the run reads it into the vault: the vault keeps what it
+// had, and the next run copies the saved file.
+void TestSyncRun::computerFileChangedWhileReadStays()
+{
+    SyncFixture f;
+    QVERIFY(syncedThenNewerOnTheComputer(f));
+
+    const QString path = f.pc(QStringLiteral("notes.txt"));
+    const auto saved = std::make_shared<std::atomic<bool>>(false);
+    VEKCryptoThread::setBeforeSourceRead([path, saved](const QString &read, qint64) {
+        if (read == path && !saved->exchange(true))
+            writeAll(path, "the user's save");
+    });
+    const auto unhook = qScopeGuard([] { VEKCryptoThread::setBeforeSourceRead(nullptr); });
+    SyncRun run(f.vault);
+    QVERIFY(*saved);
+    QCOMPARE(run.result, 0);
+    QCOMPARE(f.content(QStringLiteral("/notes.txt")), QByteArray("old"));
+    const QString left = QStringLiteral("%1 changed during the synchronization; it is left for the next run");
+    QVERIFY2(run.progressLines().contains(left.arg(path)), qPrintable(run.progressLines().join('\n')));
+    QVERIFY(!f.stateKeys().contains(QStringLiteral("notes.txt")));
+
+    SyncRun next(f.vault);
+    QCOMPARE(next.result, 0);
+    QCOMPARE(f.content(QStringLiteral("/notes.txt")), QByteArray("the user's save"));
 }
 
 void TestSyncRun::unreadableComputerFolderStopsTheRun_data()

@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "vekcipherprops.h"
 #include "vekcryptothread.h"
 #include "vekexception.h"
 #include "vekfile.h"
@@ -12,14 +13,19 @@
 #include "filesizelimit.h"
 #include "testfiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -106,6 +112,64 @@ private:
     static inline std::atomic<bool> s_fired{false};
 };
 
+// Holds every read of the chosen files where it starts, as a dying stick or a hung network share
+// would, until the test lets them go. A held read may outlast its run and this object: what it
+// waits on is shared with the hook.
+class HeldReads
+{
+public:
+    explicit HeldReads(const QSet<QString> &paths) : m_state(std::make_shared<State>())
+    {
+        m_state->paths = paths;
+        const std::shared_ptr<State> state = m_state;
+        VEKCryptoThread::setBeforeSourceRead([state](const QString &path, qint64) {
+            if (!state->paths.contains(path))
+                return;
+            QMutexLocker lock(&state->mutex);
+            ++state->held;
+            state->changed.wakeAll();
+            while (!state->released)
+                state->changed.wait(&state->mutex);
+        });
+    }
+    ~HeldReads()
+    {
+        release();
+        VEKCryptoThread::setBeforeSourceRead(nullptr);
+    }
+    HeldReads(const HeldReads &) = delete;
+    HeldReads &operator=(const HeldReads &) = delete;
+
+    // Until count reads are held, or the time is up.
+    bool waitHeld(int count, int milliseconds)
+    {
+        QDeadlineTimer deadline(milliseconds);
+        QMutexLocker lock(&m_state->mutex);
+        while (m_state->held < count) {
+            if (!m_state->changed.wait(&m_state->mutex, deadline))
+                return m_state->held >= count;
+        }
+        return true;
+    }
+    void release()
+    {
+        QMutexLocker lock(&m_state->mutex);
+        m_state->released = true;
+        m_state->changed.wakeAll();
+    }
+
+private:
+    struct State
+    {
+        QSet<QString> paths;
+        QMutex mutex;
+        QWaitCondition changed;
+        int held = 0;
+        bool released = false;
+    };
+    std::shared_ptr<State> m_state;
+};
+
 } // namespace
 
 class TestVEKCryptoThread : public QObject
@@ -137,6 +201,10 @@ private slots:
     void batchWithOneNameTwice();
     void extractMeetsAFileThatAppears_data();
     void extractMeetsAFileThatAppears();
+    void fileChangedWhileAdded_data();
+    void fileChangedWhileAdded();
+    void stalledSourceHoldsOnlyItsOwnMove_data();
+    void stalledSourceHoldsOnlyItsOwnMove();
 
 private:
     QString local(const QString &name) const { return m_dir->filePath(QStringLiteral("local/") + name); }
@@ -737,6 +805,154 @@ void TestVEKCryptoThread::extractMeetsAFileThatAppears()
     // The other program's file stays, and nothing of the copy is left.
     QCOMPARE(readAll(job.localPath), QByteArray("theirs"));
     QCOMPARE(filesBelow(local("out")), QStringList{ job.localPath });
+}
+
+void TestVEKCryptoThread::fileChangedWhileAdded_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("large");
+    for (const bool large : { false, true }) {
+        for (const char *change : { "truncated", "grown", "rewritten in place", "renamed over" })
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(large ? "large" : "small", change)))
+                << QString::fromLatin1(change) << large;
+    }
+}
+
+// The source changes after its open: a small file before its one read, a large one while the
+// ring is two thirds through it. The item keeps what it held, and the job says why.
+void TestVEKCryptoThread::fileChangedWhileAdded()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, large);
+    const QString path = local("c.bin");
+    QVERIFY(writeAll(path, "earlier"));
+    QCOMPARE(encrypt(path), 0);
+    const QStringList before = filesBelow(vaultFolder());
+
+    const int size = large ? 12 << 20 : 100000;
+    const qint64 at = large ? 8 << 20 : 0;
+    QVERIFY(writeAll(path, randomBytes(size)));
+    // An old time, so that a rewrite within the clock's tick shows as well.
+    QCOMPARE(Hollin::FileUtils::setModificationTime(path, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))), 0);
+    // By value: a reader thread may outlast the run.
+    const auto changed = std::make_shared<std::atomic<bool>>(false);
+    VEKCryptoThread::setBeforeSourceRead([=](const QString &read, qint64 offset) {
+        if (read != path || offset != at || changed->exchange(true))
+            return;
+        const QByteArray other = randomBytes(size);
+        if (change == "truncated") {
+            QFile::resize(path, size / 3);
+        } else if (change == "grown") {
+            QFile file(path);
+            if (file.open(QIODevice::Append))
+                file.write(other.left(4096));
+        } else if (change == "rewritten in place") {
+            writeAll(path, other);
+        } else if (change == "renamed over") {
+            writeAll(path + ".new", other);
+            std::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData());
+        }
+    });
+    const auto unhook = qScopeGuard([] { VEKCryptoThread::setBeforeSourceRead(nullptr); });
+
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Encrypt);
+    worker.setTargetFolder(QStringLiteral("Work/Docs"));
+    worker.setReplace(true);
+    // A small file goes the way of a batch's small files.
+    QVERIFY(writeAll(local("beside.txt"), "beside"));
+    QList<VEKCryptoThread::Job> jobs{ { path, QString(), false, size } };
+    if (!large)
+        jobs.append({ local("beside.txt"), QString(), false, 6 });
+    worker.setJobs(jobs);
+    run(worker);
+    QVERIFY(*changed);
+    QCOMPARE(worker.results().first(), int(VEKException::SourceChanged));
+
+    QCOMPARE(m_docs->childByName(QStringLiteral("c.bin"))->getSize(), qint64(7));
+    QCOMPARE(decrypt("Work/Docs/c.bin", local("check")), 0);
+    QCOMPARE(readAll(local("check")), QByteArray("earlier"));
+    QStringList after = filesBelow(vaultFolder());
+    if (!large) {
+        QCOMPARE(worker.results().last(), 0);
+        after.removeOne(static_cast<VEKFile *>(m_docs->childByName(QStringLiteral("beside.txt")))
+                            ->getFullPhysicalFileName());
+    }
+    QCOMPARE(after, before);
+}
+
+void TestVEKCryptoThread::stalledSourceHoldsOnlyItsOwnMove_data()
+{
+    QTest::addColumn<bool>("extract");
+    QTest::addColumn<int>("cipherId");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("stalled");
+    QTest::newRow("add, single pass, 2 cores, two stalled") << false << 1 << 2 << 2;
+    QTest::newRow("add, multi-pass, 2 cores, one stalled") << false << 3 << 2 << 1;
+    QTest::newRow("add, multi-pass, 8 cores, four stalled") << false << 4 << 8 << 4;
+    QTest::newRow("extract, multi-pass, 2 cores, one stalled") << true << 4 << 2 << 1;
+    QTest::newRow("extract, single pass, 8 cores, eight stalled") << true << 1 << 8 << 8;
+}
+
+// Moves whose reads stall (a dying stick, a hung share) beside a healthy one: the healthy one
+// goes through, and a Cancel ends the stalled ones while their reads still hang.
+void TestVEKCryptoThread::stalledSourceHoldsOnlyItsOwnMove()
+{
+    QFETCH(bool, extract);
+    QFETCH(int, cipherId);
+    QFETCH(int, cores);
+    QFETCH(int, stalled);
+    makeVault(cipherId);
+    VEKCryptoThread::setRingCores(cores);
+    const auto machineCores = qScopeGuard([] { VEKCryptoThread::setRingCores(0); });
+
+    // An add reads the local file, an extract the item's data file.
+    QSet<QString> stalledPaths;
+    QList<VEKCryptoThread::Job> stalledJobs;
+    for (int i = 0; i < stalled; ++i) {
+        const QString name = QStringLiteral("stalled%1.bin").arg(i);
+        QVERIFY(writeAll(local(name), randomBytes(2 << 20)));
+        if (!extract) {
+            stalledPaths.insert(local(name));
+            stalledJobs.append({ local(name), QString(), false, 2 << 20 });
+            continue;
+        }
+        QCOMPARE(encrypt(local(name)), 0);
+        stalledPaths.insert(static_cast<VEKFile *>(m_docs->childByName(name))->getFullPhysicalFileName());
+        stalledJobs.append(
+            { local(QStringLiteral("out%1.bin").arg(i)), QStringLiteral("Work/Docs/") + name, false, 0 });
+    }
+    const int dataFiles = dataFilesIn(vaultFolder());
+    HeldReads held(stalledPaths);
+    std::vector<std::unique_ptr<VEKCryptoThread>> stalledMoves;
+    for (const VEKCryptoThread::Job &job : qAsConst(stalledJobs)) {
+        stalledMoves.push_back(std::make_unique<VEKCryptoThread>());
+        VEKCryptoThread &move = *stalledMoves.back();
+        move.setMode(extract ? VEKCryptoThread::Decrypt : VEKCryptoThread::Encrypt);
+        move.setTargetFolder(QStringLiteral("Work/Docs"));
+        move.setJob(job);
+        move.start();
+    }
+    const int readers = VEKCipherProps(cipherId).passes() > 1 ? 2 : 1;
+    QVERIFY(held.waitHeld(stalled * qMin(cores, readers), 20000));
+
+    const QByteArray content = randomBytes(3 << 20);
+    QVERIFY(writeAll(local("healthy.bin"), content));
+    QCOMPARE(encrypt(local("healthy.bin")), 0);
+    QCOMPARE(decrypt("Work/Docs/healthy.bin", local("check")), 0);
+    QCOMPARE(readAll(local("check")), content);
+
+    // Cancel while they wait for pieces: each ends at once, its read still held.
+    for (auto &move : stalledMoves) {
+        move->progress_canceled();
+        QVERIFY(move->wait(20000));
+        QCOMPARE(move->result(), int(VEKException::Cancelled));
+    }
+    QCOMPARE(m_docs->getItemCount(), (extract ? stalled : 0) + 1);
+    // Nothing of theirs in the data folders, no temporary either, and no local file cut short.
+    QCOMPARE(dataFilesIn(vaultFolder()), dataFiles + 1);
+    for (int i = 0; i < stalled; ++i)
+        QVERIFY(!QFileInfo::exists(local(QStringLiteral("out%1.bin").arg(i))));
 }
 
 QTEST_GUILESS_MAIN(TestVEKCryptoThread)

@@ -21,9 +21,10 @@ void TestVEKException::codes_data()
     QTest::newRow("12") << 12 << "Wrong key.";
     QTest::newRow("13") << 13 << "Item is locked by another thread.";
     QTest::newRow("20") << 20 << "File not found.";
+    QTest::newRow("21") << 21 << "The file changed while it was being added.";
     QTest::newRow("reserved 6") << 6 << "";
     // Outside the table: never read past its end.
-    QTest::newRow("21") << 21 << "General error.";
+    QTest::newRow("22") << 22 << "General error.";
     QTest::newRow("-1") << -1 << "General error.";
     QTest::newRow("huge") << 100000 << "General error.";
 }

@@ -51,6 +51,7 @@ private slots:
     void aStoreWaitingForItsItem_data();
     void aStoreWaitingForItsItem();
     void writeBackMeetsASyncCopy();
+    void aCopySavedWhileItIsReadIsNotStored();
     void putBackIntoAnotherVault();
     void aLeaveUndoneStoresAgain();
     void watchBookkeeping();
@@ -400,6 +401,29 @@ void TestVEKFileWatcher::writeBackMeetsASyncCopy()
     QTRY_VERIFY(!m_watcher->storesPending());
     QCOMPARE(vaultContent(file), edited);
     QCOMPARE(m_watcher->unstoredCopies(), QStringList());
+}
+
+// The program saves the copy again while its earlier save is being read: what was read is not
+// put in place, and the copy is stored again, whole.
+void TestVEKFileWatcher::aCopySavedWhileItIsReadIsNotStored()
+{
+    VEKFile *file = storeFile(m_vault, QStringLiteral("notes.txt"), "original");
+    QVERIFY(file);
+    const QString copy = open(file);
+    QSignalSpy stored(m_watcher.get(), &VEKFileWatcher::fileStored);
+    // Read, and stopped at the flush of what it read.
+    HeldDiskStep disk;
+    disk.arm();
+    QVERIFY(writeFile(copy, "first save", file->getModified().addSecs(10)));
+    m_watcher->on_fileChanged(copy);
+    QTRY_VERIFY(disk.reached());
+    QVERIFY(writeFile(copy, "second save, longer", file->getModified().addSecs(20)));
+    disk.release();
+    QTRY_COMPARE(stored.count(), 1);
+    QTRY_VERIFY(!m_watcher->storesPending());
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(vaultContent(file), QByteArray("second save, longer"));
+    QCOMPARE(file->getSize(), qint64(19));
 }
 
 // A copy put back into another vault than its item's belongs to that vault from then on.

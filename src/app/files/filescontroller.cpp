@@ -618,6 +618,14 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
                                           QMessageBox::Ok);
             run.result = false;
             break;
+        case VEKException::SourceChanged:
+            // The item keeps what it held; the other files go on.
+            m_window->okMessage(QMessageBox::Warning,
+                                tr("The file %1 changed while it was being added, so it was not stored. Add it "
+                                   "again once it no longer changes.")
+                                    .arg(QDir::toNativeSeparators(entry.sourcePath)));
+            run.result = false;
+            break;
         case VEKException::FileNotFound: {
             const int answer = m_window->showMessage(QMessageBox::Information, title,
                                                      QCoreApplication::translate("VEKFile", "File %1 does not exist")

@@ -454,8 +454,10 @@ void VEKSync::PeerRun::reportFailure(int result, const QString &key, const QStri
     // Either way the item is not known on both sides: the next run looks at it afresh. A change
     // made meanwhile is the user's own and no failure.
     both.remove(key);
-    if (result == VEKException::FileExists) {
-        report(VEKSync::tr("%1 changed during the synchronization; it is left for the next run").arg(target));
+    if (result == VEKException::FileExists || result == VEKException::SourceChanged) {
+        // FileExists: the target changed; SourceChanged: the computer's file, as it was read.
+        report(VEKSync::tr("%1 changed during the synchronization; it is left for the next run")
+                   .arg(result == VEKException::SourceChanged ? source : target));
     } else {
         report(failed.arg(source, VEKException::messageFor(result)));
         ++failures;

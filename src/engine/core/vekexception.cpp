@@ -35,6 +35,7 @@ const char *const messages[] = {
     QT_TRANSLATE_NOOP("VEKException", "Encryption error."),
     QT_TRANSLATE_NOOP("VEKException", "Access denied."),
     QT_TRANSLATE_NOOP("VEKException", "File not found."),
+    QT_TRANSLATE_NOOP("VEKException", "The file changed while it was being added."),
 };
 constexpr int messageCount = int(sizeof(messages) / sizeof(messages[0]));
 

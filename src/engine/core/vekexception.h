@@ -32,6 +32,7 @@ public:
         EncryptionError = 18,
         AccessDenied = 19,
         FileNotFound = 20,
+        SourceChanged = 21, // the file changed while it was being added
     };
 
     explicit VEKException(int code);

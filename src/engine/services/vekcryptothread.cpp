@@ -20,6 +20,16 @@ void VEKCryptoThread::setBeforeFileLock(std::function<void()> hook)
     beforeFileLock() = std::move(hook);
 }
 
+void VEKCryptoThread::setBeforeSourceRead(std::function<void(const QString &, qint64)> hook)
+{
+    setSourceReadHook(std::move(hook));
+}
+
+void VEKCryptoThread::setRingCores(int cores)
+{
+    VEKCryptoRun::setRingCores(cores);
+}
+
 VEKCryptoThread::VEKCryptoThread(QObject *parent)
     : QObject(parent)
 {
@@ -30,7 +40,7 @@ VEKCryptoThread::~VEKCryptoThread()
     if (!m_run)
         return;
     // The run ends on its own after a short wait; it tells no one any more.
-    m_run->cancel = true;
+    m_run->requestCancel();
     wait(CancelWaitMs);
     QMutexLocker lock(&m_run->mutex);
     m_run->owner = nullptr;
@@ -148,7 +158,7 @@ void VEKCryptoThread::progress_canceled()
         m_run = std::make_shared<Run>();
         m_run->jobs = m_jobs;
     }
-    m_run->cancel = true;
+    m_run->requestCancel();
     // The run stops after its current block; but it may be waiting on a lock or a stalled
     // drive, so the caller is not held for long.
     if (QThread::currentThread() == thread())

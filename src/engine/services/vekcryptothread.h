@@ -17,8 +17,9 @@
 // VEKException codes (0 = success).
 //
 // The run works on long-lived pool threads, never on the caller's: small files several at a
-// time, a large one in blocks whose pieces are ciphered side by side. What a batch needs once
-// (its folders, their vaults and keys, the free space, the data folders) is looked up once.
+// time, a large one piece by piece, read and ciphered ahead by threads of its own move (a
+// stalled drive holds up only the move that reads from it). What a batch needs once (its
+// folders, their vaults and keys, the free space, the data folders) is looked up once.
 //
 // Safety, whatever the batch does when it is killed:
 // - A new vault file is written under its final name (a fresh id, never an existing file) and
@@ -35,8 +36,11 @@
 //
 // Cancel and progress work per file: a cancelled batch stores the files it had written
 // completely, the files in flight and the rest get 16; the one file of a single-job run stays
-// in flight until it is in place. A job that fails for itself (3, 4, 5, 8, 9, 10, 17, 19, 20)
-// leaves the batch going; any other failure ends it and the jobs after it are not run (-1).
+// in flight until it is in place. A job that fails for itself (3, 4, 5, 8, 9, 10, 17, 19, 20,
+// 21) leaves the batch going; any other failure ends it and the jobs after it are not run (-1).
+//
+// A local file that changed while it was read (its size, times or the file its path names, as
+// against its open) is not stored: its job gets 21.
 //
 // The object can be destroyed while a run goes on: it asks it to stop, waits at most
 // CancelWaitMs, and the run finishes on its own without it.
@@ -113,6 +117,12 @@ public:
     // Test seam: runs on a run's thread just before it asks for the lock of a vault file that a
     // job replaces. Set it while no run goes.
     static void setBeforeFileLock(std::function<void()> hook);
+    // Test seam: runs on the thread that reads a moved file, before each read of its content:
+    // a large file's piece at its file offset (either way), a small file to be added once at 0.
+    // It may change the file or hold the read there. A read it holds may outlast its run.
+    static void setBeforeSourceRead(std::function<void(const QString &path, qint64 offset)> hook);
+    // Test seam: the cores the large-file ring counts (0: the machine's).
+    static void setRingCores(int cores);
 
 signals:
     void started();

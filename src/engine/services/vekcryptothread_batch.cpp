@@ -25,6 +25,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScopeGuard>
+#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 #include <QtConcurrent/QtConcurrentRun>
@@ -37,6 +38,9 @@
 #include <deque>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -59,9 +63,6 @@ public:
 Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, batchThreads, (64))
 // Small files on all cores but one, which stays with the window.
 Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, fileThreads, (qBound(2, QThread::idealThreadCount() - 1, 8)))
-// Not Qt's global pool: the settings let it start a thousand threads, and a map on it woke many
-// more of them than there are pieces, block after block. A block has a piece per thread.
-Q_GLOBAL_STATIC_WITH_ARGS(WorkerPool, cipherThreads, (qBound(1, QThread::idealThreadCount(), 8)))
 
 QThreadPool *batchPool()
 {
@@ -73,9 +74,39 @@ QThreadPool *filePool()
     return fileThreads();
 }
 
-QThreadPool *cipherPool()
+namespace {
+QMutex hookGuard;
+std::function<void(const QString &, qint64)> sourceReadHook;
+std::atomic<int> forcedCores{0};
+} // namespace
+
+void beforeSourceRead(const QString &path, qint64 offset)
 {
-    return cipherThreads();
+    // A copy: a held read may outlast its run, and the test may clear the hook meanwhile.
+    std::function<void(const QString &, qint64)> hook;
+    {
+        QMutexLocker lock(&hookGuard);
+        hook = sourceReadHook;
+    }
+    if (hook)
+        hook(path, offset);
+}
+
+void setSourceReadHook(std::function<void(const QString &, qint64)> hook)
+{
+    QMutexLocker lock(&hookGuard);
+    sourceReadHook = std::move(hook);
+}
+
+int ringCores()
+{
+    const int forced = forcedCores;
+    return forced > 0 ? forced : qBound(1, QThread::idealThreadCount(), 8);
+}
+
+void setRingCores(int cores)
+{
+    forcedCores = cores;
 }
 
 bool endsTheBatch(int result)
@@ -91,6 +122,7 @@ bool endsTheBatch(int result)
     case VEKException::VaultNotFound:
     case VEKException::AccessDenied:
     case VEKException::FileNotFound:
+    case VEKException::SourceChanged:
         return false;
     default:
         return true;
@@ -106,14 +138,31 @@ QString folderOf(const QString &path)
 bool statOpen(int fd, LocalStat &out)
 {
     struct statx info = {};
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_SIZE | STATX_MTIME | STATX_BTIME, &info) != 0)
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_BTIME | STATX_INO, &info) != 0)
         return false;
     out.size = qint64(info.stx_size);
     out.modified = qint64(info.stx_mtime.tv_sec) * 1000 + info.stx_mtime.tv_nsec / 1000000;
     out.born = (info.stx_mask & STATX_BTIME)
         ? qint64(info.stx_btime.tv_sec) * 1000 + info.stx_btime.tv_nsec / 1000000
         : out.modified;
+    out.modifiedNs = qint64(info.stx_mtime.tv_sec) * 1000000000 + info.stx_mtime.tv_nsec;
+    out.changedNs = qint64(info.stx_ctime.tv_sec) * 1000000000 + info.stx_ctime.tv_nsec;
+    out.device = makedev(info.stx_dev_major, info.stx_dev_minor);
+    out.inode = info.stx_ino;
     return true;
+}
+
+bool unchangedSince(int fd, const QString &path, const LocalStat &opened)
+{
+    LocalStat now;
+    if (!statOpen(fd, now) || now.size != opened.size || now.modifiedNs != opened.modifiedNs
+        || now.changedNs != opened.changedNs)
+        return false;
+    // Another file renamed over it (an editor's save): what was read is no longer the file.
+    struct stat named = {};
+    if (::lstat(QFile::encodeName(path).constData(), &named) != 0)
+        return errno == ENOENT;
+    return quint64(named.st_dev) == opened.device && quint64(named.st_ino) == opened.inode;
 }
 
 qint64 readAt(int fd, char *data, qint64 count, qint64 offset)
@@ -411,27 +460,13 @@ void VEKCryptoThread::Batch::guarded(const std::function<void()> &work) noexcept
     }
 }
 
-int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, const char *nonce, qint64 total,
-                                     qint64 &plainBytes, int cipherId, const VEKKey &key, bool report)
-{
-    // The keystream is taken at the data file's offsets; the body starts behind the header in
-    // both directions, so encrypting and decrypting are the same loop.
-    //
-    // The write, the copy into the page cache, is the longest step by far. So it never waits for
-    // the others: reader tasks on the cipher pool read the pieces at their offsets and cipher them,
-    // a few pieces ahead, each with its own copy of the key (and so its own schedule), while this
-    // thread writes them in order. A piece of 1 MiB stays in the caches between the two. One
-    // reader keeps ahead of the writer with a single pass, two with the two-AES ciphers; more
-    // only took cores from the window.
-    const int readers = qBound(1, cipherPool()->maxThreadCount(), VEKCipherProps(cipherId).passes() > 1 ? 2 : 1);
-    const qint64 sourceStart = source.pos();
-    const int sourceFd = source.handle();
-    if (sourceFd < 0 || sourceStart < 0)
-        return VEKException::ReadError;
-    // No hint for a longer read-ahead: a kernel that does not preempt fills a read-ahead of
-    // holes or fresh pages in one stretch, and the window's thread waits for that core.
-    const bool dropSource = run->mode == Decrypt;
+namespace {
 
+// What a large file's move shares with its readers. A reader may outlive the move: a read from a
+// stalled drive returns when it returns, and neither Cancel nor an error waits for it. So the
+// ring holds its own handle of the source, and the last one to leave wipes the pieces.
+struct Ring
+{
     struct Piece
     {
         QByteArray bytes;
@@ -442,71 +477,159 @@ int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, c
         bool ready = false;
         bool free = true;
     };
-    std::vector<Piece> ring(TransferRing);
+
+    ~Ring()
+    {
+        for (Piece &piece : pieces)
+            VEKKey::wipe(piece.bytes);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    std::vector<Piece> pieces = std::vector<Piece>(TransferRing);
     QMutex mutex;
     QWaitCondition pieceFree;  // the readers wait on it
-    QWaitCondition pieceReady; // the writer waits on it
-    qint64 nextPiece = 0;           // the next one a reader takes
-    qint64 endPiece = LLONG_MAX;    // none past the one where the source ended
+    QWaitCondition pieceReady; // the writer waits on it, for a piece, a cancel or the ciphers
+    qint64 nextPiece = 0;        // the next one a reader takes
+    qint64 endPiece = LLONG_MAX; // none past the one where the source ended
     bool stopReading = false;
-    std::vector<VEKKey> keys(static_cast<size_t>(readers), key);
-    const auto readPieces = [&](int reader) {
-        QMutexLocker lock(&mutex);
-        for (;;) {
-            while (!stopReading && nextPiece < endPiece && !ring[size_t(nextPiece % TransferRing)].free)
-                pieceFree.wait(&mutex);
-            if (stopReading || nextPiece >= endPiece)
-                return;
-            const qint64 index = nextPiece++;
-            Piece &piece = ring[size_t(index % TransferRing)];
-            piece.free = false;
-            lock.unlock();
-            if (piece.bytes.size() != TransferPiece)
-                piece.bytes.resize(TransferPiece);
-            int error = 0;
-            const qint64 offset = sourceStart + index * TransferPiece;
-            const qint64 length = readAt(sourceFd, piece.bytes.data(), TransferPiece, offset);
-            const int readErrno = errno;
-            // A data file's pages are of no use once read: its cipher text is read only to be
-            // turned into something else, and their memory serves the writes. A local file's
-            // stay as they were.
-            if (dropSource && length > 0)
-                ::posix_fadvise(sourceFd, offset, length, POSIX_FADV_DONTNEED);
-            if (length < 0)
-                error = VEKException::ReadError;
-            else if (VEKCrypto::cryptAt(piece.bytes.data(), length, HeaderSize + index * TransferPiece, nonce,
-                                        cipherId, keys[size_t(reader)])
-                     != 0)
-                error = VEKException::EncryptionError;
-            lock.relock();
-            piece.index = index;
-            piece.length = qMax<qint64>(0, length);
-            piece.error = error;
-            piece.readErrno = length < 0 ? readErrno : 0;
-            piece.ready = true;
-            if (error || length < TransferPiece) {
-                endPiece = qMin(endPiece, index + 1);
-                pieceFree.wakeAll();
-            }
-            pieceReady.wakeOne();
+    int ciphering = 0; // readers using their key copy
+    std::vector<std::unique_ptr<VEKKey>> keys; // one per reader; gone when the move ends
+    char nonce[16] = {};
+    int cipherId = 1;
+    int fd = -1;
+    qint64 start = 0;
+    bool dropSource = false;
+    QString path;
+};
+
+void readPieces(const std::shared_ptr<Ring> &ring, int reader)
+{
+    QMutexLocker lock(&ring->mutex);
+    for (;;) {
+        while (!ring->stopReading && ring->nextPiece < ring->endPiece
+               && !ring->pieces[size_t(ring->nextPiece % TransferRing)].free)
+            ring->pieceFree.wait(&ring->mutex);
+        if (ring->stopReading || ring->nextPiece >= ring->endPiece)
+            return;
+        const qint64 index = ring->nextPiece++;
+        Ring::Piece &piece = ring->pieces[size_t(index % TransferRing)];
+        piece.free = false;
+        lock.unlock();
+        if (piece.bytes.size() != TransferPiece)
+            piece.bytes.resize(TransferPiece);
+        const qint64 offset = ring->start + index * TransferPiece;
+        beforeSourceRead(ring->path, offset);
+        const qint64 length = readAt(ring->fd, piece.bytes.data(), TransferPiece, offset);
+        const int readErrno = errno;
+        // A data file's pages are of no use once read: its cipher text is read only to be
+        // turned into something else, and their memory serves the writes. A local file's stay
+        // as they were.
+        if (ring->dropSource && length > 0)
+            ::posix_fadvise(ring->fd, offset, length, POSIX_FADV_DONTNEED);
+        lock.relock();
+        // The move ended during the read: its key copies may be gone.
+        if (ring->stopReading)
+            return;
+        ++ring->ciphering;
+        lock.unlock();
+        int error = 0;
+        if (length < 0)
+            error = VEKException::ReadError;
+        else if (VEKCrypto::cryptAt(piece.bytes.data(), length, VEKCryptoThread::HeaderSize + index * TransferPiece,
+                                    ring->nonce, ring->cipherId, *ring->keys[size_t(reader)])
+                 != 0)
+            error = VEKException::EncryptionError;
+        lock.relock();
+        --ring->ciphering;
+        piece.index = index;
+        piece.length = qMax<qint64>(0, length);
+        piece.error = error;
+        piece.readErrno = length < 0 ? readErrno : 0;
+        piece.ready = true;
+        if (error || length < TransferPiece) {
+            ring->endPiece = qMin(ring->endPiece, index + 1);
+            ring->pieceFree.wakeAll();
         }
-    };
-    std::vector<QFuture<void>> tasks;
-    // Whatever way out: the readers stop after their current piece and are waited for, and the
-    // pieces, which held plain bytes, are wiped.
+        ring->pieceReady.wakeAll();
+    }
+}
+
+} // namespace
+
+int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, const char *nonce, qint64 total,
+                                     qint64 &plainBytes, int cipherId, const VEKKey &key, bool report)
+{
+    // The keystream is taken at the data file's offsets; the body starts behind the header in
+    // both directions, so encrypting and decrypting are the same loop.
+    //
+    // The write, the copy into the page cache, is the longest step by far. So it never waits for
+    // the others: readers read the pieces at their offsets and cipher them, a few pieces ahead,
+    // each with its own copy of the key (and so its own schedule), while this thread writes them
+    // in order. A piece of 1 MiB stays in the caches between the two. One reader keeps ahead of
+    // the writer with a single pass, two with the two-AES ciphers; more only took cores from the
+    // window. The readers are threads of this move alone: a drive whose reads stall holds up only
+    // the move that reads from it.
+    const int readers = qBound(1, ringCores(), VEKCipherProps(cipherId).passes() > 1 ? 2 : 1);
+    const qint64 sourceStart = source.pos();
+    const int sourceFd = source.handle();
+    if (sourceFd < 0 || sourceStart < 0)
+        return VEKException::ReadError;
+    auto ring = std::make_shared<Ring>();
+    ring->fd = ::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0);
+    if (ring->fd < 0) {
+        VEKLOG(VEKLogger::Error) << "error reading file:" << std::strerror(errno);
+        return VEKException::ReadError;
+    }
+    ring->start = sourceStart;
+    const auto *stored = qobject_cast<const VEKStoredFile *>(&source);
+    ring->path = stored ? stored->path() : source.fileName();
+    ring->cipherId = cipherId;
+    std::memcpy(ring->nonce, nonce, VEKCrypto::NonceSize);
+    // No hint for a longer read-ahead: a kernel that does not preempt fills a read-ahead of
+    // holes or fresh pages in one stretch, and the window's thread waits for that core.
+    ring->dropSource = run->mode == Decrypt;
+    for (int reader = 0; reader < readers; ++reader)
+        ring->keys.push_back(std::make_unique<VEKKey>(key));
+
+    // A Cancel wakes the writer's wait for a piece.
+    {
+        QMutexLocker lock(&run->wakeGuard);
+        run->wakeOnCancel = [ring] {
+            QMutexLocker ringLock(&ring->mutex);
+            ring->pieceReady.wakeAll();
+        };
+    }
+    // Whatever way out: the readers stop after their current piece; one in a read is not waited
+    // for, one that ciphers is (briefly), so that the key copies and the pieces that held plain
+    // bytes are wiped now. A piece in a read is wiped by the last reader to leave.
     const auto stopReaders = qScopeGuard([&] {
         {
-            QMutexLocker lock(&mutex);
-            stopReading = true;
-            pieceFree.wakeAll();
+            QMutexLocker lock(&run->wakeGuard);
+            run->wakeOnCancel = nullptr;
         }
-        for (QFuture<void> &task : tasks)
-            task.waitForFinished();
-        for (Piece &piece : ring)
-            VEKKey::wipe(piece.bytes);
+        QMutexLocker lock(&ring->mutex);
+        ring->stopReading = true;
+        ring->pieceFree.wakeAll();
+        while (ring->ciphering > 0)
+            ring->pieceReady.wait(&ring->mutex);
+        ring->keys.clear();
+        for (Ring::Piece &piece : ring->pieces) {
+            if (piece.free || piece.ready)
+                VEKKey::wipe(piece.bytes);
+        }
     });
-    for (int reader = 0; reader < readers; ++reader)
-        tasks.push_back(QtConcurrent::run(cipherPool(), readPieces, reader));
+    int started = 0;
+    for (int reader = 0; reader < readers; ++reader) {
+        try {
+            std::thread(readPieces, ring, reader).detach();
+            ++started;
+        } catch (const std::system_error &e) {
+            VEKLOG(VEKLogger::Error) << "cannot start a reader:" << e.what();
+        }
+    }
+    if (started == 0)
+        return VEKException::GeneralError;
 
     if (report)
         run->tell([](VEKCryptoThread *owner) { emit owner->progress(0); });
@@ -518,11 +641,13 @@ int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, c
     QElapsedTimer clock;
     clock.start();
     for (qint64 index = 0;; ++index) {
-        Piece &piece = ring[size_t(index % TransferRing)];
+        Ring::Piece &piece = ring->pieces[size_t(index % TransferRing)];
         {
-            QMutexLocker lock(&mutex);
-            while (!piece.ready || piece.index != index)
-                pieceReady.wait(&mutex);
+            QMutexLocker lock(&ring->mutex);
+            while ((!piece.ready || piece.index != index) && !run->cancel)
+                ring->pieceReady.wait(&ring->mutex);
+            if (!piece.ready || piece.index != index)
+                return VEKException::Cancelled;
         }
         if (piece.error == VEKException::ReadError)
             VEKLOG(VEKLogger::Error) << "error reading file:" << std::strerror(piece.readErrno);
@@ -539,10 +664,10 @@ int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, c
                 return written;
         }
         {
-            QMutexLocker lock(&mutex);
+            QMutexLocker lock(&ring->mutex);
             piece.ready = false;
             piece.free = true;
-            pieceFree.wakeOne();
+            ring->pieceFree.wakeOne();
         }
         position += length;
         plainBytes += length;

@@ -42,8 +42,6 @@ using HeldLock = std::unique_ptr<VEKItemTryLocker, LockerRelease>;
 // side on all cores but one. Neither pool waits for the other's tasks, so they cannot starve.
 QThreadPool *batchPool();
 QThreadPool *filePool();
-// A large file's block is ciphered in pieces side by side on a pool of its own.
-QThreadPool *cipherPool();
 
 // The files of a group, flushed and committed together: at most this many, this many bytes,
 // and this old (so that a long batch on a slow drive shows its files as it goes).
@@ -55,12 +53,18 @@ const int NameTakenByBatch = -2;
 // Small files handed to a pool thread at once.
 const int chunkFiles = 64;
 const qint64 chunkBytesMax = qint64(1) << 20;
-// A large file moves in pieces: readers read and cipher them ahead of the writer, into a ring
-// of this many pieces.
+// A large file moves in pieces: readers of its own read and cipher them ahead of the writer,
+// into a ring of this many pieces.
 const int TransferRing = 8;
 const int TransferPiece = 1 << 20;
 // How far behind the written end of a large file its pages are waited for and let go of.
 const qint64 WriteBehind = qint64(16) << 20;
+
+// The test seams of the reads (VEKCryptoThread::setBeforeSourceRead, setRingCores).
+void beforeSourceRead(const QString &path, qint64 offset);
+void setSourceReadHook(std::function<void(const QString &, qint64)> hook);
+int ringCores();
+void setRingCores(int cores);
 
 // A job that fails for itself leaves the batch going.
 bool endsTheBatch(int result);
@@ -73,9 +77,17 @@ struct LocalStat
     qint64 size = 0;
     qint64 modified = 0; // milliseconds since 1970
     qint64 born = 0;     // the birth time where the file system keeps one, else modified
+    // What tells a change made meanwhile: the times to the nanosecond, and which file it is.
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
 };
 
 bool statOpen(int fd, LocalStat &out);
+// Whether the open file is as statOpen found it, and its path still names that file. A path
+// that names nothing any more is no change of what was read.
+bool unchangedSince(int fd, const QString &path, const LocalStat &opened);
 
 // Reads count bytes at the offset, fewer only where the file ends; -1 on a read error.
 qint64 readAt(int fd, char *data, qint64 count, qint64 offset);
@@ -140,6 +152,11 @@ struct VEKCryptoThread::Run
     bool replace = false;
     QList<Job> jobs;
     std::atomic<bool> cancel{false};
+    // Under wakeGuard: wakes what the run waits for that a cancel ends (a large file's writer
+    // waiting for pieces). Not under the mutex: a cancel may come from a report the run makes
+    // under it.
+    QMutex wakeGuard;
+    std::function<void()> wakeOnCancel;
     std::atomic<int> keysHeld{0}; // key holders alive in the run
 
     mutable QMutex mutex;
@@ -150,6 +167,14 @@ struct VEKCryptoThread::Run
     int result = 0;
     bool existed = false;
     VEKCryptoThread *owner = nullptr;
+
+    void requestCancel()
+    {
+        cancel = true;
+        QMutexLocker lock(&wakeGuard);
+        if (wakeOnCancel)
+            wakeOnCancel();
+    }
 
     // Calls f with the object while it lives, under the mutex.
     template<class F>

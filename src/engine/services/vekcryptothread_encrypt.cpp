@@ -202,12 +202,13 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
         // file that grew meanwhile.
         QByteArray bytes(HeaderSize + int(qBound<qint64>(0, slot.local.size, BlockSize)) + 1, Qt::Uninitialized);
         const auto wipeBytes = qScopeGuard([&bytes] { VEKKey::wipe(bytes); });
+        beforeSourceRead(slot.source->path(), 0);
         plainBytes = slot.source->read(bytes.data() + HeaderSize, bytes.size() - HeaderSize);
         if (plainBytes < 0) {
             VEKLOG(VEKLogger::Error) << "error reading file" << slot.source->errorString();
             result = VEKException::ReadError;
         } else if (plainBytes >= bytes.size() - HeaderSize) {
-            result = VEKException::CannotEncrypt;
+            result = VEKException::SourceChanged; // grown since its open
         } else if (VEKCrypto::makeFileHeader(bytes.data(), nonce, QDateTime(), headerName, target.cipherId, lease.key())
                        != 0
                    || VEKCrypto::cryptAt(bytes.data() + HeaderSize, plainBytes, HeaderSize, nonce, target.cipherId,
@@ -220,6 +221,13 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
             result = VEKException::writeFailure(*out);
         }
     }
+    // Read to its end: the file must still be the one its open found, or the item would hold
+    // part of one file and part of another.
+    if (result == VEKException::NoError
+        && !unchangedSince(int(slot.source->handle()), slot.source->path(), slot.local))
+        result = VEKException::SourceChanged;
+    if (result == VEKException::SourceChanged)
+        VEKLOG(VEKLogger::Warning) << "a file changed while it was being added:" << slot.source->path();
     slot.source.reset();
     if (result == VEKException::NoError && run->cancel)
         result = VEKException::Cancelled;

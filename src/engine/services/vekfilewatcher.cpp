@@ -460,10 +460,15 @@ VEKFileWatcher::Outcome VEKFileWatcher::storeCopy(const std::shared_ptr<Shared> 
             throw VEKException(FileCipher::errorCode(result));
         if (target.finish(true) != VEKStoredFile::Ok)
             throw VEKException(VEKException::WriteError);
-        // A copy written to while it was read is stored again afterwards.
+        // A copy written to while it was read may hold parts of two saves: it is not put in
+        // place (the item keeps what it held) and is stored again afterwards.
         struct stat after = {};
         outcome.again = ::fstat(copy.handle(), &after) != 0 || !sameFile(before, after)
             || ::stat(QFile::encodeName(path).constData(), &after) != 0 || !sameFile(before, after);
+        if (outcome.again) {
+            target.discard();
+            return outcome;
+        }
         {
             // The copy may stop being watched (a lock wipes it) up to the last moment.
             QMutexLocker guard(&shared->mutex);
