@@ -763,6 +763,10 @@ Please check the Lockora website for upgrade instructions.</source>
         <source>The connection to the remote server is timed out</source>
         <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>شهادة الخادم غير موثوق بها.</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2290,6 +2294,14 @@ Function: %3 condition %4</source>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>لا تزال عملية استعادة سابقة قيد الانتهاء. أغلق المعالج وابدأ هذه الاستعادة مرة أخرى بعد قليل.</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>تتم مزامنة هذه الخزنة مع مجلدات على الكمبيوتر. تستبعد الاستعادة ما سجلته آخر مزامنة، ولذلك ستدمج المزامنة التالية الخزنة وتلك المجلدات: فهي لا تحذف شيئًا، وتعود الملفات التي حُذفت منذ إنشاء النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>انتهت استعادة الخزنة %1 بعد انقضاء مدة انتظارها، ولا تزال الخزنة مفتوحة، ولم يتم التراجع عنها. يوجد المحتوى السابق للخزنة في %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3277,6 +3289,10 @@ You will not be able to recover this file if you continue.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>تم إلغاء المزامنة: لم يتم تنفيذ عمليات الحذف المتبقية.</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>اكتمل الإصلاح.</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3291,6 +3307,36 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>تم</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>تمت إزالة عنصر واحد من الخزنة لأن ملف بياناته مفقود:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>تمت إزالة %n عنصر من الخزنة لأن ملفات بياناتها مفقودة:</numerusform>
+            <numerusform>تمت إزالة %n عنصر من الخزنة لأن ملف بياناته مفقود:</numerusform>
+            <numerusform>تمت إزالة %n عنصر من الخزنة لأن ملفات بياناتها مفقودة:</numerusform>
+            <numerusform>تمت إزالة %n عناصر من الخزنة لأن ملفات بياناتها مفقودة:</numerusform>
+            <numerusform>تمت إزالة %n عنصرًا من الخزنة لأن ملفات بياناتها مفقودة:</numerusform>
+            <numerusform>تمت إزالة %n عنصر من الخزنة لأن ملفات بياناتها مفقودة:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n عنصر آخر</numerusform>
+            <numerusform>و%n عنصر آخر</numerusform>
+            <numerusform>و%n عنصر آخر</numerusform>
+            <numerusform>و%n عناصر أخرى</numerusform>
+            <numerusform>و%n عنصرًا آخر</numerusform>
+            <numerusform>و%n عنصر آخر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>تمت إزالة %1: ملف بياناته مفقود</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@ Anleitungen zum Aktualisieren finden Sie auf der Lockora-Website.</translation>
         <source>The connection to the remote server is timed out</source>
         <translation>Zeitüberschreitung bei der Verbindung zum Remoteserver</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>Das Zertifikat des Servers ist nicht vertrauenswürdig.</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2286,6 +2290,14 @@ Funktion: %3, Bedingung %4</translation>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>Eine frühere Wiederherstellung wird noch abgeschlossen. Schließen Sie den Assistenten und starten Sie diese Wiederherstellung gleich noch einmal.</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>Dieser Tresor wird mit Ordnern auf einem Computer synchronisiert. Die Wiederherstellung lässt weg, was die letzte Synchronisierung festgehalten hat; daher führt die nächste Synchronisierung den Tresor und diese Ordner zusammen: Sie löscht nichts, und Dateien, die seit der Sicherung gelöscht wurden, sind wieder da.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Die Wiederherstellung des Tresors %1 wurde erst nach ihrer Wartezeit beendet, während der Tresor noch geöffnet ist, und wurde nicht rückgängig gemacht. Der frühere Inhalt des Tresors befindet sich in %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3253,6 +3265,10 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>Synchronisierung abgebrochen: Die restlichen Löschvorgänge wurden nicht ausgeführt.</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>Die Reparatur wurde abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3267,6 +3283,28 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>Ein Element wurde aus dem Tresor entfernt, weil seine Datendatei fehlte:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>%n Element wurde aus dem Tresor entfernt, weil seine Datendatei fehlte:</numerusform>
+            <numerusform>%n Elemente wurden aus dem Tresor entfernt, weil ihre Datendateien fehlten:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>%1 entfernt: Die zugehörige Datendatei fehlt</translation>
     </message>
 </context>
 <context>

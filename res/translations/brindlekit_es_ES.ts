@@ -763,6 +763,10 @@ Consulte el sitio web de Lockora para ver las instrucciones de actualización.</
         <source>The connection to the remote server is timed out</source>
         <translation>Se agotó el tiempo de espera de la conexión con el servidor remoto</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>El certificado del servidor no es de confianza.</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2286,6 +2290,14 @@ Función: %3, condición %4</translation>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>Una restauración anterior aún está terminando. Cierre el asistente y vuelva a iniciar esta restauración en un momento.</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>Esta caja fuerte está sincronizada con carpetas de un equipo. La restauración omite lo que registró la última sincronización, por lo que la próxima sincronización combinará la caja fuerte y esas carpetas: no eliminará nada y los archivos eliminados desde la copia de seguridad volverán a aparecer.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>La restauración de la caja fuerte %1 terminó después de su tiempo de espera, con la caja fuerte todavía abierta, y no se ha deshecho. El contenido anterior de la caja fuerte está en %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3253,6 +3265,10 @@ Si continúa, no podrá recuperar este archivo.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>Sincronización cancelada: no se realizaron las eliminaciones restantes.</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>La reparación se completó.</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3267,6 +3283,28 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>Done</source>
         <translation>Listo</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>Se quitó un elemento de la caja fuerte porque faltaba su archivo de datos:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>Se quitó %n elemento de la caja fuerte porque faltaba su archivo de datos:</numerusform>
+            <numerusform>Se quitaron %n elementos de la caja fuerte porque faltaban sus archivos de datos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>Se quitó %1: falta su archivo de datos</translation>
     </message>
 </context>
 <context>

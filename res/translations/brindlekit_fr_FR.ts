@@ -763,6 +763,10 @@ Consultez le site web de Lockora pour obtenir les instructions de mise à niveau
         <source>The connection to the remote server is timed out</source>
         <translation>Le délai de connexion au serveur distant a expiré</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>Le certificat du serveur n&apos;est pas approuvé.</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2286,6 +2290,14 @@ Fonction&#xa0;: %3, condition %4</translation>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>Une restauration précédente est encore en train de se terminer. Fermez l’assistant et relancez cette restauration dans un instant.</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>Ce coffre-fort est synchronisé avec des dossiers d&apos;un ordinateur. La restauration ne reprend pas ce qu&apos;a enregistré la dernière synchronisation ; la prochaine synchronisation fusionnera donc le coffre-fort et ces dossiers : elle ne supprimera rien, et les fichiers supprimés depuis la sauvegarde réapparaîtront.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>La restauration du coffre-fort %1 s&apos;est terminée après son délai d&apos;attente, alors que le coffre-fort est toujours ouvert, et n&apos;a pas été annulée. Le contenu précédent du coffre-fort se trouve dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3253,6 +3265,10 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>Synchronisation annulée&#xa0;: les suppressions restantes n&apos;ont pas été effectuées.</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>La réparation est terminée.</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3267,6 +3283,28 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>Un élément a été retiré du coffre-fort, car son fichier de données était manquant :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>%n élément a été retiré du coffre-fort, car son fichier de données était manquant :</numerusform>
+            <numerusform>%n éléments ont été retirés du coffre-fort, car leurs fichiers de données étaient manquants :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>Retrait de %1 : son fichier de données est manquant</translation>
     </message>
 </context>
 <context>

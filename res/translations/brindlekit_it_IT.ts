@@ -763,6 +763,10 @@ Consultare il sito Web di Lockora per le istruzioni di aggiornamento.</translati
         <source>The connection to the remote server is timed out</source>
         <translation>Timeout della connessione al server remoto</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>Il certificato del server non è attendibile.</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2286,6 +2290,14 @@ Funzione: %3, condizione %4</translation>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>Un ripristino precedente non è ancora terminato. Chiudi la procedura guidata e avvia di nuovo questo ripristino tra qualche istante.</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>Questa cassaforte è sincronizzata con cartelle di un computer. Il ripristino tralascia ciò che ha registrato l&apos;ultima sincronizzazione, quindi la sincronizzazione successiva unirà la cassaforte e quelle cartelle: non eliminerà nulla e i file eliminati dopo il backup ricompariranno.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Il ripristino della cassaforte %1 è terminato dopo il tempo di attesa, con la cassaforte ancora aperta, e non è stato annullato. Il contenuto precedente della cassaforte si trova in %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3253,6 +3265,10 @@ Se si continua, non sarà possibile recuperare questo file.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>Sincronizzazione annullata: le eliminazioni rimanenti non sono state eseguite.</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>Riparazione terminata.</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3267,6 +3283,28 @@ Se si continua, non sarà possibile recuperare questo file.
     <message>
         <source>Done</source>
         <translation>Operazione completata</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>Un elemento è stato rimosso dalla cassaforte perché mancava il relativo file di dati:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>%n elemento è stato rimosso dalla cassaforte perché mancava il relativo file di dati:</numerusform>
+            <numerusform>%n elementi sono stati rimossi dalla cassaforte perché mancavano i relativi file di dati:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>Rimosso %1: manca il relativo file di dati</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@ Please check the Lockora website for upgrade instructions.</source>
         <source>The connection to the remote server is timed out</source>
         <translation>リモート サーバーへの接続がタイムアウトしました</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>サーバーの証明書は信頼されていません。</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2285,6 +2289,14 @@ Function: %3 condition %4</source>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>以前の復元がまだ終了処理中です。ウィザードを閉じ、しばらくしてからこの復元をもう一度開始してください。</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>この保管庫はコンピューター上のフォルダーと同期されています。復元では前回の同期で記録された内容が除外されるため、次回の同期では保管庫とそれらのフォルダーが統合されます。何も削除されず、バックアップ以降に削除されたファイルは元に戻ります。</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保管庫 %1 の復元は待機時間の後に終了しました。保管庫は開いたままで、復元は元に戻されていません。保管庫の以前の内容は %2 にあります。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3247,6 +3259,10 @@ You will not be able to recover this file if you continue.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>同期はキャンセルされました: 残りの削除は実行されませんでした。</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>修復が完了しました。</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3261,6 +3277,26 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>データ ファイルが見つからないため、1 個の項目を保管庫から削除しました:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>データ ファイルが見つからないため、%n 個の項目を保管庫から削除しました:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>%1 を削除しました: データ ファイルが見つかりません</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@ Lockora 웹 사이트에서 업그레이드 방법을 확인하십시오.</trans
         <source>The connection to the remote server is timed out</source>
         <translation>원격 서버 연결 시간이 초과되었습니다.</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>서버의 인증서를 신뢰할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2285,6 +2289,14 @@ Function: %3 condition %4</source>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>이전 복원이 아직 끝나는 중입니다. 마법사를 닫고 잠시 후 이 복원을 다시 시작하십시오.</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>이 보관함은 컴퓨터의 폴더와 동기화되어 있습니다. 복원할 때 마지막 동기화에서 기록된 내용은 제외되므로 다음 동기화에서 보관함과 해당 폴더가 병합됩니다. 아무것도 삭제되지 않으며, 백업 이후에 삭제된 파일이 다시 나타납니다.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>%1 보관함의 복원이 대기 시간이 지난 후에 끝났습니다. 보관함은 아직 열려 있으며 복원은 취소되지 않았습니다. 보관함의 이전 내용은 %2에 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3247,6 +3259,10 @@ You will not be able to recover this file if you continue.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>동기화가 취소되었습니다. 나머지 삭제는 수행되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>복구를 마쳤습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3261,6 +3277,26 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>데이터 파일이 없어서 항목 1개를 보관함에서 제거했습니다:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>데이터 파일이 없어서 항목 %n개를 보관함에서 제거했습니다:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>외 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>%1 제거됨: 데이터 파일이 없습니다</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@ Raadpleeg de website van Lockora voor instructies voor de upgrade.</translation>
         <source>The connection to the remote server is timed out</source>
         <translation>Er is een time-out opgetreden voor de verbinding met de externe server</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>Het certificaat van de server wordt niet vertrouwd.</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2286,6 +2290,14 @@ Functie: %3 voorwaarde %4</translation>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>Een eerdere terugzetting wordt nog afgerond. Sluit de wizard en start deze terugzetting zo dadelijk opnieuw.</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>Deze kluis wordt gesynchroniseerd met mappen op een computer. Bij het terugzetten wordt weggelaten wat de laatste synchronisatie heeft vastgelegd, dus voegt de volgende synchronisatie de kluis en die mappen samen: er wordt niets verwijderd en bestanden die sinds de back-up zijn verwijderd, komen terug.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Het terugzetten van de kluis %1 is na de wachttijd beëindigd terwijl de kluis nog geopend is, en is niet ongedaan gemaakt. De eerdere inhoud van de kluis staat in %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3253,6 +3265,10 @@ Als u doorgaat, kunt u dit bestand niet meer herstellen.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>Synchronisatie geannuleerd: de resterende verwijderingen zijn niet uitgevoerd.</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>De reparatie is afgerond.</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3267,6 +3283,28 @@ Als u doorgaat, kunt u dit bestand niet meer herstellen.
     <message>
         <source>Done</source>
         <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>Er is één item uit de kluis verwijderd omdat het gegevensbestand ervan ontbrak:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>Er is %n item uit de kluis verwijderd omdat het gegevensbestand ervan ontbrak:</numerusform>
+            <numerusform>Er zijn %n items uit de kluis verwijderd omdat de gegevensbestanden ervan ontbraken:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>%1 verwijderd: het gegevensbestand ervan ontbreekt</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@ Consulte o site do Lockora para obter instruções de atualização.</translatio
         <source>The connection to the remote server is timed out</source>
         <translation>A ligação ao servidor remoto excedeu o tempo limite</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>O certificado do servidor não é fidedigno.</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2286,6 +2290,14 @@ Função: %3, condição %4</translation>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>Um restauro anterior ainda está a terminar. Feche o assistente e inicie este restauro novamente daqui a pouco.</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>Este cofre está sincronizado com pastas de um computador. O restauro deixa de fora o que a última sincronização registou, pelo que a próxima sincronização irá combinar o cofre e essas pastas: não elimina nada e os ficheiros eliminados desde a cópia de segurança voltam a aparecer.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>O restauro do cofre %1 terminou depois do tempo de espera, com o cofre ainda aberto, e não foi anulado. O conteúdo anterior do cofre encontra-se em %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3253,6 +3265,10 @@ Se continuar, não poderá recuperar este ficheiro.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>Sincronização cancelada: as eliminações restantes não foram efetuadas.</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>Reparação concluída.</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3267,6 +3283,28 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>Foi removido um item do cofre porque faltava o respetivo ficheiro de dados:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>Foi removido %n item do cofre porque faltava o respetivo ficheiro de dados:</numerusform>
+            <numerusform>Foram removidos %n itens do cofre porque faltavam os respetivos ficheiros de dados:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>%1 removido: falta o respetivo ficheiro de dados</translation>
     </message>
 </context>
 <context>

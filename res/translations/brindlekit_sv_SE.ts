@@ -763,6 +763,10 @@ Se Lockoras webbplats för instruktioner om uppgradering.</translation>
         <source>The connection to the remote server is timed out</source>
         <translation>Tidsgränsen för anslutningen till fjärrservern överskreds</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>Serverns certifikat är inte betrott.</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2286,6 +2290,14 @@ Funktion: %3 villkor %4</translation>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>En tidigare återställning håller fortfarande på att avslutas. Stäng guiden och starta den här återställningen igen om en stund.</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>Det här valvet synkroniseras med mappar på en dator. Återställningen utelämnar det som den senaste synkroniseringen registrerade, så nästa synkronisering sammanfogar valvet och de mapparna: den tar inte bort något, och filer som tagits bort sedan säkerhetskopian kommer tillbaka.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>Återställningen av valvet %1 avslutades efter väntetiden medan valvet fortfarande är öppet och har inte ångrats. Valvets tidigare innehåll finns i %2.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3253,6 +3265,10 @@ Du kan inte återställa filen om du fortsätter.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>Synkroniseringen avbröts: de återstående borttagningarna utfördes inte.</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>Reparationen är klar.</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3267,6 +3283,28 @@ Du kan inte återställa filen om du fortsätter.
     <message>
         <source>Done</source>
         <translation>Klar</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>Ett objekt togs bort från valvet eftersom dess datafil saknades:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>%n objekt togs bort från valvet eftersom dess datafil saknades:</numerusform>
+            <numerusform>%n objekt togs bort från valvet eftersom deras datafiler saknades:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>och %n till</numerusform>
+            <numerusform>och %n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>%1 togs bort: dess datafil saknas</translation>
     </message>
 </context>
 <context>

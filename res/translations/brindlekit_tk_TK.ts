@@ -763,6 +763,10 @@ Yükseltme yönergeleri için lütfen Lockora web sitesine bakın.</translation>
         <source>The connection to the remote server is timed out</source>
         <translation>Uzak sunucuyla bağlantı zaman aşımına uğradı</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>Sunucunun sertifikası güvenilir değil.</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2285,6 +2289,14 @@ Dosya adı: %1 (%2)
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>Önceki bir geri yükleme hâlâ sona eriyor. Sihirbazı kapatın ve bu geri yüklemeyi birazdan yeniden başlatın.</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>Bu kasa, bir bilgisayardaki klasörlerle eşitleniyor. Geri yükleme, son eşitlemenin kaydettiklerini dışarıda bırakır; bu nedenle sonraki eşitleme kasayı ve bu klasörleri birleştirir: hiçbir şeyi silmez ve yedekten bu yana silinen dosyalar geri gelir.</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>%1 kasasının geri yüklemesi bekleme süresinden sonra, kasa hâlâ açıkken sona erdi ve geri alınmadı. Kasanın önceki içeriği %2 konumunda.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3247,6 +3259,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>Eşitleme iptal edildi: kalan silme işlemleri yapılmadı.</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>Onarım tamamlandı.</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3261,6 +3277,26 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>Done</source>
         <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>Veri dosyası eksik olduğundan bir öğe kasadan kaldırıldı:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>Veri dosyaları eksik olduğundan %n öğe kasadan kaldırıldı:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ve %n öğe daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>%1 kaldırıldı: veri dosyası eksik</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@ Please check the Lockora website for upgrade instructions.</source>
         <source>The connection to the remote server is timed out</source>
         <translation>连接远程服务器超时</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>服务器的证书不受信任。</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2285,6 +2289,14 @@ Function: %3 condition %4</source>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>之前的一次还原仍在结束中。请关闭向导，稍后再重新开始此次还原。</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>此保管库与一台计算机上的文件夹同步。还原会略去上次同步所记录的内容，因此下次同步会合并保管库和这些文件夹：不会删除任何内容，自备份以来删除的文件会重新出现。</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保管库 %1 的还原在等待时间过后才结束，保管库仍处于打开状态，此次还原未被撤消。保管库以前的内容位于 %2。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3247,6 +3259,10 @@ You will not be able to recover this file if you continue.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>同步已取消：剩余的删除操作未执行。</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>修复已完成。</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3261,6 +3277,26 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>已从保管库中移除 1 个项目，因为其数据文件缺失：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>已从保管库中移除 %n 个项目，因为其数据文件缺失：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>已移除 %1：其数据文件缺失</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@ Please check the Lockora website for upgrade instructions.</source>
         <source>The connection to the remote server is timed out</source>
         <translation>與遠端伺服器的連線逾時</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>伺服器的憑證不受信任。</translation>
+    </message>
 </context>
 <context>
     <name>ItemExtractor</name>
@@ -2285,6 +2289,14 @@ Function: %3 condition %4</source>
         <source>An earlier restore is still ending. Close the wizard and start this restore again in a moment.</source>
         <translation>先前的一次還原仍在結束中。請關閉精靈，稍後再重新開始這次還原。</translation>
     </message>
+    <message>
+        <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
+        <translation>此保存庫與一部電腦上的資料夾同步。還原會略過上次同步所記錄的內容，因此下次同步時會合併保存庫與這些資料夾：不會刪除任何內容，而自備份以來刪除的檔案會重新出現。</translation>
+    </message>
+    <message>
+        <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
+        <translation>保存庫 %1 的還原在等待時間過後才結束，保存庫仍為開啟狀態，此次還原未被復原。保存庫先前的內容位於 %2。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -3247,6 +3259,10 @@ You will not be able to recover this file if you continue.
         <source>Synchronization cancelled: the remaining deletions were not made.</source>
         <translation>已取消同步：其餘的刪除作業未執行。</translation>
     </message>
+    <message>
+        <source>Repair completed.</source>
+        <translation>修復已完成。</translation>
+    </message>
 </context>
 <context>
     <name>VEKVaultRepair</name>
@@ -3261,6 +3277,26 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>One item was removed from the vault because its data file was missing:</source>
+        <translation>已從保存庫移除 1 個項目，因為找不到其資料檔案：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were removed from the vault because their data files were missing:</source>
+        <translation>
+            <numerusform>已從保存庫移除 %n 個項目，因為找不到其資料檔案：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>及其他 %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1: its data file is missing</source>
+        <translation>已移除 %1：找不到其資料檔案</translation>
     </message>
 </context>
 <context>
