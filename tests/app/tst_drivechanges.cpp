@@ -14,7 +14,7 @@
 #include <QtTest>
 
 // Drives that come and go while the program runs: vaults follow their sticks, the program
-// ends when its own stick goes, and nothing happens while the window waits or is locked.
+// ends when its own drive goes, and nothing happens while the window waits or is locked.
 class TestDriveChanges : public QObject
 {
     Q_OBJECT
@@ -93,15 +93,20 @@ bool TestDriveChanges::tableChanged(MainWindow &window)
 
 void TestDriveChanges::ownDriveRemoved_data()
 {
+    QTest::addColumn<bool>("stick");
     QTest::addColumn<bool>("unlocked");
-    QTest::newRow("locked") << false;
-    QTest::newRow("unlocked") << true;
+    QTest::newRow("stick, locked") << true << false;
+    QTest::newRow("stick, unlocked") << true << true;
+    // Off a stick the program's folder is its drive: its own mount goes as a stick does.
+    QTest::newRow("folder's own mount, locked") << false << false;
+    QTest::newRow("folder's own mount, unlocked") << false << true;
 }
 
 void TestDriveChanges::ownDriveRemoved()
 {
+    QFETCH(bool, stick);
     QFETCH(bool, unlocked);
-    UsbDriveFixture drive;
+    UsbDriveFixture drive(stick);
     makeDrive(drive);
     MainWindow window;
     QVERIFY(start(window, drive));

@@ -5,6 +5,7 @@
 #include "veksettings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -21,7 +22,8 @@
 // asks whether to replace it, a stick is plugged in (a mount in the program's own mount
 // table), then the session ends with SIGTERM. The add is cancelled, the stick's event that
 // waited for it neither opens a vault again nor shows the closed window, and the program ends
-// by itself: exit code 0, the vault saved and the drive's lock released.
+// by itself: exit code 0, the vault saved and the drive's lock released. And the program whose
+// drive is its own folder's mount ends when that mount goes.
 using namespace BuiltProgram;
 
 class TestProgramStop : public QObject
@@ -29,6 +31,8 @@ class TestProgramStop : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { m_output.clear(); }
+
     void terminationDuringAddEndsTheProgram()
     {
         // The program gets a mount table of its own, so the test can plug a stick into it.
@@ -131,6 +135,77 @@ private slots:
         QVERIFY(!QFile::exists(drive.filePath("Lockora Settings/lock")));
         QVERIFY(vaults.opens("pw"));
         QVERIFY(QFileInfo(drive.filePath("Lockora Vault/index.dat")).size() > 0);
+    }
+
+    // Off a stick the drive is the program's folder. Here it is a loop-mounted image of its own,
+    // the program started from another working folder: unmounted (lazily, while the program
+    // holds files on it), it ends the program as a pulled stick does, with one notice.
+    void ownMountUnmountedEndsTheProgram()
+    {
+        if (QProcess::execute("unshare", {"--mount", "--propagation", "private", "true"}) != 0)
+            QSKIP("needs a mount namespace of its own (root): unshare --mount failed");
+
+        QTemporaryDir work;
+        const QString drive = work.filePath("drive");
+        QVERIFY(QDir().mkpath(drive));
+        QVERIFY(QFile::copy(LOCKORA_PROGRAM, drive + "/lockora"));
+        PasswordDrive vaults;
+        QVERIFY(vaults.make(drive, "pw"));
+        {
+            VEKSettings settings;
+            settings.setFileName(drive + "/Lockora Settings/config.dat");
+            settings.setValue("MinuteOfTimeOut", 10);
+            settings.setValue("doNotShowHowTo", true);
+            QCOMPARE(settings.write(), 0);
+        }
+        // The image holds what the folder holds; the folder itself is left empty, as a mount
+        // point is once its drive has gone.
+        qint64 size = 32 * 1024 * 1024;
+        for (QDirIterator it(drive, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            size += QFileInfo(it.next()).size() + 4096;
+        const QString image = work.filePath("drive.img");
+        QFile imageFile(image);
+        QVERIFY(imageFile.open(QIODevice::WriteOnly) && imageFile.resize(size));
+        imageFile.close();
+        if (QProcess::execute("mkfs.ext2", {"-q", "-d", drive, image}) != 0)
+            QSKIP("needs mkfs.ext2 with -d to make the drive's image");
+        QVERIFY(QDir(drive).removeRecursively() && QDir().mkpath(drive));
+        QProcess attach;
+        attach.start("losetup", {"--find", "--show", image});
+        if (!attach.waitForFinished() || attach.exitCode() != 0)
+            QSKIP("needs a loop device (root): losetup failed");
+        const QString loop = QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
+        const auto detach = qScopeGuard([loop] { QProcess::execute("losetup", {"--detach", loop}); });
+
+        QProcess lockora;
+        QVERIFY(prepare(lockora, work.path()));
+        const Outcome outcome(lockora, m_output);
+        // The drive is mounted in the program's own mount table, and the program started from it.
+        lockora.start("unshare", {"--mount", "--propagation", "private", "sh", "-c",
+                                  "mount \"$0\" \"$1\" && exec \"$1/lockora\" -d", loop, drive});
+        QVERIFY(lockora.waitForStarted());
+
+        const QString title = QStringLiteral("Lockora\u2122");
+        const QString box = waitForWindow(title);
+        QVERIFY2(!box.isEmpty(), "the logging box did not show");
+        QVERIFY(pressKeys(box, {"Return"}));
+        QVERIFY2(waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
+        const QString window = waitForWindow(title, {box});
+        QVERIFY2(!window.isEmpty(), "the main window did not show");
+        QVERIFY(pressKeys(window, {"p", "w", "Return"}));
+        QVERIFY(waitForOutput(lockora, m_output, {"Logon succesful.", "Incorrect password entered"}));
+        QVERIFY2(!m_output.contains("Incorrect password entered"), "the login page did not take the password as typed");
+
+        const QString target = QString::number(lockora.processId());
+        QCOMPARE(QProcess::execute("nsenter", {"--target", target, "--mount", "umount", "--lazy", drive}), 0);
+        QVERIFY2(waitForOutput(lockora, m_output, "close the app"), "the drive's removal was not seen");
+        const QString notice = waitForWindow(title, {box, window});
+        QVERIFY2(!notice.isEmpty(), "the notice of the removal did not show");
+        QVERIFY(pressKeys(notice, {"Return"}));
+        QVERIFY2(lockora.waitForFinished(20000), "the program did not end after the notice");
+        m_output += QString::fromUtf8(lockora.readAll());
+        QCOMPARE(lockora.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lockora.exitCode(), 0);
     }
 
 private:
