@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -108,6 +109,10 @@ void TestDriveChanges::ownDriveRemoved()
     QFETCH(bool, unlocked);
     UsbDriveFixture drive(stick);
     makeDrive(drive);
+    // Started in its own folder, as ./run.sh starts it.
+    const QString working = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
+    QVERIFY(QDir::setCurrent(drive.root()));
     MainWindow window;
     QVERIFY(start(window, drive));
     if (unlocked)

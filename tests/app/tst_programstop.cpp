@@ -138,8 +138,9 @@ private slots:
     }
 
     // Off a stick the drive is the program's folder. Here it is a loop-mounted image of its own,
-    // the program started from another working folder: unmounted (lazily, while the program
-    // holds files on it), it ends the program as a pulled stick does, with one notice.
+    // and the program runs in it as ./run.sh starts it: unmounted (lazily, while the program
+    // holds files and its working folder on it), it ends the program as a pulled stick does,
+    // with one notice.
     void ownMountUnmountedEndsTheProgram()
     {
         if (QProcess::execute("unshare", {"--mount", "--propagation", "private", "true"}) != 0)
@@ -180,9 +181,9 @@ private slots:
         QProcess lockora;
         QVERIFY(prepare(lockora, work.path()));
         const Outcome outcome(lockora, m_output);
-        // The drive is mounted in the program's own mount table, and the program started from it.
+        // The drive is mounted in the program's own mount table, and the program started in it.
         lockora.start("unshare", {"--mount", "--propagation", "private", "sh", "-c",
-                                  "mount \"$0\" \"$1\" && exec \"$1/lockora\" -d", loop, drive});
+                                  "mount \"$0\" \"$1\" && cd \"$1\" && exec ./lockora -d", loop, drive});
         QVERIFY(lockora.waitForStarted());
 
         const QString title = QStringLiteral("Lockora\u2122");
