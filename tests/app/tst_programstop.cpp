@@ -26,6 +26,11 @@
 // drive is its own folder's mount ends when that mount goes.
 using namespace BuiltProgram;
 
+namespace {
+// The title of the program's window and of its boxes.
+const QString title = QStringLiteral("Lockora\u2122");
+} // namespace
+
 class TestProgramStop : public QObject
 {
     Q_OBJECT
@@ -41,16 +46,8 @@ private slots:
 
         QTemporaryDir drive;
         const QString program = drive.filePath("lockora");
-        QVERIFY(QFile::copy(LOCKORA_PROGRAM, program));
         PasswordDrive vaults;
-        QVERIFY(vaults.make(drive.path(), "pw"));
-        {
-            VEKSettings settings;
-            settings.setFileName(drive.filePath("Lockora Settings/config.dat"));
-            settings.setValue("MinuteOfTimeOut", 10);
-            settings.setValue("doNotShowHowTo", true);
-            QCOMPARE(settings.write(), 0);
-        }
+        QVERIFY(makeDrive(drive.path(), vaults));
         // The vault holds a folder "Docs": a file of that name is asked about.
         const QString local = drive.filePath("local/Docs");
         QVERIFY(QDir().mkpath(drive.filePath("local")));
@@ -65,11 +62,9 @@ private slots:
         imageFile.close();
         if (QProcess::execute("mkfs.ext2", {"-q", image}) != 0)
             QSKIP("needs mkfs.ext2 to make the stick's file system");
-        QProcess attach;
-        attach.start("losetup", {"--find", "--show", image});
-        if (!attach.waitForFinished() || attach.exitCode() != 0)
+        const QString loop = attachLoop(image);
+        if (loop.isEmpty())
             QSKIP("needs a loop device (root): losetup failed");
-        const QString loop = QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
         const auto detach = qScopeGuard([loop] { QProcess::execute("losetup", {"--detach", loop}); });
         struct stat device = {};
         QCOMPARE(::stat(QFile::encodeName(loop).constData(), &device), 0);
@@ -83,18 +78,10 @@ private slots:
         lockora.start("unshare", {"--mount", "--propagation", "private", program, "-d"});
         QVERIFY(lockora.waitForStarted());
 
-        // "Logging enabled" comes first, before the main window: the one window of the program's
-        // title. It is answered with Return; the login page then has the password field's focus.
-        const QString title = QStringLiteral("Lockora\u2122");
-        const QString box = waitForWindow(title);
-        QVERIFY2(!box.isEmpty(), "the logging box did not show");
-        QVERIFY(pressKeys(box, {"Return"}));
-        QVERIFY2(waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
-        const QString window = waitForWindow(title, {box});
-        QVERIFY2(!window.isEmpty(), "the main window did not show");
-        QVERIFY(pressKeys(window, {"p", "w", "Return"}));
-        QVERIFY(waitForOutput(lockora, m_output, {"Logon succesful.", "Incorrect password entered"}));
-        QVERIFY2(!m_output.contains("Incorrect password entered"), "the login page did not take the password as typed");
+        QString box, window;
+        logIn(lockora, box, window);
+        if (QTest::currentTestFailed())
+            return;
 
         // Add, as the user clicks it (the window stands at the top left of a screen without a
         // window manager), then the file's path typed into the picker.
@@ -148,17 +135,8 @@ private slots:
 
         QTemporaryDir work;
         const QString drive = work.filePath("drive");
-        QVERIFY(QDir().mkpath(drive));
-        QVERIFY(QFile::copy(LOCKORA_PROGRAM, drive + "/lockora"));
         PasswordDrive vaults;
-        QVERIFY(vaults.make(drive, "pw"));
-        {
-            VEKSettings settings;
-            settings.setFileName(drive + "/Lockora Settings/config.dat");
-            settings.setValue("MinuteOfTimeOut", 10);
-            settings.setValue("doNotShowHowTo", true);
-            QCOMPARE(settings.write(), 0);
-        }
+        QVERIFY(QDir().mkpath(drive) && makeDrive(drive, vaults));
         // The image holds what the folder holds; the folder itself is left empty, as a mount
         // point is once its drive has gone.
         qint64 size = 32 * 1024 * 1024;
@@ -171,11 +149,9 @@ private slots:
         if (QProcess::execute("mkfs.ext2", {"-q", "-d", drive, image}) != 0)
             QSKIP("needs mkfs.ext2 with -d to make the drive's image");
         QVERIFY(QDir(drive).removeRecursively() && QDir().mkpath(drive));
-        QProcess attach;
-        attach.start("losetup", {"--find", "--show", image});
-        if (!attach.waitForFinished() || attach.exitCode() != 0)
+        const QString loop = attachLoop(image);
+        if (loop.isEmpty())
             QSKIP("needs a loop device (root): losetup failed");
-        const QString loop = QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
         const auto detach = qScopeGuard([loop] { QProcess::execute("losetup", {"--detach", loop}); });
 
         QProcess lockora;
@@ -186,16 +162,10 @@ private slots:
                                   "mount \"$0\" \"$1\" && cd \"$1\" && exec ./lockora -d", loop, drive});
         QVERIFY(lockora.waitForStarted());
 
-        const QString title = QStringLiteral("Lockora\u2122");
-        const QString box = waitForWindow(title);
-        QVERIFY2(!box.isEmpty(), "the logging box did not show");
-        QVERIFY(pressKeys(box, {"Return"}));
-        QVERIFY2(waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
-        const QString window = waitForWindow(title, {box});
-        QVERIFY2(!window.isEmpty(), "the main window did not show");
-        QVERIFY(pressKeys(window, {"p", "w", "Return"}));
-        QVERIFY(waitForOutput(lockora, m_output, {"Logon succesful.", "Incorrect password entered"}));
-        QVERIFY2(!m_output.contains("Incorrect password entered"), "the login page did not take the password as typed");
+        QString box, window;
+        logIn(lockora, box, window);
+        if (QTest::currentTestFailed())
+            return;
 
         const QString target = QString::number(lockora.processId());
         QCOMPARE(QProcess::execute("nsenter", {"--target", target, "--mount", "umount", "--lazy", drive}), 0);
@@ -210,6 +180,42 @@ private slots:
     }
 
 private:
+    // The built program and a drive set up with the password "pw" in that folder.
+    static bool makeDrive(const QString &folder, PasswordDrive &vaults)
+    {
+        VEKSettings settings;
+        settings.setFileName(folder + "/Lockora Settings/config.dat");
+        settings.setValue("MinuteOfTimeOut", 10);
+        settings.setValue("doNotShowHowTo", true);
+        return QFile::copy(LOCKORA_PROGRAM, folder + "/lockora") && vaults.make(folder, "pw") && settings.write() == 0;
+    }
+
+    // The loop device losetup attached to the image, empty when it could not.
+    static QString attachLoop(const QString &image)
+    {
+        QProcess attach;
+        attach.start("losetup", {"--find", "--show", image});
+        if (!attach.waitForFinished() || attach.exitCode() != 0)
+            return QString();
+        return QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
+    }
+
+    // "Logging enabled" comes first, before the main window: the one window of the program's
+    // title. It is answered with Return; the login page then has the password field's focus
+    // and takes "pw". The two windows' ids come back.
+    void logIn(QProcess &lockora, QString &box, QString &window)
+    {
+        box = waitForWindow(title);
+        QVERIFY2(!box.isEmpty(), "the logging box did not show");
+        QVERIFY(pressKeys(box, {"Return"}));
+        QVERIFY2(waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
+        window = waitForWindow(title, {box});
+        QVERIFY2(!window.isEmpty(), "the main window did not show");
+        QVERIFY(pressKeys(window, {"p", "w", "Return"}));
+        QVERIFY(waitForOutput(lockora, m_output, {"Logon succesful.", "Incorrect password entered"}));
+        QVERIFY2(!m_output.contains("Incorrect password entered"), "the login page did not take the password as typed");
+    }
+
     QString m_output;
 };
 
