@@ -38,12 +38,15 @@ class TestProgramStop : public QObject
 private slots:
     void init() { m_output.clear(); }
 
-    void terminationDuringAddEndsTheProgram()
+    // The program gets a mount table of its own, so the tests can change its mounts.
+    void initTestCase()
     {
-        // The program gets a mount table of its own, so the test can plug a stick into it.
         if (QProcess::execute("unshare", {"--mount", "--propagation", "private", "true"}) != 0)
             QSKIP("needs a mount namespace of its own (root): unshare --mount failed");
+    }
 
+    void terminationDuringAddEndsTheProgram()
+    {
         QTemporaryDir drive;
         const QString program = drive.filePath("lockora");
         PasswordDrive vaults;
@@ -130,9 +133,6 @@ private slots:
     // with one notice.
     void ownMountUnmountedEndsTheProgram()
     {
-        if (QProcess::execute("unshare", {"--mount", "--propagation", "private", "true"}) != 0)
-            QSKIP("needs a mount namespace of its own (root): unshare --mount failed");
-
         QTemporaryDir work;
         const QString drive = work.filePath("drive");
         PasswordDrive vaults;
