@@ -9,12 +9,13 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 // Drives that come and go while the program runs: vaults follow their sticks, the program
-// ends when its own stick goes, and nothing happens while the window waits or is locked.
+// ends when its own drive goes, and nothing happens while the window waits or is locked.
 class TestDriveChanges : public QObject
 {
     Q_OBJECT
@@ -93,16 +94,25 @@ bool TestDriveChanges::tableChanged(MainWindow &window)
 
 void TestDriveChanges::ownDriveRemoved_data()
 {
+    QTest::addColumn<bool>("stick");
     QTest::addColumn<bool>("unlocked");
-    QTest::newRow("locked") << false;
-    QTest::newRow("unlocked") << true;
+    QTest::newRow("stick, locked") << true << false;
+    QTest::newRow("stick, unlocked") << true << true;
+    // Off a stick the program's folder is its drive: its own mount goes as a stick does.
+    QTest::newRow("folder's own mount, locked") << false << false;
+    QTest::newRow("folder's own mount, unlocked") << false << true;
 }
 
 void TestDriveChanges::ownDriveRemoved()
 {
+    QFETCH(bool, stick);
     QFETCH(bool, unlocked);
-    UsbDriveFixture drive;
+    UsbDriveFixture drive(stick);
     makeDrive(drive);
+    // Started in its own folder, as ./run.sh starts it.
+    const QString working = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
+    QVERIFY(QDir::setCurrent(drive.root()));
     MainWindow window;
     QVERIFY(start(window, drive));
     if (unlocked)

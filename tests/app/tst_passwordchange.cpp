@@ -157,16 +157,16 @@ void TestPasswordChange::changeThroughDialog_data()
                                                         << QStringList{invalidText} << true;
     QTest::newRow("right password") << QStringList{oldPassword} << 0 << QStringList() << true;
     // The change's own record of what it replaces is written first (about 110 bytes), the
-    // vault list far larger.
+    // vault list far larger. The file is named by its full path ("<drive>": the drive's folder).
     QTest::newRow("nothing can be written")
         << QStringList{oldPassword} << 100
-        << QStringList{"The password was not changed: Lockora Settings/keychange.dat cannot be written (err=14). "
-                       "Your current password still opens the drive."}
+        << QStringList{"The password was not changed: <drive>/Lockora Settings/keychange.dat cannot be written "
+                       "(err=14). Your current password still opens the drive."}
         << false;
     QTest::newRow("vault list cannot be written")
         << QStringList{oldPassword} << 150
-        << QStringList{"The password was not changed: Lockora Settings/filesystem.dat cannot be written (err=14). "
-                       "Your current password still opens the drive."}
+        << QStringList{"The password was not changed: <drive>/Lockora Settings/filesystem.dat cannot be written "
+                       "(err=14). Your current password still opens the drive."}
         << false;
 }
 
@@ -177,6 +177,7 @@ void TestPasswordChange::changeThroughDialog()
     QFETCH(QStringList, boxes);
     QFETCH(bool, changed);
     startUnlocked({{"passwordhint", "boat"}});
+    boxes.replaceInStrings(QStringLiteral("<drive>"), m_drive->root());
     const auto before = m_keys.snapshot();
     const QByteArray settingsBefore = readAll(m_drive->configPath());
     for (int i = 0; i < boxes.size(); ++i)

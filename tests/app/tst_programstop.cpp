@@ -7,6 +7,7 @@
 #include "veksettings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -25,32 +26,35 @@
 // asks whether to replace it, a stick is plugged in (a mount in the program's own mount
 // table), then the session ends with SIGTERM. The add is cancelled, the stick's event that
 // waited for it neither opens a vault again nor shows the closed window, and the program ends
-// by itself: exit code 0, the vault saved and the drive's lock released.
+// by itself: exit code 0, the vault saved and the drive's lock released. And the program whose
+// drive is its own folder's mount ends when that mount goes.
 using namespace BuiltProgram;
+
+namespace {
+// The title of the program's window and of its boxes.
+const QString title = QStringLiteral("Lockora\u2122");
+} // namespace
 
 class TestProgramStop : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void terminationDuringAddEndsTheProgram()
+    void init() { m_output.clear(); }
+
+    // The program gets a mount table of its own, so the tests can change its mounts.
+    void initTestCase()
     {
-        // The program gets a mount table of its own, so the test can plug a stick into it.
         if (QProcess::execute("unshare", {"--mount", "--propagation", "private", "true"}) != 0)
             QSKIP("needs a mount namespace of its own (root): unshare --mount failed");
+    }
 
+    void terminationDuringAddEndsTheProgram()
+    {
         QTemporaryDir drive;
         const QString program = drive.filePath("lockora");
-        QVERIFY(QFile::copy(LOCKORA_PROGRAM, program));
         PasswordDrive vaults;
-        QVERIFY(vaults.make(drive.path(), "pw"));
-        {
-            VEKSettings settings;
-            settings.setFileName(drive.filePath("Lockora Settings/config.dat"));
-            settings.setValue("MinuteOfTimeOut", 10);
-            settings.setValue("doNotShowHowTo", true);
-            QCOMPARE(settings.write(), 0);
-        }
+        QVERIFY(makeDrive(drive.path(), vaults));
         // The vault holds a folder "Docs": a file of that name is asked about.
         const QString local = drive.filePath("local/Docs");
         QVERIFY(QDir().mkpath(drive.filePath("local")));
@@ -65,11 +69,9 @@ private slots:
         imageFile.close();
         if (QProcess::execute("mkfs.ext2", {"-q", image}) != 0)
             QSKIP("needs mkfs.ext2 to make the stick's file system");
-        QProcess attach;
-        attach.start("losetup", {"--find", "--show", image});
-        if (!attach.waitForFinished() || attach.exitCode() != 0)
+        const QString loop = attachLoop(image);
+        if (loop.isEmpty())
             QSKIP("needs a loop device (root): losetup failed");
-        const QString loop = QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
         const auto detach = qScopeGuard([loop] { QProcess::execute("losetup", {"--detach", loop}); });
         struct stat device = {};
         QCOMPARE(::stat(QFile::encodeName(loop).constData(), &device), 0);
@@ -83,18 +85,10 @@ private slots:
         lockora.start("unshare", {"--mount", "--propagation", "private", program, "-d"});
         QVERIFY(lockora.waitForStarted());
 
-        // "Logging enabled" comes first, before the main window: the one window of the program's
-        // title. It is answered with Return; the login page then has the password field's focus.
-        const QString title = QStringLiteral("Lockora\u2122");
-        const QString box = waitForWindow(title);
-        QVERIFY2(!box.isEmpty(), "the logging box did not show");
-        QVERIFY(pressKeys(box, {"Return"}));
-        QVERIFY2(waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
-        const QString window = waitForWindow(title, {box});
-        QVERIFY2(!window.isEmpty(), "the main window did not show");
-        QVERIFY(pressKeys(window, {"p", "w", "Return"}));
-        QVERIFY(waitForOutput(lockora, m_output, {"Logon succesful.", "Incorrect password entered"}));
-        QVERIFY2(!m_output.contains("Incorrect password entered"), "the login page did not take the password as typed");
+        QString box, window;
+        logIn(lockora, box, window);
+        if (QTest::currentTestFailed())
+            return;
 
         // Add, as the user clicks it (the window stands at the top left of a screen without a
         // window manager), then the file's path typed into the picker.
@@ -182,7 +176,6 @@ private slots:
         const Outcome outcome(lockora, m_output);
         lockora.start(program, updated ? QStringList() : QStringList{"-d"});
         QVERIFY(lockora.waitForStarted());
-        const QString title = QStringLiteral("Lockora\u2122");
         QVERIFY2(!waitForWindow(title).isEmpty(), "the start-up box did not show");
 
         ::kill(pid_t(lockora.processId()), signalNumber);
@@ -209,7 +202,95 @@ private slots:
         QCOMPARE(lockora.exitCode(), 0);
     }
 
+    // Off a stick the drive is the program's folder. Here it is a loop-mounted image of its own,
+    // and the program runs in it as ./run.sh starts it: unmounted (lazily, while the program
+    // holds files and its working folder on it), it ends the program as a pulled stick does,
+    // with one notice.
+    void ownMountUnmountedEndsTheProgram()
+    {
+        QTemporaryDir work;
+        const QString drive = work.filePath("drive");
+        PasswordDrive vaults;
+        QVERIFY(QDir().mkpath(drive) && makeDrive(drive, vaults));
+        // The image holds what the folder holds; the folder itself is left empty, as a mount
+        // point is once its drive has gone.
+        qint64 size = 32 * 1024 * 1024;
+        for (QDirIterator it(drive, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            size += QFileInfo(it.next()).size() + 4096;
+        const QString image = work.filePath("drive.img");
+        QFile imageFile(image);
+        QVERIFY(imageFile.open(QIODevice::WriteOnly) && imageFile.resize(size));
+        imageFile.close();
+        if (QProcess::execute("mkfs.ext2", {"-q", "-d", drive, image}) != 0)
+            QSKIP("needs mkfs.ext2 with -d to make the drive's image");
+        QVERIFY(QDir(drive).removeRecursively() && QDir().mkpath(drive));
+        const QString loop = attachLoop(image);
+        if (loop.isEmpty())
+            QSKIP("needs a loop device (root): losetup failed");
+        const auto detach = qScopeGuard([loop] { QProcess::execute("losetup", {"--detach", loop}); });
+
+        QProcess lockora;
+        QVERIFY(prepare(lockora, work.path()));
+        const Outcome outcome(lockora, m_output);
+        // The drive is mounted in the program's own mount table, and the program started in it.
+        lockora.start("unshare", {"--mount", "--propagation", "private", "sh", "-c",
+                                  "mount \"$0\" \"$1\" && cd \"$1\" && exec ./lockora -d", loop, drive});
+        QVERIFY(lockora.waitForStarted());
+
+        QString box, window;
+        logIn(lockora, box, window);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString target = QString::number(lockora.processId());
+        QCOMPARE(QProcess::execute("nsenter", {"--target", target, "--mount", "umount", "--lazy", drive}), 0);
+        QVERIFY2(waitForOutput(lockora, m_output, "close the app"), "the drive's removal was not seen");
+        const QString notice = waitForWindow(title, {box, window});
+        QVERIFY2(!notice.isEmpty(), "the notice of the removal did not show");
+        QVERIFY(pressKeys(notice, {"Return"}));
+        QVERIFY2(lockora.waitForFinished(20000), "the program did not end after the notice");
+        m_output += QString::fromUtf8(lockora.readAll());
+        QCOMPARE(lockora.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lockora.exitCode(), 0);
+    }
+
 private:
+    // The built program and a drive set up with the password "pw" in that folder.
+    static bool makeDrive(const QString &folder, PasswordDrive &vaults)
+    {
+        VEKSettings settings;
+        settings.setFileName(folder + "/Lockora Settings/config.dat");
+        settings.setValue("MinuteOfTimeOut", 10);
+        settings.setValue("doNotShowHowTo", true);
+        return QFile::copy(LOCKORA_PROGRAM, folder + "/lockora") && vaults.make(folder, "pw") && settings.write() == 0;
+    }
+
+    // The loop device losetup attached to the image, empty when it could not.
+    static QString attachLoop(const QString &image)
+    {
+        QProcess attach;
+        attach.start("losetup", {"--find", "--show", image});
+        if (!attach.waitForFinished() || attach.exitCode() != 0)
+            return QString();
+        return QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
+    }
+
+    // "Logging enabled" comes first, before the main window: the one window of the program's
+    // title. It is answered with Return; the login page then has the password field's focus
+    // and takes "pw". The two windows' ids come back.
+    void logIn(QProcess &lockora, QString &box, QString &window)
+    {
+        box = waitForWindow(title);
+        QVERIFY2(!box.isEmpty(), "the logging box did not show");
+        QVERIFY(pressKeys(box, {"Return"}));
+        QVERIFY2(waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
+        window = waitForWindow(title, {box});
+        QVERIFY2(!window.isEmpty(), "the main window did not show");
+        QVERIFY(pressKeys(window, {"p", "w", "Return"}));
+        QVERIFY(waitForOutput(lockora, m_output, {"Logon succesful.", "Incorrect password entered"}));
+        QVERIFY2(!m_output.contains("Incorrect password entered"), "the login page did not take the password as typed");
+    }
+
     QString m_output;
 };
 

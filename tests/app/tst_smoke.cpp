@@ -11,16 +11,28 @@
 #include <csignal>
 
 // The built program on a real X server (xvfb-run): copied into a drive folder that was set
-// up before, started there with file logging, it shows its window, and a SIGTERM (a logout)
-// ends it cleanly: exit code 0, the drive's lock released, the layout written.
+// up before, started with file logging (there, or from another working folder: its drive is
+// its own folder either way), it shows its window, and a SIGTERM (a logout) ends it cleanly:
+// exit code 0, the drive's lock released, the layout written.
 class TestSmoke : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init() { m_output.clear(); }
+
+    void startAndTerminate_data()
+    {
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("started in the drive folder") << false;
+        QTest::newRow("started from another folder") << true;
+    }
+
     void startAndTerminate()
     {
+        QFETCH(bool, elsewhere);
         QTemporaryDir drive;
+        QTemporaryDir working;
         const QString program = drive.filePath("lockora");
         QVERIFY(QFile::copy(LOCKORA_PROGRAM, program));
         QVERIFY(QDir(drive.path()).mkpath("Lockora Settings"));
@@ -33,6 +45,8 @@ private slots:
 
         QProcess lockora;
         QVERIFY(BuiltProgram::prepare(lockora, drive.path()));
+        if (elsewhere)
+            lockora.setWorkingDirectory(working.path());
         const BuiltProgram::Outcome outcome(lockora, m_output);
         // Both logging switches: one log, set up once.
         lockora.start(program, {"-d", "-dd"});
@@ -65,6 +79,8 @@ private slots:
         QVERIFY(logText.contains("Application shutdown"));
         // The run's temporary folder went with it.
         QVERIFY(QDir(drive.filePath("runtime/Lockora")).entryList({"run-*"}, QDir::Dirs).isEmpty());
+        // Nothing was made in the working folder.
+        QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
 private:

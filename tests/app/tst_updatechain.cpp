@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -59,6 +60,7 @@ class TestUpdateChain : public QObject
 
 private slots:
     void initTestCase();
+    void updatesTheDriveAndStartsTheNewProgram_data();
     void updatesTheDriveAndStartsTheNewProgram();
     void refusalToldAtTheNextStart();
     void cleanup();
@@ -99,9 +101,21 @@ void TestUpdateChain::initTestCase()
     QVERIFY(server.start());
 }
 
+void TestUpdateChain::updatesTheDriveAndStartsTheNewProgram_data()
+{
+    QTest::addColumn<bool>("elsewhere");
+    QTest::newRow("started in the drive folder") << false;
+    // A terminal elsewhere: the program's own folder is updated, nothing in the working folder.
+    QTest::newRow("started from another folder") << true;
+}
+
 void TestUpdateChain::updatesTheDriveAndStartsTheNewProgram()
 {
+    QFETCH(bool, elsewhere);
+    QTemporaryDir working;
     DriveFixture drive;
+    if (elsewhere)
+        QVERIFY(QDir::setCurrent(working.path()));
     // Weekly and due: the check writes today's date, so the new program does not ask again.
     drive.setUp({{QStringLiteral("CheckUpdate"), 1}, {QStringLiteral("DateCheckUpdate"), QDate::currentDate().addDays(-8)}});
     const QString root = drive.root();
@@ -191,6 +205,7 @@ void TestUpdateChain::updatesTheDriveAndStartsTheNewProgram()
                               readAll(output).right(2000).constData(), 30000);
     QVERIFY(readAll(output).contains("Starting Lockora version: " + nextVersion.toUtf8() + "W"));
     QVERIFY(!QFileInfo::exists(UpdateOutcome::pathFor(root)));
+    QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QCOMPARE(server.requests().size(), 3);
     QVERIFY(server.requests().first().rawQuery.startsWith("ver=" + ProgramVersion::text().toLatin1() + "&os=linux&"));
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 // A drive folder for the main window: the program file lies in it (on no USB drive, so the
-// drive's folders are taken relative to the working folder, which the fixture moves there),
+// drive is that folder; the fixture moves the working folder there too, as ./run.sh starts it),
 // with an empty sysfs tree, a mount table of its own and a private parent for the run's
 // temporary folder.
 class DriveFixture

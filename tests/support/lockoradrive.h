@@ -23,14 +23,15 @@
 #include <QtTest>
 
 // A USB stick with the program on it, mounted in a folder of the test's own, with a sysfs tree
-// and a mount table that say so. A second stick can come and go.
+// and a mount table that say so. A second stick can come and go. Without ownStick the
+// program's folder is a mount of its own on no USB device (a loop-mounted image).
 class UsbDriveFixture
 {
 public:
     static QString ownSerial() { return QStringLiteral("LOCKORA1"); }
     static QString secondSerial() { return QStringLiteral("SECOND22"); }
 
-    UsbDriveFixture()
+    explicit UsbDriveFixture(bool ownStick = true)
     {
         m_sysfs.addSataPartition(QStringLiteral("sda1"), 1);
         m_sysfs.addMount(8, 1, QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
@@ -39,7 +40,10 @@ public:
         m_sysfs.addStick(QStringLiteral("1-2"), QStringLiteral("1234"), QStringLiteral("abce"), secondSerial(),
                          QStringLiteral("sdc"), 32, {1});
         QDir().mkpath(root());
-        m_sysfs.addMount(8, 17, root(), QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
+        if (ownStick)
+            m_sysfs.addMount(8, 17, root(), QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
+        else
+            m_sysfs.addMount(7, 0, root(), QStringLiteral("ext4"), QStringLiteral("/dev/loop0"));
         QFile program(root() + QStringLiteral("/lockora"));
         program.open(QIODevice::WriteOnly);
         m_sysfs.install();
@@ -79,7 +83,7 @@ public:
         m_sysfs.writeMountTable();
         VEKStickManager::update();
     }
-    // The program's own stick goes: its mount and what was seen of it.
+    // The program's own drive goes: its mount and what was seen of it.
     void detachOwn()
     {
         m_sysfs.removeMount(root());

@@ -402,7 +402,7 @@ void UnlockController::renameEarlierVaultFolder(const QString &password)
     MainWindow &w = *m_window;
     const QString oldName = QStringLiteral("VeltaroKeepwell Vault");
     const QString newName = QStringLiteral("Lockora Vault");
-    QDir drive(mountPoint.isEmpty() ? QStringLiteral(".") : mountPoint);
+    QDir drive(programDriveRoot);
     if (drive.exists(newName) || !(w.settingsFolderRenamed || drive.exists(oldName)))
         return;
     if (!drive.rename(oldName, newName))
@@ -420,7 +420,7 @@ void UnlockController::renameEarlierVaultFolder(const QString &password)
                 VEKLOG(VEKLogger::Error) << "error saving vault list";
         }
     }
-    w.vaultPath = mountPoint + newName;
+    w.vaultPath = programDriveRoot + newName;
     w.settingsFolderRenamed = false;
     upgradeDriveVault(password);
 }

@@ -16,7 +16,7 @@ namespace {
 
 QString settingsFolder()
 {
-    return mountPoint + QStringLiteral("Lockora Settings");
+    return programDriveRoot + QStringLiteral("Lockora Settings");
 }
 
 } // namespace

@@ -123,7 +123,7 @@ bool FirstStartController::runSteps()
 
     if (QFileInfo::exists(m_window->vaultPath))
         return connectVault();
-    const QString earlierVault = mountPoint + QStringLiteral("VeltaroKeepwell Vault");
+    const QString earlierVault = programDriveRoot + QStringLiteral("VeltaroKeepwell Vault");
     if (QFileInfo::exists(earlierVault)) {
         if (QDir().rename(earlierVault, m_window->vaultPath))
             return connectVault();

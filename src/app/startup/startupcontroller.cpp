@@ -146,11 +146,20 @@ bool StartupController::findDrive()
     VEKStickManager::update();
     m_window->pellmorDevice = VEKStickManager::isPellmorFlashDrive(m_window->environment.programFilePath, m_window->environment.arguments);
     mountPoint = VEKStickManager::getDrivePath(m_window->environment.programFilePath);
-    m_window->settingsPath = mountPoint + QStringLiteral("Lockora Settings");
+    // Off a USB stick the drive is the program's own folder: a start from a terminal elsewhere
+    // must neither set up nor update a drive in the working folder.
+    programDriveRoot = mountPoint;
+    if (programDriveRoot.isEmpty()) {
+        programDriveRoot = QFileInfo(m_window->environment.programFilePath).absolutePath();
+        if (!programDriveRoot.endsWith(QLatin1Char('/')))
+            programDriveRoot += QLatin1Char('/');
+    }
+    m_window->settingsPath = programDriveRoot + QStringLiteral("Lockora Settings");
     m_window->settingFilePath = m_window->settingsPath + QStringLiteral("/config.dat");
-    m_window->vaultPath = mountPoint + QStringLiteral("Lockora Vault");
-    VEKFileSystem::getInstance()->setDriveFolder(mountPoint.isEmpty() ? QDir::currentPath() : mountPoint);
+    m_window->vaultPath = programDriveRoot + QStringLiteral("Lockora Vault");
+    VEKFileSystem::getInstance()->setDriveFolder(programDriveRoot);
     VEKLOG(VEKLogger::Debug) << "mountPoint" << mountPoint;
+    VEKLOG(VEKLogger::Debug) << "drive folder" << programDriveRoot;
     VEKLOG(VEKLogger::Debug) << "settingsPath" << m_window->settingsPath;
     VEKLOG(VEKLogger::Debug) << "settingFilePath" << m_window->settingFilePath;
     VEKLOG(VEKLogger::Debug) << "vaultPath" << m_window->vaultPath;
@@ -159,7 +168,7 @@ bool StartupController::findDrive()
     migrateSettingsFolder();
     // The settings, the vault list and the keys are reached from the drive's root, through no
     // link: one in their place would lead every write somewhere else.
-    VEKStoredFile::addWalkedFolder(m_window->settingsPath, mountPoint.isEmpty() ? QStringLiteral(".") : mountPoint);
+    VEKStoredFile::addWalkedFolder(m_window->settingsPath, programDriveRoot);
     if (QFileInfo(m_window->settingsPath).isSymLink()) {
         VEKLOG(VEKLogger::Error) << "the settings folder is a link:" << m_window->settingsPath;
         VEKMessageBox::show(m_window, QMessageBox::Critical, m_window->appTitle(),
@@ -324,9 +333,9 @@ void StartupController::connectWindow()
     connect(m_window, &MainWindow::appLocked, VEKSearchIndex::getInstance(), &VEKSearchIndex::cancel);
 
     m_window->deviceMonitor = new DeviceMonitor(SystemRoots::mountInfoPath(), m_window);
-    // The program's own drive goes away also when it is no USB stick.
-    if (!mountPoint.isEmpty())
-        m_window->deviceMonitor->watchPath(mountPoint);
+    // The program's own drive goes away also when it is no USB stick: a card in a built-in
+    // reader, or off a stick the mount its folder lies on.
+    m_window->deviceMonitor->watchPath(programDriveRoot);
     connect(m_window->deviceMonitor, &DeviceMonitor::drivesChanged, m_window, &MainWindow::drivesChanged);
     if (!m_window->deviceMonitor->start())
         VEKLOG(VEKLogger::Warning) << "cannot watch the mount table" << SystemRoots::mountInfoPath();
@@ -403,7 +412,7 @@ bool StartupController::takeSingleInstanceLock()
 void StartupController::migrateSettingsFolder()
 {
     m_window->settingsFolderRenamed = false;
-    const QString oldFolder = mountPoint + QStringLiteral("VeltaroKeepwell Settings");
+    const QString oldFolder = programDriveRoot + QStringLiteral("VeltaroKeepwell Settings");
     if (!QFile::exists(m_window->vaultPath) && !QFile::exists(m_window->settingFilePath)
         && QFile::exists(oldFolder + QStringLiteral("/config.dat")))
         m_window->settingsFolderRenamed = QDir().rename(oldFolder, m_window->settingsPath);

@@ -328,7 +328,7 @@ void UpdateController::downloadAndInstallUpdate()
     QStringList arguments;
     if (VEKLogger::isFileLoggingEnabled())
         arguments << QStringLiteral("-dd ");
-    // Off a USB drive the drive's folders are the working folder's: the updater gets it named.
+    // Off a USB drive the drive is the program's folder: the updater gets it named.
     arguments << (mountPoint.isEmpty() ? VEKFileSystem::getInstance()->driveFolder() : mountPoint);
     VEKMessageBox::show(window, QMessageBox::Information, title, tr("The application will now apply the update and restart."));
     if (!download.startUpdater(arguments)) {

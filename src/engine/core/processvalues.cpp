@@ -3,6 +3,7 @@
 #include "vekkey.h"
 
 QString mountPoint;
+QString programDriveRoot;
 QString currentLanguage;
 QString backupPath;
 int backupLocation = 0;

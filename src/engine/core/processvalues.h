@@ -16,6 +16,10 @@ class VEKKey;
 // Root of the USB drive the program runs from ("/media/anna/STICK/"), empty when the
 // program lies on no attached USB drive.
 extern QString mountPoint;
+// Root of the program's drive, with a trailing "/": mountPoint on a USB drive, else the folder
+// that holds the program file, whatever the working folder. "Lockora Settings" and "Lockora
+// Vault" lie in it.
+extern QString programDriveRoot;
 // The language code in use ("de_DE"); empty while none was chosen.
 extern QString currentLanguage;
 // Root of the vault backups.
