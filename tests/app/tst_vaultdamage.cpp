@@ -37,24 +37,6 @@ private slots:
 
 namespace {
 
-// An orphan in Home (a data file no index entry names), so a repair has something to put back
-// and an index to save.
-bool addOrphan(VaultWindow &fixture)
-{
-    const QString local = fixture.drive.root() + QStringLiteral("/lost.txt");
-    if (!writeAll(local, "lost"))
-        return false;
-    VEKCryptoThread worker;
-    worker.setMode(VEKCryptoThread::Encrypt);
-    worker.setTargetFolder(QStringLiteral("Home"));
-    worker.setJob({local, QString(), false, 4});
-    worker.start();
-    if (!worker.wait() || worker.result() != 0)
-        return false;
-    fixture.home->detachChild_imp(QStringLiteral("lost.txt"));
-    return fixture.home->save() == 0;
-}
-
 const QString repairing = QStringLiteral("Repairing the vault");
 const QString cutOff = QStringLiteral("The repair of the vault “Home” has made no progress for some time; its drive may "
                                       "not be answering. It was told to stop and ends once the drive answers; you will "
@@ -142,7 +124,7 @@ void TestVaultDamage::repairOutlivesItsWait()
 {
     VaultWindow fixture;
     QVERIFY(fixture.start());
-    QVERIFY(addOrphan(fixture));
+    QVERIFY(fixture.addOrphanToHome());
     fixture.window->showContainer(fixture.home);
 
     VEKClock::freeze();
@@ -209,7 +191,7 @@ void TestVaultDamage::longListing()
     QFETCH(bool, stalls);
     VaultWindow fixture;
     QVERIFY(fixture.start());
-    QVERIFY(addOrphan(fixture));
+    QVERIFY(fixture.addOrphanToHome());
     fixture.window->showContainer(fixture.home);
 
     // Each folder's listing waits on the test: the disk is slow, but it answers.
