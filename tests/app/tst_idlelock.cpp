@@ -10,10 +10,12 @@
 #include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekfilewatcher.h"
+#include "vekitemtrylocker.h"
 #include "vekmessagebox.h"
 #include "waitrunout.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
@@ -39,6 +41,7 @@ private slots:
     void cleanup();
     void idleLockAfterABox_data();
     void idleLockAfterABox();
+    void boxInACommandLeavesTheTimerToIt_data();
     void boxInACommandLeavesTheTimerToIt();
     void dialogActivityUnderACommand_data();
     void dialogActivityUnderACommand();
@@ -223,19 +226,40 @@ void TestIdleLock::idleLockAfterABox()
     QVERIFY(!plaintextLeft());
 }
 
-// A question in an add (the name is taken): the idle timer stays stopped while the add goes on
-// after the answer, and runs again once the add has ended.
+void TestIdleLock::boxInACommandLeavesTheTimerToIt_data()
+{
+    QTest::addColumn<bool>("search");
+    QTest::newRow("a question in an add") << false;
+    QTest::newRow("a worker's message during the search build") << true;
+}
+
+// A box in a command's work: the idle timer stays stopped while the work goes on after the
+// answer, and runs again once the command has ended. The add asks about a name that is taken;
+// the search's first build waits for a vault that another thread holds.
 void TestIdleLock::boxInACommandLeavesTheTimerToIt()
 {
-    QVERIFY(writeTree(m_fixture->local(QStringLiteral("again")), {{"a.txt", "again"}}));
-    VEKMessageBox::pushAnswer(QStringLiteral("Yes"));
-    QObject watch;
+    QFETCH(bool, search);
     QList<bool> runningAfterTheAnswer;
-    GuiWait::addObserver(&watch, [&](bool waiting) {
-        if (waiting && VEKMessageBox::pendingAnswers() == 0)
+    if (search) {
+        auto held = std::make_unique<VEKItemTryLocker>(m_fixture->home, true, 1000);
+        DialogDriver waitBox(QStringLiteral("searchWaitBox"), [&](QWidget *) {
+            VEKMessageBox::pushAnswer(MainWindow::okText());
+            window().crypto_Message(QStringLiteral("Cannot open file for write /stick/x"));
             runningAfterTheAnswer << idleTimer()->isActive();
-    });
-    QVERIFY(window().encryptItems(QStringLiteral("Home/tree"), {m_fixture->local(QStringLiteral("again/a.txt"))}));
+            held.reset();
+        });
+        window().findChild<QLineEdit *>(QStringLiteral("qSearchLed"))->setText(QStringLiteral("a"));
+        QVERIFY(waitBox.wasRun());
+    } else {
+        QVERIFY(writeTree(m_fixture->local(QStringLiteral("again")), {{"a.txt", "again"}}));
+        VEKMessageBox::pushAnswer(QStringLiteral("Yes"));
+        QObject watch;
+        GuiWait::addObserver(&watch, [&](bool waiting) {
+            if (waiting && VEKMessageBox::pendingAnswers() == 0)
+                runningAfterTheAnswer << idleTimer()->isActive();
+        });
+        QVERIFY(window().encryptItems(QStringLiteral("Home/tree"), {m_fixture->local(QStringLiteral("again/a.txt"))}));
+    }
     QCOMPARE(askedTexts().size(), 1);
     QVERIFY(!runningAfterTheAnswer.isEmpty());
     QVERIFY(!runningAfterTheAnswer.contains(true));
