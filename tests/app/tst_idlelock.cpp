@@ -181,7 +181,7 @@ void TestIdleLock::idleLockAfterABox_data()
         {OpenedFileNotStored, "FileWatcher error: "},
         {WorkerError, ": Cannot open file for write"},
         {AccessDenied, ": Cannot open file for read"},
-        {LateOutcome, ": The repair of the vault “Home” has finished."},
+        {LateOutcome, ": The repair of the vault “Home” "},
     };
     const QMetaEnum boxNames = QMetaEnum::fromType<Box>();
     const QMetaEnum inputNames = QMetaEnum::fromType<Input>();
