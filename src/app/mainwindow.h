@@ -425,6 +425,9 @@ private:
     // The how-to page after an unlock, unless the user turned it off.
     void showHowTo();
     void stopIdleTimer();
+    // See LockController::holdIdleTimer.
+    void holdIdleTimer();
+    void releaseIdleTimer();
 
     // The connections every dialog gets before it runs: the lock closes it, activity in it
     // keeps the idle lock waiting.
@@ -433,6 +436,9 @@ private:
     void prepareDialog(VEKFileDialog *dialog);
     void prepareDialog(VEKInputDialog *dialog);
     void prepareDialog(VEKMessageBox *box);
+    // Runs a box prepared as every dialog is, the idle time counting while it is open; its
+    // result.
+    int execBox(VEKMessageBox &box);
 
     static QString appTitle();
 

@@ -115,11 +115,12 @@ MainWindow::~MainWindow()
 MainWindow::IdleGuard::IdleGuard(MainWindow *window)
     : m_window(window)
 {
-    m_window->stopIdleTimer();
+    m_window->holdIdleTimer();
 }
 
 MainWindow::IdleGuard::~IdleGuard()
 {
+    m_window->releaseIdleTimer();
     m_window->startTimeOut();
 }
 
@@ -136,6 +137,16 @@ void MainWindow::userActivity()
 void MainWindow::stopIdleTimer()
 {
     lockCommands()->stopIdleTimer();
+}
+
+void MainWindow::holdIdleTimer()
+{
+    lockCommands()->holdIdleTimer();
+}
+
+void MainWindow::releaseIdleTimer()
+{
+    lockCommands()->releaseIdleTimer();
 }
 
 void MainWindow::setLockVisible(bool visible)

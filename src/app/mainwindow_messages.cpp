@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "lockcontroller.h"
 #include "veklogger.h"
 #include "vekmessagebox.h"
 
@@ -18,11 +19,7 @@ int MainWindow::showMessage(int icon, const QString &title, const QString &text,
     QList<QAbstractButton *> added;
     for (const QString &label : buttons)
         added << box.addButton(label, QMessageBox::ActionRole);
-    prepareDialog(&box);
-    startTimeOut();
-    box.setWindowFlags(Qt::WindowStaysOnTopHint);
-    box.exec();
-    stopIdleTimer();
+    execBox(box);
 
     const int position = added.indexOf(box.clickedButton());
     if (position >= 0)
@@ -36,15 +33,23 @@ int MainWindow::showStandardMessage(int icon, const QString &title, const QStrin
 {
     VEKMessageBox box(QMessageBox::Icon(icon), title, text, buttons, nullptr,
                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    prepareDialog(&box);
-    startTimeOut();
-    box.setWindowFlags(Qt::WindowStaysOnTopHint);
     box.setDefaultButton(defaultButton);
     if (QAbstractButton *yes = box.button(QMessageBox::Yes))
         yes->setText(tr("Yes"));
     if (QAbstractButton *no = box.button(QMessageBox::No))
         no->setText(tr("No"));
-    const int result = box.exec();
-    stopIdleTimer();
+    const int result = execBox(box);
     return box.clickedButton() ? result : 0;
+}
+
+int MainWindow::execBox(VEKMessageBox &box)
+{
+    prepareDialog(&box);
+    box.setWindowFlags(Qt::WindowStaysOnTopHint);
+    // The idle time counts while the box waits for the user.
+    const bool timerRan = lockCommands()->idleTimerRunning();
+    startTimeOut();
+    const int result = box.exec();
+    lockCommands()->boxClosed(timerRan);
+    return result;
 }

@@ -693,20 +693,20 @@ void TestInterruptions::idleLockOverAnOpenDialog_data()
     {
         const char *row;
         const char *dialog;
+        const char *action;
         QStringList selected;
     } dialogs[] = {
-        {"vault properties", "VekVaultProperty", {}},
-        {"folder properties", "VekFolderProperty", {"tree"}},
-        {"restore wizard", "RestoreWizard", {}},
+        {"vault properties", "VekVaultProperty", "actionVaultProperty", {}},
+        {"folder properties", "VekFolderProperty", "actionVaultProperty", {"tree"}},
+        {"restore wizard", "RestoreWizard", "actionRestore_Vault", {}},
+        {"add files", "addFilesDialog", "actionAdd_Files", {}},
+        {"extract", "extractFolderDialog", "actionDecrypt_File", {"tree"}},
     };
     const QMetaEnum interruptions = QMetaEnum::fromType<Interruption>();
     for (const auto &shown : dialogs) {
         for (const Interruption stop : {IdleLock, Lock, Termination}) {
             QTest::addRow("%s, %s", shown.row, interruptions.valueToKey(stop))
-                << shown.dialog
-                << (QLatin1String(shown.dialog) == QLatin1String("RestoreWizard") ? "actionRestore_Vault"
-                                                                                 : "actionVaultProperty")
-                << shown.selected << int(stop);
+                << shown.dialog << shown.action << shown.selected << int(stop);
         }
     }
 }

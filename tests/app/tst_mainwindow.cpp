@@ -71,7 +71,7 @@ private slots:
 
     void showMessageResults();
     void standardMessageOwnTexts();
-    void idleTimerStoppedAfterBox();
+    void idleTimerAroundABox();
 
     void firstStartDeclined_data();
     void firstStartDeclined();
@@ -615,7 +615,7 @@ void TestMainWindow::standardMessageOwnTexts()
     QCOMPARE(window.showStandardMessage(QMessageBox::Question, "t", "q", QMessageBox::Yes | QMessageBox::No), 0);
 }
 
-void TestMainWindow::idleTimerStoppedAfterBox()
+void TestMainWindow::idleTimerAroundABox()
 {
     DriveFixture drive;
     drive.setUp();
@@ -628,11 +628,16 @@ void TestMainWindow::idleTimerStoppedAfterBox()
     window.startTimeOut();
     QVERIFY(idle->isActive());
 
+    // A box that no command shows: the idle time counts on after it.
     VEKMessageBox::pushAnswer(QStringLiteral("OK"));
     window.showMessage(QMessageBox::Information, "t", "x", {"OK"});
-    QVERIFY(!idle->isActive());
+    QVERIFY(idle->isActive());
     {
+        // A box in a command's work leaves the timer to the command.
         MainWindow::IdleGuard guard(&window);
+        QVERIFY(!idle->isActive());
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+        window.showStandardMessage(QMessageBox::Information, "t", "x", QMessageBox::Ok);
         QVERIFY(!idle->isActive());
     }
     QVERIFY(idle->isActive());

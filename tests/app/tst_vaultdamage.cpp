@@ -40,34 +40,10 @@ private slots:
 
 namespace {
 
-// A file of that name stored in Home as the add command stores it.
-bool storeInHome(VaultWindow &fixture, const QString &name)
-{
-    const QString local = fixture.drive.root() + QLatin1Char('/') + name;
-    if (!writeAll(local, name.toUtf8()))
-        return false;
-    VEKCryptoThread worker;
-    worker.setMode(VEKCryptoThread::Encrypt);
-    worker.setTargetFolder(QStringLiteral("Home"));
-    worker.setJob({local, QString(), false, 4});
-    worker.start();
-    return worker.wait() && worker.result() == 0 && fixture.home->childByName(name);
-}
-
-// An orphan in Home (a data file no index entry names), so a repair has something to put back
-// and an index to save.
-bool addOrphan(VaultWindow &fixture)
-{
-    if (!storeInHome(fixture, QStringLiteral("lost.txt")))
-        return false;
-    fixture.home->detachChild_imp(QStringLiteral("lost.txt"));
-    return fixture.home->save() == 0;
-}
-
 // A file of Home whose data file is gone: the repair drops it.
 bool addDataless(VaultWindow &fixture, const QString &name)
 {
-    if (!storeInHome(fixture, name))
+    if (!fixture.storeInHome(name))
         return false;
     auto *file = static_cast<VEKFile *>(fixture.home->childByName(name));
     return fixture.home->save() == 0 && QFile::remove(file->getFullPhysicalFileName());
@@ -207,7 +183,7 @@ void TestVaultDamage::repairOutlivesItsWait()
 {
     VaultWindow fixture;
     QVERIFY(fixture.start());
-    QVERIFY(addOrphan(fixture));
+    QVERIFY(fixture.addOrphanToHome());
     QVERIFY(addDataless(fixture, QStringLiteral("gone.txt")));
     fixture.window->showContainer(fixture.home);
 
@@ -277,7 +253,7 @@ void TestVaultDamage::longListing()
     QFETCH(bool, stalls);
     VaultWindow fixture;
     QVERIFY(fixture.start());
-    QVERIFY(addOrphan(fixture));
+    QVERIFY(fixture.addOrphanToHome());
     fixture.window->showContainer(fixture.home);
 
     // Each folder's listing waits on the test: the disk is slow, but it answers.

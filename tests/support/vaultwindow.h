@@ -7,6 +7,7 @@
 #include "processvalues.h"
 #include "rootvaults.h"
 #include "treefiles.h"
+#include "vekcryptothread.h"
 #include "vekfile.h"
 #include "vekfolder.h"
 
@@ -25,10 +26,11 @@ public:
         markSessionKeySet(false);
     }
 
-    // False when the window or a vault could not be made.
-    bool start(const QStringList &switches = {})
+    // False when the window or a vault could not be made. settings go into the drive's
+    // settings file before the start.
+    bool start(const QStringList &switches = {}, const QMap<QString, QVariant> &settings = {})
     {
-        drive.setUp();
+        drive.setUp(settings);
         window = std::make_unique<MainWindow>();
         if (window->init(drive.environment(switches)) != 0)
             return false;
@@ -49,15 +51,39 @@ public:
 
     // start(), then a computer folder local/tree (a.txt, b/c.txt, b/d/e.txt) added to Home
     // through the window's command.
-    bool startWithTree()
+    bool startWithTree(const QMap<QString, QVariant> &settings = {})
     {
-        if (!start() || !writeTree(local(QStringLiteral("tree")),
+        if (!start({}, settings) || !writeTree(local(QStringLiteral("tree")),
                                    {{"a.txt", "alpha"}, {"b/c.txt", "charlie"}, {"b/d/e.txt", "echo"}}))
             return false;
         if (!window->encryptItems(QStringLiteral("Home"), {local(QStringLiteral("tree"))}))
             return false;
         window->showContainer(VEKFileSystem::getInstance());
         return true;
+    }
+
+    // A file of that name stored in Home as the add command stores it.
+    bool storeInHome(const QString &name)
+    {
+        const QString file = drive.root() + QLatin1Char('/') + name;
+        if (!writeAll(file, name.toUtf8()))
+            return false;
+        VEKCryptoThread worker;
+        worker.setMode(VEKCryptoThread::Encrypt);
+        worker.setTargetFolder(QStringLiteral("Home"));
+        worker.setJob({file, QString(), false, 4});
+        worker.start();
+        return worker.wait() && worker.result() == 0 && home->childByName(name);
+    }
+
+    // An orphan in Home (a data file no index entry names), so a repair has something to put
+    // back and an index to save. False when it could not be made.
+    bool addOrphanToHome()
+    {
+        if (!storeInHome(QStringLiteral("lost.txt")))
+            return false;
+        home->detachChild_imp(QStringLiteral("lost.txt"));
+        return home->save() == 0;
     }
 
     // A path in the computer folder beside the vaults.

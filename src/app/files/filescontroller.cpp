@@ -658,6 +658,15 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
     }
 }
 
+int FilesController::chooseFiles(VEKFileDialog &dialog)
+{
+    m_window->prepareDialog(&dialog);
+    m_window->startTimeOut();
+    const int result = dialog.exec();
+    m_window->stopIdleTimer();
+    return result;
+}
+
 void FilesController::addFiles()
 {
     MainWindow::IdleGuard idle(m_window);
@@ -687,8 +696,7 @@ void FilesController::addFiles()
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    m_window->prepareDialog(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (chooseFiles(dialog) != QDialog::Accepted)
         return;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
@@ -1007,8 +1015,7 @@ void FilesController::extractSelection()
     dialog.setObjectName(QStringLiteral("extractFolderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
-    m_window->prepareDialog(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (chooseFiles(dialog) != QDialog::Accepted)
         return;
     const QString folder = dialog.selectedFiles().value(0);
     if (!folder.isEmpty())

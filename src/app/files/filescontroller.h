@@ -14,6 +14,7 @@ class MainWindow;
 class VEKFile;
 class VEKItem;
 class VEKItemContainer;
+class VEKFileDialog;
 class VEKProgressDialog;
 
 // The file commands between the computer and the vaults: adding local files (encrypting),
@@ -80,6 +81,9 @@ public:
     bool openInProgram(const QString &path, bool logPath);
 
 private:
+    // Runs the command's file chooser: the idle lock counts while it waits for the user, and the
+    // work after it runs with the timer stopped. The dialog's result.
+    int chooseFiles(VEKFileDialog &dialog);
     friend class CryptoBatch;
     struct AddRun;
     struct ExtractRun;

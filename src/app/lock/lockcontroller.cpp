@@ -59,9 +59,14 @@ bool LockController::eventFilter(QObject *watched, QEvent *event)
 
 void LockController::userActivity()
 {
-    const VEKClockTimer *idle = m_window->idleTimer;
-    if (idle && idle->isActive())
+    if (idleTimerRunning())
         startTimeOut();
+}
+
+bool LockController::idleTimerRunning() const
+{
+    const VEKClockTimer *idle = m_window->idleTimer;
+    return idle && idle->isActive();
 }
 
 void LockController::watchWaits()
@@ -449,6 +454,29 @@ void LockController::stopIdleTimer()
 {
     if (m_window->idleTimer)
         m_window->idleTimer->stop();
+}
+
+void LockController::holdIdleTimer()
+{
+    ++m_idleHolds;
+    stopIdleTimer();
+}
+
+void LockController::releaseIdleTimer()
+{
+    Q_ASSERT(m_idleHolds > 0);
+    m_idleHolds = qMax(0, m_idleHolds - 1);
+}
+
+void LockController::boxClosed(bool timerRanBefore)
+{
+    // A box that no command shows (a store that failed, a late outcome) has nobody else to
+    // start the timer: left stopped, the idle lock would never come, and input restarts only a
+    // running timer.
+    if (m_idleHolds > 0 && !timerRanBefore)
+        stopIdleTimer();
+    else
+        startTimeOut();
 }
 
 void LockController::prepareDialog(QDialog *dialog)

@@ -48,6 +48,14 @@ public:
     // The idle timer runs while a vault page is shown (never on the special device).
     void startTimeOut();
     void stopIdleTimer();
+    // A command stops the idle timer while it works and starts it again when it ends (see
+    // MainWindow::IdleGuard); release leaves the restart to the caller.
+    void holdIdleTimer();
+    void releaseIdleTimer();
+    // A box has closed: the idle time starts again, unless a command holds the timer and it
+    // was stopped when the box opened (the command starts it again when it ends).
+    void boxClosed(bool timerRanBefore);
+    bool idleTimerRunning() const;
     // The user did something: the idle time starts again. A timer that a command stopped stays
     // stopped; the command restarts it when it ends.
     void userActivity();
@@ -88,6 +96,8 @@ private:
     // The idle lock runs with nobody to answer; the stop of that lock likewise.
     bool m_idleLock = false;
     bool m_unattended = false;
+    // The commands that have stopped the idle timer for their work.
+    int m_idleHolds = 0;
 };
 
 #endif // LOCKCONTROLLER_H

@@ -36,10 +36,11 @@ SearchController::SearchController(MainWindow *window)
 void SearchController::textChanged(const QString &text)
 {
     MainWindow &w = *m_window;
-    // Stopped before the wait box, so the idle lock cannot fall in the build. The lock empties
-    // the field after it closed the vaults: the timer stays off then.
-    w.stopIdleTimer();
+    // Held before the wait box, so the idle lock cannot fall in the build, not even after a box
+    // meanwhile. The lock empties the field after it closed the vaults: the timer stays off then.
+    w.holdIdleTimer();
     const auto restart = qScopeGuard([&w] {
+        w.releaseIdleTimer();
         if (w.vaultsOpen)
             w.startTimeOut();
     });
