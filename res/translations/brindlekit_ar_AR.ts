@@ -470,10 +470,6 @@ Please enter a new name</source>
         <translation>جارٍ فحص الملفات</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>يتعذر على التطبيق إضافة المزيد من الملفات لأن قرص الخزنة ممتلئ.</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية.</translation>
     </message>
@@ -596,6 +592,18 @@ Please enter a new name</source>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>لم يعد %1 موجودًا في خزنته، ولذلك لم تُخزَّن التغييرات المحفوظة في برنامجه. وعند التأمين أو الإنهاء، ستُسأل عما إذا كنت تريد إعادة الملف إلى الخزنة.</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>تتعذر إضافة جميع الملفات.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>تغيّر الملف %1 أثناء إضافته، ولذلك لم يُخزَّن. يُرجى إضافته مرة أخرى بعد أن يتوقف عن التغيّر.</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>يتعذر استخراج الملف.</translation>
     </message>
 </context>
 <context>
@@ -2734,6 +2742,10 @@ Please try again later.</source>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>تعذرت قراءة نتيجة التحديث الأخير. إصدار %1 على محرك الأقراص هذا هو %2.</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>محرك الأقراص ممتلئ</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2812,6 +2824,14 @@ Please try again later.</source>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>تعذرت قراءة حزمة التحديث للتحقق من توقيعها.</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>تعذر حفظ حزمة التحديث.</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>تعذر فك حزمة التحديث.</translation>
     </message>
 </context>
 <context>
@@ -2935,6 +2955,26 @@ Error: %2</source>
     <message>
         <source>File not found.</source>
         <translation>لم يتم العثور على الملف.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>تغيّر الملف أثناء إضافته.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>محرك الأقراص الذي يحتوي على %1 ممتلئ: المساحة الخالية %2.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>محرك الأقراص الذي يحتوي على %1 ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>محرك الأقراص الذي يحتوي على %1 ممتلئ: تتطلب هذه العملية مساحة خالية لا تقل عن %2 عليه، والمتوفر %3.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>محرك الأقراص الذي يحتوي على %1 ممتلئ: تتطلب هذه العملية مساحة خالية لا تقل عن %2 عليه.</translation>
     </message>
 </context>
 <context>

@@ -470,10 +470,6 @@ Geben Sie einen neuen Namen ein.</translation>
         <translation>Dateien werden untersucht</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>Die Anwendung kann keine weiteren Dateien hinzufügen, da der Datenträger des Tresors voll ist.</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>Der Dateiname %1 enthält Zeichen, die nicht auf allen Plattformen zulässig sind.</translation>
     </message>
@@ -596,6 +592,18 @@ Geben Sie einen neuen Namen ein.</translation>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 befindet sich nicht mehr in seinem Tresor, daher wurden die in seinem Programm gespeicherten Änderungen nicht übernommen. Beim Sperren oder Beenden werden Sie gefragt, ob die Datei zurückgelegt werden soll.</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>Es können nicht alle Dateien hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>Die Datei %1 wurde während des Hinzufügens geändert und daher nicht gespeichert. Fügen Sie sie erneut hinzu, sobald sie sich nicht mehr ändert.</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>Die Datei kann nicht extrahiert werden.</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2738,10 @@ Versuchen Sie es später erneut.</translation>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>Das Ergebnis des letzten Updates konnte nicht gelesen werden. %1 auf diesem Laufwerk hat die Version %2.</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>Das Laufwerk ist voll</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2808,6 +2820,14 @@ Versuchen Sie es später erneut.</translation>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>Das Updatepaket konnte zum Prüfen seiner Signatur nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>Das Updatepaket konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>Das Updatepaket konnte nicht entpackt werden.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2947,26 @@ Fehler: %2</translation>
     <message>
         <source>File not found.</source>
         <translation>Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>Die Datei wurde während des Hinzufügens geändert.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>Das Laufwerk von %1 ist voll: Es sind noch %2 frei.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>Das Laufwerk von %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>Das Laufwerk von %1 ist voll: Dafür sind dort mindestens %2 freier Speicherplatz erforderlich, frei sind %3.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>Das Laufwerk von %1 ist voll: Dafür sind dort mindestens %2 freier Speicherplatz erforderlich.</translation>
     </message>
 </context>
 <context>

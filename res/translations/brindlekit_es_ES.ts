@@ -470,10 +470,6 @@ Escriba un nombre nuevo</translation>
         <translation>Examinando los archivos</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>La aplicación no puede agregar más archivos porque el disco de la caja fuerte está lleno.</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>El nombre de archivo %1 contiene caracteres que no se admiten en todas las plataformas.</translation>
     </message>
@@ -596,6 +592,18 @@ Escriba un nombre nuevo</translation>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 ya no está en su caja fuerte, por lo que los cambios guardados en su programa no se almacenaron. Al bloquear o salir, se le preguntará si desea volver a colocar el archivo en ella.</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>No se pueden agregar todos los archivos.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>El archivo %1 cambió mientras se agregaba, por lo que no se almacenó. Vuelva a agregarlo cuando ya no cambie.</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>No se puede extraer el archivo.</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2738,10 @@ Inténtelo de nuevo más tarde.</translation>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>No se pudo leer el resultado de la última actualización. %1 en esta unidad es la versión %2.</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>la unidad está llena</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2808,6 +2820,14 @@ Inténtelo de nuevo más tarde.</translation>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>No se pudo leer el paquete de actualización para comprobar su firma.</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>No se pudo guardar el paquete de actualización.</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>No se pudo descomprimir el paquete de actualización.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2947,26 @@ Error: %2</translation>
     <message>
         <source>File not found.</source>
         <translation>No se encontró el archivo.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>El archivo cambió mientras se agregaba.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>La unidad de %1 está llena: hay %2 libres.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>La unidad de %1 está llena.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>La unidad de %1 está llena: se necesitan al menos %2 de espacio libre en ella y hay %3 libres.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>La unidad de %1 está llena: se necesitan al menos %2 de espacio libre en ella.</translation>
     </message>
 </context>
 <context>

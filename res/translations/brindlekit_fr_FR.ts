@@ -470,10 +470,6 @@ Veuillez entrer un nouveau nom</translation>
         <translation>Examen des fichiers</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>L&apos;application ne peut pas ajouter d&apos;autres fichiers, car le disque du coffre-fort est plein.</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes.</translation>
     </message>
@@ -596,6 +592,18 @@ Veuillez entrer un nouveau nom</translation>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 ne se trouve plus dans son coffre-fort&#xa0;; les modifications enregistrées dans son programme n&apos;ont donc pas été stockées. Lorsque vous verrouillerez ou quitterez, il vous sera demandé s&apos;il faut remettre le fichier en place.</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>Impossible d&apos;ajouter tous les fichiers.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>Le fichier %1 a été modifié pendant son ajout&#xa0;; il n&apos;a donc pas été stocké. Ajoutez-le de nouveau lorsqu&apos;il ne sera plus modifié.</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>Impossible d&apos;extraire le fichier.</translation>
     </message>
 </context>
 <context>
@@ -2292,7 +2300,7 @@ Fonction&#xa0;: %3, condition %4</translation>
     </message>
     <message>
         <source>This vault is synchronized with folders on a computer. The restore leaves out what the last synchronization recorded, so the next synchronization merges the vault and those folders: it deletes nothing, and files deleted since the backup come back.</source>
-        <translation>Ce coffre-fort est synchronisé avec des dossiers d&apos;un ordinateur. La restauration ne reprend pas ce qu&apos;a enregistré la dernière synchronisation ; la prochaine synchronisation fusionnera donc le coffre-fort et ces dossiers : elle ne supprimera rien, et les fichiers supprimés depuis la sauvegarde réapparaîtront.</translation>
+        <translation>Ce coffre-fort est synchronisé avec des dossiers d&apos;un ordinateur. La restauration ne reprend pas ce qu&apos;a enregistré la dernière synchronisation&#xa0;; la prochaine synchronisation fusionnera donc le coffre-fort et ces dossiers&#xa0;: elle ne supprimera rien, et les fichiers supprimés depuis la sauvegarde réapparaîtront.</translation>
     </message>
     <message>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
@@ -2730,6 +2738,10 @@ Veuillez réessayer plus tard.</translation>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>Le résultat de la dernière mise à jour n&apos;a pas pu être lu. %1 sur ce lecteur est en version %2.</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>le lecteur est plein</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2808,6 +2820,14 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>Impossible de lire le paquet de mise à jour pour vérifier sa signature.</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer le paquet de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>Impossible de décompresser le paquet de mise à jour.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2947,26 @@ Erreur&#xa0;: %2</translation>
     <message>
         <source>File not found.</source>
         <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>Le fichier a été modifié pendant son ajout.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>Le lecteur de %1 est plein&#xa0;: il reste %2 d&apos;espace libre.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>Le lecteur de %1 est plein.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>Le lecteur de %1 est plein&#xa0;: cette opération nécessite au moins %2 d&apos;espace libre sur ce lecteur, et il en reste %3.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>Le lecteur de %1 est plein&#xa0;: cette opération nécessite au moins %2 d&apos;espace libre sur ce lecteur.</translation>
     </message>
 </context>
 <context>
@@ -3286,13 +3326,13 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>One item was removed from the vault because its data file was missing:</source>
-        <translation>Un élément a été retiré du coffre-fort, car son fichier de données était manquant :</translation>
+        <translation>Un élément a été retiré du coffre-fort, car son fichier de données était manquant&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n items were removed from the vault because their data files were missing:</source>
         <translation>
-            <numerusform>%n élément a été retiré du coffre-fort, car son fichier de données était manquant :</numerusform>
-            <numerusform>%n éléments ont été retirés du coffre-fort, car leurs fichiers de données étaient manquants :</numerusform>
+            <numerusform>%n élément a été retiré du coffre-fort, car son fichier de données était manquant&#xa0;:</numerusform>
+            <numerusform>%n éléments ont été retirés du coffre-fort, car leurs fichiers de données étaient manquants&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3304,7 +3344,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Removed %1: its data file is missing</source>
-        <translation>Retrait de %1 : son fichier de données est manquant</translation>
+        <translation>Retrait de %1&#xa0;: son fichier de données est manquant</translation>
     </message>
 </context>
 <context>

@@ -470,10 +470,6 @@ Immettere un nuovo nome</translation>
         <translation>Analisi dei file in corso</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>L&apos;applicazione non può aggiungere altri file perché il disco della cassaforte è pieno.</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>Il nome file %1 contiene caratteri non consentiti su tutte le piattaforme.</translation>
     </message>
@@ -596,6 +592,18 @@ Immettere un nuovo nome</translation>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 non si trova più nella relativa cassaforte, pertanto le modifiche salvate nel relativo programma non sono state memorizzate. Al blocco o all&apos;uscita verrà chiesto se rimettere il file al suo posto.</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>Impossibile aggiungere tutti i file.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>Il file %1 è stato modificato durante l&apos;aggiunta, pertanto non è stato memorizzato. Aggiungerlo di nuovo quando non viene più modificato.</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>Impossibile estrarre il file.</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2738,10 @@ Riprovare più tardi.</translation>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>Impossibile leggere l&apos;esito dell&apos;ultimo aggiornamento. %1 su questa unità è la versione %2.</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>l&apos;unità è piena</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2808,6 +2820,14 @@ Riprovare più tardi.</translation>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>Impossibile leggere il pacchetto di aggiornamento per verificarne la firma.</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>Impossibile salvare il pacchetto di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>Impossibile decomprimere il pacchetto di aggiornamento.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2947,26 @@ Errore: %2</translation>
     <message>
         <source>File not found.</source>
         <translation>File non trovato.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>Il file è stato modificato durante l&apos;aggiunta.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>L&apos;unità di %1 è piena: sono disponibili %2.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>L&apos;unità di %1 è piena.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>L&apos;unità di %1 è piena: sono necessari almeno %2 di spazio libero su tale unità e ne sono disponibili %3.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>L&apos;unità di %1 è piena: sono necessari almeno %2 di spazio libero su tale unità.</translation>
     </message>
 </context>
 <context>

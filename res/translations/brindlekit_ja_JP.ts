@@ -470,10 +470,6 @@ Please enter a new name</source>
         <translation>ファイルを確認しています</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>保管庫のディスクがいっぱいのため、これ以上ファイルを追加できません。</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
@@ -596,6 +592,18 @@ Please enter a new name</source>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 は既に保管庫内にないため、プログラムで保存した変更は格納されませんでした。ロックまたは終了するときに、ファイルを保管庫に戻すかどうかを確認します。</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>すべてのファイルを追加することはできません。</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>ファイル %1 は追加中に変更されたため、格納されませんでした。変更されなくなってから、もう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>ファイルを取り出せません。</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2737,10 @@ Please try again later.</source>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>前回の更新の結果を読み取れませんでした。このドライブの %1 はバージョン %2 です。</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>ドライブがいっぱいです</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2807,6 +2819,14 @@ Please try again later.</source>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>署名を確認するために更新パッケージを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>更新パッケージを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>更新パッケージを展開できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +2945,26 @@ Error: %2</source>
     <message>
         <source>File not found.</source>
         <translation>ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>ファイルが追加中に変更されました。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>%1 のドライブがいっぱいです: 空き領域は %2 です。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>%1 のドライブがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>%1 のドライブがいっぱいです: この操作には、そのドライブに %2 以上の空き領域が必要ですが、空き領域は %3 です。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>%1 のドライブがいっぱいです: この操作には、そのドライブに %2 以上の空き領域が必要です。</translation>
     </message>
 </context>
 <context>

@@ -470,10 +470,6 @@ Please enter a new name</source>
         <translation>파일을 확인하는 중</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>보관함의 디스크가 가득 차서 파일을 더 추가할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>%1 파일 이름에 일부 플랫폼에서 허용되지 않는 문자가 포함되어 있습니다.</translation>
     </message>
@@ -596,6 +592,18 @@ Please enter a new name</source>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1이(가) 더 이상 보관함에 없으므로 해당 프로그램에서 저장한 변경 내용이 저장되지 않았습니다. 잠그거나 끝낼 때 파일을 보관함에 다시 넣을지 묻습니다.</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>모든 파일을 추가할 수는 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>%1 파일이 추가되는 동안 변경되어 저장되지 않았습니다. 파일이 더 이상 변경되지 않을 때 다시 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>파일을 꺼낼 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2737,10 @@ Please try again later.</source>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>마지막 업데이트의 결과를 읽지 못했습니다. 이 드라이브의 %1 버전은 %2입니다.</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>드라이브가 가득 찼습니다</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2807,6 +2819,14 @@ Please try again later.</source>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>서명을 확인하기 위해 업데이트 패키지를 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>업데이트 패키지를 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>업데이트 패키지의 압축을 풀지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +2945,26 @@ Error: %2</source>
     <message>
         <source>File not found.</source>
         <translation>파일을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>파일이 추가되는 동안 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>%1 위치의 드라이브가 가득 찼습니다: 사용 가능한 공간은 %2입니다.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>%1 위치의 드라이브가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>%1 위치의 드라이브가 가득 찼습니다: 이 작업에는 해당 드라이브에 %2 이상의 사용 가능한 공간이 필요하며, 현재 사용 가능한 공간은 %3입니다.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>%1 위치의 드라이브가 가득 찼습니다: 이 작업에는 해당 드라이브에 %2 이상의 사용 가능한 공간이 필요합니다.</translation>
     </message>
 </context>
 <context>

@@ -470,10 +470,6 @@ Voer een nieuwe naam in</translation>
         <translation>De bestanden bekijken</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>De toepassing kan geen bestanden meer toevoegen, omdat de schijf van de kluis vol is.</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
     </message>
@@ -596,6 +592,18 @@ Voer een nieuwe naam in</translation>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 staat niet meer in de kluis, dus de wijzigingen die in het bijbehorende programma zijn opgeslagen, zijn niet in de kluis opgeslagen. Wanneer u vergrendelt of afsluit, wordt u gevraagd of het bestand moet worden teruggeplaatst.</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>Niet alle bestanden kunnen worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>Het bestand %1 is gewijzigd terwijl het werd toegevoegd en is daarom niet opgeslagen. Voeg het opnieuw toe zodra het niet meer verandert.</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>Het bestand kan niet worden uitgepakt.</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2738,10 @@ Probeer het later opnieuw.</translation>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>Het resultaat van de laatste update kan niet worden gelezen. %1 op dit station is versie %2.</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>het station is vol</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2808,6 +2820,14 @@ Probeer het later opnieuw.</translation>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>Het updatepakket kan niet worden gelezen om de handtekening te controleren.</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>Het updatepakket kan niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>Het updatepakket kan niet worden uitgepakt.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2947,26 @@ Fout: %2</translation>
     <message>
         <source>File not found.</source>
         <translation>Bestand niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>Het bestand is gewijzigd terwijl het werd toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>Het station van %1 is vol: er is %2 vrij.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>Het station van %1 is vol.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>Het station van %1 is vol: hiervoor is daar minstens %2 vrije ruimte nodig en er is %3 vrij.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>Het station van %1 is vol: hiervoor is daar minstens %2 vrije ruimte nodig.</translation>
     </message>
 </context>
 <context>

@@ -470,10 +470,6 @@ Introduza um novo nome</translation>
         <translation>A analisar os ficheiros</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>A aplicação não pode adicionar mais ficheiros porque o disco do cofre está cheio.</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>O nome de ficheiro %1 contém carateres que não são permitidos em todas as plataformas.</translation>
     </message>
@@ -596,6 +592,18 @@ Introduza um novo nome</translation>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 já não está no respetivo cofre, pelo que as alterações guardadas no respetivo programa não foram armazenadas. Ao bloquear ou sair, ser-lhe-á perguntado se pretende repor o ficheiro.</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>Não é possível adicionar todos os ficheiros.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>O ficheiro %1 foi alterado enquanto estava a ser adicionado, pelo que não foi armazenado. Adicione-o novamente quando já não estiver a ser alterado.</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>Não é possível extrair o ficheiro.</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2738,10 @@ Tente novamente mais tarde.</translation>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>Não foi possível ler o resultado da última atualização. O %1 nesta unidade é a versão %2.</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>a unidade está cheia</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2808,6 +2820,14 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>Não foi possível ler o pacote de atualização para verificar a respetiva assinatura.</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>Não foi possível guardar o pacote de atualização.</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>Não foi possível descompactar o pacote de atualização.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2947,26 @@ Erro: %2</translation>
     <message>
         <source>File not found.</source>
         <translation>Ficheiro não encontrado.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>O ficheiro foi alterado enquanto estava a ser adicionado.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>A unidade de %1 está cheia: estão livres %2.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>A unidade de %1 está cheia.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>A unidade de %1 está cheia: são necessários, pelo menos, %2 de espaço livre nessa unidade e estão livres %3.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>A unidade de %1 está cheia: são necessários, pelo menos, %2 de espaço livre nessa unidade.</translation>
     </message>
 </context>
 <context>

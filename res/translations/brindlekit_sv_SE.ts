@@ -470,10 +470,6 @@ Ange ett nytt namn</translation>
         <translation>Granskar filerna</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>Programmet kan inte lägga till fler filer eftersom valvets disk är full.</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>Filnamnet %1 innehåller tecken som inte är tillåtna på alla plattformar.</translation>
     </message>
@@ -596,6 +592,18 @@ Ange ett nytt namn</translation>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 finns inte längre i sitt valv, så ändringarna som sparades i programmet sparades inte i valvet. När du låser eller avslutar får du frågan om filen ska läggas tillbaka.</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>Det går inte att lägga till alla filer.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>Filen %1 ändrades medan den lades till, så den sparades inte. Lägg till den igen när den inte längre ändras.</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>Det går inte att extrahera filen.</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2738,10 @@ Försök igen senare.</translation>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>Det gick inte att läsa resultatet av den senaste uppdateringen. %1 på den här enheten är version %2.</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>enheten är full</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2808,6 +2820,14 @@ Försök igen senare.</translation>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>Det gick inte att läsa uppdateringspaketet för att kontrollera dess signatur.</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>Det gick inte att spara uppdateringspaketet.</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>Det gick inte att packa upp uppdateringspaketet.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2947,26 @@ Fel: %2</translation>
     <message>
         <source>File not found.</source>
         <translation>Filen hittades inte.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>Filen ändrades medan den lades till.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>Enheten där %1 finns är full: %2 är ledigt.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>Enheten där %1 finns är full.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>Enheten där %1 finns är full: det behövs minst %2 ledigt utrymme där, och %3 är ledigt.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>Enheten där %1 finns är full: det behövs minst %2 ledigt utrymme där.</translation>
     </message>
 </context>
 <context>

@@ -470,10 +470,6 @@ Lütfen yeni bir ad girin</translation>
         <translation>Dosyalar inceleniyor</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>Kasanın diski dolu olduğundan uygulama daha fazla dosya ekleyemiyor.</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>%1 dosya adı, her platformda izin verilmeyen karakterler içeriyor.</translation>
     </message>
@@ -596,6 +592,18 @@ Lütfen yeni bir ad girin</translation>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 artık kasasında değil, bu nedenle programında kaydedilen değişiklikler kasaya kaydedilmedi. Kilitlediğinizde veya çıktığınızda dosyanın eski yerine konup konmayacağı size sorulur.</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>Dosyaların tümü eklenemiyor.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>%1 dosyası eklenirken değişti, bu nedenle kaydedilmedi. Dosya artık değişmediğinde yeniden ekleyin.</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>Dosya ayıklanamıyor.</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2737,10 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>Son güncelleştirmenin sonucu okunamadı. Bu sürücüdeki %1 sürümü: %2.</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>sürücü dolu</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2807,6 +2819,14 @@ Lütfen daha sonra yeniden deneyin.</translation>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>Güncelleştirme paketi, imzasını denetlemek için okunamadı.</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>Güncelleştirme paketi kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>Güncelleştirme paketi açılamadı.</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +2945,26 @@ Hata: %2</translation>
     <message>
         <source>File not found.</source>
         <translation>Dosya bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>Dosya eklenirken değişti.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>%1 konumunun bulunduğu sürücü dolu: %2 boş alan var.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>%1 konumunun bulunduğu sürücü dolu.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>%1 konumunun bulunduğu sürücü dolu: bunun için orada en az %2 boş alan gerekiyor ve %3 boş alan var.</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>%1 konumunun bulunduğu sürücü dolu: bunun için orada en az %2 boş alan gerekiyor.</translation>
     </message>
 </context>
 <context>

@@ -470,10 +470,6 @@ Please enter a new name</source>
         <translation>正在查看文件</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>保管库所在磁盘已满，应用程序无法添加更多文件。</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>文件名 %1 包含并非所有平台都允许的字符。</translation>
     </message>
@@ -596,6 +592,18 @@ Please enter a new name</source>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 已不在其保管库中，因此在其程序中保存的更改未被存储。锁定或退出时，将询问您是否将该文件放回保管库。</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>无法添加全部文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>文件 %1 在添加过程中发生了更改，因此未被存储。请在该文件不再更改后重新添加。</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>无法提取该文件。</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2737,10 @@ Please try again later.</source>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>无法读取上次更新的结果。此驱动器上的 %1 版本为 %2。</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>驱动器已满</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2807,6 +2819,14 @@ Please try again later.</source>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>无法读取更新包以检查其签名。</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>无法保存更新包。</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>无法解压更新包。</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +2945,26 @@ Error: %2</source>
     <message>
         <source>File not found.</source>
         <translation>找不到文件。</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>文件在添加过程中发生了更改。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>%1 所在的驱动器已满：可用空间为 %2。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>%1 所在的驱动器已满。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>%1 所在的驱动器已满：此操作需要该驱动器上至少有 %2 的可用空间，当前可用空间为 %3。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>%1 所在的驱动器已满：此操作需要该驱动器上至少有 %2 的可用空间。</translation>
     </message>
 </context>
 <context>

@@ -470,10 +470,6 @@ Please enter a new name</source>
         <translation>正在檢視檔案</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>保存庫所在的磁碟已滿，應用程式無法新增更多檔案。</translation>
-    </message>
-    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>檔名 %1 包含並非所有平台都允許的字元。</translation>
     </message>
@@ -596,6 +592,18 @@ Please enter a new name</source>
     <message>
         <source>%1 is no longer in its vault, so the changes saved in its program were not stored. When you lock or quit, you are asked whether to put the file back.</source>
         <translation>%1 已不在其保存庫中，因此在其程式中儲存的變更未存入。鎖定或結束時，系統會詢問您是否要將該檔案放回保存庫。</translation>
+    </message>
+    <message>
+        <source>The files cannot all be added.</source>
+        <translation>無法新增所有檔案。</translation>
+    </message>
+    <message>
+        <source>The file %1 changed while it was being added, so it was not stored. Add it again once it no longer changes.</source>
+        <translation>檔案 %1 在新增期間發生變更，因此未存入。請在該檔案不再變更後重新新增。</translation>
+    </message>
+    <message>
+        <source>The file cannot be extracted.</source>
+        <translation>無法擷取該檔案。</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2737,10 @@ Please try again later.</source>
         <source>What came of the last update could not be read. %1 on this drive is version %2.</source>
         <translation>無法讀取上次更新的結果。此磁碟機上的 %1 版本為 %2。</translation>
     </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>磁碟機已滿</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2807,6 +2819,14 @@ Please try again later.</source>
     <message>
         <source>The update package could not be read to check its signature.</source>
         <translation>無法讀取更新套件以檢查其簽章。</translation>
+    </message>
+    <message>
+        <source>The update package could not be saved.</source>
+        <translation>無法儲存更新套件。</translation>
+    </message>
+    <message>
+        <source>The update package could not be unpacked.</source>
+        <translation>無法解壓縮更新套件。</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +2945,26 @@ Error: %2</source>
     <message>
         <source>File not found.</source>
         <translation>找不到檔案。</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being added.</source>
+        <translation>檔案在新增期間發生變更。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: %2 are free.</source>
+        <translation>%1 所在的磁碟機已滿：可用空間為 %2。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full.</source>
+        <translation>%1 所在的磁碟機已滿。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.</source>
+        <translation>%1 所在的磁碟機已滿：此作業需要該磁碟機上至少有 %2 的可用空間，目前可用空間為 %3。</translation>
+    </message>
+    <message>
+        <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
+        <translation>%1 所在的磁碟機已滿：此作業需要該磁碟機上至少有 %2 的可用空間。</translation>
     </message>
 </context>
 <context>
