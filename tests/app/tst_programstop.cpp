@@ -153,16 +153,9 @@ private slots:
 
         QTemporaryDir drive;
         const QString program = drive.filePath("lockora");
-        QVERIFY(QFile::copy(LOCKORA_HELDCHECK_PROGRAM, program));
-        QVERIFY(QDir(drive.path()).mkpath("Lockora Settings"));
-        {
-            VEKSettings settings;
-            settings.setFileName(drive.filePath("Lockora Settings/config.dat"));
-            settings.setValue("MinuteOfTimeOut", 10);
-            settings.setValue("doNotShowHowTo", true);
-            settings.setValue("CheckUpdate", 0); // at the next start
-            QCOMPARE(settings.write(), 0);
-        }
+        // The check is due at the next start.
+        QVERIFY(placeProgram(LOCKORA_HELDCHECK_PROGRAM, drive.path(),
+                             {{"MinuteOfTimeOut", 10}, {"doNotShowHowTo", true}, {"CheckUpdate", 0}}));
         if (updated) {
             UpdateOutcome outcome;
             outcome.state = UpdateOutcome::Installed;

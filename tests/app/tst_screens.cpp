@@ -593,8 +593,12 @@ private slots:
              replace},
             {"box_add_missing", QMessageBox::Information,
              T("VEKFile", "File %1 does not exist").arg("/media/anna/STICK/Documents/notes.txt"), retry},
-            {"box_add_disk_full", QMessageBox::Information,
-             T("FilesController", "The application can not add more files because the vault's disk is full."), {ok}},
+            {"box_add_disk_full", QMessageBox::Warning,
+             T("FilesController", "The files cannot all be added.") + ' '
+                 + T("VEKException",
+                     "The drive of %1 is full: this needs at least %2 of free space there, and %3 are free.")
+                       .arg("/media/anna/STICK/Lockora Vault", "1.4 GB", "312 MB"),
+             {ok}},
             {"box_add_failed", QMessageBox::Warning,
              T("VEKException", "Cannot write data to disk.") + "\n/media/anna/STICK/Documents/Quarterly report final version.pdf",
              {ok}},

@@ -34,14 +34,7 @@ private slots:
         QTemporaryDir drive;
         QTemporaryDir working;
         const QString program = drive.filePath("lockora");
-        QVERIFY(QFile::copy(LOCKORA_PROGRAM, program));
-        QVERIFY(QDir(drive.path()).mkpath("Lockora Settings"));
-        {
-            VEKSettings settings;
-            settings.setFileName(drive.filePath("Lockora Settings/config.dat"));
-            settings.setValue("MinuteOfTimeOut", 10);
-            QCOMPARE(settings.write(), 0);
-        }
+        QVERIFY(BuiltProgram::placeProgram(LOCKORA_PROGRAM, drive.path(), {{"MinuteOfTimeOut", 10}}));
 
         QProcess lockora;
         QVERIFY(BuiltProgram::prepare(lockora, drive.path()));

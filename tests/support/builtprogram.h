@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QThread>
 #include <QtTest>
+#include <QVariantMap>
+
+#include "veksettings.h"
 
 #include <algorithm>
 #include <functional>
@@ -31,6 +34,20 @@ inline bool prepare(QProcess &process, const QString &driveFolder)
     process.setProcessChannelMode(QProcess::MergedChannels);
     return QDir().mkpath(runtime)
         && QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The built program copied into a drive folder as "lockora", beside a settings file with these
+// values.
+inline bool placeProgram(const QString &built, const QString &driveFolder, const QVariantMap &values)
+{
+    if (!QFile::copy(built, driveFolder + QStringLiteral("/lockora"))
+        || !QDir(driveFolder).mkpath(QStringLiteral("Lockora Settings")))
+        return false;
+    VEKSettings settings;
+    settings.setFileName(driveFolder + QStringLiteral("/Lockora Settings/config.dat"));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    return settings.write() == 0;
 }
 
 // A program still running when the test ends is killed; what it said is shown when the test
