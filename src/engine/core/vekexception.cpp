@@ -53,8 +53,9 @@ int VEKException::writeFailure(const QFileDevice &file)
     // Qt reports ENOSPC as a ResourceError when a write wrote nothing; a short write it does not
     // explain, so the drive is asked while the file is open. A stored file keeps what it met.
     const auto *stored = qobject_cast<const VEKStoredFile *>(&file);
-    const bool full = stored ? stored->isFull()
-                             : file.error() == QFileDevice::ResourceError || VEKStoredFile::noRoomLeft(file.handle());
+    // Its flush writes past writeData, so a short write there is asked of the drive too.
+    const bool full = (stored ? stored->isFull() : file.error() == QFileDevice::ResourceError)
+                      || (file.isOpen() && VEKStoredFile::noRoomLeft(file.handle()));
     return full ? DiskFull : WriteError;
 }
 

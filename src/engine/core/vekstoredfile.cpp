@@ -158,8 +158,9 @@ bool syncDescriptor(int fd)
     return fsyncStep(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
-// The temporaries that a writer of this process holds, by folder (device and inode) and name:
-// what a kill left is told from what running work still writes.
+// The temporaries that a writer of this process holds, by device and name: what a kill left is
+// told from what running work still writes. Not by the folder's inode: FAT and exFAT number a
+// folder anew once it falls out of the cache. The names carry random digits of their own.
 QMutex ownedMutex;
 QSet<QByteArray> ownedTemporaries;
 
@@ -169,7 +170,7 @@ bool temporaryKey(int folder, const QByteArray &name, QByteArray &key)
     struct stat info = {};
     if (::fstat(folder, &info) != 0)
         return false;
-    key = QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino)) + '/' + name;
+    key = QByteArray::number(quint64(info.st_dev)) + '/' + name;
     return true;
 }
 

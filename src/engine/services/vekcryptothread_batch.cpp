@@ -181,6 +181,13 @@ qint64 readAt(int fd, char *data, qint64 count, qint64 offset)
     return done;
 }
 
+// A wait for the disk reports the write errors a flush would, a full drive among them.
+int writeBehindFailure(int error)
+{
+    VEKLOG(VEKLogger::Error) << "error writing file:" << std::strerror(error);
+    return error == ENOSPC || error == EDQUOT ? VEKException::DiskFull : VEKException::WriteError;
+}
+
 int writeBehind(QFileDevice &target, qint64 &hinted, qint64 &dropped)
 {
     // A large file would otherwise fill the page cache with pages the program never reads
@@ -201,8 +208,7 @@ int writeBehind(QFileDevice &target, qint64 &hinted, qint64 &dropped)
             hinted = dropped = LLONG_MAX / 2;
             return VEKException::NoError;
         }
-        VEKLOG(VEKLogger::Error) << "error writing file:" << std::strerror(errno);
-        return VEKException::WriteError;
+        return writeBehindFailure(errno);
     }
     hinted = upTo;
     const qint64 behind = hinted - WriteBehind;
@@ -211,8 +217,7 @@ int writeBehind(QFileDevice &target, qint64 &hinted, qint64 &dropped)
     if (::sync_file_range(fd, dropped, behind - dropped,
                           SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
         != 0) {
-        VEKLOG(VEKLogger::Error) << "error writing file:" << std::strerror(errno);
-        return VEKException::WriteError;
+        return writeBehindFailure(errno);
     }
     ::posix_fadvise(fd, dropped, behind - dropped, POSIX_FADV_DONTNEED);
     dropped = behind;
@@ -528,9 +533,12 @@ void readPieces(const std::shared_ptr<Ring> &ring, int reader)
         if (ring->dropSource && length > 0)
             ::posix_fadvise(ring->fd, offset, length, POSIX_FADV_DONTNEED);
         lock.relock();
-        // The move ended during the read: its key copies may be gone.
-        if (ring->stopReading)
+        // The move ended during the read: its key copies may be gone, and nobody wipes this
+        // piece but its reader.
+        if (ring->stopReading) {
+            VEKKey::wipe(piece.bytes);
             return;
+        }
         ++ring->ciphering;
         lock.unlock();
         int error = 0;
