@@ -42,15 +42,10 @@ class TestProgramStop : public QObject
 private slots:
     void init() { m_output.clear(); }
 
-    // The program gets a mount table of its own, so the tests can change its mounts.
-    void initTestCase()
-    {
-        if (QProcess::execute("unshare", {"--mount", "--propagation", "private", "true"}) != 0)
-            QSKIP("needs a mount namespace of its own (root): unshare --mount failed");
-    }
-
     void terminationDuringAddEndsTheProgram()
     {
+        if (!ownMountTable())
+            QSKIP("needs a mount namespace of its own (root): unshare --mount failed");
         QTemporaryDir drive;
         const QString program = drive.filePath("lockora");
         PasswordDrive vaults;
@@ -201,6 +196,8 @@ private slots:
     // with one notice.
     void ownMountUnmountedEndsTheProgram()
     {
+        if (!ownMountTable())
+            QSKIP("needs a mount namespace of its own (root): unshare --mount failed");
         QTemporaryDir work;
         const QString drive = work.filePath("drive");
         PasswordDrive vaults;
@@ -248,6 +245,12 @@ private slots:
     }
 
 private:
+    // The program gets a mount table of its own, so the tests can change its mounts.
+    static bool ownMountTable()
+    {
+        return QProcess::execute("unshare", {"--mount", "--propagation", "private", "true"}) == 0;
+    }
+
     // The built program and a drive set up with the password "pw" in that folder.
     static bool makeDrive(const QString &folder, PasswordDrive &vaults)
     {

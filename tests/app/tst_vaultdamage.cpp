@@ -149,7 +149,7 @@ void TestVaultDamage::missingDataFileIsNamed()
         if (!box || !box->isVisible())
             return;
         answer.stop();
-        if (auto *list = box->parentWidget()->findChild<QPlainTextEdit *>())
+        if (auto *list = box->parentWidget() ? box->parentWidget()->findChild<QPlainTextEdit *>() : nullptr)
             listed = list->toPlainText();
         box->button(QMessageBox::Ok)->click();
     });

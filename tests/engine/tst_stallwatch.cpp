@@ -72,7 +72,8 @@ void TestStallWatch::threadWork_data()
     QTest::addColumn<bool>("hangs");
     QTest::addColumn<QString>("why");
     QTest::addColumn<QString>("where"); // in the stacks printed on the hang
-    QTest::newRow("blocked on a lock") << QStringLiteral("blocked") << true << QStringLiteral("stood still")
+    // "stood still", or "hardly moved" when a loaded machine first saw the thread still starting.
+    QTest::newRow("blocked on a lock") << QStringLiteral("blocked") << true << QStringLiteral("for 1 s")
                                        << QStringLiteral("QSemaphore::acquire");
     QTest::newRow("deadlocked beside a thread using a little CPU")
         << QStringLiteral("deadlocked") << true << QStringLiteral("for 1 s") << QStringLiteral("QSemaphore::tryAcquire");

@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -213,12 +214,19 @@ private:
         m_why = why;
         m_stacks = describe(m_work.pid());
         qWarning("the work hangs: %s\n%s", qPrintable(m_why), qPrintable(m_stacks));
+        if (!m_gdb.isEmpty()) {
+            // Apart, after what the kernel told: gdb may hang beside a thread in the disk.
+            const QString backtraces = StallWatch::backtraces(m_gdb, m_work.pid());
+            qWarning("%s", qPrintable(backtraces));
+            m_stacks += backtraces;
+        }
         return true;
     }
 
     // Each thread's name, state, kernel wait and stacks.
-    QString describe(qint64 pid) const
+    QString describe(qint64 pid)
     {
+        m_gdb.clear();
         if (pid <= 0)
             return QString();
         QString text;
@@ -239,7 +247,8 @@ private:
         // it without end.
         if (inKernelSleep)
             return text + QStringLiteral("(no backtraces: a thread is in uninterruptible sleep)\n");
-        return text + backtraces(gdb, pid);
+        m_gdb = gdb;
+        return text;
     }
 
     static QString backtraces(const QString &gdb, qint64 pid)
@@ -253,10 +262,15 @@ private:
         QProcess debugger;
         debugger.setStandardOutputFile(output.fileName());
         debugger.setStandardErrorFile(QProcess::nullDevice());
-        debugger.start(gdb, { QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(pid),
-                              QStringLiteral("-ex"), QStringLiteral("set pagination off"), QStringLiteral("-ex"),
-                              QStringLiteral("thread apply all bt") });
-        if (!debugger.waitForFinished(GdbMs)) {
+        // Our own threads stop while gdb looks at them, the one that waits for it too: an outside
+        // bound ends it.
+        debugger.start(QStringLiteral("timeout"),
+                       { QStringLiteral("-s"), QStringLiteral("KILL"), QString::number(GdbMs / 1000), gdb,
+                         QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(pid),
+                         QStringLiteral("-ex"), QStringLiteral("set pagination off"), QStringLiteral("-ex"),
+                         QStringLiteral("thread apply all bt") });
+        if (!debugger.waitForFinished(GdbMs + 10000) || debugger.exitCode() == 124
+            || debugger.exitCode() == 128 + SIGKILL) {
             debugger.kill();
             debugger.waitForFinished();
             return QStringLiteral("(gdb did not finish its backtraces)\n");
@@ -310,6 +324,7 @@ private:
     qint64 m_ticksAtSign = 0;
     QString m_why;
     QString m_stacks;
+    QString m_gdb; // for the backtraces of a hang, when they can be had
 
     static QElapsedTimer startedClock()
     {
