@@ -2310,6 +2310,10 @@ Function: %3 condition %4</source>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>انتهت استعادة الخزنة %1 بعد انقضاء مدة انتظارها، ولا تزال الخزنة مفتوحة، ولم يتم التراجع عنها. يوجد المحتوى السابق للخزنة في %2.</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>تبقى الخزنة كما استُعيدت في الوقت الحالي. تتم تسوية الاستعادة في المرة التالية التي يُلغى فيها تأمين الخزائن.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

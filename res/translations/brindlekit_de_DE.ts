@@ -2306,6 +2306,10 @@ Funktion: %3, Bedingung %4</translation>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>Die Wiederherstellung des Tresors %1 wurde erst nach ihrer Wartezeit beendet, während der Tresor noch geöffnet ist, und wurde nicht rückgängig gemacht. Der frühere Inhalt des Tresors befindet sich in %2.</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>Der Tresor bleibt vorerst so, wie er wiederhergestellt wurde. Die Wiederherstellung wird beim nächsten Entsperren der Tresore abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

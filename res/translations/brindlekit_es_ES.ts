@@ -2306,6 +2306,10 @@ Función: %3, condición %4</translation>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>La restauración de la caja fuerte %1 terminó después de su tiempo de espera, con la caja fuerte todavía abierta, y no se ha deshecho. El contenido anterior de la caja fuerte está en %2.</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>Por ahora, la caja fuerte se queda tal como se restauró. La restauración se resolverá la próxima vez que se desbloqueen las cajas fuertes.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2306,6 +2306,10 @@ Fonction&#xa0;: %3, condition %4</translation>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>La restauration du coffre-fort %1 s&apos;est terminée après son délai d&apos;attente, alors que le coffre-fort est toujours ouvert, et n&apos;a pas été annulée. Le contenu précédent du coffre-fort se trouve dans %2.</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>Pour l&apos;instant, le coffre-fort reste tel qu&apos;il a été restauré. La restauration sera réglée au prochain déverrouillage des coffres-forts.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

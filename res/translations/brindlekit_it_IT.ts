@@ -2306,6 +2306,10 @@ Funzione: %3, condizione %4</translation>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>Il ripristino della cassaforte %1 è terminato dopo il tempo di attesa, con la cassaforte ancora aperta, e non è stato annullato. Il contenuto precedente della cassaforte si trova in %2.</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>Per ora la cassaforte rimane come è stata ripristinata. Il ripristino verrà completato al prossimo sblocco delle casseforti.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2305,6 +2305,10 @@ Function: %3 condition %4</source>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>保管庫 %1 の復元は待機時間の後に終了しました。保管庫は開いたままで、復元は元に戻されていません。保管庫の以前の内容は %2 にあります。</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>保管庫は当面、復元されたままになります。復元は、次に保管庫のロックを解除したときに確定されます。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2305,6 +2305,10 @@ Function: %3 condition %4</source>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>%1 보관함의 복원이 대기 시간이 지난 후에 끝났습니다. 보관함은 아직 열려 있으며 복원은 취소되지 않았습니다. 보관함의 이전 내용은 %2에 있습니다.</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>보관함은 당분간 복원된 상태로 유지됩니다. 복원은 다음에 보관함 잠금을 해제할 때 정리됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

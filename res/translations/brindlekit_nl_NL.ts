@@ -2306,6 +2306,10 @@ Functie: %3 voorwaarde %4</translation>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>Het terugzetten van de kluis %1 is na de wachttijd beëindigd terwijl de kluis nog geopend is, en is niet ongedaan gemaakt. De eerdere inhoud van de kluis staat in %2.</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>De kluis blijft voorlopig zoals hij is teruggezet. De terugzetbewerking wordt afgerond wanneer de kluizen de volgende keer worden ontgrendeld.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2306,6 +2306,10 @@ Função: %3, condição %4</translation>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>O restauro do cofre %1 terminou depois do tempo de espera, com o cofre ainda aberto, e não foi anulado. O conteúdo anterior do cofre encontra-se em %2.</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>Por agora, o cofre fica tal como foi restaurado. O restauro será resolvido da próxima vez que os cofres forem desbloqueados.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2306,6 +2306,10 @@ Funktion: %3 villkor %4</translation>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>Återställningen av valvet %1 avslutades efter väntetiden medan valvet fortfarande är öppet och har inte ångrats. Valvets tidigare innehåll finns i %2.</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>Valvet förblir tills vidare som det återställdes. Återställningen slutförs nästa gång valven låses upp.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2305,6 +2305,10 @@ Dosya adı: %1 (%2)
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>%1 kasasının geri yüklemesi bekleme süresinden sonra, kasa hâlâ açıkken sona erdi ve geri alınmadı. Kasanın önceki içeriği %2 konumunda.</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>Kasa şimdilik geri yüklendiği haliyle kalıyor. Geri yükleme, kasaların kilidi bir sonraki açılışında sonuçlandırılacak.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2305,6 +2305,10 @@ Function: %3 condition %4</source>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>保管库 %1 的还原在等待时间过后才结束，保管库仍处于打开状态，此次还原未被撤消。保管库以前的内容位于 %2。</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>保管库暂时保持还原后的状态。下次解锁保管库时将完成此次还原。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

@@ -2305,6 +2305,10 @@ Function: %3 condition %4</source>
         <source>The restore of the vault %1 ended after its wait, with the vault still open, and was not undone. The vault&apos;s earlier content lies in %2.</source>
         <translation>保存庫 %1 的還原在等待時間過後才結束，保存庫仍為開啟狀態，此次還原未被復原。保存庫先前的內容位於 %2。</translation>
     </message>
+    <message>
+        <source>The vault stays as restored for now. The restore is settled the next time the vaults are unlocked.</source>
+        <translation>保存庫暫時保持還原後的狀態。下次解除鎖定保存庫時將完成此次還原。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>

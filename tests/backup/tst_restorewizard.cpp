@@ -117,6 +117,24 @@ struct StopDuringLoad
     }
 };
 
+// Right after the swap the restored vault's version file is moved aside, so that the wizard
+// cannot open the vault and puts it back; the test brings the file back when it likes.
+struct VersionFileAside
+{
+    QString file;
+
+    RestoreWizard::Runner around(RestoreWizard::Runner inner)
+    {
+        return [this, inner](const QString &step, RestoreWizard::Work work) {
+            const std::optional<int> result = inner(step, std::move(work));
+            if (step == QLatin1String("Putting the restored vault in place"))
+                QFile::rename(file, file + QStringLiteral(".aside"));
+            return result;
+        };
+    }
+    bool bringBack() { return QFile::rename(file + QStringLiteral(".aside"), file); }
+};
+
 // What a restore does when it finds work holding its vault folder, before it waits.
 std::function<void()> onFolderWait;
 void folderWait(const QString &)
@@ -785,16 +803,21 @@ void TestRestoreWizard::swapEndsAfterItsWait()
 void TestRestoreWizard::putBackEndsAfterItsWait_data()
 {
     QTest::addColumn<bool>("stopDuringLoad");
+    QTest::addColumn<bool>("openedMeanwhile");
     // The restored index opens with the key but is cut short: its load fails after the swap.
-    QTest::newRow("load fails") << false;
+    QTest::newRow("load fails") << false << false;
     // The restore is stopped while the restored vault loads; the user saves into it meanwhile.
-    QTest::newRow("stopped during the load") << true;
+    QTest::newRow("stopped during the load") << true << false;
+    // The restored vault cannot be opened for a while; the user opens the vault kept as restored
+    // and works in it before the put-back's end reaches the tree.
+    QTest::newRow("opened before the end reaches the tree") << false << true;
 }
 
 void TestRestoreWizard::putBackEndsAfterItsWait()
 {
     QFETCH(bool, stopDuringLoad);
-    if (!stopDuringLoad)
+    QFETCH(bool, openedMeanwhile);
+    if (!stopDuringLoad && !openedMeanwhile)
         cutBackupIndexShort();
     if (QTest::currentTestFailed())
         return;
@@ -805,7 +828,10 @@ void TestRestoreWizard::putBackEndsAfterItsWait()
     late.what = QStringLiteral("Putting the vault back");
     openWizard();
     StopDuringLoad stopper(m_wizard);
-    m_wizard->setRunner(stopDuringLoad ? stopper.around(late.runner()) : late.runner());
+    VersionFileAside aside{ vaultFolder() + QStringLiteral("/version.dat") };
+    m_wizard->setRunner(stopDuringLoad    ? stopper.around(late.runner())
+                        : openedMeanwhile ? aside.around(late.runner())
+                                          : late.runner());
     chooseVault(1);
     chooseBackup(0);
     if (!stopDuringLoad)
@@ -814,12 +840,16 @@ void TestRestoreWizard::putBackEndsAfterItsWait()
     QCOMPARE(stopper.stopped, stopDuringLoad);
     QStringList told = askedTexts();
     QCOMPARE(told.size(), stopDuringLoad ? 0 : 1);
+    // Given up on during the unload, nothing is put back: the user is told the vault stays.
     if (!stopDuringLoad)
-        QVERIFY2(!told.first().contains(QStringLiteral("as it was before")), qPrintable(told.first()));
+        QVERIFY2(!told.first().contains(QStringLiteral("as it was before"))
+                     && !told.first().contains(QStringLiteral("is being put back"))
+                     && told.first().contains(QStringLiteral("stays as restored")),
+                 qPrintable(told.first()));
     // Never two vault objects on one folder: the restored one stays until the put-back has ended.
     QCOMPARE(vaultsOnTheFolder().size(), 1);
     QCOMPARE(VEKFileSystem::getInstance()->getItemCount(), 1);
-    VEKVault *restored = vaultsOnTheFolder().first();
+    const QPointer<VEKVault> restored = vaultsOnTheFolder().first();
     if (stopDuringLoad) {
         QVERIFY(restored->isLoaded());
         QVERIFY(addVaultFile(restored, QStringLiteral("meanwhile.txt"), "work in the restored vault"));
@@ -829,6 +859,15 @@ void TestRestoreWizard::putBackEndsAfterItsWait()
     // It moves nothing under the vault it could not take out of the tree, and says so.
     QVERIFY(late.pending);
     late.pending();
+    if (openedMeanwhile) {
+        // The work has ended; its end has not reached the tree yet. The user opens the kept
+        // vault and adds a file, not saved yet.
+        QVERIFY(aside.bringBack());
+        QVERIFY(!restored->isLoaded());
+        QCOMPARE(restored->readVaultVersion(), 0);
+        QCOMPARE(restored->load(), 0);
+        QVERIFY(addVaultFile(restored, QStringLiteral("meanwhile.txt"), "work in the restored vault"));
+    }
     VEKMessageBox::pushAnswer(QMessageBox::Ok);
     QTRY_COMPARE(VEKMessageBox::pendingAnswers(), 0);
     told = askedTexts();
@@ -838,12 +877,19 @@ void TestRestoreWizard::putBackEndsAfterItsWait()
                  && told.first().contains(QDir::toNativeSeparators(left)),
              qPrintable(told.first()));
     QCOMPARE(folderBytes(left), before);
-    // No vault object on the folder until the next unlock, which settles the swap; the entry
-    // is back in the drive's list.
-    QCOMPARE(vaultsOnTheFolder().size(), 0);
+    // The kept vault stays in the tree, the one object on its folder, until the next unlock
+    // settles the swap; the entry is back in the drive's list.
+    QCOMPARE(vaultsOnTheFolder().size(), 1);
+    QVERIFY(restored && vaultsOnTheFolder().first() == restored);
     QVERIFY(VEKFileSystem::getInstance()->getVaultList() == listBefore);
+    if (openedMeanwhile) {
+        // What the user did in it is still there and is saved.
+        QVERIFY(restored->isLoaded());
+        QCOMPARE(restored->save(), 0);
+        restored->unload();
+    }
     const int settled = VaultRestore::settleRestore(vaultFolder(), VaultRestore::VaultClosed);
-    if (stopDuringLoad) {
+    if (stopDuringLoad || openedMeanwhile) {
         // What the user saved into the restored vault is kept; the earlier content beside it.
         QCOMPARE(settled, int(VaultRestore::Unresolved));
         QCOMPARE(vaultItems(vaultFolder(), m_key).value(QStringLiteral("meanwhile.txt")),

@@ -997,12 +997,15 @@ void RestoreWizard::rollback(const QString &message)
         const QPointer<VEKVault> lateRestored = restored;
         const Replaced lateReplaced = replaced;
         const QUuid id = vaultId;
-        const auto lateTree = [lateRestored, lateReplaced, id, lateInPlace]() {
+        const auto lateTree = [lateRestored, lateReplaced, id, lateInPlace, vaultHandoff]() {
             VEKFileSystem *root = VEKFileSystem::getInstance();
-            if (lateRestored && root->getChildren().contains(lateRestored.data()))
+            // A vault kept in the tree stays the one object on its folder: the user may have
+            // opened it and work in it. Only its entry goes back to the drive's list.
+            const bool kept = *vaultHandoff == Kept;
+            if (!kept && lateRestored && root->getChildren().contains(lateRestored.data()))
                 root->detachChild(lateRestored->getName());
             if (lateReplaced.present)
-                returnToTree(lateReplaced, id, *lateInPlace);
+                returnToTree(lateReplaced, id, !kept && *lateInPlace);
         };
         const std::optional<int> undone = runHandedOff(
             tr("Putting the vault back"),
@@ -1040,7 +1043,11 @@ void RestoreWizard::rollback(const QString &message)
             // did not answer. The old vault comes back only then, never beside the restored one.
             failureAsBefore = false;
             replaced.present = false;
-            failure += QLatin1Char('\n') + tr("The vault is being put back; you are told when that has ended.");
+            failure += QLatin1Char('\n')
+                       + (*vaultHandoff == Kept
+                              ? tr("The vault stays as restored for now. The restore is settled the next time the "
+                                   "vaults are unlocked.")
+                              : tr("The vault is being put back; you are told when that has ended."));
         } else if (swapped && *undone == Backup::Ok) {
             // The restored copy goes in the background.
             VaultRestore::settleRestoreLater(vaultFolder);
