@@ -34,6 +34,7 @@ private slots:
     void spoiltFolderIndexAfterUnlock();
     void missingDataFileIsNamed();
     void repairOutlivesItsWait();
+    void cancelledRepairSaysItStopped();
     void longListing_data();
     void longListing();
 };
@@ -50,6 +51,8 @@ bool addDataless(VaultWindow &fixture, const QString &name)
 }
 
 const QString repairing = QStringLiteral("Repairing the vault");
+const QString stopped = QStringLiteral("The repair of the vault “Home” stopped before its end; what it had done is "
+                                       "saved. Repair the vault again to finish it.");
 const QString cutOff = QStringLiteral("The repair of the vault “Home” has made no progress for some time; its drive may "
                                       "not be answering. It was told to stop and ends once the drive answers; you will "
                                       "be told how it ended.");
@@ -238,6 +241,59 @@ void TestVaultDamage::repairOutlivesItsWait()
     QVERIFY(repairOffered());
 }
 
+// Cancel in the repair's progress dialog while the repair lists the data files: it stops there,
+// within its wait, and says it stopped before its end, not that it completed.
+void TestVaultDamage::cancelledRepairSaysItStopped()
+{
+    VaultWindow fixture;
+    QVERIFY(fixture.start());
+    QVERIFY(fixture.addOrphanToHome());
+    fixture.window->showContainer(fixture.home);
+
+    // The first folder's listing waits on the test: the disk is slow, but it answers.
+    VEKClock::freeze();
+    QSemaphore go;
+    std::atomic<bool> held{false};
+    VEKVaultRepair::setListingFault([&](const QString &) {
+        if (!held.exchange(true))
+            go.acquire();
+        return 0;
+    });
+    const auto noFault = qScopeGuard([&go] {
+        go.release(1000);
+        VEKVaultRepair::setListingFault({});
+    });
+    QWidget *dialog = nullptr;
+    bool clicked = false;
+    QTimer user;
+    user.setInterval(0);
+    connect(&user, &QTimer::timeout, [&] {
+        auto *progress = dialog->findChild<QWidget *>(QStringLiteral("repairProgress"));
+        auto *cancel = progress ? progress->findChild<QPushButton *>(QStringLiteral("btnCancel")) : nullptr;
+        if (!held || !GuiWait::waitingFor().contains(repairing) || !cancel || !cancel->isVisible()
+            || !cancel->isEnabled())
+            return;
+        user.stop();
+        clicked = true;
+        cancel->click();
+        go.release();
+    });
+    DialogDriver properties(QStringLiteral("VekVaultProperty"), [&](QWidget *w) {
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+        dialog = w;
+        user.start();
+        w->findChild<QPushButton *>(QStringLiteral("btnRepair"))->click();
+        user.stop();
+        static_cast<QDialog *>(w)->reject();
+    });
+    USER_TRIGGER(fixture.window->findChild<QAction *>("actionVaultProperty"));
+    QVERIFY(properties.wasRun());
+    QVERIFY(clicked);
+    QCOMPARE(askedTexts(), QStringList{stopped});
+    QVERIFY(fixture.window->commands().running().isEmpty());
+    QVERIFY(!fixture.home->childByName(QStringLiteral("lost.txt")));
+}
+
 void TestVaultDamage::longListing_data()
 {
     QTest::addColumn<bool>("stalls");
@@ -320,8 +376,7 @@ void TestVaultDamage::longListing()
     go.release(1000);
     QStringList asked;
     QTRY_VERIFY((asked += askedTexts()).size() == 1);
-    QCOMPARE(asked, QStringList{"The repair of the vault “Home” stopped before its end; what it had done is saved. "
-                                "Repair the vault again to finish it."});
+    QCOMPARE(asked, QStringList{stopped});
     QTRY_VERIFY(fixture.window->commands().running().isEmpty());
     QVERIFY(!fixture.home->childByName(QStringLiteral("lost.txt")));
 }
