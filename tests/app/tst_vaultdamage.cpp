@@ -50,6 +50,26 @@ bool addDataless(VaultWindow &fixture, const QString &name)
     return fixture.home->save() == 0 && QFile::remove(file->getFullPhysicalFileName());
 }
 
+// Each folder's listing of the repair waits on the test: the disk is slow, but it answers.
+struct SlowListing
+{
+    SlowListing()
+    {
+        VEKVaultRepair::setListingFault([this](const QString &) {
+            ++arrived;
+            go.acquire();
+            return 0;
+        });
+    }
+    ~SlowListing()
+    {
+        go.release(1000);
+        VEKVaultRepair::setListingFault({});
+    }
+    QSemaphore go;
+    std::atomic<int> arrived{0};
+};
+
 const QString repairing = QStringLiteral("Repairing the vault");
 const QString stopped = QStringLiteral("The repair of the vault “Home” stopped before its end; what it had done is "
                                        "saved. Repair the vault again to finish it.");
@@ -250,19 +270,8 @@ void TestVaultDamage::cancelledRepairSaysItStopped()
     QVERIFY(fixture.addOrphanToHome());
     fixture.window->showContainer(fixture.home);
 
-    // The first folder's listing waits on the test: the disk is slow, but it answers.
     VEKClock::freeze();
-    QSemaphore go;
-    std::atomic<bool> held{false};
-    VEKVaultRepair::setListingFault([&](const QString &) {
-        if (!held.exchange(true))
-            go.acquire();
-        return 0;
-    });
-    const auto noFault = qScopeGuard([&go] {
-        go.release(1000);
-        VEKVaultRepair::setListingFault({});
-    });
+    SlowListing disk;
     QWidget *dialog = nullptr;
     bool clicked = false;
     QTimer user;
@@ -270,13 +279,13 @@ void TestVaultDamage::cancelledRepairSaysItStopped()
     connect(&user, &QTimer::timeout, [&] {
         auto *progress = dialog->findChild<QWidget *>(QStringLiteral("repairProgress"));
         auto *cancel = progress ? progress->findChild<QPushButton *>(QStringLiteral("btnCancel")) : nullptr;
-        if (!held || !GuiWait::waitingFor().contains(repairing) || !cancel || !cancel->isVisible()
+        if (disk.arrived == 0 || !GuiWait::waitingFor().contains(repairing) || !cancel || !cancel->isVisible()
             || !cancel->isEnabled())
             return;
         user.stop();
         clicked = true;
         cancel->click();
-        go.release();
+        disk.go.release(1000);
     });
     DialogDriver properties(QStringLiteral("VekVaultProperty"), [&](QWidget *w) {
         VEKMessageBox::pushAnswer(QMessageBox::Ok);
@@ -312,19 +321,8 @@ void TestVaultDamage::longListing()
     QVERIFY(fixture.addOrphanToHome());
     fixture.window->showContainer(fixture.home);
 
-    // Each folder's listing waits on the test: the disk is slow, but it answers.
     VEKClock::freeze();
-    QSemaphore go;
-    std::atomic<int> arrived{0};
-    VEKVaultRepair::setListingFault([&](const QString &) {
-        ++arrived;
-        go.acquire();
-        return 0;
-    });
-    const auto noFault = qScopeGuard([&go] {
-        go.release(1000);
-        VEKVaultRepair::setListingFault({});
-    });
+    SlowListing listing;
     // The clock moves on by nearly the bound at each folder. The step is posted behind what the
     // listing reported before it stopped there, so the wait has heard that first.
     int seen = 0;
@@ -333,9 +331,9 @@ void TestVaultDamage::longListing()
     QTimer disk;
     disk.setInterval(0);
     connect(&disk, &QTimer::timeout, [&] {
-        if (!GuiWait::waitingFor().contains(repairing) || arrived <= seen || ranOut)
+        if (!GuiWait::waitingFor().contains(repairing) || listing.arrived <= seen || ranOut)
             return;
-        seen = arrived;
+        seen = listing.arrived;
         QMetaObject::invokeMethod(
             &disk,
             [&] {
@@ -346,7 +344,7 @@ void TestVaultDamage::longListing()
                 }
                 VEKClock::advance(GuiWait::DefaultBound - 1);
                 ++released;
-                go.release();
+                listing.go.release();
             },
             Qt::QueuedConnection);
     });
@@ -373,7 +371,7 @@ void TestVaultDamage::longListing()
     QVERIFY(fixture.window->commands().running().contains(repairing));
     // The disk answers: the listing hears the stop, nothing changed, and the user is told.
     VEKMessageBox::pushAnswer(MainWindow::okText());
-    go.release(1000);
+    listing.go.release(1000);
     QStringList asked;
     QTRY_VERIFY((asked += askedTexts()).size() == 1);
     QCOMPARE(asked, QStringList{stopped});
