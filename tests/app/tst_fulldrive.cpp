@@ -15,10 +15,12 @@
 #include "updateconfigdialog.h"
 #include "updateoutcome.h"
 #include "vaultwindow.h"
+#include "vekcryptothread.h"
 #include "vekfilesystem.h"
 #include "vekmessagebox.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestFullDrive : public QObject
@@ -34,8 +36,8 @@ private slots:
 
 private:
     // Each returns the text of the box that told the failure.
-    QString add(bool whileWriting);
-    QString extract();
+    QString add(const QString &work);
+    QString extract(bool besideKept);
     QString backup();
     QString update(qint64 room);
     QString install();
@@ -105,7 +107,13 @@ void TestFullDrive::fullDriveIsTold_data()
     QTest::newRow("add, found full before the file goes in") << QStringLiteral("add") << QStringLiteral("at least 1.50 MB");
     // Each small file takes a page of the drive, more than the add counts for it.
     QTest::newRow("add, full while the files go in") << QStringLiteral("add many") << QStringLiteral("at least");
+    // A file that failed before it needs no room.
+    QTest::newRow("add, after a file that changed") << QStringLiteral("add changed")
+                                                    << QStringLiteral("at least 1.50 MB");
     QTest::newRow("extract") << QStringLiteral("extract") << QStringLiteral("at least 1.50 MB");
+    // Nor does one the user chose not to replace.
+    QTest::newRow("extract, beside a file not replaced") << QStringLiteral("extract kept")
+                                                         << QStringLiteral("at least 1.50 MB");
     QTest::newRow("backup") << QStringLiteral("backup") << QStringLiteral("at least 1.5");
     QTest::newRow("update, download") << QStringLiteral("download") << QStringLiteral("at least");
     QTest::newRow("update, unpack") << QStringLiteral("unpack") << QString();
@@ -117,10 +125,10 @@ void TestFullDrive::fullDriveIsTold()
     QFETCH(QString, work);
     QFETCH(QString, needs);
     QString told;
-    if (work == QLatin1String("add") || work == QLatin1String("add many"))
-        told = add(work == QLatin1String("add many"));
-    else if (work == QLatin1String("extract"))
-        told = extract();
+    if (work.startsWith(QLatin1String("add")))
+        told = add(work);
+    else if (work.startsWith(QLatin1String("extract")))
+        told = extract(work == QLatin1String("extract kept"));
     else if (work == QLatin1String("backup"))
         told = backup();
     else if (work == QLatin1String("download"))
@@ -137,7 +145,7 @@ void TestFullDrive::fullDriveIsTold()
     QVERIFY2(told.contains(needs), qPrintable(boxes));
 }
 
-QString TestFullDrive::add(bool whileWriting)
+QString TestFullDrive::add(const QString &work)
 {
     VaultWindow fixture;
     if (!fixture.start() || !QDir().mkpath(fixture.local(QString())))
@@ -150,17 +158,30 @@ QString TestFullDrive::add(bool whileWriting)
         return QString();
     }
     QString source = fixture.local(QStringLiteral("big.bin"));
-    if (whileWriting) {
+    QStringList sources{source};
+    if (work == QLatin1String("add many")) {
         QMap<QString, QByteArray> files;
         for (int i = 0; i < 100; ++i)
             files.insert(QStringLiteral("note%1.txt").arg(i), QByteArray(100, 'n'));
-        source = fixture.local(QStringLiteral("notes"));
-        writeTree(source, files);
+        sources = QStringList{fixture.local(QStringLiteral("notes"))};
+        writeTree(sources.first(), files);
     } else {
         writeAll(source, randomBytes(3 << 19));
     }
+    const auto unhook = qScopeGuard([] { VEKCryptoThread::setBeforeSourceRead(nullptr); });
+    if (work == QLatin1String("add changed")) {
+        // It goes in first (descending order) and is saved again as it is read.
+        const QString changing = fixture.local(QStringLiteral("z.bin"));
+        writeAll(changing, randomBytes(64 * 1024));
+        sources << changing;
+        VEKCryptoThread::setBeforeSourceRead([changing](const QString &path, qint64) {
+            if (path == changing)
+                writeAll(changing, "saved again");
+        });
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    }
     VEKMessageBox::takeAsked();
-    if (fixture.window->encryptItems(QStringLiteral("Full"), {source}))
+    if (fixture.window->encryptItems(QStringLiteral("Full"), sources))
         QTest::qFail("the add succeeded", __FILE__, __LINE__);
     const QString told = lastAsked();
     // The window and the vault go before the drive does; the window's last save fails there.
@@ -179,7 +200,7 @@ bool TestFullDrive::startWithBigFile(VaultWindow &fixture, const QString &vault)
     return false;
 }
 
-QString TestFullDrive::extract()
+QString TestFullDrive::extract(bool besideKept)
 {
     VaultWindow fixture;
     if (!startWithBigFile(fixture, QStringLiteral("Home")))
@@ -187,10 +208,20 @@ QString TestFullDrive::extract()
     const QString out = fixture.drive.root() + QStringLiteral("/out");
     SmallDrive small(out, 256 * 1024);
     listMount(fixture.drive, out);
+    QList<VEKItem *> items{VEKFileSystem::getInstance()->findContainer(QStringLiteral("Home/big.bin"))};
+    if (besideKept) {
+        // A file of 1 MiB whose name the drive holds already; the user keeps the one there.
+        if (!writeAll(fixture.local(QStringLiteral("kept.bin")), randomBytes(1 << 20))
+            || !fixture.window->encryptItems(QStringLiteral("Home"), {fixture.local(QStringLiteral("kept.bin"))})
+            || !writeAll(out + QStringLiteral("/kept.bin"), "the one there")) {
+            QTest::qFail("no file to keep", __FILE__, __LINE__);
+            return QString();
+        }
+        items << VEKFileSystem::getInstance()->findContainer(QStringLiteral("Home/kept.bin"));
+        VEKMessageBox::pushAnswer(QStringLiteral("No"));
+    }
     VEKMessageBox::takeAsked();
-    if (!small.isMounted()
-        || fixture.window->decryptItems({VEKFileSystem::getInstance()->findContainer(QStringLiteral("Home/big.bin"))},
-                                        out))
+    if (!small.isMounted() || fixture.window->decryptItems(items, out))
         QTest::qFail("the extract succeeded", __FILE__, __LINE__);
     return lastAsked();
 }

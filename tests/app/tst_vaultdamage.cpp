@@ -34,6 +34,7 @@ private slots:
     void spoiltFolderIndexAfterUnlock();
     void missingDataFileIsNamed();
     void repairOutlivesItsWait();
+    void cancelledRepairSaysItStopped();
     void longListing_data();
     void longListing();
 };
@@ -49,7 +50,29 @@ bool addDataless(VaultWindow &fixture, const QString &name)
     return fixture.home->save() == 0 && QFile::remove(file->getFullPhysicalFileName());
 }
 
+// Each folder's listing of the repair waits on the test: the disk is slow, but it answers.
+struct SlowListing
+{
+    SlowListing()
+    {
+        VEKVaultRepair::setListingFault([this](const QString &) {
+            ++arrived;
+            go.acquire();
+            return 0;
+        });
+    }
+    ~SlowListing()
+    {
+        go.release(1000);
+        VEKVaultRepair::setListingFault({});
+    }
+    QSemaphore go;
+    std::atomic<int> arrived{0};
+};
+
 const QString repairing = QStringLiteral("Repairing the vault");
+const QString stopped = QStringLiteral("The repair of the vault “Home” stopped before its end; what it had done is "
+                                       "saved. Repair the vault again to finish it.");
 const QString cutOff = QStringLiteral("The repair of the vault “Home” has made no progress for some time; its drive may "
                                       "not be answering. It was told to stop and ends once the drive answers; you will "
                                       "be told how it ended.");
@@ -238,6 +261,48 @@ void TestVaultDamage::repairOutlivesItsWait()
     QVERIFY(repairOffered());
 }
 
+// Cancel in the repair's progress dialog while the repair lists the data files: it stops there,
+// within its wait, and says it stopped before its end, not that it completed.
+void TestVaultDamage::cancelledRepairSaysItStopped()
+{
+    VaultWindow fixture;
+    QVERIFY(fixture.start());
+    QVERIFY(fixture.addOrphanToHome());
+    fixture.window->showContainer(fixture.home);
+
+    VEKClock::freeze();
+    SlowListing disk;
+    QWidget *dialog = nullptr;
+    bool clicked = false;
+    QTimer user;
+    user.setInterval(0);
+    connect(&user, &QTimer::timeout, [&] {
+        auto *progress = dialog->findChild<QWidget *>(QStringLiteral("repairProgress"));
+        auto *cancel = progress ? progress->findChild<QPushButton *>(QStringLiteral("btnCancel")) : nullptr;
+        if (disk.arrived == 0 || !GuiWait::waitingFor().contains(repairing) || !cancel || !cancel->isVisible()
+            || !cancel->isEnabled())
+            return;
+        user.stop();
+        clicked = true;
+        cancel->click();
+        disk.go.release(1000);
+    });
+    DialogDriver properties(QStringLiteral("VekVaultProperty"), [&](QWidget *w) {
+        VEKMessageBox::pushAnswer(QMessageBox::Ok);
+        dialog = w;
+        user.start();
+        w->findChild<QPushButton *>(QStringLiteral("btnRepair"))->click();
+        user.stop();
+        static_cast<QDialog *>(w)->reject();
+    });
+    USER_TRIGGER(fixture.window->findChild<QAction *>("actionVaultProperty"));
+    QVERIFY(properties.wasRun());
+    QVERIFY(clicked);
+    QCOMPARE(askedTexts(), QStringList{stopped});
+    QVERIFY(fixture.window->commands().running().isEmpty());
+    QVERIFY(!fixture.home->childByName(QStringLiteral("lost.txt")));
+}
+
 void TestVaultDamage::longListing_data()
 {
     QTest::addColumn<bool>("stalls");
@@ -256,19 +321,8 @@ void TestVaultDamage::longListing()
     QVERIFY(fixture.addOrphanToHome());
     fixture.window->showContainer(fixture.home);
 
-    // Each folder's listing waits on the test: the disk is slow, but it answers.
     VEKClock::freeze();
-    QSemaphore go;
-    std::atomic<int> arrived{0};
-    VEKVaultRepair::setListingFault([&](const QString &) {
-        ++arrived;
-        go.acquire();
-        return 0;
-    });
-    const auto noFault = qScopeGuard([&go] {
-        go.release(1000);
-        VEKVaultRepair::setListingFault({});
-    });
+    SlowListing listing;
     // The clock moves on by nearly the bound at each folder. The step is posted behind what the
     // listing reported before it stopped there, so the wait has heard that first.
     int seen = 0;
@@ -277,9 +331,9 @@ void TestVaultDamage::longListing()
     QTimer disk;
     disk.setInterval(0);
     connect(&disk, &QTimer::timeout, [&] {
-        if (!GuiWait::waitingFor().contains(repairing) || arrived <= seen || ranOut)
+        if (!GuiWait::waitingFor().contains(repairing) || listing.arrived <= seen || ranOut)
             return;
-        seen = arrived;
+        seen = listing.arrived;
         QMetaObject::invokeMethod(
             &disk,
             [&] {
@@ -290,7 +344,7 @@ void TestVaultDamage::longListing()
                 }
                 VEKClock::advance(GuiWait::DefaultBound - 1);
                 ++released;
-                go.release();
+                listing.go.release();
             },
             Qt::QueuedConnection);
     });
@@ -317,11 +371,10 @@ void TestVaultDamage::longListing()
     QVERIFY(fixture.window->commands().running().contains(repairing));
     // The disk answers: the listing hears the stop, nothing changed, and the user is told.
     VEKMessageBox::pushAnswer(MainWindow::okText());
-    go.release(1000);
+    listing.go.release(1000);
     QStringList asked;
     QTRY_VERIFY((asked += askedTexts()).size() == 1);
-    QCOMPARE(asked, QStringList{"The repair of the vault “Home” stopped before its end; what it had done is saved. "
-                                "Repair the vault again to finish it."});
+    QCOMPARE(asked, QStringList{stopped});
     QTRY_VERIFY(fixture.window->commands().running().isEmpty());
     QVERIFY(!fixture.home->childByName(QStringLiteral("lost.txt")));
 }

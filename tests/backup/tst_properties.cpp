@@ -2,6 +2,7 @@
 
 #include "dialogdriver.h"
 #include "fileutils.h"
+#include "vekfile.h"
 #include "vekfolder.h"
 #include "vekfolderproperty.h"
 #include "vekinputdialog.h"
@@ -72,6 +73,7 @@ private slots:
     void peerOverlappingAnotherIsRefused();
     void synchronizeSendsThisVault();
     void repairThroughTheDialog();
+    void cancelledRepairNamesWhatItRemoved();
     void folderProperties();
 };
 
@@ -330,6 +332,44 @@ void TestProperties::repairThroughTheDialog()
     QVERIFY(f.vault->childByName(QStringLiteral("a.txt")));
     QCOMPARE(lines.first().at(0).toString(), QStringLiteral("Start repair index file"));
     QCOMPARE(lines.last().at(0).toString(), QStringLiteral("Done"));
+}
+
+// Cancelled once it has removed a file whose data file is gone: the repair keeps that, leaves the
+// orphan for the next one, and says it stopped before its end, naming what it removed.
+void TestProperties::cancelledRepairNamesWhatItRemoved()
+{
+    SyncFixture f;
+    const QString orphan = f.dir.filePath(QStringLiteral("a.txt"));
+    const QString dataless = f.dir.filePath(QStringLiteral("b.txt"));
+    QVERIFY(writeAll(orphan, "a"));
+    QVERIFY(writeAll(dataless, "b"));
+    QVERIFY(f.store(QString(), orphan));
+    QVERIFY(f.store(QString(), dataless));
+    f.vault->detachChild_imp(QStringLiteral("a.txt"));
+    QCOMPARE(f.vault->save(), 0);
+    auto *file = static_cast<VEKFile *>(f.vault->childByName(QStringLiteral("b.txt")));
+    QVERIFY(file && QFile::remove(file->getFullPhysicalFileName()));
+
+    // Without a runner the repair runs in place: the user cancels as the removal is listed.
+    VekVaultProperty dialog(nullptr);
+    dialog.setVault(f.vault);
+    connect(&dialog, &VekVaultProperty::repairProgress, &dialog, [&dialog](const QString &line) {
+        if (!line.startsWith(QLatin1String("Removed ")))
+            return;
+        auto *progress = dialog.findChild<QWidget *>(QStringLiteral("repairProgress"));
+        auto *cancel = progress->findChild<QPushButton *>(QStringLiteral("btnCancel"));
+        QVERIFY(cancel->isVisible() && cancel->isEnabled());
+        cancel->click();
+    });
+    VEKMessageBox::pushAnswer(QMessageBox::Ok);
+    dialog.on_btnRepair_clicked();
+    const auto asked = VEKMessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("The repair of the vault “Home” stopped before its end; what it had "
+                                                "done is saved. Repair the vault again to finish it.\n\nOne item was "
+                                                "removed from the vault because its data file was missing:\nHome/b.txt"));
+    QVERIFY(!f.vault->childByName(QStringLiteral("b.txt")));
+    QVERIFY(!f.vault->childByName(QStringLiteral("a.txt")));
 }
 
 void TestProperties::folderProperties()

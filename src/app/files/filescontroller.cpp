@@ -257,6 +257,8 @@ struct FilesController::AddRun
     QString vaultPath;
     LocalTree::Listing listing;
     QVector<bool> done;
+    // Files that failed or were skipped: the room still needed leaves them out.
+    QVector<bool> leftOut;
     bool result = true;
     bool replaceAll = false;
     RefreshTicker stats;
@@ -408,6 +410,7 @@ bool FilesController::encryptItems(const QString &vaultPath, const QStringList &
     run.listing = listLocalPaths(localPaths, QString(), run.dialog);
     run.result = !run.listing.refused.contains(true);
     run.done = QVector<bool>(run.listing.entries.size(), false);
+    run.leftOut = run.done;
     const auto report = qScopeGuard([&] {
         if (addedTopLevel)
             *addedTopLevel = completedPaths(localPaths, run.listing.given, run.done);
@@ -570,10 +573,10 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
             }
             break;
         case VEKException::DiskFull: {
-            // The room the files not yet added take, with the header of each data file.
+            // The room the files still to go in take, with the header of each data file.
             qint64 needed = 0;
             for (int k = 0; k < run.listing.entries.size(); ++k) {
-                if (!run.done.value(k) && !run.entry(k).isFolder)
+                if (!run.done.value(k) && !run.leftOut.value(k) && !run.entry(k).isFolder)
                     needed += run.entry(k).size + VEKCryptoThread::HeaderSize;
             }
             VEKItem *vault = nullptr;
@@ -652,8 +655,10 @@ bool FilesController::settleAdded(AddRun &run, int n, int code)
         }
         if (run.batch.workerCancelled())
             run.result = false;
-        if (!tryAgain)
+        if (!tryAgain) {
+            run.leftOut[n] = code != VEKException::NoError;
             return true;
+        }
         code = run.batch.encrypt(run.containerPathOf(n), run.jobOf(n), replaceThis || run.replaceAll);
     }
 }
@@ -985,9 +990,10 @@ int FilesController::settleExtracted(ExtractRun &run, int n, int code)
             break;
         }
         case VEKException::DiskFull: {
-            // The room the files not yet extracted take.
+            // The room the files still to be written take: one the user chose not to replace is
+            // not queued.
             qint64 needed = 0;
-            for (int k = 0; k < run.entries.size(); ++k) {
+            for (const int k : qAsConst(run.queued)) {
                 if (!run.done.value(k))
                     needed += run.record(k).size;
             }

@@ -391,7 +391,13 @@ void VekVaultProperty::on_btnRepair_clicked()
         progress.close();
         return;
     }
-    if (*result != VEKVaultRepair::Done && *result != VEKVaultRepair::Cancelled) {
+    if (*result == VEKVaultRepair::Cancelled) {
+        // Stopped in time: told as the late word tells it, with what it removed before it stopped.
+        progress.close();
+        showFailure(work.outcome(*result));
+        return;
+    }
+    if (*result != VEKVaultRepair::Done) {
         progress.close();
         VEKLOG(VEKLogger::Error) << "repair failed" << *result;
         showFailure(repairFailure(*result, repair->failure()));
