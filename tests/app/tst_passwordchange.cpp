@@ -98,6 +98,7 @@ private slots:
     void reminder();
     void hintShownAsTyped();
     void waitsForTheVaultListStillBeingWritten();
+    void windowEndWaitsForTheVaultListStillBeingWritten();
 
 private:
     // A set-up drive, the window started on it and shown unlocked, with the drive's keys, vaults,
@@ -360,6 +361,37 @@ void TestPasswordChange::waitsForTheVaultListStillBeingWritten()
     QVERIFY(sessionKey() == m_keys.key(newPassword));
     QVERIFY(m_keys.opens(newPassword));
     QVERIFY(!m_keys.opens(oldPassword));
+}
+
+// The same late write at the window's end: the window waits for it before it gives up the
+// drive, so another instance never reads a list still being written.
+void TestPasswordChange::windowEndWaitsForTheVaultListStillBeingWritten()
+{
+    startUnlocked();
+    const QString lockPath = m_drive->settingsFolder() + QStringLiteral("/lock");
+    QVERIFY(QFile::exists(lockPath));
+    const QString listWrite = QStringLiteral("Saving the list of vaults");
+    HeldDiskStep disk;
+    disk.arm();
+    {
+        WaitRunOut runOut(disk, listWrite);
+        QCOMPARE(m_window->saveVaultListOnPool(), int(MainWindow::VaultTaskTimedOut));
+        QVERIFY(runOut.ranOut());
+    }
+
+    // The disk answers once the window's end waits; the lock is still held then.
+    QObject observer;
+    QList<bool> lockedAtWait;
+    GuiWait::addObserver(&observer, [&](bool waiting) {
+        if (waiting)
+            lockedAtWait << QFile::exists(lockPath);
+    });
+    ReleaseWhenWaiting answer(disk);
+    m_window.reset();
+    QCOMPARE(answer.waitsAtRelease(), QStringList{QStringLiteral("Stopping the running commands...")});
+    QCOMPARE(lockedAtWait, QList<bool>{true});
+    QVERIFY(!QFile::exists(lockPath));
+    QCOMPARE(askedTexts(), QStringList());
 }
 
 #include "tst_passwordchange.moc"
