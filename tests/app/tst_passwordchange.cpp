@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
@@ -98,6 +99,7 @@ private slots:
     void reminder();
     void hintShownAsTyped();
     void waitsForTheVaultListStillBeingWritten();
+    void windowEndWaitsForTheVaultListStillBeingWritten_data();
     void windowEndWaitsForTheVaultListStillBeingWritten();
 
 private:
@@ -363,14 +365,24 @@ void TestPasswordChange::waitsForTheVaultListStillBeingWritten()
     QVERIFY(!m_keys.opens(oldPassword));
 }
 
+void TestPasswordChange::windowEndWaitsForTheVaultListStillBeingWritten_data()
+{
+    QTest::addColumn<bool>("answers"); // the disk answers during the window's wait, else its bound runs out
+    QTest::newRow("the disk answers") << true;
+    QTest::newRow("the wait runs out") << false;
+}
+
 // The same late write at the window's end: the window waits for it before it gives up the
-// drive, so another instance never reads a list still being written.
+// drive, so another instance never reads a list still being written. Past the wait's bound the
+// lock stays held while the write goes on.
 void TestPasswordChange::windowEndWaitsForTheVaultListStillBeingWritten()
 {
+    QFETCH(bool, answers);
     startUnlocked();
     const QString lockPath = m_drive->settingsFolder() + QStringLiteral("/lock");
     QVERIFY(QFile::exists(lockPath));
     const QString listWrite = QStringLiteral("Saving the list of vaults");
+    const QString windowEnd = QStringLiteral("Stopping the running commands...");
     HeldDiskStep disk;
     disk.arm();
     {
@@ -379,18 +391,26 @@ void TestPasswordChange::windowEndWaitsForTheVaultListStillBeingWritten()
         QVERIFY(runOut.ranOut());
     }
 
-    // The disk answers once the window's end waits; the lock is still held then.
     QObject observer;
     QList<bool> lockedAtWait;
     GuiWait::addObserver(&observer, [&](bool waiting) {
         if (waiting)
             lockedAtWait << QFile::exists(lockPath);
     });
-    ReleaseWhenWaiting answer(disk);
-    m_window.reset();
-    QCOMPARE(answer.waitsAtRelease(), QStringList{QStringLiteral("Stopping the running commands...")});
+    if (answers) {
+        ReleaseWhenWaiting answer(disk);
+        m_window.reset();
+        QCOMPARE(answer.waitsAtRelease(), QStringList{windowEnd});
+        QVERIFY(!QFile::exists(lockPath));
+    } else {
+        WaitRunOut runOut(disk, windowEnd);
+        m_window.reset();
+        QVERIFY(runOut.ranOut());
+        QVERIFY(QFile::exists(lockPath));
+        disk.release();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    }
     QCOMPARE(lockedAtWait, QList<bool>{true});
-    QVERIFY(!QFile::exists(lockPath));
     QCOMPARE(askedTexts(), QStringList());
 }
 
