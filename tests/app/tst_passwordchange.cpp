@@ -106,6 +106,8 @@ private:
     // A set-up drive, the window started on it and shown unlocked, with the drive's keys, vaults,
     // session key and key data as the unlock leaves them.
     void startUnlocked(const QVariantMap &settings = {});
+    // A write of the vault list held on the disk, past its wait: the window adopted it.
+    void leaveVaultListWriteHeld(HeldDiskStep &disk);
 
     std::unique_ptr<DriveFixture> m_drive;
     PasswordDrive m_keys;
@@ -143,6 +145,14 @@ void TestPasswordChange::startUnlocked(const QVariantMap &settings)
     keyIterations = PasswordDrive::Iterations;
     sessionKey() = m_keys.key(oldPassword);
     m_window->findChild<QStackedWidget *>("centralStackedWidget")->setCurrentIndex(1);
+}
+
+void TestPasswordChange::leaveVaultListWriteHeld(HeldDiskStep &disk)
+{
+    disk.arm();
+    WaitRunOut runOut(disk, QStringLiteral("Saving the list of vaults"));
+    QCOMPARE(m_window->saveVaultListOnPool(), int(MainWindow::VaultTaskTimedOut));
+    QVERIFY(runOut.ranOut());
 }
 
 void TestPasswordChange::changeThroughDialog_data()
@@ -345,12 +355,10 @@ QTEST_MAIN(TestPasswordChange)
 void TestPasswordChange::waitsForTheVaultListStillBeingWritten()
 {
     startUnlocked();
-    const QString listWrite = QStringLiteral("Saving the list of vaults");
     HeldDiskStep disk;
-    disk.arm();
-    WaitRunOut runOut(disk, listWrite);
-    QCOMPARE(m_window->saveVaultListOnPool(), int(MainWindow::VaultTaskTimedOut));
-    QVERIFY(runOut.ranOut());
+    leaveVaultListWriteHeld(disk);
+    if (QTest::currentTestFailed())
+        return;
 
     // The disk answers once the change waits.
     ReleaseWhenWaiting answer(disk);
@@ -358,7 +366,7 @@ void TestPasswordChange::waitsForTheVaultListStillBeingWritten()
     m_window->findChild<QAction *>("actionChange_Password")->trigger();
     const QStringList waitsAtRelease = answer.waitsAtRelease();
     QCOMPARE(answers.shown(), 1);
-    QCOMPARE(waitsAtRelease, QStringList{listWrite});
+    QCOMPARE(waitsAtRelease, QStringList{QStringLiteral("Saving the list of vaults")});
     QCOMPARE(askedTexts(), QStringList());
     QVERIFY(sessionKey() == m_keys.key(newPassword));
     QVERIFY(m_keys.opens(newPassword));
@@ -381,15 +389,11 @@ void TestPasswordChange::windowEndWaitsForTheVaultListStillBeingWritten()
     startUnlocked();
     const QString lockPath = m_drive->settingsFolder() + QStringLiteral("/lock");
     QVERIFY(QFile::exists(lockPath));
-    const QString listWrite = QStringLiteral("Saving the list of vaults");
     const QString windowEnd = QStringLiteral("Stopping the running commands...");
     HeldDiskStep disk;
-    disk.arm();
-    {
-        WaitRunOut runOut(disk, listWrite);
-        QCOMPARE(m_window->saveVaultListOnPool(), int(MainWindow::VaultTaskTimedOut));
-        QVERIFY(runOut.ranOut());
-    }
+    leaveVaultListWriteHeld(disk);
+    if (QTest::currentTestFailed())
+        return;
 
     QObject observer;
     QList<bool> lockedAtWait;
