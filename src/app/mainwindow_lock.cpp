@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <memory>
+
 // The lock, the stop path, the idle lock, shut-down and the login page live in the controllers
 // of lock/; the window's slots and members reach them here.
 
@@ -83,10 +85,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
     emit closeAccepted();
 }
 
+namespace {
+
+// A lock kept for work that outlived every wait: it goes after main() has returned, once the
+// application's end has waited for the pool, so no other instance takes the drive meanwhile.
+std::unique_ptr<QLockFile> &lockKeptUntilExit()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+} // namespace
+
 MainWindow::~MainWindow()
 {
     VEKLOG(VEKLogger::Debug) << "Application shutdown";
     emit on_Cancel();
+    const bool workEnded = lockCommands()->endAdoptedWork();
     // The scans hold vault items and registered commands: they end before either goes.
     syncController->stopScans();
     delete syncController;
@@ -104,7 +119,11 @@ MainWindow::~MainWindow()
     lockCommands()->shutDown();
 
     // Another instance may take the drive only once every vault above is saved.
-    delete lockFile;
+    if (workEnded)
+        delete lockFile;
+    else if (lockFile)
+        lockKeptUntilExit().reset(lockFile);
+    lockFile = nullptr;
     delete idleTimer;
     idleTimer = nullptr; // the lock commands watch input until they go
     delete fileWatcher;

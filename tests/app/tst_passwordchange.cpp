@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
@@ -98,11 +99,15 @@ private slots:
     void reminder();
     void hintShownAsTyped();
     void waitsForTheVaultListStillBeingWritten();
+    void windowEndWaitsForTheVaultListStillBeingWritten_data();
+    void windowEndWaitsForTheVaultListStillBeingWritten();
 
 private:
     // A set-up drive, the window started on it and shown unlocked, with the drive's keys, vaults,
     // session key and key data as the unlock leaves them.
     void startUnlocked(const QVariantMap &settings = {});
+    // A write of the vault list held on the disk, past its wait: the window adopted it.
+    void leaveVaultListWriteHeld(HeldDiskStep &disk);
 
     std::unique_ptr<DriveFixture> m_drive;
     PasswordDrive m_keys;
@@ -140,6 +145,14 @@ void TestPasswordChange::startUnlocked(const QVariantMap &settings)
     keyIterations = PasswordDrive::Iterations;
     sessionKey() = m_keys.key(oldPassword);
     m_window->findChild<QStackedWidget *>("centralStackedWidget")->setCurrentIndex(1);
+}
+
+void TestPasswordChange::leaveVaultListWriteHeld(HeldDiskStep &disk)
+{
+    disk.arm();
+    WaitRunOut runOut(disk, QStringLiteral("Saving the list of vaults"));
+    QCOMPARE(m_window->saveVaultListOnPool(), int(MainWindow::VaultTaskTimedOut));
+    QVERIFY(runOut.ranOut());
 }
 
 void TestPasswordChange::changeThroughDialog_data()
@@ -342,12 +355,10 @@ QTEST_MAIN(TestPasswordChange)
 void TestPasswordChange::waitsForTheVaultListStillBeingWritten()
 {
     startUnlocked();
-    const QString listWrite = QStringLiteral("Saving the list of vaults");
     HeldDiskStep disk;
-    disk.arm();
-    WaitRunOut runOut(disk, listWrite);
-    QCOMPARE(m_window->saveVaultListOnPool(), int(MainWindow::VaultTaskTimedOut));
-    QVERIFY(runOut.ranOut());
+    leaveVaultListWriteHeld(disk);
+    if (QTest::currentTestFailed())
+        return;
 
     // The disk answers once the change waits.
     ReleaseWhenWaiting answer(disk);
@@ -355,11 +366,56 @@ void TestPasswordChange::waitsForTheVaultListStillBeingWritten()
     m_window->findChild<QAction *>("actionChange_Password")->trigger();
     const QStringList waitsAtRelease = answer.waitsAtRelease();
     QCOMPARE(answers.shown(), 1);
-    QCOMPARE(waitsAtRelease, QStringList{listWrite});
+    QCOMPARE(waitsAtRelease, QStringList{QStringLiteral("Saving the list of vaults")});
     QCOMPARE(askedTexts(), QStringList());
     QVERIFY(sessionKey() == m_keys.key(newPassword));
     QVERIFY(m_keys.opens(newPassword));
     QVERIFY(!m_keys.opens(oldPassword));
+}
+
+void TestPasswordChange::windowEndWaitsForTheVaultListStillBeingWritten_data()
+{
+    QTest::addColumn<bool>("answers"); // the disk answers during the window's wait, else its bound runs out
+    QTest::newRow("the disk answers") << true;
+    QTest::newRow("the wait runs out") << false;
+}
+
+// The same late write at the window's end: the window waits for it before it gives up the
+// drive, so another instance never reads a list still being written. Past the wait's bound the
+// lock stays held while the write goes on.
+void TestPasswordChange::windowEndWaitsForTheVaultListStillBeingWritten()
+{
+    QFETCH(bool, answers);
+    startUnlocked();
+    const QString lockPath = m_drive->settingsFolder() + QStringLiteral("/lock");
+    QVERIFY(QFile::exists(lockPath));
+    const QString windowEnd = QStringLiteral("Stopping the running commands...");
+    HeldDiskStep disk;
+    leaveVaultListWriteHeld(disk);
+    if (QTest::currentTestFailed())
+        return;
+
+    QObject observer;
+    QList<bool> lockedAtWait;
+    GuiWait::addObserver(&observer, [&](bool waiting) {
+        if (waiting)
+            lockedAtWait << QFile::exists(lockPath);
+    });
+    if (answers) {
+        ReleaseWhenWaiting answer(disk);
+        m_window.reset();
+        QCOMPARE(answer.waitsAtRelease(), QStringList{windowEnd});
+        QVERIFY(!QFile::exists(lockPath));
+    } else {
+        WaitRunOut runOut(disk, windowEnd);
+        m_window.reset();
+        QVERIFY(runOut.ranOut());
+        QVERIFY(QFile::exists(lockPath));
+        disk.release();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    }
+    QCOMPARE(lockedAtWait, QList<bool>{true});
+    QCOMPARE(askedTexts(), QStringList());
 }
 
 #include "tst_passwordchange.moc"

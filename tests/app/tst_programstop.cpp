@@ -136,8 +136,8 @@ private slots:
 
     // A build that asks a server on this machine for updates, on a drive whose check is due:
     // the server takes the connection and never answers. A logout's SIGTERM (or a SIGINT) while
-    // a start-up box is open ends the program within seconds, its lock released: the next start
-    // takes the drive.
+    // a start-up box is open ends the program within seconds, its lock released and the due
+    // check left for the next start, which takes the drive.
     void terminationAtAStartUpBoxEndsTheProgram()
     {
         QFETCH(bool, updated);
@@ -172,8 +172,13 @@ private slots:
         QCOMPARE(lockora.exitStatus(), QProcess::NormalExit);
         QCOMPARE(lockora.exitCode(), 0);
         QVERIFY(!QFile::exists(drive.filePath("Lockora Settings/lock")));
-        // The check was due and begun after the request.
-        QVERIFY(m_output.contains("Checking for updates"));
+        // The start-up ended at the box: no check was begun, and the next start still has it due.
+        QVERIFY2(!m_output.contains("Checking for updates"), qPrintable(m_output));
+        VEKSettings stored;
+        stored.setFileName(drive.filePath("Lockora Settings/config.dat"));
+        QCOMPARE(stored.read(), 0);
+        QCOMPARE(stored.value("CheckUpdate").toInt(), 0);
+        QVERIFY(!stored.value("DateCheckUpdate").isValid());
 
         // The next start takes the drive (its check, if due, is refused at once now).
         held.close();

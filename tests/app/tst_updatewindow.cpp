@@ -41,6 +41,7 @@ private slots:
     void updateFromTheCheckNowButton();
     void checkAtStart_data();
     void checkAtStart();
+    void checkAtStartCancelled_data();
     void checkAtStartCancelled();
     void lastUpdateToldOnce_data();
     void lastUpdateToldOnce();
@@ -331,10 +332,19 @@ void TestUpdateWindow::checkAtStart()
     }
 }
 
+void TestUpdateWindow::checkAtStartCancelled_data()
+{
+    QTest::addColumn<bool>("logout"); // a SIGTERM during the check, else the strip's Cancel
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("logout") << true;
+}
+
 // A server that never answers holds the start's check: the strip's Cancel ends it, and the
-// start goes on at once (nothing else would end it: the clock stands).
+// start goes on at once (nothing else would end it: the clock stands). A cancelled check counts
+// as made; one a logout cut short stays due, and the start-up ends.
 void TestUpdateWindow::checkAtStartCancelled()
 {
+    QFETCH(bool, logout);
     VEKClock::freeze(QDateTime(QDate(2026, 6, 10), QTime(9, 0)));
     const auto thaw = qScopeGuard([] { VEKClock::unfreeze(); });
     DriveFixture drive;
@@ -345,6 +355,7 @@ void TestUpdateWindow::checkAtStartCancelled()
     server.clearRequests();
 
     bool cancelled = false;
+    MainWindow window;
     QTimer user;
     user.setInterval(0);
     connect(&user, &QTimer::timeout, this, [&] {
@@ -355,7 +366,10 @@ void TestUpdateWindow::checkAtStartCancelled()
                 continue;
             user.stop();
             auto *cancel = widget->findChild<QPushButton *>();
-            if (cancel && cancel->isVisible()) {
+            if (logout) {
+                cancelled = true;
+                window.requestTermination();
+            } else if (cancel && cancel->isVisible()) {
                 cancelled = true;
                 cancel->click();
             } else {
@@ -366,15 +380,17 @@ void TestUpdateWindow::checkAtStartCancelled()
         }
     });
     user.start();
-    MainWindow window;
     const int result = window.init(environment(drive));
     window.initAborted = result != 0;
     QVERIFY(cancelled);
-    QCOMPARE(result, 0);
+    QCOMPARE(result, logout ? 1 : 0);
     QCOMPARE(window.exitCode(), 0);
     QVERIFY(window.isLocked());
     // A check the user ended is no failure to tell.
     QVERIFY(VEKMessageBox::takeAsked().isEmpty());
+    const VEKSettings *settings = VEKSettings::getInstance();
+    QCOMPARE(settings->value(QStringLiteral("CheckUpdate")).toInt(), logout ? 0 : 1);
+    QCOMPARE(settings->value(QStringLiteral("DateCheckUpdate")).toDate(), logout ? QDate() : QDate(2026, 6, 10));
 }
 
 void TestUpdateWindow::lastUpdateToldOnce_data()

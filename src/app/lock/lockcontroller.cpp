@@ -111,7 +111,7 @@ void LockController::settle()
 {
     MainWindow &w = *m_window;
     // The end of that wait or command comes back here.
-    if (w.runningCommands->busy())
+    if (m_shuttingDown || w.runningCommands->busy())
         return;
     const StopRequest request = std::exchange(m_pendingStop, StopRequest::None);
     // A close refused now is asked again once the work that refused it has ended.
@@ -419,6 +419,19 @@ bool LockController::acceptClose()
         return false;
     w.windowClosing = true;
     return true;
+}
+
+bool LockController::endAdoptedWork()
+{
+    m_shuttingDown = true;
+    stopIdleTimer();
+    // After main's loop has returned a wait works again; when the quit came before it ran
+    // (a logout at a start-up box), every wait ends at once and the work goes on alone.
+    if (m_window->runningCommands->waitForBackground(tr("Stopping the running commands..."), MainWindow::StopBound)
+        == GuiWait::Result::Finished)
+        return true;
+    VEKLOG(VEKLogger::Warning) << "work still running at the end:" << m_window->runningCommands->running();
+    return false;
 }
 
 void LockController::shutDown()

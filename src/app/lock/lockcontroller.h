@@ -42,6 +42,10 @@ public:
     // The window's close: false while work runs or when the stop failed (a SIGTERM closes
     // anyway).
     bool acceptClose();
+    // The window's end, first: work a wait gave up on (a vault list still being written) ends
+    // before the drive is given up, bounded; false when it is still running. Nothing the
+    // wait's end would start (a put-off stop, a deferred command) runs from then on.
+    bool endAdoptedWork();
     // The window's end: the vaults still loaded are saved and unloaded.
     void shutDown();
 
@@ -93,6 +97,7 @@ private:
     MainWindow *m_window;
     StopRequest m_pendingStop = StopRequest::None;
     bool m_settleScheduled = false;
+    bool m_shuttingDown = false;
     // The idle lock runs with nobody to answer; the stop of that lock likewise.
     bool m_idleLock = false;
     bool m_unattended = false;

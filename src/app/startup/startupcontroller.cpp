@@ -84,7 +84,7 @@ StartupController::StartupController(MainWindow *window)
 int StartupController::run(const MainWindow::StartupEnvironment &startup)
 {
     prepare(startup);
-    if (!readCommandLine() || !findDrive() || !takeDrive())
+    if (!readCommandLine() || stopRequested() || !findDrive() || !takeDrive() || stopRequested())
         return 1;
     showFirstPage();
     connectWindow();
@@ -221,11 +221,15 @@ bool StartupController::takeDrive()
         m_window->updateController->reportLastUpdate(recovered ? UpdateOutcome::Reason::None : replacer.failure(),
                                                      replacer.finishedInterrupted());
     }
+    if (stopRequested())
+        return false;
 
     UpdateController::removeLeftovers(m_window->environment.tempBase);
     // An update replaces the program on the drive: not on one that takes no writes.
     if (!m_window->readOnlyDrive && m_window->updateController->autoCheckUpdate())
         return false; // the updater runs and replaces the program
+    if (stopRequested())
+        return false;
 
     migrateBackupFolder();
 
@@ -254,6 +258,8 @@ bool StartupController::takeDrive()
                     {m_window->okText()});
         keepWriteCommandsOff();
     }
+    if (stopRequested())
+        return false;
     if (!setUp && !m_window->firstStart()->run(m_settingsFolderExisted))
         return false;
 
@@ -341,6 +347,14 @@ void StartupController::connectWindow()
         VEKLOG(VEKLogger::Warning) << "cannot watch the mount table" << SystemRoots::mountInfoPath();
     if (m_window->pellmorDevice)
         m_window->deviceController->findLocalVaults();
+}
+
+bool StartupController::stopRequested() const
+{
+    if (!m_window->isTerminationRequested())
+        return false;
+    VEKLOG(VEKLogger::Info) << "start-up ended: termination requested";
+    return true;
 }
 
 void StartupController::setUpLogFile()

@@ -166,15 +166,17 @@ bool UpdateController::autoCheckUpdate()
     }
     if (!UpdateCheck::isDue(interval, days))
         return false;
-    settings->setValue(key("DateCheckUpdate"), today);
-    if (interval == UpdateCheck::AtNextStart)
-        settings->setValue(key("CheckUpdate"), 1); // written with the other settings at shut-down
-    else if (settings->write() != 0)
-        VEKLOG(VEKLogger::Error) << "cannot write settings" << settings->fileName();
-    return autoUpdate();
+    // A check a logout cut short stays due; one the user cancelled was skipped and counts.
+    return autoUpdate([=] {
+        settings->setValue(key("DateCheckUpdate"), today);
+        if (interval == UpdateCheck::AtNextStart)
+            settings->setValue(key("CheckUpdate"), 1); // written with the other settings at shut-down
+        else if (settings->write() != 0)
+            VEKLOG(VEKLogger::Error) << "cannot write settings" << settings->fileName();
+    });
 }
 
-bool UpdateController::autoUpdate()
+bool UpdateController::autoUpdate(const std::function<void()> &checked)
 {
     VEKLOG(VEKLogger::Info) << "Checking for updates";
     UpdateCheck check(services.updateServer);
@@ -199,6 +201,12 @@ bool UpdateController::autoUpdate()
             check.abort();
     }
     waiting.close();
+    if (window->isTerminationRequested()) {
+        VEKLOG(VEKLogger::Info) << "update check ended: termination requested";
+        return false;
+    }
+    if (checked)
+        checked();
     if (check.result() != UpdateCheck::Offered) {
         VEKLOG(VEKLogger::Info) << "No update available";
         return false;

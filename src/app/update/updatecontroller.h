@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class MainWindow;
 
 // The window's update commands: the check at start-up, the configuration dialog, the
@@ -41,8 +43,9 @@ public:
     // The start-up check at the chosen interval: true when an offered update was accepted
     // and its updater started (the program then ends).
     bool autoCheckUpdate();
-    // Checks and offers what the server has; true as above.
-    bool autoUpdate();
+    // Checks and offers what the server has; true as above. checked: called once the check
+    // has ended, unless a stop (a logout) cut it short.
+    bool autoUpdate(const std::function<void()> &checked = {});
 
     // The update configuration command.
     void configure();
