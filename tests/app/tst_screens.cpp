@@ -616,6 +616,19 @@ private slots:
              T("FilesController", "Hidden files and folders are not added to the vault. Left out: %1, in:\n%2")
                  .arg(QLocale().toString(2), "/home/anna/Documents/Reports\n/home/anna/Documents/Reports/2024"),
              {ok}},
+            {"box_add_changed", QMessageBox::Warning,
+             T("FilesController", "The file %1 changed while it was being added, so it was not stored. Add it again "
+                                  "once it no longer changes.")
+                 .arg("/home/anna/Documents/Quarterly report final version.pdf"),
+             {ok}},
+            {"box_repair_removed", QMessageBox::Warning,
+             T("VEKSyncProgressDialog", "Repair completed.") + "\n\n"
+                 + QCoreApplication::translate("VEKVaultRepair",
+                                               "%n items were removed from the vault because their data files were "
+                                               "missing:",
+                                               nullptr, 2)
+                 + "\nWork/Reports/summary.odt\nWork/Reports/2024/Quarterly report final version.pdf",
+             {ok}},
             {"box_extract_done", QMessageBox::Information,
              T("FilesController", "Selected files are extracted to: [%1]").arg("/home/anna/Documents"), {ok}},
             {"box_open_no_program", QMessageBox::Information,
