@@ -29,9 +29,12 @@ packages=(
     gdb
     # The window's tests: a virtual X server for the screens, the smoke test (xdotool
     # answers the program's first box there) and the clipboard test with another program,
-    # the desktop opener (xdg-mime tells a file's type with file(1) on a plain desktop), and
-    # fonts for every language of the translations.
-    xvfb xauth xdotool xdg-utils file fonts-dejavu-core fonts-wqy-zenhei
+    # the desktop opener, and fonts for every language of the translations. xdg-mime of a
+    # plain desktop tells a file's type with mimetype (libfile-mimeinfo-perl, which xdg-utils
+    # recommends), otherwise with file(1); the opener's test runs both ways, and builds its
+    # own MIME database with update-mime-database (shared-mime-info).
+    xvfb xauth xdotool xdg-utils file libfile-mimeinfo-perl shared-mime-info
+    fonts-dejavu-core fonts-wqy-zenhei
 )
 [ "$sanitize" = 1 ] && packages+=(clang libclang-rt-dev)
 

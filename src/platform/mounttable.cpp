@@ -103,6 +103,8 @@ bool MountTable::isNetworkFileSystem(const QString &type)
         "nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "ceph", "glusterfs",
         "lustre", "davfs", "9p", "fuse.sshfs", "fuse.rclone", "fuse.glusterfs",
         "fuse.s3fs", "fuse.davfs2", "fuse.cephfs",
+        // Shares the desktop mounts: GVFS (SMB, SFTP and the like) and smbnetfs.
+        "fuse.gvfsd-fuse", "fuse.smbnetfs",
     };
     for (const char *networkType : networkTypes) {
         if (type == QLatin1String(networkType))

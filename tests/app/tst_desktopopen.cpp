@@ -6,7 +6,10 @@
 #include "vekmessagebox.h"
 #include "xdgfileopener.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,12 +19,15 @@
 
 // Opening a vault file through the desktop's own associations, on a real X server: a desktop
 // of the test's own (XDG folders of a fixture) whose program for text files appends a line,
-// as a user's editor saves an edit.
+// as a user's editor saves an edit. Every test runs both ways xdg-mime tells a file's type
+// there: with mimetype (libfile-mimeinfo-perl, which xdg-utils recommends) where it runs,
+// otherwise with file(1).
 class TestDesktopOpen : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
     void initTestCase();
     void init();
     void cleanup();
@@ -32,11 +38,21 @@ private slots:
 
 private:
     QString addFile(const QString &name, const QByteArray &content);
+    // The tool xdg-mime runs to tell the file's type, from its debug output.
+    static QString typeToolFor(const QString &path);
 
     QTemporaryDir m_desktop;
+    QByteArray m_path;
     std::unique_ptr<VaultWindow> m_fixture;
     XdgFileOpener m_opener;
 };
+
+void TestDesktopOpen::initTestCase_data()
+{
+    QTest::addColumn<QString>("typeTool");
+    QTest::newRow("mimetype") << QStringLiteral("mimetype");
+    QTest::newRow("file") << QStringLiteral("file");
+}
 
 void TestDesktopOpen::initTestCase()
 {
@@ -51,6 +67,22 @@ void TestDesktopOpen::initTestCase()
                          + " %f\nMimeType=text/plain;\n"));
     QVERIFY(writeAll(root + "/config/mimeapps.list",
                      "[Default Applications]\ntext/plain=lockora-test-editor.desktop\n"));
+    // The desktop's own MIME database: mimetype knows no type without one, file(1) needs none.
+    QVERIFY(QDir().mkpath(root + "/system/mime/packages"));
+    QVERIFY(writeAll(root + "/system/mime/packages/lockora-test.xml",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                     "  <mime-type type=\"text/plain\"><glob pattern=\"*.txt\"/></mime-type>\n"
+                     "</mime-info>\n"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+        QCOMPARE(QProcess::execute(QStringLiteral("update-mime-database"), {root + "/system/mime"}), 0);
+    // A mimetype that does not run, first on the PATH: xdg-mime turns to file(1) as on a
+    // machine without it.
+    QVERIFY(QDir().mkpath(root + "/no-mimetype"));
+    QVERIFY(writeAll(root + "/no-mimetype/mimetype", "#!/bin/sh\nexit 127\n"));
+    QVERIFY(QFile::setPermissions(root + "/no-mimetype/mimetype",
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    m_path = qgetenv("PATH");
     // This desktop only: no system-wide associations, no desktop environment of the machine.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + "/system"));
@@ -59,11 +91,22 @@ void TestDesktopOpen::initTestCase()
     for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID", "KDE_FULL_SESSION",
                              "BROWSER"})
         qunsetenv(name);
+    // Nor the machine's session bus, where xdg-mime would find a GNOME session and ask gio.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", QFile::encodeName("unix:path=" + root + "/no-session-bus"));
     VEKMessageBox::setAnswersRequired(true);
 }
 
 void TestDesktopOpen::init()
 {
+    QFETCH_GLOBAL(QString, typeTool);
+    const QString path = QFile::decodeName(m_path);
+    if (typeTool == QLatin1String("mimetype")) {
+        if (QStandardPaths::findExecutable(typeTool, path.split(QLatin1Char(':'))).isEmpty())
+            QSKIP("mimetype is not installed (libfile-mimeinfo-perl)");
+        qputenv("PATH", m_path);
+    } else {
+        qputenv("PATH", QFile::encodeName(m_desktop.path() + "/no-mimetype:") + m_path);
+    }
     VEKMessageBox::takeAsked();
     m_fixture = std::make_unique<VaultWindow>();
     QVERIFY(m_fixture->start());
@@ -89,11 +132,28 @@ QString TestDesktopOpen::addFile(const QString &name, const QByteArray &content)
     return QStringLiteral("Home/") + name;
 }
 
+QString TestDesktopOpen::typeToolFor(const QString &path)
+{
+    QProcess mime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_UTILS_DEBUG_LEVEL"), QStringLiteral("1"));
+    mime.setProcessEnvironment(environment);
+    mime.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), path});
+    if (!mime.waitForFinished(10000))
+        return QString();
+    const QRegularExpressionMatch running =
+        QRegularExpression(QStringLiteral("^Running (\\S+) "), QRegularExpression::MultilineOption)
+            .match(QString::fromLocal8Bit(mime.readAllStandardError()));
+    return running.captured(1);
+}
+
 void TestDesktopOpen::defaultHandler()
 {
+    QFETCH_GLOBAL(QString, typeTool);
     const QString text = m_fixture->drive.root() + "/note.txt";
     const QString data = m_fixture->drive.root() + "/blob.unknown";
     QVERIFY(writeAll(text, "words\n") && writeAll(data, randomBytes(300)));
+    QCOMPARE(typeToolFor(text), typeTool);
     QCOMPARE(XdgFileOpener::defaultHandler(text), QStringLiteral("lockora-test-editor.desktop"));
     QCOMPARE(XdgFileOpener::defaultHandler(data), QString());
     QVERIFY(!m_opener.open(data));

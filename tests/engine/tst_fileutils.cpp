@@ -1,6 +1,9 @@
 #include "fileutils.h"
 #include "systemroots.h"
+#include "vekstoredfile.h"
 #include "volumeinfo.h"
+
+#include "logcapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +38,8 @@ private slots:
     void copyFailureKeepsOldTarget_data();
     void copyFailureKeepsOldTarget();
     void copyOverLinkReplacesLinkOnly();
+    void copyWherePermissionsCannotBeKept_data();
+    void copyWherePermissionsCannotBeKept();
     void renameReplacesAtomically();
 
     void totalSize();
@@ -67,6 +72,8 @@ QByteArray TestFileUtils::readFile(const QString &path)
 void TestFileUtils::cleanup()
 {
     SystemRoots::reset();
+    VEKStoredFile::setPermissionFailure(0);
+    VEKStoredFile::setStepHook(nullptr);
 }
 
 void TestFileUtils::formatSize_data()
@@ -325,6 +332,43 @@ void TestFileUtils::copyOverLinkReplacesLinkOnly()
     QVERIFY(!QFileInfo(target).isSymLink());
     QCOMPARE(readFile(target), QByteArray("new"));
     QCOMPARE(readFile(elsewhere), QByteArray("elsewhere"));
+}
+
+void TestFileUtils::copyWherePermissionsCannotBeKept_data()
+{
+    // The errno every permission change fails with, and whether the sync to disk fails too.
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("syncFails");
+    QTest::addColumn<bool>("copied");
+    // FAT through a FUSE driver without chmod, and file systems that refuse a mode.
+    QTest::newRow("no chmod (ENOSYS)") << ENOSYS << false << true;
+    QTest::newRow("not permitted (EPERM)") << EPERM << false << true;
+    QTest::newRow("no access (EACCES)") << EACCES << false << true;
+    QTest::newRow("not supported (EOPNOTSUPP)") << EOPNOTSUPP << false << true;
+    QTest::newRow("failing drive (EIO)") << EIO << false << false;
+    QTest::newRow("no chmod, and the write fails") << ENOSYS << true << false;
+}
+
+void TestFileUtils::copyWherePermissionsCannotBeKept()
+{
+    QFETCH(int, error);
+    QFETCH(bool, syncFails);
+    QFETCH(bool, copied);
+
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source"));
+    const QString target = dir.filePath(QStringLiteral("target"));
+    writeFile(source, "new key");
+    writeFile(target, "old key");
+    LogCapture log;
+    VEKStoredFile::setPermissionFailure(error);
+    if (syncFails)
+        VEKStoredFile::setStepHook([](VEKStoredFile::Step step) { return step == VEKStoredFile::SyncStep ? EIO : 0; });
+
+    QCOMPARE(FileUtils::copyFile(source, target), copied);
+    QCOMPARE(readFile(target), copied ? QByteArray("new key") : QByteArray("old key"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QVERIFY(log.saw(QStringLiteral("permissions of")));
 }
 
 void TestFileUtils::renameReplacesAtomically()

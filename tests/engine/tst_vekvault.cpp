@@ -100,6 +100,8 @@ private slots:
     void loadsWhereTheMountTableIsBare();
     void loadRemovesOnlyLeftTemporaries_data();
     void loadRemovesOnlyLeftTemporaries();
+    void loadOnShareLeavesTemporaries_data();
+    void loadOnShareLeavesTemporaries();
 
 private:
     std::unique_ptr<VEKVault> makeVault(int cipherId, quint32 format);
@@ -915,6 +917,44 @@ void TestVEKVault::loadRemovesOnlyLeftTemporaries()
         QCOMPARE(held->commit(), VEKStoredFile::Ok);
         QCOMPARE(readAll(vaultPath() + QLatin1Char('/') + path), QByteArray("new"));
     }
+}
+
+void TestVEKVault::loadOnShareLeavesTemporaries_data()
+{
+    // The file system the vault folder is mounted as.
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("local disk") << "ext4" << true;
+    QTest::newRow("cifs") << "cifs" << false;
+    QTest::newRow("desktop's SMB or SFTP share") << "fuse.gvfsd-fuse" << false;
+    QTest::newRow("smbnetfs") << "fuse.smbnetfs" << false;
+}
+
+void TestVEKVault::loadOnShareLeavesTemporaries()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, removed);
+    {
+        auto vault = makeVault(1, 3);
+        QVERIFY(vault);
+        buildTree(vault.get());
+        QCOMPARE(vault->save(), 0);
+    }
+    // On a share, another computer's writer may still be at work on it.
+    const QString left = vaultPath() + QStringLiteral("/index.dat.c0ffee.tmp");
+    QVERIFY(writeAll(left, "theirs"));
+    const QString table = dir->filePath(QStringLiteral("mountinfo"));
+    QVERIFY(writeAll(table, QStringLiteral("1 0 8:2 / / rw - ext4 /dev/sda2 rw\n"
+                                           "2 1 0:60 / %1 rw - %2 share rw\n")
+                                .arg(QFileInfo(vaultPath()).canonicalFilePath(), type)
+                                .toUtf8()));
+    SystemRoots::setMountInfoPath(table);
+
+    auto vault = reopen(key);
+    QVERIFY(vault);
+    QCOMPARE(vault->load(), 0);
+    QCOMPARE(!QFileInfo::exists(left), removed);
+    QCOMPARE(describe(vault.get()).size(), 6);
 }
 
 QTEST_GUILESS_MAIN(TestVEKVault)

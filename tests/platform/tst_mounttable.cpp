@@ -124,6 +124,8 @@ void TestMountTable::networkTypes_data()
     QTest::newRow("cifs") << "cifs" << true;
     QTest::newRow("smb3") << "smb3" << true;
     QTest::newRow("sshfs") << "fuse.sshfs" << true;
+    QTest::newRow("desktop's SMB or SFTP share") << "fuse.gvfsd-fuse" << true;
+    QTest::newRow("smbnetfs") << "fuse.smbnetfs" << true;
     QTest::newRow("ext4") << "ext4" << false;
     QTest::newRow("vfat") << "vfat" << false;
     QTest::newRow("fuseblk") << "fuseblk" << false;

@@ -254,7 +254,9 @@ bool FileUtils::copyFile(const QString &source, const QString &target)
         if (out.write(buffer.constData(), got) != got)
             return false;
     }
-    out.setPermissions(in.permissions());
+    struct stat sourceInfo = {};
+    if (::fstat(int(in.handle()), &sourceInfo) != 0 || !out.setMode(sourceInfo.st_mode & 0777))
+        return false;
     return VEKStoredFile::replaced(out.commit());
 }
 

@@ -104,6 +104,27 @@ QString logName(const QString &path, const QString &boundary)
 }
 
 std::atomic<VEKStoredFile::StepHook> stepHook{nullptr};
+std::atomic<int> permissionFailure{0};
+
+// Gives an open file the permission bits; name is what the log may call it. A file system
+// that cannot keep them leaves the file as it was made: logged, not a failure. false with
+// errno set for any other failure.
+bool setFileMode(int fd, mode_t mode, const QString &name)
+{
+    const int injected = permissionFailure.load();
+    if (injected == 0 && ::fchmod(fd, mode) == 0)
+        return true;
+    const int error = injected != 0 ? injected : errno;
+    errno = error;
+    // EOPNOTSUPP is ENOTSUP on Linux.
+    if (error == ENOSYS || error == EPERM || error == EACCES || error == EOPNOTSUPP) {
+        VEKLOG(VEKLogger::Warning) << "the file system keeps no permissions of" << name << ":" << errnoText();
+        return true;
+    }
+    VEKLOG(VEKLogger::Error) << "cannot set the permissions of" << name << ":" << errnoText();
+    errno = error;
+    return false;
+}
 
 QMutex walkedMutex;
 QList<QPair<QString, QString>> walkedFolders; // folder, root; cleaned paths
@@ -389,7 +410,7 @@ bool VEKStoredFile::open(OpenMode mode)
                 return false;
             }
             if (S_ISREG(old.st_mode))
-                ::fchmod(file.get(), old.st_mode & (keepPrivate ? 0700 : 07777));
+                setFileMode(file.get(), old.st_mode & (keepPrivate ? 0700 : 07777), logName(m_path, m_boundary));
         }
     } else {
         const int flags = (inPlace ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
@@ -654,6 +675,20 @@ void VEKStoredFile::setStepHook(StepHook hook)
 void VEKStoredFile::setNewNameWay(NewNameWay way)
 {
     newNameWay = way;
+}
+
+void VEKStoredFile::setPermissionFailure(int error)
+{
+    permissionFailure = error;
+}
+
+bool VEKStoredFile::setMode(uint mode)
+{
+    if (!isOpen()) {
+        errno = EBADF;
+        return false;
+    }
+    return setFileMode(int(handle()), mode_t(mode), logName(m_path, m_boundary));
 }
 
 bool VEKStoredFile::renameInFolder(const QString &path, const QString &newName, const QString &boundary)

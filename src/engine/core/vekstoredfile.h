@@ -108,6 +108,11 @@ public:
     // The size the file had when it was opened for reading or in place (-1 for other opens):
     // spares a batch of many small files a size() call, and its system call, per file.
     qint64 openedSize() const { return m_openedSize; }
+    // Gives the open file these permission bits. Where its file system cannot keep them (FAT
+    // through a FUSE driver without chmod, a mode vfat refuses) the file stays as it was made,
+    // with a line in the log: no failure, so a copy whose bytes were written still commits.
+    // false only when the change failed otherwise. The file's error state stays as it was.
+    bool setMode(uint mode);
 
     // fsync of a folder (through the same checked walk).
     static bool syncFolder(const QString &folder, const QString &boundary = QString());
@@ -145,6 +150,9 @@ public:
     // (renameat2 with RENAME_NOREPLACE): by a hard link, or by a check and a rename.
     enum NewNameWay { AtomicRename, ByLink, ByCheck };
     static void setNewNameWay(NewNameWay way);
+    // Test seam: a file system that cannot keep permissions. Every permission change made here
+    // fails with this errno instead (0: they are made).
+    static void setPermissionFailure(int error);
 
 protected:
     qint64 writeData(const char *data, qint64 length) override;
