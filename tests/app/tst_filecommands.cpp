@@ -1,7 +1,9 @@
 #include "askedboxes.h"
+#include "coledata.h"
 #include "dialogdriver.h"
 #include "fileopener.h"
 #include "guiwait.h"
+#include "localfilesystemmodel.h"
 #include "filesizelimit.h"
 #include "processvalues.h"
 #include "runningcommands.h"
@@ -97,6 +99,8 @@ private slots:
     void writeFailureDuringExtract();
     void extractRefusesTargetOutsideFolder();
     void extractStopsAtFolderThatCannotBeMade();
+    void targetChangedDuringExtract_data();
+    void targetChangedDuringExtract();
 
     void openCopiesDecryptsAndWatches();
     void openWithoutProgramLeavesNoCopy();
@@ -127,6 +131,10 @@ private:
     // Adds the tree to Home: true when the add succeeded.
     bool addTree();
     QString dataFile(const QString &itemPath);
+    // Extracts the items of Home into the folder as a user does: through Save File(s) to and
+    // its folder dialog, or dragged onto the local list showing the folder. False when the
+    // window did not take them.
+    bool extractThrough(const QString &way, const QStringList &names, const QString &folder);
     // Home read again from its folder.
     void reloadHome();
 
@@ -622,6 +630,135 @@ void TestFileCommands::extractStopsAtFolderThatCannotBeMade()
     QVERIFY2(texts.first().contains("can not create a directory"), qPrintable(texts.first()));
     QCOMPARE(readAll(out + "/tree/b"), QByteArray("in the way"));
     QCOMPARE(QDir(out + "/tree").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"b"});
+}
+
+bool TestFileCommands::extractThrough(const QString &way, const QStringList &names, const QString &folder)
+{
+    if (way == QLatin1String("save to")) {
+        QAction *saveTo = window().findChild<QAction *>(QStringLiteral("actionDecrypt_File"));
+        if (!selectVaultItems(window(), m_fixture->home, names) || !saveTo->isEnabled())
+            return false;
+        DialogDriver pickFolder("extractFolderDialog", [folder](QWidget *dialog) {
+            auto *folders = static_cast<QFileDialog *>(dialog);
+            folders->setDirectory(folder);
+            folders->selectFile(folder);
+            QMetaObject::invokeMethod(folders, "accept");
+        });
+        saveTo->trigger();
+        return pickFolder.wasRun();
+    }
+    auto *list = window().findChild<QAbstractItemView *>(QStringLiteral("fsTreeView"));
+    qobject_cast<LocalFileSystemModel *>(list->model())->setRootPath(folder);
+    window().resize(900, 600);
+    window().show();
+    if (!QTest::qWaitForWindowExposed(&window()))
+        return false;
+    COLEData data(false);
+    QList<VEKItem *> items;
+    for (const QString &name : names)
+        items << item("Home/" + name);
+    if (!data.setItems(items))
+        return false;
+    data.setMode(COLEData::DragMode);
+    // Below the rows: the folder the list shows.
+    const QPoint pos(10, list->viewport()->height() - 5);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QDragMoveEvent move(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    if (!enter.isAccepted() || !move.isAccepted() || move.dropAction() != Qt::CopyAction)
+        return false;
+    QDropEvent drop(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drop);
+    return true;
+}
+
+void TestFileCommands::targetChangedDuringExtract_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("names");  // items of Home, extracted in this order
+    QTest::addColumn<bool>("agreed");        // the last one's target is there, agreed to be replaced
+    QTest::addColumn<bool>("removed");       // the last target goes meanwhile, else a file is written there
+    QTest::addColumn<QString>("answer");     // to the question asked once it changed; null: closed
+    QTest::addColumn<bool>("replaced");      // the last one's target has the vault's bytes then
+
+    const QStringList two{"a.bin", "b.bin"};
+    for (const QString way : {"save to", "dropped"}) {
+        QTest::addRow("%s: appeared, no", qPrintable(way)) << way << two << false << false << " No " << false;
+        QTest::addRow("%s: agreed, changed, no", qPrintable(way)) << way << two << true << false << " No " << false;
+    }
+    QTest::newRow("appeared, box closed") << "save to" << two << false << false << QString() << false;
+    QTest::newRow("appeared, yes replaces it") << "save to" << two << false << false << " Yes " << true;
+    QTest::newRow("agreed, changed, yes to all") << "dropped" << two << true << false << "Yes to All" << true;
+    // Nothing is there to replace any more: no question, no answer.
+    QTest::newRow("agreed, removed") << "save to" << two << true << true << QString("") << true;
+    QTest::newRow("one file: agreed, changed") << "save to" << QStringList{"b.bin"} << true << false << " No "
+                                               << false;
+}
+
+// A target the user was not asked about as it is now is never replaced unasked: a file that
+// appears at a later target while the run goes on, or a file agreed to be replaced that
+// changes meanwhile. The run goes on with the other files.
+void TestFileCommands::targetChangedDuringExtract()
+{
+    QFETCH(QString, way);
+    QFETCH(QStringList, names);
+    QFETCH(bool, agreed);
+    QFETCH(bool, removed);
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+
+    // Large enough to go block by block, one after the other.
+    QMap<QString, QByteArray> plain;
+    QStringList sources;
+    for (const QString &name : names) {
+        plain.insert(name, randomBytes(VEKCryptoThread::BlockSize + 4096));
+        QVERIFY(writeAll(local(name), plain.value(name)));
+        sources << local(name);
+    }
+    QVERIFY(window().encryptItems(QStringLiteral("Home"), sources));
+    VEKMessageBox::takeAsked();
+    const QString out = m_fixture->drive.root() + "/out";
+    QVERIFY(QDir().mkpath(out));
+    const QString last = out + "/" + names.last();
+    if (agreed) {
+        QVERIFY(writeAll(last, "the user's old version"));
+        VEKMessageBox::pushAnswer(" Yes ");
+    }
+    // While the first file is read, another program writes (or removes) the last target.
+    const QString firstData = QFileInfo(dataFile("Home/" + names.first())).fileName();
+    const auto written = std::make_shared<std::atomic<bool>>(false);
+    VEKCryptoThread::setBeforeSourceRead([firstData, last, removed, written](const QString &path, qint64) {
+        if (QFileInfo(path).fileName() != firstData || written->exchange(true))
+            return;
+        if (removed)
+            QFile::remove(last);
+        else
+            writeAll(last, "written meanwhile, keep me");
+    });
+    const auto unhook = qScopeGuard([] { VEKCryptoThread::setBeforeSourceRead(nullptr); });
+    if (answer.isNull())
+        VEKMessageBox::pushCloseAnswer();
+    else if (!removed)
+        VEKMessageBox::pushAnswer(answer);
+
+    QVERIFY(extractThrough(way, names, out));
+    QVERIFY(*written);
+    QCOMPARE(readAll(last), replaced ? plain.value(names.last()) : QByteArray("written meanwhile, keep me"));
+    for (const QString &name : names.mid(0, names.size() - 1))
+        QCOMPARE(readAll(out + "/" + name), plain.value(name));
+    const QString question =
+        QStringLiteral("The folder already contains a file '%1'. Would you like to replace the existing file?").arg(last);
+    QStringList texts = askedTexts();
+    QVERIFY2(!texts.isEmpty() && texts.takeLast().startsWith("Selected files are extracted to: [" + out),
+             qPrintable(texts.join('\n')));
+    QStringList asked;
+    for (int k = int(agreed) + int(!removed); k > 0; --k)
+        asked << question;
+    QCOMPARE(texts, asked);
+    // Nothing unfinished is left beside them.
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), names.size());
 }
 
 // ---- Opening ----
