@@ -677,11 +677,11 @@ bool TestFileCommands::extractThrough(const QString &way, const QStringList &nam
 void TestFileCommands::targetChangedDuringExtract_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<QStringList>("names");  // items of Home, extracted in this order
-    QTest::addColumn<bool>("agreed");        // the last one's target is there, agreed to be replaced
-    QTest::addColumn<bool>("removed");       // the last target goes meanwhile, else a file is written there
-    QTest::addColumn<QString>("answer");     // to the question asked once it changed; null: closed
-    QTest::addColumn<bool>("replaced");      // the last one's target has the vault's bytes then
+    QTest::addColumn<QStringList>("names"); // items of Home, extracted in this order
+    QTest::addColumn<bool>("agreed");       // the later targets are there, agreed to be replaced
+    QTest::addColumn<bool>("removed");      // they go meanwhile, else a file is written at each
+    QTest::addColumn<QString>("answer");    // to the question asked once one changed; null: closed
+    QTest::addColumn<bool>("replaced");     // the later targets have the vault's bytes then
 
     const QStringList two{"a.bin", "b.bin"};
     for (const QString way : {"save to", "dropped"}) {
@@ -691,6 +691,9 @@ void TestFileCommands::targetChangedDuringExtract_data()
     QTest::newRow("appeared, box closed") << "save to" << two << false << false << QString() << false;
     QTest::newRow("appeared, yes replaces it") << "save to" << two << false << false << " Yes " << true;
     QTest::newRow("agreed, changed, yes to all") << "dropped" << two << true << false << "Yes to All" << true;
+    // Yes to All covers the next target that changes too.
+    QTest::newRow("appeared twice, yes to all") << "save to" << QStringList{"a.bin", "b.bin", "c.bin"} << false
+                                                << false << "Yes to All" << true;
     // Nothing is there to replace any more: no question, no answer.
     QTest::newRow("agreed, removed") << "save to" << two << true << true << QString("") << true;
     QTest::newRow("one file: agreed, changed") << "save to" << QStringList{"b.bin"} << true << false << " No "
@@ -721,21 +724,28 @@ void TestFileCommands::targetChangedDuringExtract()
     VEKMessageBox::takeAsked();
     const QString out = m_fixture->drive.root() + "/out";
     QVERIFY(QDir().mkpath(out));
-    const QString last = out + "/" + names.last();
-    if (agreed) {
-        QVERIFY(writeAll(last, "the user's old version"));
-        VEKMessageBox::pushAnswer(" Yes ");
+    // The targets after the first; with one file, its own.
+    const QStringList later = names.size() == 1 ? names : names.mid(1);
+    QStringList targets;
+    for (const QString &name : later) {
+        targets << out + "/" + name;
+        if (agreed) {
+            QVERIFY(writeAll(targets.last(), "the user's old version"));
+            VEKMessageBox::pushAnswer(" Yes ");
+        }
     }
-    // While the first file is read, another program writes (or removes) the last target.
+    // While the first file is read, another program writes (or removes) the later targets.
     const QString firstData = QFileInfo(dataFile("Home/" + names.first())).fileName();
     const auto written = std::make_shared<std::atomic<bool>>(false);
-    VEKCryptoThread::setBeforeSourceRead([firstData, last, removed, written](const QString &path, qint64) {
+    VEKCryptoThread::setBeforeSourceRead([firstData, targets, removed, written](const QString &path, qint64) {
         if (QFileInfo(path).fileName() != firstData || written->exchange(true))
             return;
-        if (removed)
-            QFile::remove(last);
-        else
-            writeAll(last, "written meanwhile, keep me");
+        for (const QString &target : targets) {
+            if (removed)
+                QFile::remove(target);
+            else
+                writeAll(target, "written meanwhile, keep me");
+        }
     });
     const auto unhook = qScopeGuard([] { VEKCryptoThread::setBeforeSourceRead(nullptr); });
     if (answer.isNull())
@@ -745,17 +755,25 @@ void TestFileCommands::targetChangedDuringExtract()
 
     QVERIFY(extractThrough(way, names, out));
     QVERIFY(*written);
-    QCOMPARE(readAll(last), replaced ? plain.value(names.last()) : QByteArray("written meanwhile, keep me"));
-    for (const QString &name : names.mid(0, names.size() - 1))
-        QCOMPARE(readAll(out + "/" + name), plain.value(name));
-    const QString question =
-        QStringLiteral("The folder already contains a file '%1'. Would you like to replace the existing file?").arg(last);
+    for (const QString &name : names) {
+        const bool changed = later.contains(name);
+        QCOMPARE(readAll(out + "/" + name), changed && !replaced ? QByteArray("written meanwhile, keep me")
+                                                                : plain.value(name));
+    }
     QStringList texts = askedTexts();
     QVERIFY2(!texts.isEmpty() && texts.takeLast().startsWith("Selected files are extracted to: [" + out),
              qPrintable(texts.join('\n')));
     QStringList asked;
-    for (int k = int(agreed) + int(!removed); k > 0; --k)
-        asked << question;
+    const auto question = [](const QString &target) {
+        return QStringLiteral("The folder already contains a file '%1'. Would you like to replace the existing file?")
+            .arg(target);
+    };
+    if (agreed) {
+        for (const QString &target : targets)
+            asked << question(target);
+    }
+    if (!removed)
+        asked << question(targets.first());
     QCOMPARE(texts, asked);
     // Nothing unfinished is left beside them.
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), names.size());
