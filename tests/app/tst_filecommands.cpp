@@ -1,7 +1,9 @@
 #include "askedboxes.h"
+#include "coledata.h"
 #include "dialogdriver.h"
 #include "fileopener.h"
 #include "guiwait.h"
+#include "localfilesystemmodel.h"
 #include "filesizelimit.h"
 #include "processvalues.h"
 #include "runningcommands.h"
@@ -97,6 +99,8 @@ private slots:
     void writeFailureDuringExtract();
     void extractRefusesTargetOutsideFolder();
     void extractStopsAtFolderThatCannotBeMade();
+    void targetChangedDuringExtract_data();
+    void targetChangedDuringExtract();
 
     void openCopiesDecryptsAndWatches();
     void openWithoutProgramLeavesNoCopy();
@@ -127,6 +131,10 @@ private:
     // Adds the tree to Home: true when the add succeeded.
     bool addTree();
     QString dataFile(const QString &itemPath);
+    // Extracts the items of Home into the folder as a user does: through Save File(s) to and
+    // its folder dialog, or dragged onto the local list showing the folder. False when the
+    // window did not take them.
+    bool extractThrough(const QString &way, const QStringList &names, const QString &folder);
     // Home read again from its folder.
     void reloadHome();
 
@@ -622,6 +630,153 @@ void TestFileCommands::extractStopsAtFolderThatCannotBeMade()
     QVERIFY2(texts.first().contains("can not create a directory"), qPrintable(texts.first()));
     QCOMPARE(readAll(out + "/tree/b"), QByteArray("in the way"));
     QCOMPARE(QDir(out + "/tree").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"b"});
+}
+
+bool TestFileCommands::extractThrough(const QString &way, const QStringList &names, const QString &folder)
+{
+    if (way == QLatin1String("save to")) {
+        QAction *saveTo = window().findChild<QAction *>(QStringLiteral("actionDecrypt_File"));
+        if (!selectVaultItems(window(), m_fixture->home, names) || !saveTo->isEnabled())
+            return false;
+        DialogDriver pickFolder("extractFolderDialog", [folder](QWidget *dialog) {
+            auto *folders = static_cast<QFileDialog *>(dialog);
+            folders->setDirectory(folder);
+            folders->selectFile(folder);
+            QMetaObject::invokeMethod(folders, "accept");
+        });
+        saveTo->trigger();
+        return pickFolder.wasRun();
+    }
+    auto *list = window().findChild<QAbstractItemView *>(QStringLiteral("fsTreeView"));
+    qobject_cast<LocalFileSystemModel *>(list->model())->setRootPath(folder);
+    window().resize(900, 600);
+    window().show();
+    if (!QTest::qWaitForWindowExposed(&window()))
+        return false;
+    COLEData data(false);
+    QList<VEKItem *> items;
+    for (const QString &name : names)
+        items << item("Home/" + name);
+    if (!data.setItems(items))
+        return false;
+    data.setMode(COLEData::DragMode);
+    // Below the rows: the folder the list shows.
+    const QPoint pos(10, list->viewport()->height() - 5);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QDragMoveEvent move(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    if (!enter.isAccepted() || !move.isAccepted() || move.dropAction() != Qt::CopyAction)
+        return false;
+    QDropEvent drop(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drop);
+    return true;
+}
+
+void TestFileCommands::targetChangedDuringExtract_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("names"); // items of Home, extracted in this order
+    QTest::addColumn<bool>("agreed");       // the later targets are there, agreed to be replaced
+    QTest::addColumn<bool>("removed");      // they go meanwhile, else a file is written at each
+    QTest::addColumn<QString>("answer");    // to the question asked once one changed; null: closed
+    QTest::addColumn<bool>("replaced");     // the later targets have the vault's bytes then
+
+    const QStringList two{"a.bin", "b.bin"};
+    for (const QString way : {"save to", "dropped"}) {
+        QTest::addRow("%s: appeared, no", qPrintable(way)) << way << two << false << false << " No " << false;
+        QTest::addRow("%s: agreed, changed, no", qPrintable(way)) << way << two << true << false << " No " << false;
+    }
+    QTest::newRow("appeared, box closed") << "save to" << two << false << false << QString() << false;
+    QTest::newRow("appeared, yes replaces it") << "save to" << two << false << false << " Yes " << true;
+    QTest::newRow("agreed, changed, yes to all") << "dropped" << two << true << false << "Yes to All" << true;
+    // Yes to All covers the next target that changes too.
+    QTest::newRow("appeared twice, yes to all") << "save to" << QStringList{"a.bin", "b.bin", "c.bin"} << false
+                                                << false << "Yes to All" << true;
+    // Nothing is there to replace any more: no question, no answer.
+    QTest::newRow("agreed, removed") << "save to" << two << true << true << QString("") << true;
+    QTest::newRow("one file: agreed, changed") << "save to" << QStringList{"b.bin"} << true << false << " No "
+                                               << false;
+}
+
+// A target the user was not asked about as it is now is never replaced unasked: a file that
+// appears at a later target while the run goes on, or a file agreed to be replaced that
+// changes meanwhile. The run goes on with the other files.
+void TestFileCommands::targetChangedDuringExtract()
+{
+    QFETCH(QString, way);
+    QFETCH(QStringList, names);
+    QFETCH(bool, agreed);
+    QFETCH(bool, removed);
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+
+    // Large enough to go block by block, one after the other.
+    QMap<QString, QByteArray> plain;
+    QStringList sources;
+    for (const QString &name : names) {
+        plain.insert(name, randomBytes(VEKCryptoThread::BlockSize + 4096));
+        QVERIFY(writeAll(local(name), plain.value(name)));
+        sources << local(name);
+    }
+    QVERIFY(window().encryptItems(QStringLiteral("Home"), sources));
+    VEKMessageBox::takeAsked();
+    const QString out = m_fixture->drive.root() + "/out";
+    QVERIFY(QDir().mkpath(out));
+    // The targets after the first; with one file, its own.
+    const QStringList later = names.size() == 1 ? names : names.mid(1);
+    QStringList targets;
+    for (const QString &name : later) {
+        targets << out + "/" + name;
+        if (agreed) {
+            QVERIFY(writeAll(targets.last(), "the user's old version"));
+            VEKMessageBox::pushAnswer(" Yes ");
+        }
+    }
+    // While the first file is read, another program writes (or removes) the later targets.
+    const QString firstData = QFileInfo(dataFile("Home/" + names.first())).fileName();
+    const auto written = std::make_shared<std::atomic<bool>>(false);
+    VEKCryptoThread::setBeforeSourceRead([firstData, targets, removed, written](const QString &path, qint64) {
+        if (QFileInfo(path).fileName() != firstData || written->exchange(true))
+            return;
+        for (const QString &target : targets) {
+            if (removed)
+                QFile::remove(target);
+            else
+                writeAll(target, "written meanwhile, keep me");
+        }
+    });
+    const auto unhook = qScopeGuard([] { VEKCryptoThread::setBeforeSourceRead(nullptr); });
+    if (answer.isNull())
+        VEKMessageBox::pushCloseAnswer();
+    else if (!removed)
+        VEKMessageBox::pushAnswer(answer);
+
+    QVERIFY(extractThrough(way, names, out));
+    QVERIFY(*written);
+    for (const QString &name : names) {
+        const bool changed = later.contains(name);
+        QCOMPARE(readAll(out + "/" + name), changed && !replaced ? QByteArray("written meanwhile, keep me")
+                                                                : plain.value(name));
+    }
+    QStringList texts = askedTexts();
+    QVERIFY2(!texts.isEmpty() && texts.takeLast().startsWith("Selected files are extracted to: [" + out),
+             qPrintable(texts.join('\n')));
+    QStringList asked;
+    const auto question = [](const QString &target) {
+        return QStringLiteral("The folder already contains a file '%1'. Would you like to replace the existing file?")
+            .arg(target);
+    };
+    if (agreed) {
+        for (const QString &target : targets)
+            asked << question(target);
+    }
+    if (!removed)
+        asked << question(targets.first());
+    QCOMPARE(texts, asked);
+    // Nothing unfinished is left beside them.
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), names.size());
 }
 
 // ---- Opening ----

@@ -82,6 +82,30 @@ struct ExtractEntry
     int given = 0;
 };
 
+// What a local target held when the user was asked about it: nothing, or the file as lstat()
+// saw it. The worker replaces only that; anything else there by then is asked about anew.
+struct SeenTarget
+{
+    bool absent = true;
+    qint64 size = 0;
+    qint64 modified = 0; // milliseconds since 1970
+    quint64 inode = 0;
+
+    static SeenTarget of(const QString &path)
+    {
+        SeenTarget seen;
+        // Anything there, a link too, even a broken one, takes the name.
+        struct stat info = {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            return seen;
+        seen.absent = false;
+        seen.size = qint64(info.st_size);
+        seen.modified = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+        seen.inode = quint64(info.st_ino);
+        return seen;
+    }
+};
+
 // The buttons of the replace question; the answers 0, 1 and 2.
 QStringList replaceAnswers()
 {
@@ -279,7 +303,14 @@ struct FilesController::ExtractRun
     const VEKItemContainer::ExtractRecord &record(int n) const { return entries.at(n).record; }
     VEKCryptoThread::Job jobOf(int n) const
     {
-        return VEKCryptoThread::Job{record(n).target, record(n).itemPath, false, record(n).size};
+        VEKCryptoThread::Job job{record(n).target, record(n).itemPath, false, record(n).size};
+        const SeenTarget target = seen.value(n);
+        job.checkSeen = true;
+        job.seenAbsent = target.absent;
+        job.seenSize = target.size;
+        job.seenModified = target.modified;
+        job.seenInode = target.inode;
+        return job;
     }
 
     CryptoBatch &batch;
@@ -294,8 +325,13 @@ struct FilesController::ExtractRun
     bool incomplete = false;
     bool failed = false;
     bool replaceAll = false;
+    // Yes to All for a target that changed during the run: the next such targets are replaced
+    // too, as they are then.
+    bool replaceChangedAll = false;
     // Files past their questions, for the worker.
     QList<int> queued;
+    // Each entry's target as the user was asked about it.
+    QVector<SeenTarget> seen;
 };
 
 FilesController::FilesController(MainWindow *window)
@@ -834,16 +870,32 @@ void FilesController::refuseExtractName(const QString &itemPath)
                                   QMessageBox::Ok);
 }
 
+int FilesController::askReplaceLocal(const QString &target)
+{
+    return m_window->showMessage(
+        QMessageBox::Question, MainWindow::appTitle(),
+        tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
+            .arg(QDir::toNativeSeparators(target)),
+        replaceAnswers());
+}
+
 void FilesController::prepareExtract(ExtractRun &run)
 {
     // The names' checks and the folders run on the pool in the entries' order; the questions
     // come after, in the same order. Then the files go to the worker together.
     const QList<ExtractEntry> entries = run.entries;
     const QString canonicalBase = run.canonicalBase;
-    const std::optional<QVector<ExtractTarget>> checked = onPoolWithDialog(
+    struct Checked
+    {
+        QVector<ExtractTarget> targets;
+        QVector<SeenTarget> seen;
+    };
+    const std::optional<Checked> checked = onPoolWithDialog(
         m_window->commands(), tr("Preparing the folders"), run.dialog,
         [entries, canonicalBase](const std::atomic_bool &cancelled) {
-            QVector<ExtractTarget> targets(entries.size(), ExtractTarget::NotReached);
+            Checked out{QVector<ExtractTarget>(entries.size(), ExtractTarget::NotReached),
+                        QVector<SeenTarget>(entries.size())};
+            QVector<ExtractTarget> &targets = out.targets;
             // The files of a folder come one after another: its answer is looked up once.
             QString checkedFolder;
             for (int n = 0; n < entries.size() && !cancelled; ++n) {
@@ -863,19 +915,18 @@ void FilesController::prepareExtract(ExtractRun &run)
                     continue;
                 }
                 checkedFolder = folder;
-                // Anything there, a link too, even a broken one, takes the name.
-                struct stat info = {};
-                targets[n] = ::lstat(QFile::encodeName(record.target).constData(), &info) == 0 ? ExtractTarget::FileTaken
-                                                                                              : ExtractTarget::FileFree;
+                out.seen[n] = SeenTarget::of(record.target);
+                targets[n] = out.seen.at(n).absent ? ExtractTarget::FileFree : ExtractTarget::FileTaken;
             }
-            return targets;
+            return out;
         });
     if (!checked) {
         m_window->okMessage(QMessageBox::Warning, MainWindow::vaultTaskError(MainWindow::VaultTaskTimedOut));
         run.failed = true;
         return;
     }
-    const QVector<ExtractTarget> &targets = *checked;
+    const QVector<ExtractTarget> &targets = checked->targets;
+    run.seen = checked->seen;
 
     for (int n = 0; n < run.entries.size() && !run.failed && !run.batch.isCanceled(); ++n) {
         const VEKItemContainer::ExtractRecord &record = run.record(n);
@@ -896,11 +947,7 @@ void FilesController::prepareExtract(ExtractRun &run)
             break;
         case ExtractTarget::FileTaken:
             if (!run.replaceAll) {
-                const int answer = m_window->showMessage(
-                    QMessageBox::Question, MainWindow::appTitle(),
-                    tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
-                        .arg(QDir::toNativeSeparators(record.target)),
-                    replaceAnswers());
+                const int answer = askReplaceLocal(record.target);
                 // Only a Yes replaces: a box closed by the lock counts as No, as when adding.
                 if (answer != 0 && answer != 1)
                     continue;
@@ -935,11 +982,12 @@ void FilesController::runExtract(ExtractRun &run)
                 notReached << n;
                 continue;
             }
-            // The first file that fails ends the batch unless its retry succeeds.
+            // The first file that fails ends the batch unless its retry succeeds. A target that
+            // changed since its question is asked about again; one left as it is fails nothing.
             if (code > 0 && !run.failed)
                 code = settleExtracted(run, n, code);
             run.done[n] = code == VEKException::NoError;
-            run.failed = run.failed || code != VEKException::NoError;
+            run.failed = run.failed || (code != VEKException::NoError && code != VEKException::FileExists);
         }
         if (notReached.size() == remaining.size())
             run.failed = true;
@@ -964,6 +1012,23 @@ int FilesController::settleExtracted(ExtractRun &run, int n, int code)
         case VEKException::BadFileName:
             refuseExtractName(record.itemPath);
             break;
+        case VEKException::FileExists: {
+            // The target is no longer what the user was asked about (a file appeared there, or
+            // the one to replace changed or went): what is there now is asked about, and only
+            // that is replaced. A No, or a cancelled run, leaves it as it is.
+            if (run.batch.isCanceled() || m_window->isLocked())
+                break;
+            const SeenTarget now = SeenTarget::of(record.target);
+            if (!now.absent && !run.replaceChangedAll) {
+                const int answer = askReplaceLocal(record.target);
+                if (answer != 0 && answer != 1)
+                    break;
+                run.replaceChangedAll = answer == 1;
+            }
+            run.seen[n] = now;
+            tryAgain = true;
+            break;
+        }
         case VEKException::FileNotFound:
         case VEKException::ReadError: {
             // The data file is gone or cannot be read as one of ours.

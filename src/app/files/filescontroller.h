@@ -114,6 +114,8 @@ private:
     void runExtract(ExtractRun &run);
     int settleExtracted(ExtractRun &run, int n, int code);
     void refuseExtractName(const QString &itemPath);
+    // The replace question for a local file: 0 Yes, 1 Yes to All, 2 No, below 0 closed.
+    int askReplaceLocal(const QString &target);
 
     // Opening: the copy decrypted (its result), then opened in its program or cleaned away.
     int decryptForOpening(const QString &path, const QString &itemPath, qint64 size, bool *errorShown);
