@@ -1018,7 +1018,14 @@ int FilesController::settleExtracted(ExtractRun &run, int n, int code)
             // that is replaced. A No, or a cancelled run, leaves it as it is.
             if (run.batch.isCanceled() || m_window->isLocked())
                 break;
-            const SeenTarget now = SeenTarget::of(record.target);
+            // Looked at on the pool: the target's drive may stall.
+            const QString target = record.target;
+            const std::optional<SeenTarget> looked = onPoolWithDialog(
+                m_window->commands(), tr("Preparing the folders"), run.dialog,
+                [target](const std::atomic_bool &) { return SeenTarget::of(target); });
+            if (!looked)
+                break;
+            const SeenTarget now = *looked;
             if (!now.absent && !run.replaceChangedAll) {
                 const int answer = askReplaceLocal(record.target);
                 if (answer != 0 && answer != 1)
