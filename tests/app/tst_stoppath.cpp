@@ -1,18 +1,30 @@
 #include "askedboxes.h"
+#include "coledata.h"
+#include "dialogdriver.h"
+#include "logcapture.h"
 #include "openedcopies.h"
 #include "pausedpool.h"
 #include "guiwait.h"
+#include "quitduringwork.h"
 #include "runningcommand.h"
 #include "runningcommands.h"
 #include "testfiles.h"
+#include "treefiles.h"
+#include "useraction.h"
+#include "vaultviews.h"
 #include "vaultwindow.h"
 #include "vekclock.h"
 #include "vekfilesystem.h"
 #include "vekfilewatcher.h"
 #include "vekmessagebox.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMutex>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -38,6 +50,8 @@ private slots:
     void terminationDuringAddCancelsAndCloses();
     void workThatDoesNotStopKeepsTheVault();
     void lockDuringACommandFollowsIt();
+    void quitWhileACommandWaits_data();
+    void quitWhileACommandWaits();
 
 private:
     MainWindow &window() { return *m_fixture->window; }
@@ -101,6 +115,7 @@ void TestStopPath::stopStoresEditedCopies_data()
     QTest::newRow("lock, a store under way") << true << false;
     QTest::newRow("lock, a change not noticed yet") << false << false;
     QTest::newRow("quit, a store under way") << true << true;
+    QTest::newRow("quit from outside, a store under way") << true << true;
 }
 
 // An edit being stored, or not yet noticed, when the lock or quit comes reaches the vault
@@ -125,7 +140,9 @@ void TestStopPath::stopStoresEditedCopies()
         }
         // The disk gets going once the stop has begun to wait.
         QTimer::singleShot(0, [&pool] { pool.release(); });
-        if (quit)
+        if (QByteArray(QTest::currentDataTag()).contains("from outside"))
+            window().loopEnded();
+        else if (quit)
             window().close();
         else
             window().on_actionLock_triggered();
@@ -231,6 +248,103 @@ void TestStopPath::lockDuringACommandFollowsIt()
     }
     QTRY_VERIFY(window().isLocked());
     QVERIFY(!m_fixture->work->isLoaded());
+}
+
+void TestStopPath::quitWhileACommandWaits_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("add") << "add";
+    QTest::newRow("extract") << "extract";
+    QTest::newRow("dropped into another vault") << "drop";
+    QTest::newRow("files for another program") << "files";
+}
+
+// The application asked to quit from outside while a command waits for its work: from then on
+// no event loop runs. The command's waits go on for the work without one, the command returns
+// once it has ended with its result in place, and the program ends as on SIGTERM: the vaults
+// saved and the drive's lock given up. The quit is told once in the log.
+void TestStopPath::quitWhileACommandWaits()
+{
+    QFETCH(QString, command);
+    window().resize(900, 600);
+    window().show();
+    const QString root = m_fixture->drive.root();
+    const QString lock = root + "/Lockora Settings/lock";
+    QVERIFY(QFile::exists(lock));
+    const QByteArray content(256 * 1024, 'q');
+    const QString local = root + "/local/quit.bin";
+    QVERIFY(QDir().mkpath(QFileInfo(local).absolutePath()) && writeAll(local, content));
+    if (command != "add") {
+        QVERIFY(window().encryptItems(QStringLiteral("Home"), {local}));
+        QVERIFY(selectVaultItems(window(), m_fixture->home, {"quit.bin"}));
+    }
+    if (command == "files") {
+        USER_TRIGGER(window().findChild<QAction *>("actionCopyItem"));
+        QVERIFY(COLEData::fromClipboard());
+    }
+    if (command == "add")
+        window().showContainer(m_fixture->home);
+    const QString out = root + "/out";
+    QVERIFY(QDir().mkpath(out));
+
+    LogCapture log;
+    QByteArray list;
+    {
+        QuitDuringWork quit;
+        const auto pick = [](const QString &path) {
+            return [path](QWidget *dialog) {
+                auto *files = static_cast<QFileDialog *>(dialog);
+                files->setDirectory(QFileInfo(path).absolutePath());
+                files->selectFile(path);
+                QMetaObject::invokeMethod(files, "accept");
+            };
+        };
+        DialogDriver addPicker("addFilesDialog", pick(local));
+        DialogDriver extractPicker("extractFolderDialog", pick(out));
+        quit.run([&] {
+            if (command == "add")
+                USER_TRIGGER(window().findChild<QAction *>("actionAdd_Files"));
+            else if (command == "extract")
+                USER_TRIGGER(window().findChild<QAction *>("actionDecrypt_File"));
+            else if (command == "drop")
+                QVERIFY(dropVaultItemsOn(window(), {"Home/quit.bin"}, "Work", "Taxes"));
+            else
+                list = COLEData::fromClipboard()->data("text/uri-list");
+        });
+        QVERIFY(quit.returned());
+        QVERIFY(quit.posted());
+        QVERIFY(quit.seenInTime());
+    }
+    QStringList told = log.newLines().filter("the program is quitting");
+    QCOMPARE(told.size(), 1);
+
+    // What the command did is in place.
+    if (command == "add")
+        QCOMPARE(vaultFileContent("Home/quit.bin"), content);
+    if (command == "extract")
+        QCOMPARE(readAll(out + "/quit.bin"), content);
+    if (command == "drop")
+        QCOMPARE(vaultFileContent("Work/Taxes/quit.bin"), content);
+    if (command == "files") {
+        const QList<QByteArray> urls = list.trimmed().split('\n');
+        QCOMPARE(urls.size(), 1);
+        QCOMPARE(readAll(QUrl::fromEncoded(urls.first().trimmed()).toLocalFile()), content);
+    }
+    VEKMessageBox::takeAsked();
+
+    // The program's end, as main() has it once the loop has ended.
+    window().loopEnded();
+    QVERIFY(!m_fixture->home->isLoaded());
+    QVERIFY(!m_fixture->work->isLoaded());
+    QCOMPARE(askedTexts(), QStringList());
+    m_fixture->window.reset();
+    QVERIFY(!QFile::exists(lock));
+    QVERIFY(log.newLines().filter("the program is quitting").isEmpty());
+    QCOMPARE(m_fixture->home->load(), 0);
+    QCOMPARE(m_fixture->work->load(), 0);
+    const QString kept = command == "drop" ? "Work/Taxes/quit.bin" : "Home/quit.bin";
+    QCOMPARE(vaultFileContent(kept), content);
+    QGuiApplication::clipboard()->clear();
 }
 
 QTEST_MAIN(TestStopPath)
