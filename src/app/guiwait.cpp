@@ -44,8 +44,18 @@ WaitState &state()
     return instance;
 }
 
-// Set when the application's quit ends a wait's loop, cleared when a loop runs again.
+// Set when the application's quit ends a wait's loop, cleared when the application's loop has
+// ended (its end clears the quit) or a loop runs again.
 std::atomic<bool> quitSeen{false};
+
+void noteQuit(const QString &what)
+{
+    if (quitSeen.exchange(true))
+        return;
+    static const bool watched = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { quitSeen = false; });
+    Q_UNUSED(watched)
+    VEKLOG(VEKLogger::Warning) << "the program is quitting, waits run no event loop from now on: " << what;
+}
 
 // How often a wait looks at its work while the program quits.
 constexpr unsigned long QuitPollMs = 5;
@@ -281,8 +291,7 @@ GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *
         QObject::disconnect(connection);
     QObject::disconnect(progress);
     if (quitting && !done()) {
-        if (!quitSeen.exchange(true))
-            VEKLOG(VEKLogger::Warning) << "the program is quitting, waits run no event loop from now on: " << m_what;
+        noteQuit(m_what);
         return waitWithoutLoop(done, m_workEnded ? m_workEnded : ended, boundStart);
     }
     if (timedOut && !done()) {
