@@ -136,8 +136,8 @@ public:
 
     // True while a wait runs on the GUI thread.
     static bool active();
-    // The application's quit has ended a wait's loop, and no loop has run since: the program
-    // is quitting. Said once in the log. Read from any thread.
+    // The application's quit has ended a wait's loop, and the application's loop has not
+    // ended since: the program is quitting. Said once in the log. Read from any thread.
     static bool quitting();
     // What the running waits wait for, outermost first.
     static QStringList waitingFor();
