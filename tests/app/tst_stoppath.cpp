@@ -315,8 +315,7 @@ void TestStopPath::quitWhileACommandWaits()
         QVERIFY(quit.posted());
         QVERIFY(quit.seenInTime());
     }
-    QStringList told = log.newLines().filter("the program is quitting");
-    QCOMPARE(told.size(), 1);
+    QCOMPARE(log.newLines().filter("the program is quitting").size(), 1);
 
     // What the command did is in place.
     if (command == "add")
@@ -330,7 +329,10 @@ void TestStopPath::quitWhileACommandWaits()
         QCOMPARE(urls.size(), 1);
         QCOMPARE(readAll(QUrl::fromEncoded(urls.first().trimmed()).toLocalFile()), content);
     }
-    VEKMessageBox::takeAsked();
+    // Nothing failed on the way; an extract says where the files went.
+    QCOMPARE(askedTexts(), command == "extract"
+                               ? QStringList{QStringLiteral("Selected files are extracted to: [%1]").arg(out)}
+                               : QStringList());
 
     // The program's end, as main() has it once the loop has ended.
     window().loopEnded();
