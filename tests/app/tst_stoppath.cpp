@@ -17,6 +17,7 @@
 #include "vekfilesystem.h"
 #include "vekfilewatcher.h"
 #include "vekmessagebox.h"
+#include "vekprogressdialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -52,6 +53,7 @@ private slots:
     void lockDuringACommandFollowsIt();
     void quitWhileACommandWaits_data();
     void quitWhileACommandWaits();
+    void quitWithWorkPastTheBound();
 
 private:
     MainWindow &window() { return *m_fixture->window; }
@@ -347,6 +349,51 @@ void TestStopPath::quitWhileACommandWaits()
     const QString kept = command == "drop" ? "Work/Taxes/quit.bin" : "Home/quit.bin";
     QCOMPARE(vaultFileContent(kept), content);
     QGuiApplication::clipboard()->clear();
+}
+
+// The quit comes while an add's worker hangs on the drive: no notice of it comes any more, so
+// the wait's round ends at its bound without a sign of life and cancels the run. The next
+// round waits for the worker to stop, and the add returns.
+void TestStopPath::quitWithWorkPastTheBound()
+{
+    VEKClock::freeze();
+    window().show();
+    const QString local = m_fixture->drive.root() + "/local/held.bin";
+    QVERIFY(QDir().mkpath(QFileInfo(local).absolutePath()) && writeAll(local, QByteArray(64 * 1024, 'h')));
+    window().showContainer(m_fixture->home);
+    LogCapture log;
+    QuitDuringWork quit;
+    quit.outliveTheWait(GuiWait::DefaultBound);
+    // The drive answers again once the run is cancelled.
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (auto *progress = window().findChild<VEKProgressDialog *>()) {
+            watch.stop();
+            connect(progress, &VEKProgressDialog::canceled, this, [&quit] { quit.release(); });
+        }
+    });
+    watch.start();
+    DialogDriver pick("addFilesDialog", [local](QWidget *dialog) {
+        auto *files = static_cast<QFileDialog *>(dialog);
+        files->setDirectory(QFileInfo(local).absolutePath());
+        files->selectFile(local);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    quit.run([&] { USER_TRIGGER(window().findChild<QAction *>("actionAdd_Files")); });
+    QVERIFY(quit.returned());
+    QVERIFY(quit.seenInTime());
+    const QStringList lines = log.newLines();
+    QCOMPARE(lines.filter("the program is quitting").size(), 1);
+    QCOMPARE(lines.filter("the batch is cancelled").size(), 1);
+    VEKMessageBox::takeAsked();
+
+    window().loopEnded();
+    m_fixture->window.reset();
+    // The file is in the vault whole, or not at all.
+    QCOMPARE(m_fixture->home->load(), 0);
+    if (VEKFileSystem::getInstance()->findContainer("Home/held.bin"))
+        QCOMPARE(vaultFileContent("Home/held.bin"), QByteArray(64 * 1024, 'h'));
 }
 
 QTEST_MAIN(TestStopPath)

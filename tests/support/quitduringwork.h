@@ -2,6 +2,7 @@
 #define QUITDURINGWORK_H
 
 #include "guiwait.h"
+#include "vekclock.h"
 #include "vekstoredfile.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,11 @@ public:
     }
     QuitDuringWork(const QuitDuringWork &) = delete;
     QuitDuringWork &operator=(const QuitDuringWork &) = delete;
+
+    // Once the quit is seen, the worker moves the program's clock on by that much and stays
+    // until released (30 s at most): its work outlives the window's wait.
+    void outliveTheWait(qint64 advanceMs) { m_advance = advanceMs; }
+    void release() { m_release.release(); }
 
     // The quit was posted, and a wait of the window saw it before the worker went on.
     bool posted() const { return m_posted; }
@@ -77,12 +83,18 @@ private:
         while (!GuiWait::quitting() && !deadline.hasExpired())
             QThread::yieldCurrentThread();
         self->m_seen = GuiWait::quitting();
+        if (self->m_advance > 0) {
+            VEKClock::advance(self->m_advance);
+            self->m_release.tryAcquire(1, 30000);
+        }
         return 0;
     }
 
     static inline std::atomic<QuitDuringWork *> s_active{nullptr};
     std::atomic<bool> m_posted{false};
     std::atomic<bool> m_seen{false};
+    qint64 m_advance = 0;
+    QSemaphore m_release;
     bool m_returned = false;
 };
 

@@ -107,11 +107,11 @@ void CryptoBatch::waitForRun()
         if (wait.forSignal(this, &CryptoBatch::runEnded, [this] { return m_runEnded; }) == GuiWait::Result::Finished)
             return;
         if (GuiWait::quitting()) {
-            // A round without any notice: the run is cancelled and given one more round to
+            // No sign of life can come now: the run is cancelled and given one more round to
             // stop; the batch's end waits for what is left.
             if (m_dialog->isCanceled())
                 return;
-            VEKLOG(VEKLogger::Warning) << "the program is quitting and the crypto worker goes on; the batch is cancelled";
+            VEKLOG(VEKLogger::Warning) << "the crypto worker goes on while the program quits; the batch is cancelled";
             m_dialog->cancel();
             continue;
         }
