@@ -31,6 +31,7 @@ public:
         s_active = this;
         VEKStoredFile::setStepHook(&QuitDuringWork::step);
     }
+    // The command has returned by now, and with it the worker it waited for.
     ~QuitDuringWork()
     {
         VEKStoredFile::setStepHook(nullptr);
