@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "openedcopies.h"
 #include "treefiles.h"
+#include "vaultdrops.h"
 #include "vaultviews.h"
 #include "vaultwindow.h"
 #include "vekfilesystemmodel.h"

@@ -11,6 +11,7 @@
 #include "testfiles.h"
 #include "treefiles.h"
 #include "useraction.h"
+#include "vaultdrops.h"
 #include "vaultviews.h"
 #include "vaultwindow.h"
 #include "vekclock.h"
