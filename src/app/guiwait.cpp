@@ -1,5 +1,6 @@
 #include "guiwait.h"
 
+#include "vekclock.h"
 #include "vekclocktimer.h"
 #include "vekexception.h"
 #include "vekitemreaper.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -41,6 +43,22 @@ WaitState &state()
     static WaitState instance;
     return instance;
 }
+
+// Set when the application's quit ends a wait's loop, cleared when the application's loop has
+// ended (its end clears the quit) or a loop runs again.
+std::atomic<bool> quitSeen{false};
+
+void noteQuit(const QString &what)
+{
+    if (quitSeen.exchange(true))
+        return;
+    static const bool watched = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { quitSeen = false; });
+    Q_UNUSED(watched)
+    VEKLOG(VEKLogger::Warning) << "the program is quitting, waits run no event loop from now on: " << what;
+}
+
+// How often a wait looks at its work while the program quits.
+constexpr unsigned long QuitPollMs = 5;
 
 bool isUserInput(QEvent::Type type)
 {
@@ -176,6 +194,11 @@ bool GuiWait::active()
     return state().depth > 0;
 }
 
+bool GuiWait::quitting()
+{
+    return quitSeen;
+}
+
 QStringList GuiWait::waitingFor()
 {
     return state().what;
@@ -186,7 +209,8 @@ void GuiWait::addObserver(QObject *owner, const std::function<void(bool)> &obser
     state().observers.append({QPointer<QObject>(owner), observer});
 }
 
-GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *source, const Connect &connect)
+GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *source, const Connect &connect,
+                              const std::function<bool()> &ended)
 {
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
     Q_UNUSED(source)
@@ -224,11 +248,14 @@ GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *
         wake();
     });
     bound.start(m_bound);
+    qint64 boundStart = VEKClock::elapsed();
     QMetaObject::Connection progress;
     if (m_progress) {
         progress = m_progress(&loop, [&] {
-            if (!timedOut)
-                bound.start(m_bound);
+            if (timedOut)
+                return;
+            bound.start(m_bound);
+            boundStart = VEKClock::elapsed();
         });
     }
 
@@ -248,25 +275,42 @@ GuiWait::Result GuiWait::wait(const std::function<bool()> &done, const QObject *
     noticeTimer.start(NoticeDelay);
 
     // The loop may end for a wake that does not mean done (a signal whose condition fails).
-    // One that ends without a wake was ended by the application's quit: from then on every
-    // loop returns at once and runs no timer, so the wait ends here or it would spin for ever.
+    // One that ends without a wake, or returns at once (-1), was ended by the application's
+    // quit: from then on every loop returns at once and runs no timer, so the wait goes on
+    // without one or it would spin for ever.
     bool quitting = false;
     while (!done() && !timedOut && !quitting) {
         woken = false;
-        loop.exec();
-        quitting = !woken;
+        const int code = loop.exec();
+        quitting = code == -1 || !woken;
+        if (!quitting)
+            quitSeen = false;
     }
 
     for (const QMetaObject::Connection &connection : qAsConst(connections))
         QObject::disconnect(connection);
     QObject::disconnect(progress);
     if (quitting && !done()) {
-        VEKLOG(VEKLogger::Warning) << "wait given up, the program is quitting: " << m_what;
-        return Result::TimedOut;
+        noteQuit(m_what);
+        return waitWithoutLoop(done, m_workEnded ? m_workEnded : ended, boundStart);
     }
     if (timedOut && !done()) {
         VEKLOG(VEKLogger::Warning) << "wait timed out: " << m_what;
         return Result::TimedOut;
     }
     return Result::Finished;
+}
+
+GuiWait::Result GuiWait::waitWithoutLoop(const std::function<bool()> &done, const std::function<bool()> &ended,
+                                         qint64 boundStart) const
+{
+    // Nothing else of the window can run now: blocking costs it nothing, and the work's end
+    // comes while the program still holds its drive.
+    if (ended) {
+        while (!done() && !ended() && VEKClock::elapsed() - boundStart < m_bound)
+            QThread::msleep(QuitPollMs);
+        if (done() || ended())
+            return Result::Finished;
+    }
+    return Result::TimedOut;
 }

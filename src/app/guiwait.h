@@ -26,10 +26,14 @@ class QWidget;
 // second command) once the wait is over. Item pointers kept across the wait stay valid: items
 // that leave the tree meanwhile are freed afterwards.
 //
-// Every wait is bounded (on VEKClock, so tests move it) and tells finished from timed out; the
-// application's quit ends every wait at once, as timed out (the work may go on without it); a
+// Every wait is bounded (on VEKClock, so tests move it) and tells finished from timed out; a
 // wait without a visible dialog of its own says what it waits for after NoticeDelay. For work
 // that reports its progress, the bound counts time without progress (setProgress).
+//
+// After the application's quit no event loop runs until main's loop has ended: no signal comes
+// through one, no timer fires. A wait then goes on only for work that tells its end without
+// the loop (a future does; see setWorkEnded), blocking within its bound; any other wait ends
+// at once, as timed out (the work may go on without it).
 class GuiWait final
 {
 public:
@@ -66,16 +70,23 @@ public:
     // still given up on.
     void setProgress(const ProgressSource &source) { m_progress = source; }
 
+    // What tells, without the event loop, that the work has ended (its thread's own state), for
+    // a wait whose condition hears of the end through the loop. A wait for a future needs none.
+    void setWorkEnded(const std::function<bool()> &ended) { m_workEnded = ended; }
+
     // Until the future has finished.
     template<class T>
     Result forFuture(const QFuture<T> &future)
     {
         QFutureWatcher<T> watcher;
         watcher.setFuture(future);
-        return wait([&future] { return future.isFinished(); }, &watcher,
-                    [&watcher](const std::function<void()> &wake) {
-                        return Connections{QObject::connect(&watcher, &QFutureWatcherBase::finished, wake)};
-                    });
+        const auto finished = [&future] { return future.isFinished(); };
+        return wait(
+            finished, &watcher,
+            [&watcher](const std::function<void()> &wake) {
+                return Connections{QObject::connect(&watcher, &QFutureWatcherBase::finished, wake)};
+            },
+            finished);
     }
 
     // Until the sender emits the signal and done (when given) holds; at once when done holds
@@ -125,6 +136,9 @@ public:
 
     // True while a wait runs on the GUI thread.
     static bool active();
+    // The application's quit has ended a wait's loop, and the application's loop has not
+    // ended since: the program is quitting. Said once in the log. Read from any thread.
+    static bool quitting();
     // What the running waits wait for, outermost first.
     static QStringList waitingFor();
 
@@ -135,12 +149,19 @@ public:
 private:
     using Connections = QVector<QMetaObject::Connection>;
     using Connect = std::function<Connections(const std::function<void()> &wake)>;
-    Result wait(const std::function<bool()> &done, const QObject *source, const Connect &connect);
+    // ended: what tells the work's end without the loop, unless setWorkEnded gave it.
+    Result wait(const std::function<bool()> &done, const QObject *source, const Connect &connect,
+                const std::function<bool()> &ended = {});
+    // The wait after the quit: blocks until done or the work's end, or until the bound counted
+    // from boundStart; at once without a way to tell the end.
+    Result waitWithoutLoop(const std::function<bool()> &done, const std::function<bool()> &ended,
+                           qint64 boundStart) const;
 
     QString m_what;
     int m_bound;
     QPointer<QWidget> m_dialog;
     ProgressSource m_progress;
+    std::function<bool()> m_workEnded;
 };
 
 #endif // GUIWAIT_H

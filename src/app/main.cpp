@@ -75,6 +75,7 @@ int main(int argc, char *argv[])
         window->show();
         VEKLOG(VEKLogger::Debug) << "main window shown";
         result = application.exec();
+        window->loopEnded();
     }
 
     delete window;

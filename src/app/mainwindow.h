@@ -149,6 +149,9 @@ public:
     // A SIGTERM or SIGINT: open dialogs and boxes are rejected and the window closes as its
     // close button does. During start-up the program ends once start-up has finished.
     void requestTermination();
+    // The program's loop has ended. When the window did not close (the application was asked
+    // to quit from outside: a session manager's at logout), it stops as on SIGTERM.
+    void loopEnded();
 
     // Set by the entry when init returned non-zero; shut-down then skips the settings.
     bool initAborted = false;

@@ -75,6 +75,11 @@ void MainWindow::requestTermination()
     lockCommands()->requestTermination();
 }
 
+void MainWindow::loopEnded()
+{
+    lockCommands()->loopEnded();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!lockCommands()->acceptClose()) {

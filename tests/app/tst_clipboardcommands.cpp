@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "openedcopies.h"
 #include "treefiles.h"
+#include "vaultdrops.h"
 #include "vaultviews.h"
 #include "vaultwindow.h"
 #include "vekfilesystemmodel.h"
@@ -129,40 +130,7 @@ bool TestClipboardCommands::pasteInto(const QString &folder)
 
 bool TestClipboardCommands::dropItemsOn(const QStringList &itemPaths, const QString &shown, const QString &row)
 {
-    window().resize(900, 600);
-    window().show();
-    if (!QTest::qWaitForWindowExposed(&window()))
-        return false;
-    window().showContainer(shown.isEmpty() ? VEKFileSystem::getInstance() : container(shown));
-    QAbstractItemView *view = activeVaultView(window());
-    QAbstractItemModel *model = view->model();
-    QModelIndex hit;
-    for (int i = 0; i < model->rowCount(view->rootIndex()) && !hit.isValid(); ++i) {
-        const QModelIndex index = model->index(i, 0, view->rootIndex());
-        if (VEKItem *shownItem = VEKFileSystemModel::itemFromIndex(index); shownItem && shownItem->getName() == row)
-            hit = index;
-    }
-    if (!hit.isValid() || !view->visualRect(hit).isValid())
-        return false;
-    const QPoint pos = view->visualRect(hit).center();
-
-    COLEData data(false);
-    QList<VEKItem *> items;
-    for (const QString &path : itemPaths)
-        items << item(path);
-    if (!data.setItems(items))
-        return false;
-    data.setMode(COLEData::DragMode);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &enter);
-    QDragMoveEvent move(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &move);
-    if (!enter.isAccepted() || !move.isAccepted() || move.dropAction() != Qt::CopyAction)
-        return false;
-    QDropEvent drop(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &drop);
-    return true;
+    return dropVaultItemsOn(window(), itemPaths, shown, row);
 }
 
 bool TestClipboardCommands::moveTo(const QString &target)

@@ -1,4 +1,5 @@
 #include "guiwait.h"
+#include "logcapture.h"
 #include "runningcommand.h"
 #include "runningcommands.h"
 #include "vekclock.h"
@@ -8,7 +9,9 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QDeadlineTimer>
 #include <QSemaphore>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -41,6 +44,8 @@ private slots:
     void boundCountsTimeWithoutProgress();
     void quitEndsTheWait_data();
     void quitEndsTheWait();
+    void quitWaitsForWorkThatTellsItsEnd_data();
+    void quitWaitsForWorkThatTellsItsEnd();
     void noticeAfterTwoSeconds_data();
     void noticeAfterTwoSeconds();
     void inputOnlyToTheWaitsOwnWindows();
@@ -196,6 +201,86 @@ void TestGuiWait::quitEndsTheWait()
     QVERIFY(result.has_value());
     QCOMPARE(*result, GuiWait::Result::TimedOut);
     QVERIFY2(spent.elapsed() < 5000, qPrintable(QString::number(spent.elapsed())));
+}
+
+namespace {
+
+// Until a wait has seen the application's quit; false after 30 s (a wait that never sees it).
+bool quitSeen()
+{
+    const QDeadlineTimer deadline(30000);
+    while (!GuiWait::quitting() && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+    return GuiWait::quitting();
+}
+
+} // namespace
+
+void TestGuiWait::quitWaitsForWorkThatTellsItsEnd_data()
+{
+    QTest::addColumn<bool>("future");  // else a signal whose end the worker's own state tells
+    QTest::addColumn<bool>("ends");    // else the clock passes the bound first
+    QTest::newRow("a future that ends") << true << true;
+    QTest::newRow("a worker that ends") << false << true;
+    QTest::newRow("a future past the bound") << true << false;
+    QTest::newRow("a worker past the bound") << false << false;
+}
+
+// After the quit no loop runs, so no signal comes and no timer fires. Work that tells its end
+// by itself (a future, a worker's own state) is waited for without the loop, within the bound
+// on the program's clock; the second wait in the same quit does the same, and the quit is told
+// once in the log.
+void TestGuiWait::quitWaitsForWorkThatTellsItsEnd()
+{
+    QFETCH(bool, future);
+    QFETCH(bool, ends);
+    VEKClock::freeze();
+    LogCapture log;
+    Reporter reporter;
+    std::atomic<bool> ended{false};
+    QSemaphore release;
+    QVector<GuiWait::Result> results;
+    const auto waitOnce = [&] {
+        ended = false;
+        // The work ends, or the clock passes the bound, only once the wait has seen the quit.
+        QFuture<void> work = QtConcurrent::run([&] {
+            const bool seen = quitSeen();
+            if (ends && seen) {
+                ended = true;
+                return;
+            }
+            if (seen)
+                VEKClock::advance(5000);
+            release.acquire();
+            ended = true;
+        });
+        GuiWait wait(QStringLiteral("work of its own"), 5000);
+        if (future) {
+            results << wait.forFuture(work);
+        } else {
+            wait.setWorkEnded([&ended] { return bool(ended); });
+            results << wait.forSignal(&reporter, &Reporter::moved, [] { return false; });
+        }
+        release.release();
+        work.waitForFinished();
+    };
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        waitOnce();
+        // The quit is seen already: work that ended before a wait began is no race.
+        if (ends)
+            waitOnce();
+    });
+    QCoreApplication::exec();
+    const GuiWait::Result expected = ends ? GuiWait::Result::Finished : GuiWait::Result::TimedOut;
+    QCOMPARE(results, QVector<GuiWait::Result>(ends ? 2 : 1, expected));
+    QCOMPARE(log.newLines().filter("the program is quitting").size(), 1);
+
+    // Once the application's loop has ended, waits run their loop again.
+    QTimer::singleShot(0, &reporter, [&reporter] { emit reporter.moved(); });
+    QCOMPARE(GuiWait(QStringLiteral("after the quit")).forSignal(&reporter, &Reporter::moved),
+             GuiWait::Result::Finished);
+    QVERIFY(!GuiWait::quitting());
 }
 
 void TestGuiWait::noticeAfterTwoSeconds_data()

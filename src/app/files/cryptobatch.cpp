@@ -19,8 +19,11 @@ CryptoBatch::CryptoBatch(MainWindow *window, bool showDialog)
 {
     ++m_window->files()->m_batches;
     connect(&m_worker, &VEKCryptoThread::progress, this, &CryptoBatch::followProgress);
-    // Queued to this thread: the run's end is seen once the worker's last notices are in.
+    // Queued to this thread: the run's end is seen once the worker's last notices are in. A
+    // notice of a run that ended while the program quit may come during the next one.
     connect(&m_worker, &VEKCryptoThread::finished, this, [this] {
+        if (m_worker.isRunning())
+            return;
         m_runEnded = true;
         emit runEnded();
     }, Qt::QueuedConnection);
@@ -99,8 +102,19 @@ void CryptoBatch::waitForRun()
         const quint64 before = m_signsOfLife;
         GuiWait wait(m_action.isEmpty() ? tr("Waiting for the files in work") : m_action);
         wait.setDialog(m_dialog);
+        // While the program quits no notice comes: the worker's own state tells the run's end.
+        wait.setWorkEnded([this] { return m_worker.isFinished(); });
         if (wait.forSignal(this, &CryptoBatch::runEnded, [this] { return m_runEnded; }) == GuiWait::Result::Finished)
             return;
+        if (GuiWait::quitting()) {
+            // No sign of life can come now: the run is cancelled and given one more round to
+            // stop; the batch's end waits for what is left.
+            if (m_dialog->isCanceled())
+                return;
+            VEKLOG(VEKLogger::Warning) << "the crypto worker goes on while the program quits; the batch is cancelled";
+            m_dialog->cancel();
+            continue;
+        }
         if (m_signsOfLife == before && !m_dialog->isCanceled()) {
             VEKLOG(VEKLogger::Warning) << "the crypto worker made no progress; the batch is cancelled";
             m_dialog->cancel();

@@ -421,6 +421,21 @@ bool LockController::acceptClose()
     return true;
 }
 
+void LockController::loopEnded()
+{
+    MainWindow &w = *m_window;
+    if (w.windowClosing)
+        return;
+    VEKLOG(VEKLogger::Info) << "the program's loop ended without the window's close; it stops as on SIGTERM";
+    w.terminationRequested = true;
+    // The loop is over: nothing that was put off meanwhile (a lock, a deferred command) runs.
+    m_shuttingDown = true;
+    stopIdleTimer();
+    rejectOpenDialogs();
+    stopWork(true);
+    w.windowClosing = true;
+}
+
 bool LockController::endAdoptedWork()
 {
     m_shuttingDown = true;

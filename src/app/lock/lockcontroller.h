@@ -42,6 +42,8 @@ public:
     // The window's close: false while work runs or when the stop failed (a SIGTERM closes
     // anyway).
     bool acceptClose();
+    // See MainWindow::loopEnded.
+    void loopEnded();
     // The window's end, first: work a wait gave up on (a vault list still being written) ends
     // before the drive is given up, bounded; false when it is still running. Nothing the
     // wait's end would start (a put-off stop, a deferred command) runs from then on.
