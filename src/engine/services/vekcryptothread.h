@@ -22,11 +22,13 @@
 // folders, their vaults and keys, the free space, the data folders) is looked up once.
 //
 // Safety, whatever the batch does when it is killed:
-// - A new vault file is written under its final name (a fresh id, never an existing file) and
-//   joins its folder only after its bytes are on disk: the batch makes the new files durable
-//   together (one flush of the file system, or each file for a few), then adds their items
-//   under one lock per folder and saves the vault. A saved index names only data files that
-//   are complete; at worst a data file that nothing names is left behind.
+// - A new vault file is written under a temporary name beside its final one (a fresh id) and
+//   takes that name only once its bytes are on disk, and never from a file that has it: the
+//   batch makes the new files durable together (one flush of the file system, or each file for
+//   a few), renames them, makes the names durable the same way, then adds their items under one
+//   lock per folder and saves the vault. A kill before the rename leaves a temporary that the
+//   vault's next load removes; a saved index names only data files that are complete, and at
+//   worst a complete data file that nothing names is left behind, for a repair to put back.
 // - A replaced vault file, and an existing local file, change only by renaming a complete
 //   temporary over them after it reached the disk; the item keeps its id. A temporary that a
 //   kill leaves in a vault goes at the vault's next load.

@@ -711,28 +711,18 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
     const QList<int> indexes = pending;
     pending.clear();
     // What to flush, read from the files just finished: one flush of each vault's (or local)
-    // file system, or, for the few files of a small batch (synced each), their folders.
-    QStringList systems;                    // a path on each file system
-    QList<QPair<QString, QString>> folders; // folder, boundary
+    // file system. The few files of a small batch were synced each; every file is written under
+    // a temporary name, and its folder is synced once it has its own.
+    QStringList systems; // a path on each file system
     QSet<QString> seen;
     for (int i : indexes) {
         const Slot &slot = jobSlots[size_t(i)];
-        if (!slot.out)
+        if (!slot.out || syncEach)
             continue;
-        const QString folder = folderOf(slot.out->path());
-        const QString boundary = run->mode == Encrypt ? slot.target->vaultFolder : QString();
-        if (syncEach) {
-            // A new extracted copy is renamed into place afterwards and its folder synced then.
-            if (!slot.replaces && run->mode == Encrypt && !seen.contains(folder)) {
-                seen.insert(folder);
-                folders << qMakePair(folder, boundary);
-            }
-        } else {
-            const QString system = run->mode == Encrypt ? boundary : folder;
-            if (!seen.contains(system)) {
-                seen.insert(system);
-                systems << system;
-            }
+        const QString system = run->mode == Encrypt ? slot.target->vaultFolder : folderOf(slot.out->path());
+        if (!seen.contains(system)) {
+            seen.insert(system);
+            systems << system;
         }
     }
     // Writing runs ahead of the disk by two groups at most.
@@ -741,7 +731,7 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
         commits.pop_front();
     }
     const QFuture<void> previous = commits.empty() ? QFuture<void>() : commits.back();
-    commits.push_back(QtConcurrent::run(batchPool(), [this, indexes, systems, folders, previous] {
+    commits.push_back(QtConcurrent::run(batchPool(), [this, indexes, systems, previous] {
         guarded([&] {
             const VEKStoredTime::ZoneScope zones;
             QSet<QString> unflushed;
@@ -753,10 +743,6 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
                 done.insert(info.st_dev);
                 if (!VEKStoredFile::syncFileSystem(path))
                     unflushed.insert(path);
-            }
-            for (const auto &folder : folders) {
-                if (!VEKStoredFile::syncFolder(folder.first, folder.second))
-                    unflushed.insert(folder.second.isEmpty() ? folder.first : folder.second);
             }
             // Groups go in in the order they were written.
             QFuture<void>(previous).waitForFinished();

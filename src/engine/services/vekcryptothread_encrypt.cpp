@@ -169,8 +169,10 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
 {
     Target &target = *slot.target;
     const QString idText = FileUtils::fileNameFromUuid(slot.id);
-    // A new item's data file is written under its final name; a replaced one beside it.
+    // Written beside its final name: a kill leaves a temporary that the next load removes, never
+    // a cut-short data file that a repair would take for an item.
     auto out = std::make_unique<VEKStoredFile>(dataFolder(target.vaultFolder, idText, true), idText);
+    out->setNamedWhenWhole(true);
     if (!out->open(slot.replaces ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly)) {
         const QString text = tr("Cannot open file for write %1\nError: %2").arg(out->path(), out->errorString());
         run->tell([text](VEKCryptoThread *owner) { emit owner->VEKCryptToError(text); });
@@ -410,8 +412,14 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
         ready << i;
     }
 
-    // 2. Into their folders, one lock per folder: replacements by rename, new items added.
+    // 2. The new data files, whole and on disk, take their names, and the names reach the disk
+    // before any index names them: the folders of a few files, each file system of many once.
     QMap<Target *, QList<int>> byTarget;
+    QList<int> named;
+    QHash<QString, QString> toFlush; // a data folder or a vault folder: the vault's folder
+    const auto placeOf = [this](const Slot &slot) {
+        return syncEach ? folderOf(slot.out->path()) : slot.target->vaultFolder;
+    };
     for (int i : qAsConst(ready)) {
         Slot &slot = jobSlots[size_t(i)];
         if (unflushed.contains(slot.target->vaultFolder)) {
@@ -419,15 +427,49 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
             slot.result = VEKException::WriteError;
             continue;
         }
+        if (!slot.replaces) {
+            if (slot.out->replace() != VEKStoredFile::Ok) {
+                slot.result = VEKException::WriteError;
+                continue;
+            }
+            toFlush.insert(placeOf(slot), slot.target->vaultFolder);
+            named << i;
+        }
         byTarget[slot.target] << i;
     }
+    QSet<QString> namesUnflushed;
+    QHash<dev_t, bool> systems; // flushed already, and how that went
+    for (auto place = toFlush.cbegin(); place != toFlush.cend(); ++place) {
+        bool flushed = false;
+        struct stat info = {};
+        if (syncEach) {
+            flushed = VEKStoredFile::syncFolder(place.key(), place.value());
+        } else if (::stat(QFile::encodeName(place.key()).constData(), &info) == 0 && systems.contains(info.st_dev)) {
+            flushed = systems.value(info.st_dev);
+        } else {
+            flushed = VEKStoredFile::syncFileSystem(place.key());
+            systems.insert(info.st_dev, flushed);
+        }
+        if (!flushed)
+            namesUnflushed.insert(place.key());
+    }
+    for (int i : qAsConst(named)) {
+        Slot &slot = jobSlots[size_t(i)];
+        if (namesUnflushed.contains(placeOf(slot))) {
+            slot.out->discard();
+            slot.result = VEKException::WriteError;
+            byTarget[slot.target].removeOne(i);
+        }
+    }
+
+    // 3. Into their folders, one lock per folder: replacements by rename, new items added.
     QSet<QString> vaults;
     for (auto group = byTarget.cbegin(); group != byTarget.cend(); ++group) {
-        if (commitIntoFolder(*group.key(), group.value()))
+        if (!group.value().isEmpty() && commitIntoFolder(*group.key(), group.value()))
             vaults.insert(group.key()->vaultName);
     }
 
-    // 3. The indexes that name them, last: a file is stored only once the save that names it
+    // 4. The indexes that name them, last: a file is stored only once the save that names it
     // succeeded. Its item stays in the folder, which stays marked for a later save.
     QHash<QString, int> saved;
     for (const QString &vault : qAsConst(vaults))
