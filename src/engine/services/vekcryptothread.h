@@ -42,7 +42,9 @@
 // 21) leaves the batch going; any other failure ends it and the jobs after it are not run (-1).
 //
 // A local file that changed while it was read (its size, times or the file its path names, as
-// against its open) is not stored: its job gets 21.
+// against its open, or a write made on this computer that a watch of the file saw) is not
+// stored: its job gets 21. The watch is what sees a rewrite within a second where the file
+// system keeps whole seconds; a file on a network file system is judged by its times alone.
 //
 // The object can be destroyed while a run goes on: it asks it to stop, waits at most
 // CancelWaitMs, and the run finishes on its own without it.
@@ -125,6 +127,9 @@ public:
     static void setBeforeSourceRead(std::function<void(const QString &path, qint64 offset)> hook);
     // Test seam: the cores the large-file ring counts (0: the machine's).
     static void setRingCores(int cores);
+    // Test seam: the check of a source after its read finds its times as they were at its open,
+    // as a file system that keeps whole seconds shows a rewrite within the second.
+    static void setSourceTimesStill(bool still);
 
 signals:
     void started();

@@ -2,6 +2,7 @@
 
 #include "filetimes.h"
 #include "fileutils.h"
+#include "mounttable.h"
 #include "utils.h"
 #include "vekcipherprops.h"
 #include "vekcrypto.h"
@@ -37,10 +38,12 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -78,6 +81,8 @@ namespace {
 QMutex hookGuard;
 std::function<void(const QString &, qint64)> sourceReadHook;
 std::atomic<int> forcedCores{0};
+std::atomic<bool> timesStill{false};
+std::atomic<bool> toldNoWatch{false};
 } // namespace
 
 void beforeSourceRead(const QString &path, qint64 offset)
@@ -155,14 +160,137 @@ bool statOpen(int fd, LocalStat &out)
 bool unchangedSince(int fd, const QString &path, const LocalStat &opened)
 {
     LocalStat now;
-    if (!statOpen(fd, now) || now.size != opened.size || now.modifiedNs != opened.modifiedNs
-        || now.changedNs != opened.changedNs)
+    if (!statOpen(fd, now) || now.size != opened.size)
+        return false;
+    if (!timesStill && (now.modifiedNs != opened.modifiedNs || now.changedNs != opened.changedNs))
         return false;
     // Another file renamed over it (an editor's save): what was read is no longer the file.
     struct stat named = {};
     if (::lstat(QFile::encodeName(path).constData(), &named) != 0)
         return errno == ENOENT;
     return quint64(named.st_dev) == opened.device && quint64(named.st_ino) == opened.inode;
+}
+
+void setSourceTimesStill(bool still)
+{
+    timesStill = still;
+}
+
+SourceWatch::Ticket &SourceWatch::Ticket::operator=(Ticket &&other) noexcept
+{
+    if (this != &other) {
+        end();
+        owner = std::exchange(other.owner, nullptr);
+        wd = std::exchange(other.wd, -1);
+        start = other.start;
+    }
+    return *this;
+}
+
+bool SourceWatch::Ticket::changed() const
+{
+    if (!owner)
+        return false;
+    QMutexLocker lock(&owner->mutex);
+    owner->readEvents();
+    return owner->watched.value(wd).writes != start;
+}
+
+void SourceWatch::Ticket::end()
+{
+    if (!owner)
+        return;
+    QMutexLocker lock(&owner->mutex);
+    auto entry = owner->watched.find(wd);
+    // Two files of a batch may be one (hard links): the watch goes with its last ticket.
+    if (entry != owner->watched.end() && --entry->tickets == 0) {
+        ::inotify_rm_watch(owner->inotify, wd);
+        owner->watched.erase(entry);
+    }
+    owner = nullptr;
+    wd = -1;
+}
+
+SourceWatch::~SourceWatch()
+{
+    if (inotify >= 0)
+        ::close(inotify);
+}
+
+SourceWatch::Ticket SourceWatch::watch(int fd, const QString &path, quint64 device)
+{
+    Ticket ticket;
+    QMutexLocker lock(&mutex);
+    if (unavailable || onNetwork(device, path))
+        return ticket;
+    if (inotify < 0)
+        inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    int wd = -1;
+    if (inotify >= 0) {
+        // The open file itself, whatever its path names meanwhile; the path where /proc is missing.
+        wd = ::inotify_add_watch(inotify, QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), IN_MODIFY);
+        if (wd < 0 && errno == ENOENT)
+            wd = ::inotify_add_watch(inotify, QFile::encodeName(path).constData(), IN_MODIFY);
+    }
+    if (wd < 0) {
+        unavailable = inotify < 0;
+        if (!toldNoWatch.exchange(true))
+            VEKLOG(VEKLogger::Warning) << "cannot watch the files being added for writes, their times alone tell a change:"
+                                       << std::strerror(errno);
+        return ticket;
+    }
+    // What came before is counted before the watch begins: a write from now on is one the reads
+    // may have missed.
+    readEvents();
+    Watched &entry = watched[wd];
+    ++entry.tickets;
+    ticket.owner = this;
+    ticket.wd = wd;
+    ticket.start = entry.writes;
+    return ticket;
+}
+
+bool SourceWatch::onNetwork(quint64 device, const QString &path)
+{
+    const auto known = network.constFind(device);
+    if (known != network.constEnd())
+        return known.value();
+    bool remote = path.startsWith(QLatin1String("//"));
+    if (!remote) {
+        // By the device: one look at the mount table per file system and run, not per file.
+        const MountTable table;
+        const MountEntry *mount = nullptr;
+        for (const MountEntry &entry : table.entries()) {
+            if (makedev(entry.major, entry.minor) == dev_t(device))
+                mount = &entry;
+        }
+        remote = mount ? MountTable::isNetworkFileSystem(mount->fileSystemType) : Utils::isNetworkPath(path);
+    }
+    network.insert(device, remote);
+    return remote;
+}
+
+void SourceWatch::readEvents()
+{
+    alignas(struct inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(inotify, buffer, sizeof buffer);
+        if (got <= 0)
+            return;
+        for (ssize_t at = 0; at < got;) {
+            const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
+            if (event->mask & IN_Q_OVERFLOW) {
+                // Writes were lost: any watched file may have had one.
+                for (Watched &entry : watched)
+                    ++entry.writes;
+            } else if (event->mask & IN_MODIFY) {
+                const auto entry = watched.find(event->wd);
+                if (entry != watched.end())
+                    ++entry->writes;
+            }
+            at += ssize_t(sizeof(struct inotify_event) + event->len);
+        }
+    }
 }
 
 qint64 readAt(int fd, char *data, qint64 count, qint64 offset)
@@ -285,6 +413,7 @@ void VEKCryptoThread::Batch::settle(Slot &slot, int result)
     if (result == VEKException::NoError)
         return;
     slot.source.reset();
+    slot.watch.end();
     slot.out.reset();
     slot.result = result;
     if (endsTheBatch(result))
@@ -387,6 +516,7 @@ void VEKCryptoThread::Batch::runDeferred(const QList<int> &pending)
         slot.deferred = false;
         if (stopping()) {
             slot.source.reset();
+            slot.watch.end();
             slot.skipped = true;
             continue;
         }

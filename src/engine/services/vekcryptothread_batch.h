@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 class QFileDevice;
@@ -88,6 +89,63 @@ bool statOpen(int fd, LocalStat &out);
 // Whether the open file is as statOpen found it, and its path still names that file. A path
 // that names nothing any more is no change of what was read.
 bool unchangedSince(int fd, const QString &path, const LocalStat &opened);
+// The test seam of the times (VEKCryptoThread::setSourceTimesStill).
+void setSourceTimesStill(bool still);
+
+// Writes made on this computer to the local files a run reads. Where a file system keeps whole
+// seconds (exFAT through FUSE), a rewrite in place within the second moves no time; an inotify
+// watch, set before the first read, sees it. A file on a network file system is left to its
+// times: a write made on another computer shows in no watch here. Without inotify (no watch or
+// descriptor left) the times alone judge, and the log says so once.
+class SourceWatch
+{
+public:
+    // One file's watch, from before its first read to its check; it ends when the ticket goes.
+    class Ticket
+    {
+    public:
+        Ticket() = default;
+        Ticket(Ticket &&other) noexcept { *this = std::move(other); }
+        Ticket &operator=(Ticket &&other) noexcept;
+        Ticket(const Ticket &) = delete;
+        Ticket &operator=(const Ticket &) = delete;
+        ~Ticket() { end(); }
+        // A write to the file came since the watch began (never without a watch).
+        bool changed() const;
+        void end();
+
+    private:
+        friend class SourceWatch;
+        SourceWatch *owner = nullptr;
+        int wd = -1;
+        quint64 start = 0;
+    };
+
+    SourceWatch() = default;
+    ~SourceWatch();
+    SourceWatch(const SourceWatch &) = delete;
+    SourceWatch &operator=(const SourceWatch &) = delete;
+
+    // Watches the open file (fd, on device) for writes; a ticket without a watch where the
+    // times alone judge.
+    Ticket watch(int fd, const QString &path, quint64 device);
+
+private:
+    // Under the mutex.
+    bool onNetwork(quint64 device, const QString &path);
+    void readEvents();
+
+    struct Watched
+    {
+        int tickets = 0;
+        quint64 writes = 0;
+    };
+    QMutex mutex;
+    int inotify = -1;
+    bool unavailable = false;
+    QHash<int, Watched> watched; // by watch descriptor
+    QHash<quint64, bool> network; // by device
+};
 
 // Reads count bytes at the offset, fewer only where the file ends; -1 on a read error.
 qint64 readAt(int fd, char *data, qint64 count, qint64 offset);
@@ -228,6 +286,7 @@ private:
         QString vaultFolder;                   // decrypt
         int cipherId = 1;
         VEKCryptoRun::LocalStat local; // encrypt: the local file
+        VEKCryptoRun::SourceWatch::Ticket watch; // encrypt: writes to it while it is read
         qint64 plainBytes = 0;
         qint64 storedBytes = 0;
         VEKStoredTime created;
@@ -317,6 +376,7 @@ private:
     std::shared_ptr<Run> run;
     const QList<Job> jobs;
     const bool syncEach;
+    VEKCryptoRun::SourceWatch sourceWatch; // outlives the slots' tickets
     std::vector<Slot> jobSlots;
     std::vector<std::unique_ptr<Target>> targets;
     QHash<QString, Target *> targetIndex;

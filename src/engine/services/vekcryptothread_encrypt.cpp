@@ -161,6 +161,8 @@ int VEKCryptoThread::Batch::openLocal(int index, Slot &slot, LocalFolders &folde
     }
     if (!slot.target->largeFiles && quint64(slot.local.size) + HeaderSize > Fat32MaxFileSize)
         return VEKException::CannotEncrypt;
+    // Before the first read: a write the reads could miss shows in the watch.
+    slot.watch = sourceWatch.watch(int(source->handle()), localPath, slot.local.device);
     slot.source = std::move(source);
     return VEKException::NoError;
 }
@@ -223,14 +225,15 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
             result = VEKException::writeFailure(*out);
         }
     }
-    // Read to its end: the file must still be the one its open found, or the item would hold
-    // part of one file and part of another.
+    // Read to its end: the file must still be the one its open found, and no write may have come
+    // meanwhile, or the item would hold part of one file and part of another.
     if (result == VEKException::NoError
-        && !unchangedSince(int(slot.source->handle()), slot.source->path(), slot.local))
+        && (!unchangedSince(int(slot.source->handle()), slot.source->path(), slot.local) || slot.watch.changed()))
         result = VEKException::SourceChanged;
     if (result == VEKException::SourceChanged)
         VEKLOG(VEKLogger::Warning) << "a file changed while it was being added:" << slot.source->path();
     slot.source.reset();
+    slot.watch.end();
     if (result == VEKException::NoError && run->cancel)
         result = VEKException::Cancelled;
     if (result != VEKException::NoError)
