@@ -35,6 +35,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
@@ -176,11 +177,57 @@ void setSourceTimesStill(bool still)
     timesStill = still;
 }
 
+// A thread's inotify instance. Its tickets may end on other threads (a large file found by a
+// pool thread is read by the coordinator), hence the mutex.
+struct SourceWatcher
+{
+    struct Watched
+    {
+        int tickets = 0;
+        quint64 writes = 0;
+    };
+
+    ~SourceWatcher()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // Under the mutex.
+    void readEvents()
+    {
+        alignas(struct inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
+                if (event->mask & IN_Q_OVERFLOW) {
+                    // Writes were lost: any watched file may have had one.
+                    for (Watched &entry : watched)
+                        ++entry.writes;
+                } else if (event->mask & IN_MODIFY) {
+                    const auto entry = watched.find(event->wd);
+                    if (entry != watched.end())
+                        ++entry->writes;
+                }
+                at += ssize_t(sizeof(struct inotify_event) + event->len);
+            }
+        }
+    }
+
+    QMutex mutex;
+    int fd = -1;
+    QHash<int, Watched> watched; // by watch descriptor
+};
+
 SourceWatch::Ticket &SourceWatch::Ticket::operator=(Ticket &&other) noexcept
 {
     if (this != &other) {
         end();
-        owner = std::exchange(other.owner, nullptr);
+        watcher = std::move(other.watcher);
+        other.watcher.reset();
         wd = std::exchange(other.wd, -1);
         start = other.start;
     }
@@ -189,69 +236,75 @@ SourceWatch::Ticket &SourceWatch::Ticket::operator=(Ticket &&other) noexcept
 
 bool SourceWatch::Ticket::changed() const
 {
-    if (!owner)
+    if (!watcher)
         return false;
-    QMutexLocker lock(&owner->mutex);
-    owner->readEvents();
-    return owner->watched.value(wd).writes != start;
+    QMutexLocker lock(&watcher->mutex);
+    watcher->readEvents();
+    return watcher->watched.value(wd).writes != start;
 }
 
 void SourceWatch::Ticket::end()
 {
-    if (!owner)
+    if (!watcher)
         return;
-    QMutexLocker lock(&owner->mutex);
-    auto entry = owner->watched.find(wd);
-    // Two files of a batch may be one (hard links): the watch goes with its last ticket.
-    if (entry != owner->watched.end() && --entry->tickets == 0) {
-        ::inotify_rm_watch(owner->inotify, wd);
-        owner->watched.erase(entry);
+    {
+        QMutexLocker lock(&watcher->mutex);
+        auto entry = watcher->watched.find(wd);
+        // Two files of a batch may be one (hard links): the watch goes with its last ticket.
+        if (entry != watcher->watched.end() && --entry->tickets == 0) {
+            ::inotify_rm_watch(watcher->fd, wd);
+            watcher->watched.erase(entry);
+        }
     }
-    owner = nullptr;
+    watcher.reset();
     wd = -1;
-}
-
-SourceWatch::~SourceWatch()
-{
-    if (inotify >= 0)
-        ::close(inotify);
 }
 
 SourceWatch::Ticket SourceWatch::watch(int fd, const QString &path, quint64 device)
 {
     Ticket ticket;
-    QMutexLocker lock(&mutex);
-    if (unavailable || onNetwork(device, path))
+    if (onNetwork(device, path))
         return ticket;
-    if (inotify < 0)
-        inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // The thread's instance lives with the thread; one that could not be made is tried again.
+    thread_local std::shared_ptr<SourceWatcher> mine;
+    if (!mine || mine->fd < 0) {
+        auto made = std::make_shared<SourceWatcher>();
+        made->fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        mine = made;
+    }
+    QMutexLocker lock(&mine->mutex);
     int wd = -1;
-    if (inotify >= 0) {
+    if (mine->fd >= 0) {
         // The open file itself, whatever its path names meanwhile; the path where /proc is missing.
-        wd = ::inotify_add_watch(inotify, QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), IN_MODIFY);
+        char procPath[40];
+        std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", fd);
+        wd = ::inotify_add_watch(mine->fd, procPath, IN_MODIFY);
         if (wd < 0 && errno == ENOENT)
-            wd = ::inotify_add_watch(inotify, QFile::encodeName(path).constData(), IN_MODIFY);
+            wd = ::inotify_add_watch(mine->fd, QFile::encodeName(path).constData(), IN_MODIFY);
     }
     if (wd < 0) {
-        unavailable = inotify < 0;
         if (!toldNoWatch.exchange(true))
             VEKLOG(VEKLogger::Warning) << "cannot watch the files being added for writes, their times alone tell a change:"
                                        << std::strerror(errno);
         return ticket;
     }
-    // What came before is counted before the watch begins: a write from now on is one the reads
-    // may have missed.
-    readEvents();
-    Watched &entry = watched[wd];
-    ++entry.tickets;
-    ticket.owner = this;
+    auto entry = mine->watched.find(wd);
+    if (entry == mine->watched.end()) {
+        entry = mine->watched.insert(wd, SourceWatcher::Watched());
+    } else {
+        // Watched already for another ticket: what came before is counted before this one begins.
+        mine->readEvents();
+    }
+    ++entry->tickets;
+    ticket.watcher = mine;
     ticket.wd = wd;
-    ticket.start = entry.writes;
+    ticket.start = entry->writes;
     return ticket;
 }
 
 bool SourceWatch::onNetwork(quint64 device, const QString &path)
 {
+    QMutexLocker lock(&mutex);
     const auto known = network.constFind(device);
     if (known != network.constEnd())
         return known.value();
@@ -268,29 +321,6 @@ bool SourceWatch::onNetwork(quint64 device, const QString &path)
     }
     network.insert(device, remote);
     return remote;
-}
-
-void SourceWatch::readEvents()
-{
-    alignas(struct inotify_event) char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(inotify, buffer, sizeof buffer);
-        if (got <= 0)
-            return;
-        for (ssize_t at = 0; at < got;) {
-            const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
-            if (event->mask & IN_Q_OVERFLOW) {
-                // Writes were lost: any watched file may have had one.
-                for (Watched &entry : watched)
-                    ++entry.writes;
-            } else if (event->mask & IN_MODIFY) {
-                const auto entry = watched.find(event->wd);
-                if (entry != watched.end())
-                    ++entry->writes;
-            }
-            at += ssize_t(sizeof(struct inotify_event) + event->len);
-        }
-    }
 }
 
 qint64 readAt(int fd, char *data, qint64 count, qint64 offset)

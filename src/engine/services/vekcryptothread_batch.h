@@ -96,7 +96,9 @@ void setSourceTimesStill(bool still);
 // seconds (exFAT through FUSE), a rewrite in place within the second moves no time; an inotify
 // watch, set before the first read, sees it. A file on a network file system is left to its
 // times: a write made on another computer shows in no watch here. Without inotify (no watch or
-// descriptor left) the times alone judge, and the log says so once.
+// instance left) the times alone judge, and the log says so once. Each thread watches through
+// an inotify instance of its own, so the threads of a batch never wait for each other here.
+struct SourceWatcher;
 class SourceWatch
 {
 public:
@@ -116,35 +118,20 @@ public:
 
     private:
         friend class SourceWatch;
-        SourceWatch *owner = nullptr;
+        std::shared_ptr<SourceWatcher> watcher;
         int wd = -1;
         quint64 start = 0;
     };
-
-    SourceWatch() = default;
-    ~SourceWatch();
-    SourceWatch(const SourceWatch &) = delete;
-    SourceWatch &operator=(const SourceWatch &) = delete;
 
     // Watches the open file (fd, on device) for writes; a ticket without a watch where the
     // times alone judge.
     Ticket watch(int fd, const QString &path, quint64 device);
 
 private:
-    // Under the mutex.
     bool onNetwork(quint64 device, const QString &path);
-    void readEvents();
 
-    struct Watched
-    {
-        int tickets = 0;
-        quint64 writes = 0;
-    };
     QMutex mutex;
-    int inotify = -1;
-    bool unavailable = false;
-    QHash<int, Watched> watched; // by watch descriptor
-    QHash<quint64, bool> network; // by device
+    QHash<quint64, bool> network; // by device, looked up once per run
 };
 
 // Reads count bytes at the offset, fewer only where the file ends; -1 on a read error.
@@ -325,6 +312,8 @@ private:
     int encryptOne(Slot &slot, bool large, const char *givenNonce = nullptr);
     void commitEncrypted(const QList<int> &indexes, const QSet<QString> &unflushed);
     bool commitIntoFolder(const Target &target, const QList<int> &group);
+    // The new data files, finished, take their names; a job whose file could not gets its error.
+    void nameNewFiles(const QList<int> &indexes);
 
     void decryptAll();
     // Looks the files of one folder up under one lock of the folder and opens their data files.
@@ -376,7 +365,7 @@ private:
     std::shared_ptr<Run> run;
     const QList<Job> jobs;
     const bool syncEach;
-    VEKCryptoRun::SourceWatch sourceWatch; // outlives the slots' tickets
+    VEKCryptoRun::SourceWatch sourceWatch;
     std::vector<Slot> jobSlots;
     std::vector<std::unique_ptr<Target>> targets;
     QHash<QString, Target *> targetIndex;

@@ -399,6 +399,31 @@ bool VEKCryptoThread::Batch::commitIntoFolder(const Target &target, const QList<
     return took;
 }
 
+void VEKCryptoThread::Batch::nameNewFiles(const QList<int> &indexes)
+{
+    const auto name = [this](const QList<int> &part) {
+        for (int i : part) {
+            Slot &slot = jobSlots[size_t(i)];
+            if (slot.out->replace() != VEKStoredFile::Ok)
+                slot.result = VEKException::WriteError;
+        }
+    };
+    // Many are renamed side by side: one after another they would hold up the batch's end.
+    const int parts = indexes.size() < 2 * chunkFiles ? 1 : filePool()->maxThreadCount();
+    if (parts == 1) {
+        name(indexes);
+        return;
+    }
+    std::vector<QFuture<void>> renames;
+    const int each = (indexes.size() + parts - 1) / parts;
+    for (int start = 0; start < indexes.size(); start += each) {
+        const QList<int> part = indexes.mid(start, each);
+        renames.push_back(QtConcurrent::run(filePool(), [&name, part] { name(part); }));
+    }
+    for (QFuture<void> &rename : renames)
+        rename.waitForFinished();
+}
+
 void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet<QString> &unflushed)
 {
     QList<int> ready;
@@ -417,7 +442,6 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
 
     // 2. The new data files, whole and on disk, take their names, and the names reach the disk
     // before any index names them: the folders of a few files, each file system of many once.
-    QMap<Target *, QList<int>> byTarget;
     QList<int> named;
     QHash<QString, QString> toFlush; // a data folder or a vault folder: the vault's folder
     const auto placeOf = [this](const Slot &slot) {
@@ -430,15 +454,14 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
             slot.result = VEKException::WriteError;
             continue;
         }
-        if (!slot.replaces) {
-            if (slot.out->replace() != VEKStoredFile::Ok) {
-                slot.result = VEKException::WriteError;
-                continue;
-            }
-            toFlush.insert(placeOf(slot), slot.target->vaultFolder);
+        if (!slot.replaces)
             named << i;
-        }
-        byTarget[slot.target] << i;
+    }
+    nameNewFiles(named);
+    for (int i : qAsConst(named)) {
+        const Slot &slot = jobSlots[size_t(i)];
+        if (slot.result < 0)
+            toFlush.insert(placeOf(slot), slot.target->vaultFolder);
     }
     QSet<QString> namesUnflushed;
     QHash<dev_t, bool> systems; // flushed already, and how that went
@@ -458,17 +481,22 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
     }
     for (int i : qAsConst(named)) {
         Slot &slot = jobSlots[size_t(i)];
-        if (namesUnflushed.contains(placeOf(slot))) {
+        if (slot.result < 0 && namesUnflushed.contains(placeOf(slot))) {
             slot.out->discard();
             slot.result = VEKException::WriteError;
-            byTarget[slot.target].removeOne(i);
         }
     }
 
     // 3. Into their folders, one lock per folder: replacements by rename, new items added.
+    QMap<Target *, QList<int>> byTarget;
+    for (int i : qAsConst(ready)) {
+        const Slot &slot = jobSlots[size_t(i)];
+        if (slot.result < 0)
+            byTarget[slot.target] << i;
+    }
     QSet<QString> vaults;
     for (auto group = byTarget.cbegin(); group != byTarget.cend(); ++group) {
-        if (!group.value().isEmpty() && commitIntoFolder(*group.key(), group.value()))
+        if (commitIntoFolder(*group.key(), group.value()))
             vaults.insert(group.key()->vaultName);
     }
 
