@@ -151,7 +151,8 @@ void TestKilledAdd::killedAddGivesNoCutShortItem()
     QVERIFY(writeAll(local, content));
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(addArgument), vaultFolder, local, step });
+    child.start(QCoreApplication::applicationFilePath(),
+                { QString::fromLatin1(addArgument), vaultFolder, local, step });
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     StallWatch watch(StallWatch::child(child));
     QVERIFY2(watch.waitForFinished(child), qPrintable(watch.why()));
@@ -171,7 +172,8 @@ void TestKilledAdd::killedAddGivesNoCutShortItem()
         // Nothing under a data file's name; the temporary it was written under, cut short, went
         // at the load, and the vault is as it was.
         QCOMPARE(dataLeft, dataBefore);
-        const QStringList temporaries = othersLeft.filter(QRegularExpression(QStringLiteral("\\.[0-9a-f]{1,8}\\.tmp$")));
+        const QStringList temporaries =
+            othersLeft.filter(QRegularExpression(QStringLiteral("\\.[0-9a-f]{1,8}\\.tmp$")));
         QCOMPARE(temporaries.size(), 1);
         QVERIFY(QFileInfo(temporaries.first()).size() < sourceSize);
         QCOMPARE(folderBytes(vaultFolder), before);
@@ -189,7 +191,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], addArgument) == 0)
-        return runAdd(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+        return runAdd(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                      QString::fromLocal8Bit(argv[4]));
     TestKilledAdd test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

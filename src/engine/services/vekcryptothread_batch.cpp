@@ -284,8 +284,9 @@ SourceWatch::Ticket SourceWatch::watch(int fd, const QString &path, quint64 devi
     }
     if (wd < 0) {
         if (!toldNoWatch.exchange(true))
-            VEKLOG(VEKLogger::Warning) << "cannot watch the files being added for writes, their times alone tell a change:"
-                                       << std::strerror(errno);
+            VEKLOG(VEKLogger::Warning)
+                << "cannot watch the files being added for writes, their times alone tell a change:"
+                << std::strerror(errno);
         return ticket;
     }
     auto entry = mine->watched.find(wd);
