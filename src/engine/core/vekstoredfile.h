@@ -170,7 +170,7 @@ private:
     QByteArray m_temporaryKey;  // its entry among the temporaries that writers hold
     bool m_userCopy = false;
     bool m_namedWhenWhole = false;
-    bool m_newName = false; // a new user copy: replace() never takes the name from another file
+    bool m_newName = false; // a new file under a temporary: replace() never takes the name from another file
     bool m_finished = false;
     bool m_created = false; // a new file under its own name, not yet in place for good
     bool m_existed = false;
