@@ -315,18 +315,19 @@ int killAtSync(VEKStoredFile::Step step)
     return 0;
 }
 
-// The child of the step-kill test: replaces Work/Docs/a.txt by the local file ("add") or
-// extracts it to the local path ("extract"), and is killed on the way.
+// The child of the step-kill test: replaces Work/Docs/a.txt by the local file ("add"), adds the
+// local file to Work/Docs as a new item ("new add") or extracts a.txt to the local path
+// ("extract"), and is killed on the way.
 int stepKill(const QString &operation, const QString &vaultFolder, const QString &localPath)
 {
     VEKVault *vault = VEKFileSystem::getInstance()->addVault(QStringLiteral("Work"), vaultFolder, 1, testKey());
     if (vault->readVaultVersion() != 0 || vault->load() != 0)
         return 2;
     VEKCryptoThread worker;
-    if (operation == QLatin1String("add")) {
+    if (operation != QLatin1String("extract")) {
         worker.setMode(VEKCryptoThread::Encrypt);
         worker.setTargetFolder(QStringLiteral("Work/Docs"));
-        worker.setReplace(true);
+        worker.setReplace(operation == QLatin1String("add"));
         worker.setJob({ localPath, QString(), false, QFileInfo(localPath).size() });
     } else {
         worker.setMode(VEKCryptoThread::Decrypt);
@@ -1058,6 +1059,7 @@ void TestCrashSafety::killAtAStepLeavesNoCutShortFile_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("targetThere"); // a file of the user's has the extract's name
     QTest::newRow("replacing add") << QStringLiteral("add") << false;
+    QTest::newRow("add of a new item") << QStringLiteral("new add") << false;
     QTest::newRow("extract to a new file") << QStringLiteral("extract") << false;
     QTest::newRow("replacing extract") << QStringLiteral("extract") << true;
 }
@@ -1073,8 +1075,23 @@ void TestCrashSafety::killAtAStepLeavesNoCutShortFile()
     const QByteArray newContent = contentFor(QStringLiteral("new")).repeated(4000);
     QVERIFY(storeDocsFile(oldContent));
     clearRootVaults();
-    const bool add = operation == QLatin1String("add");
-    const QString local = dir->filePath(add ? QStringLiteral("local/a.txt") : QStringLiteral("out/a.txt"));
+    const bool add = operation != QLatin1String("extract");
+    const bool newItem = operation == QLatin1String("new add");
+    const QString local = dir->filePath(newItem ? QStringLiteral("local/b.txt")
+                                                : add ? QStringLiteral("local/a.txt") : QStringLiteral("out/a.txt"));
+    const auto dataNames = [this] {
+        QStringList found;
+        QDirIterator files(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        const QRegularExpression dataName(QStringLiteral("/[0-9a-f]{2}/[0-9a-f]{32}$"));
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (dataName.match(path).hasMatch())
+                found << path;
+        }
+        found.sort();
+        return found;
+    };
+    const QStringList dataBefore = dataNames();
     const QByteArray mine("the user's own a.txt\n");
     if (add)
         QVERIFY(writeAll(local, newContent));
@@ -1104,7 +1121,9 @@ void TestCrashSafety::killAtAStepLeavesNoCutShortFile()
         return;
     }
 
-    // The kill left the new data file's temporary; the next load removes it and says so.
+    // The kill left the new data file's temporary, and nothing new under a data file's name; the
+    // next load removes it and says so.
+    QCOMPARE(dataNames(), dataBefore);
     const auto temporaries = [this] {
         QStringList found;
         QDirIterator files(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -1124,6 +1143,9 @@ void TestCrashSafety::killAtAStepLeavesNoCutShortFile()
     QCOMPARE(work->load(), 0);
     QCOMPARE(temporaries(), QStringList());
     QVERIFY(log.saw(QStringLiteral("removed a temporary file that an earlier run left: \"%1\"").arg(left.first())));
+    QCOMPARE(dataNames(), dataBefore);
+    if (newItem)
+        QVERIFY(!root->findContainer(QStringLiteral("Work/Docs/b.txt")));
     auto *file = dynamic_cast<VEKFile *>(root->findContainer(QStringLiteral("Work/Docs/a.txt")));
     QVERIFY(file);
     const QString out = dir->filePath(QStringLiteral("out/a.txt"));

@@ -9,6 +9,7 @@
 #include "vekkey.h"
 #include "vekstoredfile.h"
 #include "vekvault.h"
+#include "systemroots.h"
 
 #include "filesizelimit.h"
 #include "testfiles.h"
@@ -27,6 +28,8 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -811,11 +814,24 @@ void TestVEKCryptoThread::fileChangedWhileAdded_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("large");
+    QTest::addColumn<bool>("batch");      // beside another file, else a run of its own
+    QTest::addColumn<bool>("timesStill"); // the file system shows no time moved (whole seconds)
+    QTest::addColumn<bool>("onShare");    // the mount table puts the file on a network file system
+    QTest::addColumn<int>("result");
+    const int changed = VEKException::SourceChanged;
     for (const bool large : { false, true }) {
         for (const char *change : { "truncated", "grown", "rewritten in place", "renamed over" })
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(large ? "large" : "small", change)))
-                << QString::fromLatin1(change) << large;
+                << QString::fromLatin1(change) << large << !large << false << false << changed;
+        // Only the watch of the file tells this rewrite.
+        for (const bool batch : { false, true })
+            QTest::newRow(qPrintable(QStringLiteral("%1, rewritten in place within the second, %2")
+                                         .arg(large ? "large" : "small", batch ? "batch" : "alone")))
+                << QStringLiteral("rewritten in place") << large << batch << true << false << changed;
     }
+    // A write to a share may come from another computer, which no watch here sees: its times judge.
+    QTest::newRow("large, rewritten in place within the second, on a share")
+        << QStringLiteral("rewritten in place") << true << false << true << true << 0;
 }
 
 // The source changes after its open: a small file before its one read, a large one while the
@@ -824,6 +840,10 @@ void TestVEKCryptoThread::fileChangedWhileAdded()
 {
     QFETCH(QString, change);
     QFETCH(bool, large);
+    QFETCH(bool, batch);
+    QFETCH(bool, timesStill);
+    QFETCH(bool, onShare);
+    QFETCH(int, result);
     const QString path = local("c.bin");
     QVERIFY(writeAll(path, "earlier"));
     QCOMPARE(encrypt(path), 0);
@@ -831,15 +851,33 @@ void TestVEKCryptoThread::fileChangedWhileAdded()
 
     const int size = large ? 12 << 20 : 100000;
     const qint64 at = large ? 8 << 20 : 0;
-    QVERIFY(writeAll(path, randomBytes(size)));
+    const QByteArray original = randomBytes(size);
+    QVERIFY(writeAll(path, original));
     // An old time, so that a rewrite within the clock's tick shows as well.
     QCOMPARE(Hollin::FileUtils::setModificationTime(path, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))), 0);
+    VEKCryptoThread::setSourceTimesStill(timesStill);
+    const auto still = qScopeGuard([] { VEKCryptoThread::setSourceTimesStill(false); });
+    if (onShare) {
+        // The local folder's file system as a mount of a share; the rest of the machine elsewhere.
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(local(QString())).constData(), &info), 0);
+        const QString table = m_dir->filePath(QStringLiteral("mountinfo"));
+        QVERIFY(writeAll(table, QStringLiteral("1 0 %1:%2 / / rw - ext4 /dev/other rw\n"
+                                               "2 1 %3:%4 / %5 rw - nfs4 server:/export rw\n")
+                                    .arg(major(info.st_dev) + 1).arg(minor(info.st_dev))
+                                    .arg(major(info.st_dev)).arg(minor(info.st_dev))
+                                    .arg(QDir::cleanPath(local(QString())))
+                                    .toUtf8()));
+        SystemRoots::setMountInfoPath(table);
+    }
+    const auto realMounts = qScopeGuard([] { SystemRoots::reset(); });
     // By value: a reader thread may outlast the run.
     const auto changed = std::make_shared<std::atomic<bool>>(false);
+    const auto written = std::make_shared<QByteArray>(randomBytes(size));
     VEKCryptoThread::setBeforeSourceRead([=](const QString &read, qint64 offset) {
         if (read != path || offset != at || changed->exchange(true))
             return;
-        const QByteArray other = randomBytes(size);
+        const QByteArray &other = *written;
         if (change == "truncated") {
             QFile::resize(path, size / 3);
         } else if (change == "grown") {
@@ -859,21 +897,28 @@ void TestVEKCryptoThread::fileChangedWhileAdded()
     worker.setMode(VEKCryptoThread::Encrypt);
     worker.setTargetFolder(QStringLiteral("Work/Docs"));
     worker.setReplace(true);
-    // A small file goes the way of a batch's small files.
     QVERIFY(writeAll(local("beside.txt"), "beside"));
     QList<VEKCryptoThread::Job> jobs{ { path, QString(), false, size } };
-    if (!large)
+    if (batch)
         jobs.append({ local("beside.txt"), QString(), false, 6 });
     worker.setJobs(jobs);
     run(worker);
     QVERIFY(*changed);
-    QCOMPARE(worker.results().first(), int(VEKException::SourceChanged));
+    QCOMPARE(worker.results().first(), result);
+    if (result == 0) {
+        // What the reads took: the earlier bytes before the change, the later ones after it.
+        QCOMPARE(decrypt("Work/Docs/c.bin", local("check")), 0);
+        const QByteArray stored = readAll(local("check"));
+        QVERIFY(stored.left(int(at)) == original.left(int(at)));
+        QVERIFY(stored.mid(int(at)) == written->mid(int(at)));
+        return;
+    }
 
     QCOMPARE(m_docs->childByName(QStringLiteral("c.bin"))->getSize(), qint64(7));
     QCOMPARE(decrypt("Work/Docs/c.bin", local("check")), 0);
     QCOMPARE(readAll(local("check")), QByteArray("earlier"));
     QStringList after = filesBelow(vaultFolder());
-    if (!large) {
+    if (batch) {
         QCOMPARE(worker.results().last(), 0);
         after.removeOne(static_cast<VEKFile *>(m_docs->childByName(QStringLiteral("beside.txt")))
                             ->getFullPhysicalFileName());

@@ -346,7 +346,7 @@ bool VEKStoredFile::open(OpenMode mode)
     const bool keepPrivate = writing && isPrivate();
     const mode_t createMode = keepPrivate ? 0600 : 0666;
     m_created = false;
-    m_newName = fresh && m_userCopy;
+    m_newName = fresh && (m_userCopy || m_namedWhenWhole);
     Descriptor file;
     if (m_newName) {
         struct stat info = {};
@@ -504,7 +504,9 @@ VEKStoredFile::Result VEKStoredFile::replace()
         return RenameFailed;
     }
     dropTemporary();
-    m_finished = false;
+    // A new file named once whole stays the caller's to remove until it has joined what names it.
+    m_created = m_newName && !m_userCopy;
+    m_finished = m_created;
     return Ok;
 }
 

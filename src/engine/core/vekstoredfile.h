@@ -20,7 +20,11 @@
 // writing it, and a discard (or a failed finish) removes it again. A copy for the user
 // (setUserCopy) is written under a hidden temporary ".<name>.<random>.unfinished" in both
 // cases, so what a kill leaves tells what it is and no synchronisation takes it for a file; a
-// new one takes its own name at replace() only while nothing has that name.
+// new one takes its own name at replace() only while nothing has that name. A new file named
+// once whole (setNamedWhenWhole: a vault's new data file) is written under a temporary
+// "<name>.<hex>.tmp" as a replacing one is, so that a kill leaves nothing under its name; it
+// takes its name at replace() only while nothing has that name, and until the object goes a
+// discard() removes it again (it has not joined what names it yet).
 //
 // A boundary folder (a vault's folder) is trusted as it is, links included; every folder
 // between it and the file must be a real folder, so a link planted inside a vault can never
@@ -92,6 +96,7 @@ public:
 
     // Set before open(): see the class comment.
     void setUserCopy(bool value) { m_userCopy = value; }
+    void setNamedWhenWhole(bool value) { m_namedWhenWhole = value; }
 
     QString path() const { return m_path; }
     QString boundary() const { return m_boundary; }
@@ -172,7 +177,8 @@ private:
     QByteArray m_temporaryName; // the temporary's name in the file's folder, empty when none
     QByteArray m_temporaryKey;  // its entry among the temporaries that writers hold
     bool m_userCopy = false;
-    bool m_newName = false; // a new user copy: replace() never takes the name from another file
+    bool m_namedWhenWhole = false;
+    bool m_newName = false; // a new file under a temporary: replace() never takes the name from another file
     bool m_finished = false;
     bool m_created = false; // a new file under its own name, not yet in place for good
     bool m_existed = false;

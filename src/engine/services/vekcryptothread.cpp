@@ -30,6 +30,11 @@ void VEKCryptoThread::setRingCores(int cores)
     VEKCryptoRun::setRingCores(cores);
 }
 
+void VEKCryptoThread::setSourceTimesStill(bool still)
+{
+    VEKCryptoRun::setSourceTimesStill(still);
+}
+
 VEKCryptoThread::VEKCryptoThread(QObject *parent)
     : QObject(parent)
 {

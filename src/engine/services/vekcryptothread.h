@@ -22,11 +22,13 @@
 // folders, their vaults and keys, the free space, the data folders) is looked up once.
 //
 // Safety, whatever the batch does when it is killed:
-// - A new vault file is written under its final name (a fresh id, never an existing file) and
-//   joins its folder only after its bytes are on disk: the batch makes the new files durable
-//   together (one flush of the file system, or each file for a few), then adds their items
-//   under one lock per folder and saves the vault. A saved index names only data files that
-//   are complete; at worst a data file that nothing names is left behind.
+// - A new vault file is written under a temporary name beside its final one (a fresh id) and
+//   takes that name only once its bytes are on disk, and never from a file that has it: the
+//   batch makes the new files durable together (one flush of the file system, or each file for
+//   a few), renames them, makes the names durable the same way, then adds their items under one
+//   lock per folder and saves the vault. A kill before the rename leaves a temporary that the
+//   vault's next load removes; a saved index names only data files that are complete, and at
+//   worst a complete data file that nothing names is left behind, for a repair to put back.
 // - A replaced vault file, and an existing local file, change only by renaming a complete
 //   temporary over them after it reached the disk; the item keeps its id. A temporary that a
 //   kill leaves in a vault goes at the vault's next load.
@@ -40,7 +42,9 @@
 // 21) leaves the batch going; any other failure ends it and the jobs after it are not run (-1).
 //
 // A local file that changed while it was read (its size, times or the file its path names, as
-// against its open) is not stored: its job gets 21.
+// against its open, or a write made on this computer that a watch of the file saw) is not
+// stored: its job gets 21. The watch is what sees a rewrite within a second where the file
+// system keeps whole seconds; a file on a network file system is judged by its times alone.
 //
 // The object can be destroyed while a run goes on: it asks it to stop, waits at most
 // CancelWaitMs, and the run finishes on its own without it.
@@ -123,6 +127,9 @@ public:
     static void setBeforeSourceRead(std::function<void(const QString &path, qint64 offset)> hook);
     // Test seam: the cores the large-file ring counts (0: the machine's).
     static void setRingCores(int cores);
+    // Test seam: the check of a source after its read finds its times as they were at its open,
+    // as a file system that keeps whole seconds shows a rewrite within the second.
+    static void setSourceTimesStill(bool still);
 
 signals:
     void started();

@@ -2,6 +2,7 @@
 
 #include "filetimes.h"
 #include "fileutils.h"
+#include "mounttable.h"
 #include "utils.h"
 #include "vekcipherprops.h"
 #include "vekcrypto.h"
@@ -34,13 +35,16 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -78,6 +82,8 @@ namespace {
 QMutex hookGuard;
 std::function<void(const QString &, qint64)> sourceReadHook;
 std::atomic<int> forcedCores{0};
+std::atomic<bool> timesStill{false};
+std::atomic<bool> toldNoWatch{false};
 } // namespace
 
 void beforeSourceRead(const QString &path, qint64 offset)
@@ -155,14 +161,167 @@ bool statOpen(int fd, LocalStat &out)
 bool unchangedSince(int fd, const QString &path, const LocalStat &opened)
 {
     LocalStat now;
-    if (!statOpen(fd, now) || now.size != opened.size || now.modifiedNs != opened.modifiedNs
-        || now.changedNs != opened.changedNs)
+    if (!statOpen(fd, now) || now.size != opened.size)
+        return false;
+    if (!timesStill && (now.modifiedNs != opened.modifiedNs || now.changedNs != opened.changedNs))
         return false;
     // Another file renamed over it (an editor's save): what was read is no longer the file.
     struct stat named = {};
     if (::lstat(QFile::encodeName(path).constData(), &named) != 0)
         return errno == ENOENT;
     return quint64(named.st_dev) == opened.device && quint64(named.st_ino) == opened.inode;
+}
+
+void setSourceTimesStill(bool still)
+{
+    timesStill = still;
+}
+
+// A thread's inotify instance. Its tickets may end on other threads (a large file found by a
+// pool thread is read by the coordinator), hence the mutex.
+struct SourceWatcher
+{
+    struct Watched
+    {
+        int tickets = 0;
+        quint64 writes = 0;
+    };
+
+    ~SourceWatcher()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // Under the mutex.
+    void readEvents()
+    {
+        alignas(struct inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
+                if (event->mask & IN_Q_OVERFLOW) {
+                    // Writes were lost: any watched file may have had one.
+                    for (Watched &entry : watched)
+                        ++entry.writes;
+                } else if (event->mask & IN_MODIFY) {
+                    const auto entry = watched.find(event->wd);
+                    if (entry != watched.end())
+                        ++entry->writes;
+                }
+                at += ssize_t(sizeof(struct inotify_event) + event->len);
+            }
+        }
+    }
+
+    QMutex mutex;
+    int fd = -1;
+    QHash<int, Watched> watched; // by watch descriptor
+};
+
+SourceWatch::Ticket &SourceWatch::Ticket::operator=(Ticket &&other) noexcept
+{
+    if (this != &other) {
+        end();
+        watcher = std::move(other.watcher);
+        other.watcher.reset();
+        wd = std::exchange(other.wd, -1);
+        start = other.start;
+    }
+    return *this;
+}
+
+bool SourceWatch::Ticket::changed() const
+{
+    if (!watcher)
+        return false;
+    QMutexLocker lock(&watcher->mutex);
+    watcher->readEvents();
+    return watcher->watched.value(wd).writes != start;
+}
+
+void SourceWatch::Ticket::end()
+{
+    if (!watcher)
+        return;
+    {
+        QMutexLocker lock(&watcher->mutex);
+        auto entry = watcher->watched.find(wd);
+        // Two files of a batch may be one (hard links): the watch goes with its last ticket.
+        if (entry != watcher->watched.end() && --entry->tickets == 0) {
+            ::inotify_rm_watch(watcher->fd, wd);
+            watcher->watched.erase(entry);
+        }
+    }
+    watcher.reset();
+    wd = -1;
+}
+
+SourceWatch::Ticket SourceWatch::watch(int fd, const QString &path, quint64 device)
+{
+    Ticket ticket;
+    if (onNetwork(device, path))
+        return ticket;
+    // The thread's instance lives with the thread; one that could not be made is tried again.
+    thread_local std::shared_ptr<SourceWatcher> mine;
+    if (!mine || mine->fd < 0) {
+        auto made = std::make_shared<SourceWatcher>();
+        made->fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        mine = made;
+    }
+    QMutexLocker lock(&mine->mutex);
+    int wd = -1;
+    if (mine->fd >= 0) {
+        // The open file itself, whatever its path names meanwhile; the path where /proc is missing.
+        char procPath[40];
+        std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", fd);
+        wd = ::inotify_add_watch(mine->fd, procPath, IN_MODIFY);
+        if (wd < 0 && errno == ENOENT)
+            wd = ::inotify_add_watch(mine->fd, QFile::encodeName(path).constData(), IN_MODIFY);
+    }
+    if (wd < 0) {
+        if (!toldNoWatch.exchange(true))
+            VEKLOG(VEKLogger::Warning)
+                << "cannot watch the files being added for writes, their times alone tell a change:"
+                << std::strerror(errno);
+        return ticket;
+    }
+    auto entry = mine->watched.find(wd);
+    if (entry == mine->watched.end()) {
+        entry = mine->watched.insert(wd, SourceWatcher::Watched());
+    } else {
+        // Watched already for another ticket: what came before is counted before this one begins.
+        mine->readEvents();
+    }
+    ++entry->tickets;
+    ticket.watcher = mine;
+    ticket.wd = wd;
+    ticket.start = entry->writes;
+    return ticket;
+}
+
+bool SourceWatch::onNetwork(quint64 device, const QString &path)
+{
+    QMutexLocker lock(&mutex);
+    const auto known = network.constFind(device);
+    if (known != network.constEnd())
+        return known.value();
+    bool remote = path.startsWith(QLatin1String("//"));
+    if (!remote) {
+        // By the device: one look at the mount table per file system and run, not per file.
+        const MountTable table;
+        const MountEntry *mount = nullptr;
+        for (const MountEntry &entry : table.entries()) {
+            if (makedev(entry.major, entry.minor) == dev_t(device))
+                mount = &entry;
+        }
+        remote = mount ? MountTable::isNetworkFileSystem(mount->fileSystemType) : Utils::isNetworkPath(path);
+    }
+    network.insert(device, remote);
+    return remote;
 }
 
 qint64 readAt(int fd, char *data, qint64 count, qint64 offset)
@@ -285,6 +444,7 @@ void VEKCryptoThread::Batch::settle(Slot &slot, int result)
     if (result == VEKException::NoError)
         return;
     slot.source.reset();
+    slot.watch.end();
     slot.out.reset();
     slot.result = result;
     if (endsTheBatch(result))
@@ -387,6 +547,7 @@ void VEKCryptoThread::Batch::runDeferred(const QList<int> &pending)
         slot.deferred = false;
         if (stopping()) {
             slot.source.reset();
+            slot.watch.end();
             slot.skipped = true;
             continue;
         }
@@ -711,28 +872,18 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
     const QList<int> indexes = pending;
     pending.clear();
     // What to flush, read from the files just finished: one flush of each vault's (or local)
-    // file system, or, for the few files of a small batch (synced each), their folders.
-    QStringList systems;                    // a path on each file system
-    QList<QPair<QString, QString>> folders; // folder, boundary
+    // file system. The few files of a small batch were synced each; every file is written under
+    // a temporary name, and its folder is synced once it has its own.
+    QStringList systems; // a path on each file system
     QSet<QString> seen;
     for (int i : indexes) {
         const Slot &slot = jobSlots[size_t(i)];
-        if (!slot.out)
+        if (!slot.out || syncEach)
             continue;
-        const QString folder = folderOf(slot.out->path());
-        const QString boundary = run->mode == Encrypt ? slot.target->vaultFolder : QString();
-        if (syncEach) {
-            // A new extracted copy is renamed into place afterwards and its folder synced then.
-            if (!slot.replaces && run->mode == Encrypt && !seen.contains(folder)) {
-                seen.insert(folder);
-                folders << qMakePair(folder, boundary);
-            }
-        } else {
-            const QString system = run->mode == Encrypt ? boundary : folder;
-            if (!seen.contains(system)) {
-                seen.insert(system);
-                systems << system;
-            }
+        const QString system = run->mode == Encrypt ? slot.target->vaultFolder : folderOf(slot.out->path());
+        if (!seen.contains(system)) {
+            seen.insert(system);
+            systems << system;
         }
     }
     // Writing runs ahead of the disk by two groups at most.
@@ -741,7 +892,7 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
         commits.pop_front();
     }
     const QFuture<void> previous = commits.empty() ? QFuture<void>() : commits.back();
-    commits.push_back(QtConcurrent::run(batchPool(), [this, indexes, systems, folders, previous] {
+    commits.push_back(QtConcurrent::run(batchPool(), [this, indexes, systems, previous] {
         guarded([&] {
             const VEKStoredTime::ZoneScope zones;
             QSet<QString> unflushed;
@@ -753,10 +904,6 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
                 done.insert(info.st_dev);
                 if (!VEKStoredFile::syncFileSystem(path))
                     unflushed.insert(path);
-            }
-            for (const auto &folder : folders) {
-                if (!VEKStoredFile::syncFolder(folder.first, folder.second))
-                    unflushed.insert(folder.second.isEmpty() ? folder.first : folder.second);
             }
             // Groups go in in the order they were written.
             QFuture<void>(previous).waitForFinished();

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 class QFileDevice;
@@ -88,6 +89,50 @@ bool statOpen(int fd, LocalStat &out);
 // Whether the open file is as statOpen found it, and its path still names that file. A path
 // that names nothing any more is no change of what was read.
 bool unchangedSince(int fd, const QString &path, const LocalStat &opened);
+// The test seam of the times (VEKCryptoThread::setSourceTimesStill).
+void setSourceTimesStill(bool still);
+
+// Writes made on this computer to the local files a run reads. Where a file system keeps whole
+// seconds (exFAT through FUSE), a rewrite in place within the second moves no time; an inotify
+// watch, set before the first read, sees it. A file on a network file system is left to its
+// times: a write made on another computer shows in no watch here. Without inotify (no watch or
+// instance left) the times alone judge, and the log says so once. Each thread watches through
+// an inotify instance of its own, so the threads of a batch never wait for each other here.
+struct SourceWatcher;
+class SourceWatch
+{
+public:
+    // One file's watch, from before its first read to its check; it ends when the ticket goes.
+    class Ticket
+    {
+    public:
+        Ticket() = default;
+        Ticket(Ticket &&other) noexcept { *this = std::move(other); }
+        Ticket &operator=(Ticket &&other) noexcept;
+        Ticket(const Ticket &) = delete;
+        Ticket &operator=(const Ticket &) = delete;
+        ~Ticket() { end(); }
+        // A write to the file came since the watch began (never without a watch).
+        bool changed() const;
+        void end();
+
+    private:
+        friend class SourceWatch;
+        std::shared_ptr<SourceWatcher> watcher;
+        int wd = -1;
+        quint64 start = 0;
+    };
+
+    // Watches the open file (fd, on device) for writes; a ticket without a watch where the
+    // times alone judge.
+    Ticket watch(int fd, const QString &path, quint64 device);
+
+private:
+    bool onNetwork(quint64 device, const QString &path);
+
+    QMutex mutex;
+    QHash<quint64, bool> network; // by device, looked up once per run
+};
 
 // Reads count bytes at the offset, fewer only where the file ends; -1 on a read error.
 qint64 readAt(int fd, char *data, qint64 count, qint64 offset);
@@ -228,6 +273,7 @@ private:
         QString vaultFolder;                   // decrypt
         int cipherId = 1;
         VEKCryptoRun::LocalStat local; // encrypt: the local file
+        VEKCryptoRun::SourceWatch::Ticket watch; // encrypt: writes to it while it is read
         qint64 plainBytes = 0;
         qint64 storedBytes = 0;
         VEKStoredTime created;
@@ -266,6 +312,8 @@ private:
     int encryptOne(Slot &slot, bool large, const char *givenNonce = nullptr);
     void commitEncrypted(const QList<int> &indexes, const QSet<QString> &unflushed);
     bool commitIntoFolder(const Target &target, const QList<int> &group);
+    // The new data files, finished, take their names; a job whose file could not gets its error.
+    void nameNewFiles(const QList<int> &indexes);
 
     void decryptAll();
     // Looks the files of one folder up under one lock of the folder and opens their data files.
@@ -317,6 +365,7 @@ private:
     std::shared_ptr<Run> run;
     const QList<Job> jobs;
     const bool syncEach;
+    VEKCryptoRun::SourceWatch sourceWatch;
     std::vector<Slot> jobSlots;
     std::vector<std::unique_ptr<Target>> targets;
     QHash<QString, Target *> targetIndex;

@@ -161,6 +161,8 @@ int VEKCryptoThread::Batch::openLocal(int index, Slot &slot, LocalFolders &folde
     }
     if (!slot.target->largeFiles && quint64(slot.local.size) + HeaderSize > Fat32MaxFileSize)
         return VEKException::CannotEncrypt;
+    // Before the first read: a write the reads could miss shows in the watch.
+    slot.watch = sourceWatch.watch(int(source->handle()), localPath, slot.local.device);
     slot.source = std::move(source);
     return VEKException::NoError;
 }
@@ -169,8 +171,10 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
 {
     Target &target = *slot.target;
     const QString idText = FileUtils::fileNameFromUuid(slot.id);
-    // A new item's data file is written under its final name; a replaced one beside it.
+    // Written beside its final name: a kill leaves a temporary that the next load removes, never
+    // a cut-short data file that a repair would take for an item.
     auto out = std::make_unique<VEKStoredFile>(dataFolder(target.vaultFolder, idText, true), idText);
+    out->setNamedWhenWhole(true);
     if (!out->open(slot.replaces ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly)) {
         const QString text = tr("Cannot open file for write %1\nError: %2").arg(out->path(), out->errorString());
         run->tell([text](VEKCryptoThread *owner) { emit owner->VEKCryptToError(text); });
@@ -221,14 +225,15 @@ int VEKCryptoThread::Batch::encryptOne(Slot &slot, bool large, const char *given
             result = VEKException::writeFailure(*out);
         }
     }
-    // Read to its end: the file must still be the one its open found, or the item would hold
-    // part of one file and part of another.
+    // Read to its end: the file must still be the one its open found, and no write may have come
+    // meanwhile, or the item would hold part of one file and part of another.
     if (result == VEKException::NoError
-        && !unchangedSince(int(slot.source->handle()), slot.source->path(), slot.local))
+        && (!unchangedSince(int(slot.source->handle()), slot.source->path(), slot.local) || slot.watch.changed()))
         result = VEKException::SourceChanged;
     if (result == VEKException::SourceChanged)
         VEKLOG(VEKLogger::Warning) << "a file changed while it was being added:" << slot.source->path();
     slot.source.reset();
+    slot.watch.end();
     if (result == VEKException::NoError && run->cancel)
         result = VEKException::Cancelled;
     if (result != VEKException::NoError)
@@ -394,6 +399,31 @@ bool VEKCryptoThread::Batch::commitIntoFolder(const Target &target, const QList<
     return took;
 }
 
+void VEKCryptoThread::Batch::nameNewFiles(const QList<int> &indexes)
+{
+    const auto name = [this](const QList<int> &part) {
+        for (int i : part) {
+            Slot &slot = jobSlots[size_t(i)];
+            if (slot.out->replace() != VEKStoredFile::Ok)
+                slot.result = VEKException::WriteError;
+        }
+    };
+    // Many are renamed side by side: one after another they would hold up the batch's end.
+    const int parts = indexes.size() < 2 * chunkFiles ? 1 : filePool()->maxThreadCount();
+    if (parts == 1) {
+        name(indexes);
+        return;
+    }
+    std::vector<QFuture<void>> renames;
+    const int each = (indexes.size() + parts - 1) / parts;
+    for (int start = 0; start < indexes.size(); start += each) {
+        const QList<int> part = indexes.mid(start, each);
+        renames.push_back(QtConcurrent::run(filePool(), [&name, part] { name(part); }));
+    }
+    for (QFuture<void> &rename : renames)
+        rename.waitForFinished();
+}
+
 void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet<QString> &unflushed)
 {
     QList<int> ready;
@@ -410,8 +440,13 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
         ready << i;
     }
 
-    // 2. Into their folders, one lock per folder: replacements by rename, new items added.
-    QMap<Target *, QList<int>> byTarget;
+    // 2. The new data files, whole and on disk, take their names, and the names reach the disk
+    // before any index names them: the folders of a few files, each file system of many once.
+    QList<int> named;
+    QHash<QString, QString> toFlush; // a data folder or a vault folder: the vault's folder
+    const auto placeOf = [this](const Slot &slot) {
+        return syncEach ? folderOf(slot.out->path()) : slot.target->vaultFolder;
+    };
     for (int i : qAsConst(ready)) {
         Slot &slot = jobSlots[size_t(i)];
         if (unflushed.contains(slot.target->vaultFolder)) {
@@ -419,7 +454,45 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
             slot.result = VEKException::WriteError;
             continue;
         }
-        byTarget[slot.target] << i;
+        if (!slot.replaces)
+            named << i;
+    }
+    nameNewFiles(named);
+    for (int i : qAsConst(named)) {
+        const Slot &slot = jobSlots[size_t(i)];
+        if (slot.result < 0)
+            toFlush.insert(placeOf(slot), slot.target->vaultFolder);
+    }
+    QSet<QString> namesUnflushed;
+    QHash<dev_t, bool> systems; // flushed already, and how that went
+    for (auto place = toFlush.cbegin(); place != toFlush.cend(); ++place) {
+        bool flushed = false;
+        struct stat info = {};
+        if (syncEach) {
+            flushed = VEKStoredFile::syncFolder(place.key(), place.value());
+        } else if (::stat(QFile::encodeName(place.key()).constData(), &info) == 0 && systems.contains(info.st_dev)) {
+            flushed = systems.value(info.st_dev);
+        } else {
+            flushed = VEKStoredFile::syncFileSystem(place.key());
+            systems.insert(info.st_dev, flushed);
+        }
+        if (!flushed)
+            namesUnflushed.insert(place.key());
+    }
+    for (int i : qAsConst(named)) {
+        Slot &slot = jobSlots[size_t(i)];
+        if (slot.result < 0 && namesUnflushed.contains(placeOf(slot))) {
+            slot.out->discard();
+            slot.result = VEKException::WriteError;
+        }
+    }
+
+    // 3. Into their folders, one lock per folder: replacements by rename, new items added.
+    QMap<Target *, QList<int>> byTarget;
+    for (int i : qAsConst(ready)) {
+        const Slot &slot = jobSlots[size_t(i)];
+        if (slot.result < 0)
+            byTarget[slot.target] << i;
     }
     QSet<QString> vaults;
     for (auto group = byTarget.cbegin(); group != byTarget.cend(); ++group) {
@@ -427,7 +500,7 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
             vaults.insert(group.key()->vaultName);
     }
 
-    // 3. The indexes that name them, last: a file is stored only once the save that names it
+    // 4. The indexes that name them, last: a file is stored only once the save that names it
     // succeeded. Its item stays in the folder, which stays marked for a later save.
     QHash<QString, int> saved;
     for (const QString &vault : qAsConst(vaults))
