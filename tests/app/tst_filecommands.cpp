@@ -1,5 +1,4 @@
 #include "askedboxes.h"
-#include "coledata.h"
 #include "dialogdriver.h"
 #include "fileopener.h"
 #include "guiwait.h"
@@ -17,6 +16,7 @@
 #include "vekmessagebox.h"
 #include "vekprogressdialog.h"
 #include "veksettings.h"
+#include "vaultdrops.h"
 #include "vaultviews.h"
 #include "vektreeview.h"
 
@@ -653,25 +653,11 @@ bool TestFileCommands::extractThrough(const QString &way, const QStringList &nam
     window().show();
     if (!QTest::qWaitForWindowExposed(&window()))
         return false;
-    COLEData data(false);
     QList<VEKItem *> items;
     for (const QString &name : names)
         items << item("Home/" + name);
-    if (!data.setItems(items))
-        return false;
-    data.setMode(COLEData::DragMode);
     // Below the rows: the folder the list shows.
-    const QPoint pos(10, list->viewport()->height() - 5);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &enter);
-    QDragMoveEvent move(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &move);
-    if (!enter.isAccepted() || !move.isAccepted() || move.dropAction() != Qt::CopyAction)
-        return false;
-    QDropEvent drop(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &drop);
-    return true;
+    return dragVaultItemsTo(list->viewport(), items, QPoint(10, list->viewport()->height() - 5));
 }
 
 void TestFileCommands::targetChangedDuringExtract_data()

@@ -11,6 +11,26 @@
 #include <QDropEvent>
 #include <QtTest>
 
+// Drags the vault items over the widget and drops them at pos, as a copy; false when the
+// widget refuses them there.
+inline bool dragVaultItemsTo(QWidget *target, const QList<VEKItem *> &items, const QPoint &pos)
+{
+    COLEData data(false);
+    if (!data.setItems(items))
+        return false;
+    data.setMode(COLEData::DragMode);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    if (!enter.isAccepted() || !move.isAccepted() || move.dropAction() != Qt::CopyAction)
+        return false;
+    QDropEvent drop(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return true;
+}
+
 // Drags the vault items from a view of the window and drops them on the named row of the shown
 // container (the root when empty), as a copy; false when the view refuses them there.
 inline bool dropVaultItemsOn(MainWindow &window, const QStringList &itemPaths, const QString &shown, const QString &row)
@@ -33,23 +53,10 @@ inline bool dropVaultItemsOn(MainWindow &window, const QStringList &itemPaths, c
         return false;
     const QPoint pos = view->visualRect(hit).center();
 
-    COLEData data(false);
     QList<VEKItem *> items;
     for (const QString &path : itemPaths)
         items << root->findContainer(path);
-    if (!data.setItems(items))
-        return false;
-    data.setMode(COLEData::DragMode);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &enter);
-    QDragMoveEvent move(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &move);
-    if (!enter.isAccepted() || !move.isAccepted() || move.dropAction() != Qt::CopyAction)
-        return false;
-    QDropEvent drop(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &drop);
-    return true;
+    return dragVaultItemsTo(view->viewport(), items, pos);
 }
 
 #endif // VAULTDROPS_H
