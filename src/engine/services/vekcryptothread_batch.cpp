@@ -123,6 +123,7 @@ bool endsTheBatch(int result)
     case VEKException::AccessDenied:
     case VEKException::FileNotFound:
     case VEKException::SourceChanged:
+    case VEKException::TooLargeForDrive:
         return false;
     default:
         return true;

@@ -15,6 +15,7 @@
 #include "vekstoredfile.h"
 #include "vekstoredtime.h"
 #include "vekvault.h"
+#include "volumeinfo.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -53,6 +54,15 @@ bool stillAsSeen(const VEKCryptoThread::Job &job, const QString &path)
     const qint64 modified = qint64(now.st_mtim.tv_sec) * 1000 + now.st_mtim.tv_nsec / 1000000;
     return !job.seenAbsent && now.st_size == job.seenSize && modified == job.seenModified
            && quint64(now.st_ino) == job.seenInode;
+}
+
+// Whether the path lies on FAT, whose files end below 4 GiB. A type nobody could tell is written
+// to: a refusal would name a limit that may not be there.
+bool onFat(const QString &path)
+{
+    MountEntry volume;
+    int error = 0;
+    return VolumeInfo::volumeFor(path, volume, error) && VolumeInfo::isFatFileSystem(volume.fileSystemType);
 }
 
 } // namespace
@@ -126,6 +136,9 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
 {
     const QString localPath = jobs.at(index).localPath;
     const auto dropSource = qScopeGuard([&slot] { slot.source.reset(); });
+    // Refused before its first byte, as the add does: FAT would end the copy at 4 GiB.
+    if (slot.size - HeaderSize > qint64(Fat32MaxFileSize) && onFat(localPath))
+        return VEKException::TooLargeForDrive;
     const KeyLease lease(*slot.keys);
     char nonce[16] = {};
     // A small file is read whole, header and body at once; one byte more than its size tells a
