@@ -723,7 +723,8 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
         const QString folder = folderOf(slot.out->path());
         const QString boundary = run->mode == Encrypt ? slot.target->vaultFolder : QString();
         if (syncEach) {
-            // A new extracted copy is renamed into place afterwards and its folder synced then.
+            // A new extracted copy takes its name afterwards; its folder is synced once the batch
+            // is done.
             if (!slot.replaces && run->mode == Encrypt && !seen.contains(folder)) {
                 seen.insert(folder);
                 folders << qMakePair(folder, boundary);

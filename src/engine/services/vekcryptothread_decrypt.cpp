@@ -1,6 +1,5 @@
 #include "vekcryptothread_batch.h"
 
-#include "filetimes.h"
 #include "fileutils.h"
 #include "utils.h"
 #include "vekcrypto.h"
@@ -32,6 +31,7 @@
 
 #include <openssl/rand.h>
 
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <numeric>
@@ -193,6 +193,11 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
         result = VEKException::Cancelled;
     if (result != VEKException::NoError)
         return result;
+    // Dated here, on the threads that write, before the copy takes its name; an unnamed copy
+    // has no other way to be reached.
+    const qint64 modified = slot.modified.toMSecsSinceEpoch();
+    if (slot.modified.isNull() || !out->setTimes(modified, modified))
+        VEKLOG(VEKLogger::Warning) << "cannot set the times of a decrypted file:" << std::strerror(errno);
     if (out->finish(syncEach) != VEKStoredFile::Ok)
         return VEKException::writeFailure(*out);
     slot.out = std::move(out);
@@ -215,6 +220,7 @@ void VEKCryptoThread::Batch::decryptAll()
         pending << 0;
         seal(pending);
         commitGroups();
+        syncNewNames();
         return;
     }
     for (int i = 0; i < jobs.size() && !stopping(); ++i) {
@@ -225,13 +231,29 @@ void VEKCryptoThread::Batch::decryptAll()
     }
     seal(pending);
     commitGroups();
+    syncNewNames();
+}
+
+void VEKCryptoThread::Batch::syncNewNames()
+{
+    // Each folder of a few files, else each file system once; a copy that every reader sees
+    // already stays when that fails.
+    QSet<dev_t> systems;
+    for (const QString &folder : qAsConst(namedIn)) {
+        struct stat info = {};
+        if (!syncEach && ::stat(QFile::encodeName(folder).constData(), &info) == 0 && systems.contains(info.st_dev))
+            continue;
+        systems.insert(info.st_dev);
+        if (!(syncEach ? VEKStoredFile::syncFolder(folder) : VEKStoredFile::syncFileSystem(folder)))
+            VEKLOG(VEKLogger::Warning) << "the names of finished copies may not have reached the disk";
+    }
+    namedIn.clear();
 }
 
 void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet<QString> &unflushed)
 {
     const bool durable = unflushed.isEmpty();
-    // Complete copies given their times and their names.
-    QSet<QString> newIn;
+    // Complete copies given their names.
     for (int i : batch) {
         Slot &slot = jobSlots[size_t(i)];
         if (slot.skipped)
@@ -262,10 +284,6 @@ void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet
             finishJob(i, VEKException::WriteError);
             continue;
         }
-        const qint64 modified = slot.modified.toMSecsSinceEpoch();
-        int error = 0;
-        if (slot.modified.isNull() || !FileTimes::setTimes(slot.out->temporaryPath(), modified, modified, error))
-            VEKLOG(VEKLogger::Warning) << "cannot set the times of a decrypted file, error" << error;
         if (slot.out->replace() != VEKStoredFile::Ok) {
             // A new copy whose name a file took meanwhile: that file stays.
             const bool appeared = slot.out->existed();
@@ -274,22 +292,11 @@ void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet
             continue;
         }
         if (!slot.replaces)
-            newIn.insert(folderOf(localPath));
+            namedIn.insert(folderOf(localPath));
         if (slot.followsDataFile)
             followDataFile(i, slot);
         slot.out.reset();
         finishJob(i, VEKException::NoError);
-    }
-    // The new names on disk too (each folder of a few files, else each file system once); a
-    // copy that every reader sees already stays when that fails.
-    QSet<dev_t> systems;
-    for (const QString &folder : qAsConst(newIn)) {
-        struct stat info = {};
-        if (!syncEach && ::stat(QFile::encodeName(folder).constData(), &info) == 0 && systems.contains(info.st_dev))
-            continue;
-        systems.insert(info.st_dev);
-        if (!(syncEach ? VEKStoredFile::syncFolder(folder) : VEKStoredFile::syncFileSystem(folder)))
-            VEKLOG(VEKLogger::Warning) << "the names of finished copies may not have reached the disk";
     }
 }
 
