@@ -158,7 +158,7 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
             return VEKException::EncryptionError;
     }
     // A new local file, like an existing one replaced, takes its name only once it is complete;
-    // until then it is named as an unfinished copy.
+    // until then it has none, or one that says it is unfinished.
     const QString folder = folderOf(localPath);
     auto out = std::make_unique<VEKStoredFile>(folders.at(folder), localPath.mid(folder.size() + 1));
     out->setUserCopy(true);
