@@ -740,6 +740,11 @@ void VEKStoredFile::setNewNameWay(NewNameWay way)
     newNameWay = way;
 }
 
+int VEKStoredFile::unnamedRoom()
+{
+    return unnamedBudget();
+}
+
 bool VEKStoredFile::renameInFolder(const QString &path, const QString &newName, const QString &boundary)
 {
     QByteArray leaf;

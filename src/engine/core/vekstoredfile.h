@@ -153,6 +153,8 @@ public:
     // check and a rename.
     enum NewNameWay { Unnamed, UnnamedByProc, AtomicRename, ByLink, ByCheck };
     static void setNewNameWay(NewNameWay way);
+    // How many unnamed new copies the process may hold open at once; past that they are named.
+    static int unnamedRoom();
 
 protected:
     qint64 writeData(const char *data, qint64 length) override;

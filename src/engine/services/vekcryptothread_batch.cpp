@@ -698,7 +698,14 @@ int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, c
 
 bool VEKCryptoThread::Batch::timeToSeal(const QList<int> &pending, qint64 bytes) const
 {
-    return pending.size() >= groupFiles || bytes >= groupBytes
+    // New copies stay open, unnamed, until their group is committed, and up to three groups are
+    // in flight: the groups of an extract share what unnamed files may hold, unless that is too
+    // little to pay for the flushes of more groups.
+    int files = groupFiles;
+    const int share = run->mode == Decrypt ? VEKStoredFile::unnamedRoom() / 3 : 0;
+    if (share >= unnamedGroupFiles)
+        files = qMin(files, share);
+    return pending.size() >= files || bytes >= groupBytes
         || (pending.size() >= chunkFiles && sinceFlush.elapsed() > groupEveryMs);
 }
 

@@ -48,6 +48,8 @@ QThreadPool *filePool();
 const int groupFiles = 16384;
 const qint64 groupBytes = qint64(256) << 20;
 const qint64 groupEveryMs = 2000;
+// The fewest files of an extract's group that its new copies' unnamed files may shrink it to.
+const int unnamedGroupFiles = 2048;
 // prepareEncrypt: an earlier job of the batch takes the name.
 const int NameTakenByBatch = -2;
 // Small files handed to a pool thread at once.
