@@ -8,6 +8,9 @@
 //    (dd bs=4M plus sync). Target: at most 1.0 times each.
 // Usage: bench_batch [folder [files [MiB]]] (defaults: the current folder, the counts above,
 // 1024); a count given runs that count only.
+// With BENCH_BATCH_EXTRACT=1 only figure 2 runs: the tree is imported once, then extracted and
+// copied by turns, and the middle of three runs of each side is compared (10,000 files unless a
+// count is given).
 
 #include "localtree.h"
 #include "vekcryptothread.h"
@@ -200,6 +203,46 @@ bool benchSmallFiles(const QString &base, int count)
     return true;
 }
 
+// Figure 2 alone: three extracts of one vault and three copies of its tree, by turns.
+bool benchExtract(const QString &base, int count)
+{
+    fileCount = count;
+    QTemporaryDir dir(base + QStringLiteral("/bench_batch-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a folder in %s\n", qPrintable(base));
+        return false;
+    }
+    const QString tree = dir.filePath(QStringLiteral("tree"));
+    VEKVault *vault = nullptr;
+    if (!makeTree(tree) || !(vault = addVault(dir.filePath(QStringLiteral("vault")))) || !importTree(tree, vault))
+        return false;
+    std::vector<double> copies, extracts;
+    for (int round = 0; round < 3; ++round) {
+        const auto copySide = [&] {
+            settleDisk();
+            const QString copied = dir.filePath(QStringLiteral("copy%1").arg(round));
+            copies.push_back(seconds([&] {
+                return run(QStringLiteral("cp"), { QStringLiteral("-r"), tree, copied }) && run(QStringLiteral("sync"), {});
+            }));
+        };
+        if (round != 1)
+            copySide();
+        settleDisk();
+        extracts.push_back(seconds([&] { return extractTree(vault, dir.filePath(QStringLiteral("out%1").arg(round))); }));
+        if (round == 1)
+            copySide();
+    }
+    dropVault(vault);
+    const double copy = median(copies);
+    const double extract = median(extracts);
+    std::printf("%d files of 1 to 4 KiB in %d folders, middle of 3 runs by turns\n", fileCount, folderCount);
+    std::printf("  cp -r + sync:     %7.3f s  (%.3f %.3f %.3f)\n", copy, copies[0], copies[1], copies[2]);
+    std::printf("2. batch extract:   %7.3f s  (%.3f %.3f %.3f) ratio %.2f (target <= %.1f) %s\n", extract,
+                extracts[0], extracts[1], extracts[2], extract / copy, smallTarget, verdict(extract / copy, smallTarget));
+    std::fflush(stdout);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -216,6 +259,8 @@ int main(int argc, char **argv)
     if (argc > 3)
         bigSize = std::atoll(argv[3]) << 20;
     std::printf("folder %s\n", qPrintable(base));
+    if (qEnvironmentVariableIntValue("BENCH_BATCH_EXTRACT") == 1)
+        return benchExtract(base, argc > 2 ? std::atoi(argv[2]) : 10000) ? 0 : 1;
     for (int count : counts) {
         if (!benchSmallFiles(base, count))
             return 1;

@@ -36,6 +36,17 @@ bool FileTimes::setTimes(const QString &path, qint64 accessMsecs, qint64 modific
     return true;
 }
 
+bool FileTimes::setTimes(int fd, qint64 accessMsecs, qint64 modificationMsecs, int &error)
+{
+    const struct timespec times[2] = {toTimespec(accessMsecs), toTimespec(modificationMsecs)};
+    if (::futimens(fd, times) != 0) {
+        error = errno;
+        return false;
+    }
+    error = 0;
+    return true;
+}
+
 bool FileTimes::modificationTime(const QString &path, qint64 &msecs)
 {
     struct stat info = {};

@@ -11,6 +11,8 @@ public:
     // errno in error on failure.
     static bool setTimes(const QString &path, qint64 accessMsecs, qint64 modificationMsecs,
                          int &error);
+    // The same for an open file.
+    static bool setTimes(int fd, qint64 accessMsecs, qint64 modificationMsecs, int &error);
     static bool modificationTime(const QString &path, qint64 &msecs);
 };
 

@@ -97,6 +97,7 @@ private slots:
     void damagedDataFile();
     void retryThatSucceedsExtractsTheRest();
     void writeFailureDuringExtract();
+    void extractTooLargeForTheDrive();
     void extractRefusesTargetOutsideFolder();
     void extractStopsAtFolderThatCannotBeMade();
     void targetChangedDuringExtract_data();
@@ -601,6 +602,31 @@ void TestFileCommands::writeFailureDuringExtract()
     QCOMPARE(readAll(out + "/big.bin"), QByteArray("keep me"));
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"big.bin"});
     QCOMPARE(vaultFileContent("Home/big.bin"), readAll(local("big.bin")));
+}
+
+void TestFileCommands::extractTooLargeForTheDrive()
+{
+    QVERIFY(writeAll(local("big.bin"), "small now"));
+    QVERIFY(window().encryptItems(QStringLiteral("Home"), {local("big.bin")}));
+    // Its data file grows sparse to 4 GiB of plain bytes; the chosen folder lies on FAT.
+    QVERIFY(QFile::resize(dataFile("Home/big.bin"), (qint64(1) << 32) + VEKCryptoThread::HeaderSize));
+    const QString out = m_fixture->drive.root() + "/out";
+    QVERIFY(QDir().mkpath(out));
+    m_fixture->drive.writeMountTable("22 1 8:1 / / rw,relatime - ext4 /dev/sda1 rw\n23 22 8:17 / "
+                                     + QFile::encodeName(out) + " rw,relatime - vfat /dev/sdb1 rw\n");
+    VEKMessageBox::takeAsked();
+    {
+        // Past the check a copy would write this far and fail as a write does.
+        FileSizeLimit limit(1 << 20);
+        QVERIFY(limit.isActive());
+        QVERIFY(!window().decryptItems({item("Home/big.bin")}, out));
+    }
+    const QStringList texts = askedTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains("The file system of the target drive cannot hold a file this large")
+                 && texts.first().contains("Home/big.bin"),
+             qPrintable(texts.first()));
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void TestFileCommands::extractRefusesTargetOutsideFolder()

@@ -41,6 +41,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -315,11 +316,23 @@ int killAtSync(VEKStoredFile::Step step)
     return 0;
 }
 
+// Dies as the file is about to take its name: all of it is written and on disk.
+int killAtName(VEKStoredFile::Step step)
+{
+    if (step == VEKStoredFile::RenameStep)
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
 // The child of the step-kill test: replaces Work/Docs/a.txt by the local file ("add"), adds the
 // local file to Work/Docs as a new item ("new add") or extracts a.txt to the local path
-// ("extract"), and is killed on the way.
-int stepKill(const QString &operation, const QString &vaultFolder, const QString &localPath)
+// ("extract"), and is killed on the way ("sync" or "name"); a new copy is unnamed until it is
+// whole unless "named" is given.
+int stepKill(const QString &operation, const QString &vaultFolder, const QString &localPath, const QString &step,
+             const QString &way)
 {
+    if (way == QLatin1String("named"))
+        VEKStoredFile::setNewNameWay(VEKStoredFile::AtomicRename);
     VEKVault *vault = VEKFileSystem::getInstance()->addVault(QStringLiteral("Work"), vaultFolder, 1, testKey());
     if (vault->readVaultVersion() != 0 || vault->load() != 0)
         return 2;
@@ -333,7 +346,7 @@ int stepKill(const QString &operation, const QString &vaultFolder, const QString
         worker.setMode(VEKCryptoThread::Decrypt);
         worker.setJob({ localPath, QStringLiteral("Work/Docs/a.txt"), false, 0 });
     }
-    VEKStoredFile::setStepHook(killAtSync);
+    VEKStoredFile::setStepHook(step == QLatin1String("name") ? killAtName : killAtSync);
     worker.start();
     worker.wait();
     return 3;
@@ -1058,16 +1071,26 @@ void TestCrashSafety::killAtAStepLeavesNoCutShortFile_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("targetThere"); // a file of the user's has the extract's name
-    QTest::newRow("replacing add") << QStringLiteral("add") << false;
-    QTest::newRow("add of a new item") << QStringLiteral("new add") << false;
-    QTest::newRow("extract to a new file") << QStringLiteral("extract") << false;
-    QTest::newRow("replacing extract") << QStringLiteral("extract") << true;
+    QTest::addColumn<QString>("step");     // where the child dies
+    QTest::addColumn<QString>("way");      // how a new copy is written until it is whole
+    QTest::newRow("replacing add") << QStringLiteral("add") << false << QStringLiteral("sync") << QString();
+    QTest::newRow("add of a new item") << QStringLiteral("new add") << false << QStringLiteral("sync") << QString();
+    QTest::newRow("extract to a new file") << QStringLiteral("extract") << false << QStringLiteral("sync")
+                                           << QStringLiteral("unnamed");
+    QTest::newRow("extract to a new file, as it takes its name")
+        << QStringLiteral("extract") << false << QStringLiteral("name") << QStringLiteral("unnamed");
+    QTest::newRow("extract to a new file, named temporary")
+        << QStringLiteral("extract") << false << QStringLiteral("sync") << QStringLiteral("named");
+    QTest::newRow("replacing extract") << QStringLiteral("extract") << true << QStringLiteral("sync")
+                                       << QStringLiteral("unnamed");
 }
 
 void TestCrashSafety::killAtAStepLeavesNoCutShortFile()
 {
     QFETCH(QString, operation);
     QFETCH(bool, targetThere);
+    QFETCH(QString, step);
+    QFETCH(QString, way);
     VEKFileSystem *root = VEKFileSystem::getInstance();
     auto clear = qScopeGuard([] { clearRootVaults(); });
     // Larger than a block: the copy goes piece by piece.
@@ -1101,7 +1124,7 @@ void TestCrashSafety::killAtAStepLeavesNoCutShortFile()
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                { QString::fromLatin1(stepKillArgument), operation, vaultFolder(), local });
+                { QString::fromLatin1(stepKillArgument), operation, vaultFolder(), local, step, way });
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     StallWatch watch(StallWatch::child(child));
     QVERIFY2(watch.waitForFinished(child), qPrintable(watch.why()));
@@ -1114,10 +1137,17 @@ void TestCrashSafety::killAtAStepLeavesNoCutShortFile()
             QCOMPARE(readAll(local), mine);
         else
             QVERIFY2(!QFileInfo::exists(local), "an unfinished copy has the file's own name");
-        const QStringList names = QDir(QFileInfo(local).path()).entryList(QDir::Files | QDir::Hidden);
+        // An unnamed copy leaves nothing, where the file system makes them; a replacing copy is
+        // always named.
+        const QString out = QFileInfo(local).path();
+        const int probe = ::open(QFile::encodeName(out).constData(), O_TMPFILE | O_WRONLY, 0600);
+        const int left = probe >= 0 && way == QLatin1String("unnamed") && !targetThere ? 0 : 1;
+        if (probe >= 0)
+            ::close(probe);
+        const QStringList names = QDir(out).entryList(QDir::Files | QDir::Hidden);
         const QRegularExpression unfinished(QStringLiteral("^\\.a\\.txt\\.[0-9a-f]{1,8}\\.unfinished$"));
-        QCOMPARE(names.filter(unfinished).size(), 1);
-        QCOMPARE(names.size(), targetThere ? 2 : 1);
+        QCOMPARE(names.filter(unfinished).size(), left);
+        QCOMPARE(names.size(), (targetThere ? 1 : 0) + left);
         return;
     }
 
@@ -1156,9 +1186,10 @@ void TestCrashSafety::killAtAStepLeavesNoCutShortFile()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc == 5 && qstrcmp(argv[1], stepKillArgument) == 0)
+    if (argc == 7 && qstrcmp(argv[1], stepKillArgument) == 0)
         return stepKill(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                        QString::fromLocal8Bit(argv[4]));
+                        QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]),
+                        QString::fromLocal8Bit(argv[6]));
     if (argc == 4 && qstrcmp(argv[1], saveLoopArgument) == 0)
         return saveLoop(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc == 6 && qstrcmp(argv[1], moveLoopArgument) == 0)

@@ -197,6 +197,8 @@ private slots:
     void cancelPressedAtOnce_data();
     void cancelPressedAtOnce();
     void fat32Limit();
+    void extractOverFat32Limit_data();
+    void extractOverFat32Limit();
     void batchOfManySmallFiles();
     void batchEndsAtAFailureThatEndsIt();
     void batchCancelledKeepsWhatItWrote();
@@ -604,6 +606,62 @@ void TestVEKCryptoThread::fat32Limit()
     QVERIFY(QFile::resize(local("huge.bin"), 3 << 20));
     QCOMPARE(encrypt(local("huge.bin")), 0);
     QCOMPARE(m_docs->getItemCount(), 1);
+}
+
+void TestVEKCryptoThread::extractOverFat32Limit_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<qint64>("plainSize");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("vfat, 4 GiB") << "vfat" << (qint64(1) << 32) << true;
+    QTest::newRow("msdos, 4 GiB and more") << "msdos" << (qint64(5) << 30) << true;
+    // FAT's largest file, and a file system that holds more: the copy is written (and here cut
+    // by the test's file-size limit).
+    QTest::newRow("vfat, one byte below 4 GiB") << "vfat" << qint64(0xFFFFFFFF) << false;
+    QTest::newRow("ext4, 4 GiB") << "ext4" << (qint64(1) << 32) << false;
+}
+
+void TestVEKCryptoThread::extractOverFat32Limit()
+{
+    QFETCH(QString, type);
+    QFETCH(qint64, plainSize);
+    QFETCH(bool, refused);
+    // The data file grows sparse to the size; its sizes in the index stay, the copy follows the
+    // data file.
+    QVERIFY(writeAll(local("doc.txt"), "stored"));
+    QCOMPARE(encrypt(local("doc.txt")), 0);
+    auto *file = qobject_cast<VEKFile *>(m_docs->childByName(QStringLiteral("doc.txt")));
+    QVERIFY(file);
+    QVERIFY(QFile::resize(file->getFullPhysicalFileName_imp(), plainSize + VEKCryptoThread::HeaderSize));
+    // The local folder is a drive of that type; beside it a file the extract of many would
+    // replace.
+    const QString out = local("out");
+    QVERIFY(QDir().mkpath(out) && writeAll(out + "/kept.txt", "keep me"));
+    const QString table = m_dir->filePath(QStringLiteral("mountinfo"));
+    QVERIFY(writeAll(table, "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n23 22 8:17 / " + QFile::encodeName(out)
+                                + " rw - " + type.toLatin1() + " /dev/sdb1 rw\n"));
+    SystemRoots::setMountInfoPath(table);
+    const auto resetRoots = qScopeGuard([] { SystemRoots::reset(); });
+    FileSizeLimit limit(1 << 20);
+    QVERIFY(limit.isActive());
+
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Decrypt);
+    worker.setReplace(true);
+    worker.setJobs({ { out + "/doc.txt", QStringLiteral("Work/Docs/doc.txt"), false, 0 },
+                     { out + "/kept.txt", QStringLiteral("Work/Docs/doc.txt"), false, 0 } },
+                   {});
+    run(worker);
+    // A refusal is the file's own: the next one is refused too. A write cut short ends the batch.
+    if (refused)
+        QCOMPARE(worker.results(), QVector<int>({ VEKException::TooLargeForDrive, VEKException::TooLargeForDrive }));
+    else
+        QCOMPARE(worker.results().value(0), int(VEKException::WriteError));
+    QCOMPARE(VEKException::messageFor(VEKException::TooLargeForDrive),
+             QStringLiteral("The file system of the target drive cannot hold a file this large (4 GiB or more)."));
+    // Nothing of either copy is left; the file there stays as it was.
+    QCOMPARE(filesBelow(out), QStringList{ out + "/kept.txt" });
+    QCOMPARE(readAll(out + "/kept.txt"), QByteArray("keep me"));
 }
 
 void TestVEKCryptoThread::batchOfManySmallFiles()

@@ -22,9 +22,10 @@ void TestVEKException::codes_data()
     QTest::newRow("13") << 13 << "Item is locked by another thread.";
     QTest::newRow("20") << 20 << "File not found.";
     QTest::newRow("21") << 21 << "The file changed while it was being added.";
+    QTest::newRow("22") << 22 << "The file system of the target drive cannot hold a file this large (4 GiB or more).";
     QTest::newRow("reserved 6") << 6 << "";
     // Outside the table: never read past its end.
-    QTest::newRow("22") << 22 << "General error.";
+    QTest::newRow("23") << 23 << "General error.";
     QTest::newRow("-1") << -1 << "General error.";
     QTest::newRow("huge") << 100000 << "General error.";
 }

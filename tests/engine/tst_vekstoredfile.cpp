@@ -1,15 +1,19 @@
 #include "fileutils.h"
 #include "vekstoredfile.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -217,13 +221,16 @@ void TestVEKStoredFile::readOpenKnowsTheSizeAndBlocks()
 void TestVEKStoredFile::userCopyOfTheLongestName_data()
 {
     QTest::addColumn<bool>("replacing");
-    QTest::newRow("new file") << false;
+    // As where the file system makes no unnamed files.
+    QTest::newRow("new file, named") << false;
     QTest::newRow("replacing") << true;
 }
 
 void TestVEKStoredFile::userCopyOfTheLongestName()
 {
     QFETCH(bool, replacing);
+    VEKStoredFile::setNewNameWay(VEKStoredFile::AtomicRename);
+    const auto resetWay = qScopeGuard([] { VEKStoredFile::setNewNameWay(VEKStoredFile::Unnamed); });
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // 255 bytes, two to a character: the unfinished name gives up whole characters.
@@ -254,43 +261,62 @@ void TestVEKStoredFile::userCopyOfTheLongestName()
 void TestVEKStoredFile::newUserCopyNeverTakesAName_data()
 {
     QTest::addColumn<int>("way");
-    QTest::addColumn<bool>("taken"); // another program wrote a file under the name meanwhile
+    QTest::addColumn<QString>("meanwhile"); // "": nothing; "taken": another program wrote a
+                                            // file under the name; "fails": the naming step fails
     const QList<QPair<const char *, VEKStoredFile::NewNameWay>> ways = {
+        {"unnamed", VEKStoredFile::Unnamed}, {"unnamed through /proc", VEKStoredFile::UnnamedByProc},
         {"atomic rename", VEKStoredFile::AtomicRename}, {"link", VEKStoredFile::ByLink},
         {"check and rename", VEKStoredFile::ByCheck}};
     for (const auto &way : ways) {
-        QTest::addRow("%s, name free", way.first) << int(way.second) << false;
-        QTest::addRow("%s, name taken", way.first) << int(way.second) << true;
+        QTest::addRow("%s, name free", way.first) << int(way.second) << QString();
+        QTest::addRow("%s, name taken", way.first) << int(way.second) << QStringLiteral("taken");
+        QTest::addRow("%s, naming fails", way.first) << int(way.second) << QStringLiteral("fails");
     }
 }
 
 void TestVEKStoredFile::newUserCopyNeverTakesAName()
 {
     QFETCH(int, way);
-    QFETCH(bool, taken);
+    QFETCH(QString, meanwhile);
+    const bool taken = meanwhile == QLatin1String("taken");
+    const bool fails = meanwhile == QLatin1String("fails");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("copy.txt"));
-    VEKStoredFile file(path);
-    file.setUserCopy(true);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
-    QCOMPARE(file.write("copy"), qint64(4));
-    QVERIFY(!QFileInfo::exists(path));
-    if (taken) {
-        QFile theirs(path);
-        QVERIFY(theirs.open(QIODevice::WriteOnly));
-        QCOMPARE(theirs.write("theirs"), qint64(6));
-    }
+    // Where the file system makes no unnamed files, they go the named way.
+    const int probe = ::open(QFile::encodeName(dir.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
+    const bool unnamed = probe >= 0 && way <= VEKStoredFile::UnnamedByProc;
+    if (probe >= 0)
+        ::close(probe);
     VEKStoredFile::setNewNameWay(VEKStoredFile::NewNameWay(way));
-    const VEKStoredFile::Result result = file.commit();
-    VEKStoredFile::setNewNameWay(VEKStoredFile::AtomicRename);
-    QCOMPARE(result, taken ? VEKStoredFile::RenameFailed : VEKStoredFile::Ok);
-    QCOMPARE(file.existed(), taken);
-    QFile check(path);
-    QVERIFY(check.open(QIODevice::ReadOnly));
-    QCOMPARE(check.readAll(), QByteArray(taken ? "theirs" : "copy"));
-    // Nothing but the one file either way.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.txt")});
+    const auto resetWay = qScopeGuard([] { VEKStoredFile::setNewNameWay(VEKStoredFile::Unnamed); });
+    const QString path = dir.filePath(QStringLiteral("copy.txt"));
+    const auto entries = [&dir] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); };
+    {
+        VEKStoredFile file(path);
+        file.setUserCopy(true);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        QCOMPARE(file.write("copy"), qint64(4));
+        // Until it is whole the copy has no name, or a hidden one that says it is unfinished.
+        QCOMPARE(entries().size(), unnamed ? 0 : 1);
+        QCOMPARE(file.temporaryPath().isEmpty(), unnamed);
+        if (taken) {
+            QFile theirs(path);
+            QVERIFY(theirs.open(QIODevice::WriteOnly));
+            QCOMPARE(theirs.write("theirs"), qint64(6));
+        }
+        failingStep = fails ? 1 : 0;
+        stepsSeen = 0;
+        VEKStoredFile::setStepHook(failNthStep);
+        QCOMPARE(file.finish(false), VEKStoredFile::Ok);
+        const VEKStoredFile::Result result = file.replace();
+        VEKStoredFile::setStepHook(nullptr);
+        QCOMPARE(result, taken || fails ? VEKStoredFile::RenameFailed : VEKStoredFile::Ok);
+        QCOMPARE(file.existed(), taken);
+    }
+    // The one file there, whole, or nothing at all.
+    QCOMPARE(entries(), fails ? QStringList() : QStringList{QStringLiteral("copy.txt")});
+    if (!fails)
+        QCOMPARE(readAll(path), QByteArray(taken ? "theirs" : "copy"));
 }
 
 QTEST_GUILESS_MAIN(TestVEKStoredFile)

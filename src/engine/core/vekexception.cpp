@@ -36,6 +36,8 @@ const char *const messages[] = {
     QT_TRANSLATE_NOOP("VEKException", "Access denied."),
     QT_TRANSLATE_NOOP("VEKException", "File not found."),
     QT_TRANSLATE_NOOP("VEKException", "The file changed while it was being added."),
+    QT_TRANSLATE_NOOP("VEKException", "The file system of the target drive cannot hold a file this large (4 GiB or "
+                                      "more)."),
 };
 constexpr int messageCount = int(sizeof(messages) / sizeof(messages[0]));
 

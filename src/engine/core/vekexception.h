@@ -33,6 +33,7 @@ public:
         AccessDenied = 19,
         FileNotFound = 20,
         SourceChanged = 21, // the file changed while it was being added
+        TooLargeForDrive = 22, // the target's file system cannot hold a file of that size
     };
 
     explicit VEKException(int code);

@@ -1,5 +1,6 @@
 #include "vekstoredfile.h"
 
+#include "filetimes.h"
 #include "veklogger.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -223,7 +225,38 @@ QByteArray temporaryBase(const QByteArray &name)
     return name.left(dot);
 }
 
-std::atomic<VEKStoredFile::NewNameWay> newNameWay{VEKStoredFile::AtomicRename};
+std::atomic<VEKStoredFile::NewNameWay> newNameWay{VEKStoredFile::Unnamed};
+
+// An unnamed file stays open until it has its name: a batch holds one descriptor for each copy
+// of the groups it wrote and has not yet committed. They take at most half of what the process
+// may open; past that a copy takes the named way.
+std::atomic<int> unnamedOpen{0};
+
+int unnamedBudget()
+{
+    static const int budget = [] {
+        struct rlimit limit = {};
+        return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? int(qMin<rlim_t>(limit.rlim_cur / 2, 1 << 20)) : 0;
+    }();
+    return budget;
+}
+
+// Gives an unnamed file its name, never one that is taken (EEXIST). Before Linux 6.10 only a
+// process with CAP_DAC_READ_SEARCH links from the descriptor itself; /proc serves any user.
+int linkUnnamedStep(int file, int folder, const char *to)
+{
+    if (!stepAllowed(VEKStoredFile::RenameStep))
+        return -1;
+    if (newNameWay.load() != VEKStoredFile::UnnamedByProc) {
+        if (::linkat(file, "", folder, to, AT_EMPTY_PATH) == 0)
+            return 0;
+        if (errno != ENOENT && errno != EPERM)
+            return -1;
+    }
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", file);
+    return ::linkat(AT_FDCWD, path, folder, to, AT_SYMLINK_FOLLOW);
+}
 
 // Renames within the folder only while nothing has the new name. File systems without an
 // atomic way (some network shares and FUSE ones) link, or check first and rename then.
@@ -232,9 +265,11 @@ int renameNewStep(int folder, const char *from, const char *to)
     if (!stepAllowed(VEKStoredFile::RenameStep))
         return -1;
     const VEKStoredFile::NewNameWay way = newNameWay.load();
-    if (way == VEKStoredFile::AtomicRename && ::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+    const bool atomic = way == VEKStoredFile::Unnamed || way == VEKStoredFile::UnnamedByProc
+                        || way == VEKStoredFile::AtomicRename;
+    if (atomic && ::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
         return 0;
-    if (way == VEKStoredFile::AtomicRename && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+    if (atomic && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return -1;
     if (way != VEKStoredFile::ByCheck && ::linkat(folder, from, folder, to, 0) == 0) {
         // The file is in place; the second name costs no room, and what a later failure leaves
@@ -318,7 +353,7 @@ VEKStoredFile::~VEKStoredFile()
 {
     if (isOpen())
         QFile::close();
-    if (!m_temporaryName.isEmpty() || (m_created && !m_finished))
+    if (!m_temporaryName.isEmpty() || (m_created && !m_finished) || m_unnamed >= 0)
         discard();
 }
 
@@ -359,7 +394,12 @@ bool VEKStoredFile::open(OpenMode mode)
             return false;
         }
     }
-    if (fresh && !m_newName) {
+    // A vault's new data file keeps its named temporary: the batch names many of them at its
+    // commit, more than the descriptors a process may hold open.
+    if (m_newName && m_userCopy && openUnnamed(folderDescriptor, createMode) >= 0) {
+        // Held by m_unnamed until it has its name.
+        file.reset(m_unnamed);
+    } else if (fresh && !m_newName) {
         file.reset(::openat(folderDescriptor, leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode));
         if (file.get() < 0) {
             m_existed = errno == EEXIST;
@@ -429,12 +469,17 @@ bool VEKStoredFile::open(OpenMode mode)
         ::fcntl(file.get(), F_SETFL, 0);
         m_openedSize = qint64(info.st_size);
     }
-    if (!QFile::open(file.get(), mode & ~(QIODevice::Truncate | QIODevice::NewOnly), QFileDevice::AutoCloseHandle)) {
+    const bool unnamed = m_unnamed >= 0;
+    if (!QFile::open(file.get(), mode & ~(QIODevice::Truncate | QIODevice::NewOnly),
+                     unnamed ? QFileDevice::DontCloseHandle : QFileDevice::AutoCloseHandle)) {
         if (!m_temporaryName.isEmpty())
             ::unlinkat(folderDescriptor, m_temporaryName.constData(), 0);
         if (m_created)
             ::unlinkat(folderDescriptor, leaf.constData(), 0);
         dropTemporary();
+        if (unnamed)
+            file.release();
+        closeUnnamed();
         m_created = false;
         return false;
     }
@@ -453,7 +498,7 @@ void VEKStoredFile::close()
 
 VEKStoredFile::Result VEKStoredFile::finish(bool sync)
 {
-    if ((m_temporaryName.isEmpty() && !m_created) || !isOpen()) {
+    if ((m_temporaryName.isEmpty() && !m_created && m_unnamed < 0) || !isOpen()) {
         discard();
         return WriteFailed;
     }
@@ -485,7 +530,7 @@ VEKStoredFile::Result VEKStoredFile::replace()
 {
     if (m_finished && m_created)
         return Ok;
-    if (!m_finished || m_temporaryName.isEmpty()) {
+    if (!m_finished || (m_temporaryName.isEmpty() && m_unnamed < 0)) {
         discard();
         return WriteFailed;
     }
@@ -495,14 +540,16 @@ VEKStoredFile::Result VEKStoredFile::replace()
     const Descriptor folderGuard(ownedFolder);
     m_existed = false;
     if (folderDescriptor < 0
-        || (m_newName ? renameNewStep(folderDescriptor, m_temporaryName.constData(), leaf.constData())
-                      : renameStep(folderDescriptor, m_temporaryName.constData(), leaf.constData()))
+        || (m_unnamed >= 0 ? linkUnnamedStep(m_unnamed, folderDescriptor, leaf.constData())
+            : m_newName    ? renameNewStep(folderDescriptor, m_temporaryName.constData(), leaf.constData())
+                           : renameStep(folderDescriptor, m_temporaryName.constData(), leaf.constData()))
             != 0) {
         m_existed = m_newName && errno == EEXIST;
         VEKLOG(VEKLogger::Error) << "cannot put" << logName(m_path, m_boundary) << "in place:" << errnoText();
         discard();
         return RenameFailed;
     }
+    closeUnnamed();
     dropTemporary();
     // A new file named once whole stays the caller's to remove until it has joined what names it.
     m_created = m_newName && !m_userCopy;
@@ -544,6 +591,8 @@ void VEKStoredFile::discard()
     if (isOpen())
         close();
     m_finished = false;
+    // An unnamed file goes with its last descriptor.
+    closeUnnamed();
     if (m_temporaryName.isEmpty() && !m_created)
         return;
     QByteArray leaf;
@@ -568,6 +617,43 @@ int VEKStoredFile::ownTemporary(int folder, const QByteArray &name)
     m_temporaryName = name;
     m_temporaryKey = key;
     return 0;
+}
+
+int VEKStoredFile::openUnnamed(int folder, mode_t mode)
+{
+    const NewNameWay way = newNameWay.load();
+    if (way != Unnamed && way != UnnamedByProc)
+        return -1;
+    if (unnamedOpen.fetch_add(1) >= unnamedBudget()) {
+        --unnamedOpen;
+        return -1;
+    }
+    // FAT, exFAT and many FUSE file systems make no unnamed files (EOPNOTSUPP, EISDIR on old
+    // kernels): the named way serves them.
+    m_unnamed = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (m_unnamed < 0)
+        --unnamedOpen;
+    return m_unnamed;
+}
+
+void VEKStoredFile::closeUnnamed()
+{
+    if (m_unnamed < 0)
+        return;
+    ::close(m_unnamed);
+    m_unnamed = -1;
+    --unnamedOpen;
+}
+
+bool VEKStoredFile::setTimes(qint64 accessMsecs, qint64 modificationMsecs)
+{
+    // A write after the times would move them again.
+    int error = EBADF;
+    if (!isOpen() || !flush() || !FileTimes::setTimes(int(handle()), accessMsecs, modificationMsecs, error)) {
+        errno = error;
+        return false;
+    }
+    return true;
 }
 
 void VEKStoredFile::dropTemporary()
@@ -691,6 +777,11 @@ bool VEKStoredFile::setMode(uint mode)
         return false;
     }
     return setFileMode(int(handle()), mode_t(mode), logName(m_path, m_boundary));
+}
+
+int VEKStoredFile::unnamedRoom()
+{
+    return unnamedBudget();
 }
 
 bool VEKStoredFile::renameInFolder(const QString &path, const QString &newName, const QString &boundary)

@@ -20,11 +20,13 @@
 // writing it, and a discard (or a failed finish) removes it again. A copy for the user
 // (setUserCopy) is written under a hidden temporary ".<name>.<random>.unfinished" in both
 // cases, so what a kill leaves tells what it is and no synchronisation takes it for a file; a
-// new one takes its own name at replace() only while nothing has that name. A new file named
-// once whole (setNamedWhenWhole: a vault's new data file) is written under a temporary
-// "<name>.<hex>.tmp" as a replacing one is, so that a kill leaves nothing under its name; it
-// takes its name at replace() only while nothing has that name, and until the object goes a
-// discard() removes it again (it has not joined what names it yet).
+// new one takes its own name at replace() only while nothing has that name. Where the file
+// system makes unnamed files (O_TMPFILE), a new copy is one of those instead, open until
+// replace() links it in: a kill leaves nothing, and there is no name to rename or to hold. A
+// new file named once whole (setNamedWhenWhole: a vault's new data file) is written under a
+// temporary "<name>.<hex>.tmp" as a replacing one is, so that a kill leaves nothing under its
+// name; it takes its name at replace() only while nothing has that name, and until the object
+// goes a discard() removes it again (it has not joined what names it yet).
 //
 // A boundary folder (a vault's folder) is trusted as it is, links included; every folder
 // between it and the file must be a real folder, so a link planted inside a vault can never
@@ -100,8 +102,11 @@ public:
 
     QString path() const { return m_path; }
     QString boundary() const { return m_boundary; }
-    // The temporary's path while there is one (a finished file's times are set there).
+    // The temporary's path while there is one; none for an unnamed new copy.
     QString temporaryPath() const;
+    // Flushes what was written and sets the access and modification times of the open file, so
+    // that a copy has them before it takes its name. false with errno set on failure.
+    bool setTimes(qint64 accessMsecs, qint64 modificationMsecs);
     // The last open with NewOnly, or the replace() of a new user copy, failed because the file
     // exists.
     bool existed() const { return m_existed; }
@@ -151,13 +156,18 @@ public:
     enum Step { RenameStep, RemoveStep, SyncStep };
     using StepHook = int (*)(Step step);
     static void setStepHook(StepHook hook);
-    // Test seam: how a new user copy takes its name where the file system lacks the atomic way
-    // (renameat2 with RENAME_NOREPLACE): by a hard link, or by a check and a rename.
-    enum NewNameWay { AtomicRename, ByLink, ByCheck };
+    // Test seam: how a new user copy takes its name. Unnamed: an unnamed file linked in (from
+    // its descriptor, else through /proc; UnnamedByProc goes through /proc at once), where the
+    // file system makes them, else the atomic way. The others write a named temporary and rename
+    // it with RENAME_NOREPLACE, or, where the file system lacks that, by a hard link, or by a
+    // check and a rename.
+    enum NewNameWay { Unnamed, UnnamedByProc, AtomicRename, ByLink, ByCheck };
     static void setNewNameWay(NewNameWay way);
     // Test seam: a file system that cannot keep permissions. Every permission change made here
     // fails with this errno instead (0: they are made).
     static void setPermissionFailure(int error);
+    // How many unnamed new copies the process may hold open at once; past that they are named.
+    static int unnamedRoom();
 
 protected:
     qint64 writeData(const char *data, qint64 length) override;
@@ -170,12 +180,17 @@ private:
     // Takes the temporary's name for this file: 0, EEXIST when a writer holds it, or an errno.
     int ownTemporary(int folder, const QByteArray &name);
     void dropTemporary();
+    // Opens an unnamed new file in the folder when the file system makes them and the
+    // descriptors they hold leave room; -1 otherwise.
+    int openUnnamed(int folder, mode_t mode);
+    void closeUnnamed();
 
     QString m_path;
     QString m_boundary;
     Folder m_folder;
     QByteArray m_temporaryName; // the temporary's name in the file's folder, empty when none
     QByteArray m_temporaryKey;  // its entry among the temporaries that writers hold
+    int m_unnamed = -1;         // an unnamed new copy's descriptor, open until it has its name
     bool m_userCopy = false;
     bool m_namedWhenWhole = false;
     bool m_newName = false; // a new file under a temporary: replace() never takes the name from another file

@@ -32,14 +32,16 @@
 // - A replaced vault file, and an existing local file, change only by renaming a complete
 //   temporary over them after it reached the disk; the item keeps its id. A temporary that a
 //   kill leaves in a vault goes at the vault's next load.
-// - A local copy is written under a hidden unfinished name beside its target and gets its
-//   times, then its name, only once it is complete and on disk; one that does not complete is
-//   removed again. A new one never takes the name from a file that appeared there meanwhile.
+// - A local copy gets its times, then its name, only once it is complete and on disk; until
+//   then a new one is an unnamed file where the file system makes them, and otherwise (and a
+//   replacing one always) has a hidden unfinished name beside its target. One that does not
+//   complete is removed again. A new one never takes the name from a file that appeared there
+//   meanwhile.
 //
 // Cancel and progress work per file: a cancelled batch stores the files it had written
 // completely, the files in flight and the rest get 16; the one file of a single-job run stays
 // in flight until it is in place. A job that fails for itself (3, 4, 5, 8, 9, 10, 17, 19, 20,
-// 21) leaves the batch going; any other failure ends it and the jobs after it are not run (-1).
+// 21, 22) leaves the batch going; any other failure ends it and the jobs after it are not run (-1).
 //
 // A local file that changed while it was read (its size, times or the file its path names, as
 // against its open, or a write made on this computer that a watch of the file saw) is not

@@ -129,6 +129,7 @@ bool endsTheBatch(int result)
     case VEKException::AccessDenied:
     case VEKException::FileNotFound:
     case VEKException::SourceChanged:
+    case VEKException::TooLargeForDrive:
         return false;
     default:
         return true;
@@ -858,7 +859,14 @@ int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, c
 
 bool VEKCryptoThread::Batch::timeToSeal(const QList<int> &pending, qint64 bytes) const
 {
-    return pending.size() >= groupFiles || bytes >= groupBytes
+    // New copies stay open, unnamed, until their group is committed, and up to three groups are
+    // in flight: the groups of an extract share what unnamed files may hold, unless that is too
+    // little to pay for the flushes of more groups.
+    int files = groupFiles;
+    const int share = run->mode == Decrypt ? VEKStoredFile::unnamedRoom() / 3 : 0;
+    if (share >= unnamedGroupFiles)
+        files = qMin(files, share);
+    return pending.size() >= files || bytes >= groupBytes
         || (pending.size() >= chunkFiles && sinceFlush.elapsed() > groupEveryMs);
 }
 
@@ -873,7 +881,7 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
     pending.clear();
     // What to flush, read from the files just finished: one flush of each vault's (or local)
     // file system. The few files of a small batch were synced each; every file is written under
-    // a temporary name, and its folder is synced once it has its own.
+    // a temporary name or unnamed, and its folder is synced once it has its own.
     QStringList systems; // a path on each file system
     QSet<QString> seen;
     for (int i : indexes) {

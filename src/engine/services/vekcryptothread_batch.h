@@ -49,6 +49,8 @@ QThreadPool *filePool();
 const int groupFiles = 16384;
 const qint64 groupBytes = qint64(256) << 20;
 const qint64 groupEveryMs = 2000;
+// The fewest files of an extract's group that its new copies' unnamed files may shrink it to.
+const int unnamedGroupFiles = 2048;
 // prepareEncrypt: an earlier job of the batch takes the name.
 const int NameTakenByBatch = -2;
 // Small files handed to a pool thread at once.
@@ -320,6 +322,11 @@ private:
     void prepareDecrypt(const QList<int> &indexes);
     int decryptOne(int index, Slot &slot, bool large, LocalFolders &folders);
     void commitDecrypted(const QList<int> &indexes, const QSet<QString> &unflushed);
+    // The names the committed groups gave new copies, to the disk once the batch is done. Until
+    // then the data flush of each group syncs the names of the group two before it, which is
+    // committed before that group is sealed: a power cut takes at most the names of the last
+    // two groups, never a copy's bytes under its name.
+    void syncNewNames();
     // After a complete copy: the item takes the sizes of the data file it came from.
     void followDataFile(int index, const Slot &slot);
 
@@ -381,6 +388,7 @@ private:
     QHash<QString, VEKStoredFile::Folder> dataFolders; // made or found during this batch
     QElapsedTimer sinceFlush;
     std::deque<QFuture<void>> commits; // of the groups sealed and not yet known committed
+    QSet<QString> namedIn;             // folders given new copies, by the groups in turn
 };
 
 #endif // VEKCRYPTOTHREAD_BATCH_H

@@ -1,6 +1,5 @@
 #include "vekcryptothread_batch.h"
 
-#include "filetimes.h"
 #include "fileutils.h"
 #include "utils.h"
 #include "vekcrypto.h"
@@ -15,6 +14,7 @@
 #include "vekstoredfile.h"
 #include "vekstoredtime.h"
 #include "vekvault.h"
+#include "volumeinfo.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -31,6 +31,7 @@
 
 #include <openssl/rand.h>
 
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <numeric>
@@ -53,6 +54,15 @@ bool stillAsSeen(const VEKCryptoThread::Job &job, const QString &path)
     const qint64 modified = qint64(now.st_mtim.tv_sec) * 1000 + now.st_mtim.tv_nsec / 1000000;
     return !job.seenAbsent && now.st_size == job.seenSize && modified == job.seenModified
            && quint64(now.st_ino) == job.seenInode;
+}
+
+// Whether the path lies on FAT, whose files end below 4 GiB. A type nobody could tell is written
+// to: a refusal would name a limit that may not be there.
+bool onFat(const QString &path)
+{
+    MountEntry volume;
+    int error = 0;
+    return VolumeInfo::volumeFor(path, volume, error) && VolumeInfo::isFatFileSystem(volume.fileSystemType);
 }
 
 } // namespace
@@ -126,6 +136,9 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
 {
     const QString localPath = jobs.at(index).localPath;
     const auto dropSource = qScopeGuard([&slot] { slot.source.reset(); });
+    // Refused before its first byte, as the add does: FAT would end the copy at 4 GiB.
+    if (slot.size - HeaderSize > qint64(Fat32MaxFileSize) && onFat(localPath))
+        return VEKException::TooLargeForDrive;
     const KeyLease lease(*slot.keys);
     char nonce[16] = {};
     // A small file is read whole, header and body at once; one byte more than its size tells a
@@ -145,7 +158,7 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
             return VEKException::EncryptionError;
     }
     // A new local file, like an existing one replaced, takes its name only once it is complete;
-    // until then it is named as an unfinished copy.
+    // until then it has none, or one that says it is unfinished.
     const QString folder = folderOf(localPath);
     auto out = std::make_unique<VEKStoredFile>(folders.at(folder), localPath.mid(folder.size() + 1));
     out->setUserCopy(true);
@@ -180,6 +193,11 @@ int VEKCryptoThread::Batch::decryptOne(int index, Slot &slot, bool large, LocalF
         result = VEKException::Cancelled;
     if (result != VEKException::NoError)
         return result;
+    // Dated here, on the threads that write, before the copy takes its name; an unnamed copy
+    // has no other way to be reached.
+    const qint64 modified = slot.modified.toMSecsSinceEpoch();
+    if (slot.modified.isNull() || !out->setTimes(modified, modified))
+        VEKLOG(VEKLogger::Warning) << "cannot set the times of a decrypted file:" << std::strerror(errno);
     if (out->finish(syncEach) != VEKStoredFile::Ok)
         return VEKException::writeFailure(*out);
     slot.out = std::move(out);
@@ -202,6 +220,7 @@ void VEKCryptoThread::Batch::decryptAll()
         pending << 0;
         seal(pending);
         commitGroups();
+        syncNewNames();
         return;
     }
     for (int i = 0; i < jobs.size() && !stopping(); ++i) {
@@ -212,13 +231,29 @@ void VEKCryptoThread::Batch::decryptAll()
     }
     seal(pending);
     commitGroups();
+    syncNewNames();
+}
+
+void VEKCryptoThread::Batch::syncNewNames()
+{
+    // Each folder of a few files, else each file system once; a copy that every reader sees
+    // already stays when that fails.
+    QSet<dev_t> systems;
+    for (const QString &folder : qAsConst(namedIn)) {
+        struct stat info = {};
+        if (!syncEach && ::stat(QFile::encodeName(folder).constData(), &info) == 0 && systems.contains(info.st_dev))
+            continue;
+        systems.insert(info.st_dev);
+        if (!(syncEach ? VEKStoredFile::syncFolder(folder) : VEKStoredFile::syncFileSystem(folder)))
+            VEKLOG(VEKLogger::Warning) << "the names of finished copies may not have reached the disk";
+    }
+    namedIn.clear();
 }
 
 void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet<QString> &unflushed)
 {
     const bool durable = unflushed.isEmpty();
-    // Complete copies given their times and their names.
-    QSet<QString> newIn;
+    // Complete copies given their names.
     for (int i : batch) {
         Slot &slot = jobSlots[size_t(i)];
         if (slot.skipped)
@@ -249,10 +284,6 @@ void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet
             finishJob(i, VEKException::WriteError);
             continue;
         }
-        const qint64 modified = slot.modified.toMSecsSinceEpoch();
-        int error = 0;
-        if (slot.modified.isNull() || !FileTimes::setTimes(slot.out->temporaryPath(), modified, modified, error))
-            VEKLOG(VEKLogger::Warning) << "cannot set the times of a decrypted file, error" << error;
         if (slot.out->replace() != VEKStoredFile::Ok) {
             // A new copy whose name a file took meanwhile: that file stays.
             const bool appeared = slot.out->existed();
@@ -261,22 +292,11 @@ void VEKCryptoThread::Batch::commitDecrypted(const QList<int> &batch, const QSet
             continue;
         }
         if (!slot.replaces)
-            newIn.insert(folderOf(localPath));
+            namedIn.insert(folderOf(localPath));
         if (slot.followsDataFile)
             followDataFile(i, slot);
         slot.out.reset();
         finishJob(i, VEKException::NoError);
-    }
-    // The new names on disk too (each folder of a few files, else each file system once); a
-    // copy that every reader sees already stays when that fails.
-    QSet<dev_t> systems;
-    for (const QString &folder : qAsConst(newIn)) {
-        struct stat info = {};
-        if (!syncEach && ::stat(QFile::encodeName(folder).constData(), &info) == 0 && systems.contains(info.st_dev))
-            continue;
-        systems.insert(info.st_dev);
-        if (!(syncEach ? VEKStoredFile::syncFolder(folder) : VEKStoredFile::syncFileSystem(folder)))
-            VEKLOG(VEKLogger::Warning) << "the names of finished copies may not have reached the disk";
     }
 }
 
