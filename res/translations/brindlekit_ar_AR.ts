@@ -2980,6 +2980,10 @@ Error: %2</source>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>محرك الأقراص الذي يحتوي على %1 ممتلئ: تتطلب هذه العملية مساحة خالية لا تقل عن %2 عليه.</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>لا يمكن لنظام الملفات في محرك الأقراص الهدف أن يحتوي على ملف بهذا الحجم (4 غيغابايت أو أكثر).</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

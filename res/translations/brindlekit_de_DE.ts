@@ -2972,6 +2972,10 @@ Fehler: %2</translation>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>Das Laufwerk von %1 ist voll: Dafür sind dort mindestens %2 freier Speicherplatz erforderlich.</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>Das Dateisystem des Ziellaufwerks kann keine so große Datei aufnehmen (4 GiB oder mehr).</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

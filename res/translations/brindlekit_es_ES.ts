@@ -2972,6 +2972,10 @@ Error: %2</translation>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>La unidad de %1 está llena: se necesitan al menos %2 de espacio libre en ella.</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>El sistema de archivos de la unidad de destino no puede contener un archivo tan grande (4 GiB o más).</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

@@ -2972,6 +2972,10 @@ Erreur&#xa0;: %2</translation>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>Le lecteur de %1 est plein&#xa0;: cette opération nécessite au moins %2 d&apos;espace libre sur ce lecteur.</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>Le système de fichiers du lecteur de destination ne peut pas contenir un fichier aussi volumineux (4 Gio ou plus).</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

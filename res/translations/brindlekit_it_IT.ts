@@ -2972,6 +2972,10 @@ Errore: %2</translation>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>L&apos;unità di %1 è piena: sono necessari almeno %2 di spazio libero su tale unità.</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>Il file system dell&apos;unità di destinazione non può contenere un file così grande (4 GiB o più).</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

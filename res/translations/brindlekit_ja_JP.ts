@@ -2970,6 +2970,10 @@ Error: %2</source>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>%1 のドライブがいっぱいです: この操作には、そのドライブに %2 以上の空き領域が必要です。</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>保存先ドライブのファイル システムは、これほど大きなファイル (4 GiB 以上) を保存できません。</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

@@ -2970,6 +2970,10 @@ Error: %2</source>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>%1 위치의 드라이브가 가득 찼습니다: 이 작업에는 해당 드라이브에 %2 이상의 사용 가능한 공간이 필요합니다.</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>대상 드라이브의 파일 시스템은 이렇게 큰 파일(4GiB 이상)을 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

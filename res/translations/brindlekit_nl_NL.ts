@@ -2972,6 +2972,10 @@ Fout: %2</translation>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>Het station van %1 is vol: hiervoor is daar minstens %2 vrije ruimte nodig.</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>Het bestandssysteem van het doelstation kan geen bestand van deze grootte bevatten (4 GiB of meer).</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

@@ -2972,6 +2972,10 @@ Erro: %2</translation>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>A unidade de %1 está cheia: são necessários, pelo menos, %2 de espaço livre nessa unidade.</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>O sistema de ficheiros da unidade de destino não pode conter um ficheiro tão grande (4 GiB ou mais).</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

@@ -2972,6 +2972,10 @@ Fel: %2</translation>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>Enheten där %1 finns är full: det behövs minst %2 ledigt utrymme där.</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>Filsystemet på målenheten kan inte rymma en så stor fil (4 GiB eller mer).</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

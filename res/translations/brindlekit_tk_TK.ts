@@ -2970,6 +2970,10 @@ Hata: %2</translation>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>%1 konumunun bulunduğu sürücü dolu: bunun için orada en az %2 boş alan gerekiyor.</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>Hedef sürücünün dosya sistemi bu kadar büyük bir dosyayı (4 GiB veya daha fazla) tutamaz.</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

@@ -2970,6 +2970,10 @@ Error: %2</source>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>%1 所在的驱动器已满：此操作需要该驱动器上至少有 %2 的可用空间。</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>目标驱动器的文件系统无法容纳这么大的文件（4 GiB 或更大）。</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>

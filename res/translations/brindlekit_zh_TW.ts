@@ -2970,6 +2970,10 @@ Error: %2</source>
         <source>The drive of %1 is full: this needs at least %2 of free space there.</source>
         <translation>%1 所在的磁碟機已滿：此作業需要該磁碟機上至少有 %2 的可用空間。</translation>
     </message>
+    <message>
+        <source>The file system of the target drive cannot hold a file this large (4 GiB or more).</source>
+        <translation>目標磁碟機的檔案系統無法容納這麼大的檔案（4 GiB 或以上）。</translation>
+    </message>
 </context>
 <context>
     <name>VEKFile</name>
