@@ -13,6 +13,7 @@
 // count is given).
 
 #include "localtree.h"
+#include "systeminfo.h"
 #include "vekcryptothread.h"
 #include "vekfilesystem.h"
 #include "vekfolder.h"
@@ -247,8 +248,10 @@ bool benchExtract(const QString &base, int count)
 
 int main(int argc, char **argv)
 {
+    // As in the program: the limit of open files raised, and its settings object sizes Qt's
+    // global thread pool.
+    SystemInfo::raiseOpenFileLimit();
     QCoreApplication app(argc, argv);
-    // As in the program: its settings object sizes Qt's global thread pool.
     VEKSettings::getInstance();
     const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QList<int> counts = { 10000, 100000 };

@@ -7,6 +7,7 @@
 #include "programstyle.h"
 #include "productlinks.h"
 #include "splashscreen.h"
+#include "systeminfo.h"
 #include "terminationsignals.h"
 #include "uiresources.h"
 #include "xdgfileopener.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     // checks /etc/localtime on each call, which makes loading a large vault twice as slow.
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", ":/etc/localtime");
+    SystemInfo::raiseOpenFileLimit();
 
     QCoreApplication::setOrganizationName(QStringLiteral("VEK Security BV"));
     QCoreApplication::setApplicationName(QStringLiteral("Lockora"));

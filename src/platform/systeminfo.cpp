@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QSysInfo>
 
+#include <sys/resource.h>
+
 namespace {
 QMutex hostGuard;
 QString hostOverride; // guarded by hostGuard
@@ -30,4 +32,13 @@ bool SystemInfo::is64BitSystem()
     const QString arch = QSysInfo::currentCpuArchitecture();
     return arch.contains(QLatin1String("64")) || arch == QLatin1String("s390x")
            || arch == QLatin1String("sparcv9");
+}
+
+void SystemInfo::raiseOpenFileLimit()
+{
+    struct rlimit limit = {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+        return;
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
 }

@@ -13,6 +13,11 @@ public:
     static void setHostName(const QString &name);
     // True when the running kernel is a 64-bit one, whatever this program was built for.
     static bool is64BitSystem();
+    // Raises the soft limit of open files to the hard one. A desktop starts programs with a soft
+    // limit of 1,024 (for select()'s sake), and a batch of many small files holds a descriptor
+    // for each file of a group and each folder it writes to: an extract of a large tree would
+    // run out of them. Nothing of Qt here uses select().
+    static void raiseOpenFileLimit();
 };
 
 #endif // SYSTEMINFO_H

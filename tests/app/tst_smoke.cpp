@@ -9,11 +9,13 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/resource.h>
 
 // The built program on a real X server (xvfb-run): copied into a drive folder that was set
 // up before, started with file logging (there, or from another working folder: its drive is
 // its own folder either way), it shows its window, and a SIGTERM (a logout) ends it cleanly:
-// exit code 0, the drive's lock released, the layout written.
+// exit code 0, the drive's lock released, the layout written. Started with a desktop's soft
+// limit of open files, it raises that to the hard one.
 class TestSmoke : public QObject
 {
     Q_OBJECT
@@ -41,8 +43,14 @@ private slots:
         if (elsewhere)
             lockora.setWorkingDirectory(working.path());
         const BuiltProgram::Outcome outcome(lockora, m_output);
+        // A desktop's soft limit of open files, which the program inherits.
+        struct rlimit own = {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &own), 0);
+        const struct rlimit desktop = {qMin<rlim_t>(own.rlim_max, 1024), own.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &desktop), 0);
         // Both logging switches: one log, set up once.
         lockora.start(program, {"-d", "-dd"});
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &own), 0);
         QVERIFY(lockora.waitForStarted());
 
         // "Logging enabled" comes first, the one window of the program's title; it is answered as
@@ -52,6 +60,11 @@ private slots:
         QVERIFY(BuiltProgram::pressKeys(box, {"Return"}));
         QVERIFY2(BuiltProgram::waitForOutput(lockora, m_output, "main window shown"), qPrintable(m_output));
         QVERIFY(QFile::exists(drive.filePath("Lockora Settings/lock")));
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(lockora.processId()));
+        QVERIFY(limits.open(QIODevice::ReadOnly));
+        const QString openFiles = QString::fromLatin1(limits.readAll()).split('\n').filter("Max open files").value(0);
+        QCOMPARE(openFiles.simplified().split(' ').mid(3, 2),
+                 QStringList({QString::number(own.rlim_max), QString::number(own.rlim_max)}));
 
         ::kill(pid_t(lockora.processId()), SIGTERM);
         QVERIFY(lockora.waitForFinished(30000));
