@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -150,18 +151,27 @@ const char *verdict(double ratio, double target)
     return ratio <= target ? "PASS" : "MISS";
 }
 
+// A folder of the bench's own in base, with the tree of count files made in it; none when
+// that failed.
+std::unique_ptr<QTemporaryDir> treeFolder(const QString &base, int count)
+{
+    fileCount = count;
+    auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/bench_batch-XXXXXX"));
+    if (!dir->isValid()) {
+        std::fprintf(stderr, "cannot create a folder in %s\n", qPrintable(base));
+        return nullptr;
+    }
+    return makeTree(dir->filePath(QStringLiteral("tree"))) ? std::move(dir) : nullptr;
+}
+
 // Figures 1 and 2 for one count of files, in a folder of their own that goes afterwards.
 bool benchSmallFiles(const QString &base, int count)
 {
-    fileCount = count;
-    QTemporaryDir dir(base + QStringLiteral("/bench_batch-XXXXXX"));
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot create a folder in %s\n", qPrintable(base));
+    const std::unique_ptr<QTemporaryDir> folder = treeFolder(base, count);
+    if (!folder)
         return false;
-    }
+    QTemporaryDir &dir = *folder;
     const QString tree = dir.filePath(QStringLiteral("tree"));
-    if (!makeTree(tree))
-        return false;
 
     // Nothing is removed until the end: freeing many files makes the disk busy for a while
     // (discards), which the next step would pay. Each step starts with the disk synced, and the
@@ -207,15 +217,13 @@ bool benchSmallFiles(const QString &base, int count)
 // Figure 2 alone: three extracts of one vault and three copies of its tree, by turns.
 bool benchExtract(const QString &base, int count)
 {
-    fileCount = count;
-    QTemporaryDir dir(base + QStringLiteral("/bench_batch-XXXXXX"));
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot create a folder in %s\n", qPrintable(base));
+    const std::unique_ptr<QTemporaryDir> folder = treeFolder(base, count);
+    if (!folder)
         return false;
-    }
+    QTemporaryDir &dir = *folder;
     const QString tree = dir.filePath(QStringLiteral("tree"));
     VEKVault *vault = nullptr;
-    if (!makeTree(tree) || !(vault = addVault(dir.filePath(QStringLiteral("vault")))) || !importTree(tree, vault))
+    if (!(vault = addVault(dir.filePath(QStringLiteral("vault")))) || !importTree(tree, vault))
         return false;
     std::vector<double> copies, extracts;
     for (int round = 0; round < 3; ++round) {
