@@ -178,6 +178,29 @@ void setSourceTimesStill(bool still)
     timesStill = still;
 }
 
+QSet<QString> flushPlaces(const QList<QPair<QString, QString>> &places, bool eachFolder)
+{
+    QSet<QString> unflushed;
+    QHash<dev_t, bool> systems; // flushed already, and how that went
+    for (const auto &place : places) {
+        bool flushed = false;
+        struct stat info = {};
+        const bool known = !eachFolder && ::stat(QFile::encodeName(place.first).constData(), &info) == 0;
+        if (eachFolder) {
+            flushed = VEKStoredFile::syncFolder(place.first, place.second);
+        } else if (known && systems.contains(info.st_dev)) {
+            flushed = systems.value(info.st_dev);
+        } else {
+            flushed = VEKStoredFile::syncFileSystem(place.first);
+            if (known)
+                systems.insert(info.st_dev, flushed);
+        }
+        if (!flushed)
+            unflushed.insert(place.first);
+    }
+    return unflushed;
+}
+
 // A thread's inotify instance. Its tickets may end on other threads (a large file found by a
 // pool thread is read by the coordinator), hence the mutex.
 struct SourceWatcher
@@ -882,7 +905,7 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
     // What to flush, read from the files just finished: one flush of each vault's (or local)
     // file system. The few files of a small batch were synced each; every file is written under
     // a temporary name or unnamed, and its folder is synced once it has its own.
-    QStringList systems; // a path on each file system
+    QList<QPair<QString, QString>> systems; // a path on each file system
     QSet<QString> seen;
     for (int i : indexes) {
         const Slot &slot = jobSlots[size_t(i)];
@@ -891,7 +914,7 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
         const QString system = run->mode == Encrypt ? slot.target->vaultFolder : folderOf(slot.out->path());
         if (!seen.contains(system)) {
             seen.insert(system);
-            systems << system;
+            systems << qMakePair(system, QString());
         }
     }
     // Writing runs ahead of the disk by two groups at most.
@@ -903,16 +926,7 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
     commits.push_back(QtConcurrent::run(batchPool(), [this, indexes, systems, previous] {
         guarded([&] {
             const VEKStoredTime::ZoneScope zones;
-            QSet<QString> unflushed;
-            QSet<dev_t> done;
-            for (const QString &path : systems) {
-                struct stat info = {};
-                if (::stat(QFile::encodeName(path).constData(), &info) == 0 && done.contains(info.st_dev))
-                    continue;
-                done.insert(info.st_dev);
-                if (!VEKStoredFile::syncFileSystem(path))
-                    unflushed.insert(path);
-            }
+            const QSet<QString> unflushed = flushPlaces(systems, false);
             // Groups go in in the order they were written.
             QFuture<void>(previous).waitForFinished();
             if (run->mode == Encrypt)

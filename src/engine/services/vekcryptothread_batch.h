@@ -93,6 +93,10 @@ bool statOpen(int fd, LocalStat &out);
 bool unchangedSince(int fd, const QString &path, const LocalStat &opened);
 // The test seam of the times (VEKCryptoThread::setSourceTimesStill).
 void setSourceTimesStill(bool still);
+// Flushes each place (a path and its boundary) to disk: its folder when eachFolder, else the
+// file system that holds it, each file system once. The places that could not be flushed, a
+// place whose file system failed before included.
+QSet<QString> flushPlaces(const QList<QPair<QString, QString>> &places, bool eachFolder);
 
 // Writes made on this computer to the local files a run reads. Where a file system keeps whole
 // seconds (exFAT through FUSE), a rewrite in place within the second moves no time; an inotify

@@ -238,15 +238,11 @@ void VEKCryptoThread::Batch::syncNewNames()
 {
     // Each folder of a few files, else each file system once; a copy that every reader sees
     // already stays when that fails.
-    QSet<dev_t> systems;
-    for (const QString &folder : qAsConst(namedIn)) {
-        struct stat info = {};
-        if (!syncEach && ::stat(QFile::encodeName(folder).constData(), &info) == 0 && systems.contains(info.st_dev))
-            continue;
-        systems.insert(info.st_dev);
-        if (!(syncEach ? VEKStoredFile::syncFolder(folder) : VEKStoredFile::syncFileSystem(folder)))
-            VEKLOG(VEKLogger::Warning) << "the names of finished copies may not have reached the disk";
-    }
+    QList<QPair<QString, QString>> places;
+    for (const QString &folder : qAsConst(namedIn))
+        places << qMakePair(folder, QString());
+    if (!flushPlaces(places, syncEach).isEmpty())
+        VEKLOG(VEKLogger::Warning) << "the names of finished copies may not have reached the disk";
     namedIn.clear();
 }
 

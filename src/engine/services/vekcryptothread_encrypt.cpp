@@ -463,22 +463,10 @@ void VEKCryptoThread::Batch::commitEncrypted(const QList<int> &batch, const QSet
         if (slot.result < 0)
             toFlush.insert(placeOf(slot), slot.target->vaultFolder);
     }
-    QSet<QString> namesUnflushed;
-    QHash<dev_t, bool> systems; // flushed already, and how that went
-    for (auto place = toFlush.cbegin(); place != toFlush.cend(); ++place) {
-        bool flushed = false;
-        struct stat info = {};
-        if (syncEach) {
-            flushed = VEKStoredFile::syncFolder(place.key(), place.value());
-        } else if (::stat(QFile::encodeName(place.key()).constData(), &info) == 0 && systems.contains(info.st_dev)) {
-            flushed = systems.value(info.st_dev);
-        } else {
-            flushed = VEKStoredFile::syncFileSystem(place.key());
-            systems.insert(info.st_dev, flushed);
-        }
-        if (!flushed)
-            namesUnflushed.insert(place.key());
-    }
+    QList<QPair<QString, QString>> places;
+    for (auto place = toFlush.cbegin(); place != toFlush.cend(); ++place)
+        places << qMakePair(place.key(), place.value());
+    const QSet<QString> namesUnflushed = flushPlaces(places, syncEach);
     for (int i : qAsConst(named)) {
         Slot &slot = jobSlots[size_t(i)];
         if (slot.result < 0 && namesUnflushed.contains(placeOf(slot))) {
