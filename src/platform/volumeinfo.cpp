@@ -74,7 +74,18 @@ bool VolumeInfo::diskSpace(const QString &path, quint64 &freeBytes, quint64 &tot
 
 bool VolumeInfo::isFatFileSystem(const QString &type)
 {
-    return type == QLatin1String("vfat") || type == QLatin1String("msdos");
+    // A FUSE driver's mount is named "fuse.<driver>" or "fuseblk.<driver>": fusefat's, or one
+    // that names itself after the kernel's FAT.
+    QStringView name(type);
+    for (const QLatin1String fuse : {QLatin1String("fuse."), QLatin1String("fuseblk.")}) {
+        if (name.startsWith(fuse)) {
+            name = name.mid(fuse.size());
+            if (name == QLatin1String("fusefat"))
+                return true;
+            break;
+        }
+    }
+    return name == QLatin1String("vfat") || name == QLatin1String("msdos");
 }
 
 bool VolumeInfo::holdsLargeFiles(const QString &type)

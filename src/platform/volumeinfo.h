@@ -22,7 +22,7 @@ public:
     static bool diskSpace(const QString &path, quint64 &freeBytes, quint64 &totalBytes,
                           int &error);
 
-    // FAT in any of its widths: files end below 4 GiB.
+    // FAT in any of its widths, mounted by the kernel or through FUSE: files end below 4 GiB.
     static bool isFatFileSystem(const QString &type);
     // False for a type that cannot be trusted to hold files of 4 GiB and more: FAT, and a
     // type nobody could tell (the safe side).

@@ -455,6 +455,10 @@ void TestFileUtils::fileSystemType()
     QVERIFY(!VolumeInfo::holdsLargeFiles(QString()));
     QVERIFY(!VolumeInfo::holdsLargeFiles(QStringLiteral("vfat")));
     QVERIFY(VolumeInfo::holdsLargeFiles(QStringLiteral("exfat")));
+    // Through FUSE: FAT's driver as the kernel's, exFAT's and a driver that names no type hold them.
+    QVERIFY(!VolumeInfo::holdsLargeFiles(QStringLiteral("fuse.fusefat")));
+    QVERIFY(VolumeInfo::holdsLargeFiles(QStringLiteral("fuse.exfat")));
+    QVERIFY(VolumeInfo::holdsLargeFiles(QStringLiteral("fuseblk")));
     QCOMPARE(VolumeInfo::typeForMagic(0x4D44), QStringLiteral("vfat"));
     QCOMPARE(VolumeInfo::typeForMagic(0x12345678), QString());
 }

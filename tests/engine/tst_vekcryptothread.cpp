@@ -615,10 +615,14 @@ void TestVEKCryptoThread::extractOverFat32Limit_data()
     QTest::addColumn<bool>("refused");
     QTest::newRow("vfat, 4 GiB") << "vfat" << (qint64(1) << 32) << true;
     QTest::newRow("msdos, 4 GiB and more") << "msdos" << (qint64(5) << 30) << true;
+    // A FAT stick mounted through a FUSE driver.
+    QTest::newRow("fusefat, 4 GiB") << "fuse.fusefat" << (qint64(1) << 32) << true;
     // FAT's largest file, and a file system that holds more: the copy is written (and here cut
     // by the test's file-size limit).
     QTest::newRow("vfat, one byte below 4 GiB") << "vfat" << qint64(0xFFFFFFFF) << false;
     QTest::newRow("ext4, 4 GiB") << "ext4" << (qint64(1) << 32) << false;
+    QTest::newRow("exfat through FUSE, 4 GiB") << "fuse.exfat" << (qint64(1) << 32) << false;
+    QTest::newRow("fuseblk, 4 GiB") << "fuseblk" << (qint64(1) << 32) << false;
 }
 
 void TestVEKCryptoThread::extractOverFat32Limit()
