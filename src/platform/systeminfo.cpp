@@ -42,3 +42,14 @@ void SystemInfo::raiseOpenFileLimit()
     limit.rlim_cur = limit.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &limit);
 }
+
+int SystemInfo::descriptorsForWork()
+{
+    const rlim_t most = 1 << 20;
+    const rlim_t kept = 128;
+    struct rlimit limit = {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return int(most);
+    const rlim_t open = limit.rlim_cur == RLIM_INFINITY ? most : qMin(limit.rlim_cur, most);
+    return open > kept ? int(open - kept) : 0;
+}

@@ -18,6 +18,11 @@ public:
     // for each file of a group and each folder it writes to: an extract of a large tree would
     // run out of them. Nothing of Qt here uses select().
     static void raiseOpenFileLimit();
+    // The descriptors that long work (a batch of many files) may keep open at once: the soft
+    // limit of open files, less what the rest of the program keeps for its window, log,
+    // watchers and libraries. Where even the hard limit is 1,024, that is what a batch plans
+    // with.
+    static int descriptorsForWork();
 };
 
 #endif // SYSTEMINFO_H

@@ -28,6 +28,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -206,6 +207,8 @@ private slots:
     void batchWithOneNameTwice();
     void extractMeetsAFileThatAppears_data();
     void extractMeetsAFileThatAppears();
+    void extractUnderALowOpenFileLimit_data();
+    void extractUnderALowOpenFileLimit();
     void fileChangedWhileAdded_data();
     void fileChangedWhileAdded();
     void stalledSourceHoldsOnlyItsOwnMove_data();
@@ -870,6 +873,74 @@ void TestVEKCryptoThread::extractMeetsAFileThatAppears()
     // The other program's file stays, and nothing of the copy is left.
     QCOMPARE(readAll(job.localPath), QByteArray("theirs"));
     QCOMPARE(filesBelow(local("out")), QStringList{ job.localPath });
+}
+
+void TestVEKCryptoThread::extractUnderALowOpenFileLimit_data()
+{
+    QTest::addColumn<int>("limit");     // soft and hard limit of open files
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("size");      // of the largest file
+    QTest::addColumn<int>("perFolder"); // files of each local folder
+    QTest::addColumn<int>("way");       // how a new copy takes its name
+    QTest::newRow("3,000 small files, one folder") << 1024 << 3000 << 4000 << 3000 << int(VEKStoredFile::Unnamed);
+    QTest::newRow("3,000 small files, a folder for every two") << 1024 << 3000 << 4000 << 2 << int(VEKStoredFile::Unnamed);
+    // Where the file system makes no unnamed files (exFAT): each new copy's folder is held.
+    QTest::newRow("named copies, a folder for every two") << 1024 << 3000 << 4000 << 2 << int(VEKStoredFile::AtomicRename);
+    // Large files wait for their turn with their data files open; far fewer descriptors here.
+    QTest::newRow("files of 4 MiB, a lower limit") << 160 << 80 << (4 << 20) + 64 << 64 << int(VEKStoredFile::Unnamed);
+}
+
+// Where the hard limit of open files is low (1,024 in some containers and older systems), one
+// extract of any number of files completes: every copy whole, nothing left beside them.
+void TestVEKCryptoThread::extractUnderALowOpenFileLimit()
+{
+    QFETCH(int, limit);
+    QFETCH(int, count);
+    QFETCH(int, size);
+    QFETCH(int, perFolder);
+    QFETCH(int, way);
+    // Small files of all sizes up to size; large ones of 4 MiB and a few bytes, each its own.
+    const QByteArray common = randomBytes(qMin(size, 1 << 22));
+    const auto contentOf = [&](int i) {
+        const int length = size <= 4000 ? 1 + (i * 37) % size : size - i;
+        return QByteArray::number(i).append(common).left(length);
+    };
+    QList<VEKCryptoThread::Job> jobs;
+    QVERIFY(QDir().mkpath(local("in")));
+    for (int i = 0; i < count; ++i) {
+        const QString path = local(QStringLiteral("in/%1.txt").arg(i));
+        QVERIFY(writeAll(path, contentOf(i)));
+        jobs.append({ path, QString(), false, QFileInfo(path).size() });
+    }
+    VEKCryptoThread add;
+    add.setMode(VEKCryptoThread::Encrypt);
+    add.setTargetFolder(QStringLiteral("Work/Docs"));
+    add.setJobs(jobs);
+    QCOMPARE(run(add), 0);
+    QVERIFY(QDir(local("in")).removeRecursively());
+
+    QList<VEKCryptoThread::Job> extract;
+    for (int i = 0; i < count; ++i) {
+        const QString folder = local(QStringLiteral("out/%1").arg(i / perFolder));
+        QVERIFY(QDir().mkpath(folder));
+        extract.append({ folder + QStringLiteral("/%1.txt").arg(i), QStringLiteral("Work/Docs/%1.txt").arg(i), false, 0 });
+    }
+    VEKStoredFile::setNewNameWay(VEKStoredFile::NewNameWay(way));
+    const auto resetWay = qScopeGuard([] { VEKStoredFile::setNewNameWay(VEKStoredFile::Unnamed); });
+    // The soft limit stands for both: the program raises it to the hard one at its start.
+    struct rlimit own = {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    const struct rlimit low = { qMin<rlim_t>(own.rlim_max, rlim_t(limit)), own.rlim_max };
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    const auto resetLimit = qScopeGuard([own] { ::setrlimit(RLIMIT_NOFILE, &own); });
+    VEKCryptoThread worker;
+    worker.setMode(VEKCryptoThread::Decrypt);
+    worker.setJobs(extract, {});
+    QCOMPARE(run(worker), 0);
+    QCOMPARE(worker.results(), QVector<int>(count, 0));
+    QCOMPARE(filesBelow(local("out")).size(), count);
+    for (int i = 0; i < count; ++i)
+        QVERIFY2(readAll(extract.at(i).localPath) == contentOf(i), qPrintable(extract.at(i).localPath));
 }
 
 void TestVEKCryptoThread::fileChangedWhileAdded_data()

@@ -1,6 +1,7 @@
 #include "vekstoredfile.h"
 
 #include "filetimes.h"
+#include "systeminfo.h"
 #include "veklogger.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -228,17 +228,13 @@ QByteArray temporaryBase(const QByteArray &name)
 std::atomic<VEKStoredFile::NewNameWay> newNameWay{VEKStoredFile::Unnamed};
 
 // An unnamed file stays open until it has its name: a batch holds one descriptor for each copy
-// of the groups it wrote and has not yet committed. They take at most half of what the process
-// may open; past that a copy takes the named way.
+// of the groups it wrote and has not yet committed. They take at most half of what work may
+// keep open; past that a copy takes the named way.
 std::atomic<int> unnamedOpen{0};
 
 int unnamedBudget()
 {
-    static const int budget = [] {
-        struct rlimit limit = {};
-        return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? int(qMin<rlim_t>(limit.rlim_cur / 2, 1 << 20)) : 0;
-    }();
-    return budget;
+    return SystemInfo::descriptorsForWork() / 2;
 }
 
 // Gives an unnamed file its name, never one that is taken (EEXIST). Before Linux 6.10 only a
@@ -777,11 +773,6 @@ bool VEKStoredFile::setMode(uint mode)
         return false;
     }
     return setFileMode(int(handle()), mode_t(mode), logName(m_path, m_boundary));
-}
-
-int VEKStoredFile::unnamedRoom()
-{
-    return unnamedBudget();
 }
 
 bool VEKStoredFile::renameInFolder(const QString &path, const QString &newName, const QString &boundary)

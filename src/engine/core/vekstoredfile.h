@@ -166,8 +166,6 @@ public:
     // Test seam: a file system that cannot keep permissions. Every permission change made here
     // fails with this errno instead (0: they are made).
     static void setPermissionFailure(int error);
-    // How many unnamed new copies the process may hold open at once; past that they are named.
-    static int unnamedRoom();
 
 protected:
     qint64 writeData(const char *data, qint64 length) override;

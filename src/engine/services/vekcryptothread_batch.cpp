@@ -3,6 +3,7 @@
 #include "filetimes.h"
 #include "fileutils.h"
 #include "mounttable.h"
+#include "systeminfo.h"
 #include "utils.h"
 #include "vekcipherprops.h"
 #include "vekcrypto.h"
@@ -409,6 +410,18 @@ int writeBehind(QFileDevice &target, qint64 &hinted, qint64 &dropped)
 
 } // namespace VEKCryptoRun
 
+VEKCryptoThread::Batch::Batch(const std::shared_ptr<Run> &run)
+    : run(run), jobs(run->jobs), syncEach(run->jobs.size() <= SyncEachUpTo)
+{
+    // A quarter for the sources of the chunks being written (each with the data folder it may
+    // hold), a quarter for the data folders kept, the half left for the three groups written,
+    // sealed and being committed. A high limit leaves the usual sizes.
+    const int room = SystemInfo::descriptorsForWork();
+    chunkLimit = qBound(1, room / (8 * filePool()->maxThreadCount()), chunkFiles);
+    dataFolderLimit = qMax(1, room / 4);
+    groupHeldLimit = qMax(1, room / 6);
+}
+
 void VEKCryptoThread::Batch::execute()
 {
     jobSlots.resize(size_t(jobs.size()));
@@ -477,9 +490,17 @@ void VEKCryptoThread::Batch::settle(Slot &slot, int result)
 
 void VEKCryptoThread::Batch::addToChunk(int index)
 {
+    // A chunk opens each local folder of a run of its files once; the files' copies or sources
+    // hold it until the group is committed.
+    const QString &path = jobs.at(index).localPath;
+    const QStringView folder = QStringView(path).left(qMax(0, path.lastIndexOf(QLatin1Char('/'))));
+    if (chunk.isEmpty() || folder != chunkFolder) {
+        ++groupHeld;
+        chunkFolder = folder.toString();
+    }
     chunk << index;
     chunkBytes += jobs.at(index).size;
-    if (chunk.size() >= chunkFiles || chunkBytes >= chunkBytesMax)
+    if (chunk.size() >= chunkLimit || chunkBytes >= chunkBytesMax)
         sendChunk();
 }
 
@@ -594,8 +615,12 @@ VEKStoredFile::Folder VEKCryptoThread::Batch::dataFolder(const QString &vaultFol
         VEKLOG(VEKLogger::Error) << "cannot create the data folder" << path;
     const VEKStoredFile::Folder folder(path, vaultFolder);
     QMutexLocker lock(&folderGuard);
-    if (folder.isOpen())
+    if (folder.isOpen()) {
+        // Under a low limit the ones kept make room; those still in use stay open with their files.
+        if (dataFolders.size() >= dataFolderLimit)
+            dataFolders.clear();
         dataFolders.insert(path, folder);
+    }
     return folder;
 }
 
@@ -882,15 +907,16 @@ int VEKCryptoThread::Batch::transfer(QFileDevice &source, QFileDevice &target, c
 
 bool VEKCryptoThread::Batch::timeToSeal(const QList<int> &pending, qint64 bytes) const
 {
-    // New copies stay open, unnamed, until their group is committed, and up to three groups are
-    // in flight: the groups of an extract share what unnamed files may hold, unless that is too
-    // little to pay for the flushes of more groups.
-    int files = groupFiles;
-    const int share = run->mode == Decrypt ? VEKStoredFile::unnamedRoom() / 3 : 0;
-    if (share >= unnamedGroupFiles)
-        files = qMin(files, share);
-    return pending.size() >= files || bytes >= groupBytes
+    return pending.size() >= groupFiles || groupHeld >= groupHeldLimit || bytes >= groupBytes
         || (pending.size() >= chunkFiles && sinceFlush.elapsed() > groupEveryMs);
+}
+
+void VEKCryptoThread::Batch::addPending(QList<int> &pending, int index)
+{
+    // Until its group is committed a job may hold a file (a new copy open unnamed, or a source
+    // waiting for its turn) and a folder that is no longer kept for others.
+    pending << index;
+    groupHeld += 2;
 }
 
 void VEKCryptoThread::Batch::seal(QList<int> &pending)
@@ -898,6 +924,7 @@ void VEKCryptoThread::Batch::seal(QList<int> &pending)
     drain();
     runDeferred(pending);
     sinceFlush.restart();
+    groupHeld = 0;
     if (pending.isEmpty())
         return;
     const QList<int> indexes = pending;

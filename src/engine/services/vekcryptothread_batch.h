@@ -49,8 +49,6 @@ QThreadPool *filePool();
 const int groupFiles = 16384;
 const qint64 groupBytes = qint64(256) << 20;
 const qint64 groupEveryMs = 2000;
-// The fewest files of an extract's group that its new copies' unnamed files may shrink it to.
-const int unnamedGroupFiles = 2048;
 // prepareEncrypt: an earlier job of the batch takes the name.
 const int NameTakenByBatch = -2;
 // Small files handed to a pool thread at once.
@@ -241,10 +239,7 @@ struct VEKCryptoThread::Run
 class VEKCryptoThread::Batch
 {
 public:
-    explicit Batch(const std::shared_ptr<Run> &run)
-        : run(run), jobs(run->jobs), syncEach(run->jobs.size() <= SyncEachUpTo)
-    {
-    }
+    explicit Batch(const std::shared_ptr<Run> &run);
 
     void execute();
 
@@ -339,6 +334,8 @@ private:
     // files renamed and dated), in the background and group after group, while the next files
     // are written.
     void seal(QList<int> &pending);
+    // A job joins the group being written.
+    void addPending(QList<int> &pending, int index);
     // Waits for every group sealed so far to be committed.
     void commitGroups();
     bool timeToSeal(const QList<int> &pending, qint64 bytes) const;
@@ -376,6 +373,14 @@ private:
     std::shared_ptr<Run> run;
     const QList<Job> jobs;
     const bool syncEach;
+    // What the run may keep open at once, planned from the open-file limit: the files of each
+    // chunk, the data folders kept, and the descriptors each group may hold until it is
+    // committed. Only a low limit makes them smaller than the usual sizes.
+    int chunkLimit = VEKCryptoRun::chunkFiles;
+    int dataFolderLimit = 0;
+    int groupHeldLimit = 0;
+    int groupHeld = 0;   // what the group being written may hold
+    QString chunkFolder; // the local folder of the chunk's last file
     VEKCryptoRun::SourceWatch sourceWatch;
     std::vector<Slot> jobSlots;
     std::vector<std::unique_ptr<Target>> targets;

@@ -225,7 +225,7 @@ void VEKCryptoThread::Batch::decryptAll()
     }
     for (int i = 0; i < jobs.size() && !stopping(); ++i) {
         addToChunk(i);
-        pending << i;
+        addPending(pending, i);
         if (timeToSeal(pending, 0))
             seal(pending);
     }
