@@ -146,8 +146,9 @@ public:
     // The process's exit code when init returned non-zero.
     int exitCode() const { return startupExitCode; }
 
-    // A SIGTERM or SIGINT: open dialogs and boxes are rejected and the window closes as its
-    // close button does. During start-up the program ends once start-up has finished.
+    // A SIGTERM, SIGINT or SIGHUP (not one ignored at the start: nohup): open dialogs and boxes
+    // are rejected and the window closes as its close button does. During start-up the program
+    // ends once start-up has finished.
     void requestTermination();
     // The program's loop has ended. When the window did not close (the application was asked
     // to quit from outside: a session manager's at logout), it stops as on SIGTERM.

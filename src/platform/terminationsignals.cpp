@@ -5,12 +5,17 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
 
 int pipeFds[2] = {-1, -1};
-const int handledSignals[] = {SIGTERM, SIGINT};
+constexpr int handledSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int signalCount = int(std::size(handledSignals));
+// What each signal had before: given back at the end.
+struct sigaction previous[signalCount];
+bool taken[signalCount] = {};
 
 extern "C" void onTerminationSignal(int signalNumber)
 {
@@ -35,16 +40,26 @@ TerminationSignals::TerminationSignals(QObject *parent)
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int s : handledSignals)
-        ::sigaction(s, &action, nullptr);
+    for (int i = 0; i < signalCount; ++i) {
+        const int s = handledSignals[i];
+        if (::sigaction(s, nullptr, &previous[i]) != 0)
+            continue;
+        // Started with the hang-up ignored (nohup): the user asked us to outlive the terminal.
+        if (s == SIGHUP && previous[i].sa_handler == SIG_IGN)
+            continue;
+        taken[i] = ::sigaction(s, &action, nullptr) == 0;
+    }
 }
 
 TerminationSignals::~TerminationSignals()
 {
     if (!m_notifier)
         return;
-    for (int s : handledSignals)
-        ::signal(s, SIG_DFL);
+    for (int i = 0; i < signalCount; ++i) {
+        if (taken[i])
+            ::sigaction(handledSignals[i], &previous[i], nullptr);
+        taken[i] = false;
+    }
     delete m_notifier;
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);

@@ -5,9 +5,10 @@
 
 class QSocketNotifier;
 
-// SIGTERM and SIGINT (a logout, Ctrl+C in a terminal) as a Qt signal on the thread that made
-// the object: the handler only writes to a pipe, the event loop reads it. One object per
-// process; its destructor gives the signals their default handling back.
+// SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C in a terminal, its window closed) as a Qt signal
+// on the thread that made the object: the handler only writes to a pipe, the event loop reads
+// it. A SIGHUP ignored at the start (nohup) stays ignored. One object per process; its
+// destructor gives each signal the handling back that it had before.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

@@ -1,10 +1,13 @@
 #include "builtprogram.h"
 #include "passworddrive.h"
 #include "programversion.h"
+#include "rootvaults.h"
 #include "sysfsfixture.h"
 #include "testfiles.h"
+#include "treefiles.h"
 #include "updateoutcome.h"
 #include "veksettings.h"
+#include "vekvault.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,7 +29,8 @@
 // asks whether to replace it, a stick is plugged in (a mount in the program's own mount
 // table), then the session ends with SIGTERM. The add is cancelled, the stick's event that
 // waited for it neither opens a vault again nor shows the closed window, and the program ends
-// by itself: exit code 0, the vault saved and the drive's lock released. And the program whose
+// by itself: exit code 0, the vault saved and the drive's lock released. A closed terminal
+// (SIGHUP) ends it so too, also with a vault file open in its program. And the program whose
 // drive is its own folder's mount ends when that mount goes.
 using namespace BuiltProgram;
 
@@ -132,12 +136,14 @@ private slots:
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("logging box, SIGTERM") << false << SIGTERM;
         QTest::newRow("update told, SIGINT") << true << SIGINT;
+        QTest::newRow("logging box, SIGHUP") << false << SIGHUP;
     }
 
     // A build that asks a server on this machine for updates, on a drive whose check is due:
-    // the server takes the connection and never answers. A logout's SIGTERM (or a SIGINT) while
-    // a start-up box is open ends the program within seconds, its lock released and the due
-    // check left for the next start, which takes the drive.
+    // the server takes the connection and never answers. A logout's SIGTERM (or a SIGINT, or
+    // the SIGHUP of a closed terminal) while a start-up box is open ends the program within
+    // seconds, its lock released and the due check left for the next start, which takes the
+    // drive.
     void terminationAtAStartUpBoxEndsTheProgram()
     {
         QFETCH(bool, updated);
@@ -159,7 +165,7 @@ private slots:
             QVERIFY2(outcome.write(drive.path(), &error), qPrintable(error));
         }
 
-        QProcess lockora;
+        ProgramProcess lockora;
         QVERIFY(prepare(lockora, drive.path()));
         const Outcome outcome(lockora, m_output);
         lockora.start(program, updated ? QStringList() : QStringList{"-d"});
@@ -193,6 +199,82 @@ private slots:
         ::kill(pid_t(lockora.processId()), SIGTERM);
         QVERIFY(lockora.waitForFinished(30000));
         QCOMPARE(lockora.exitCode(), 0);
+    }
+
+    void terminationWithAnOpenedFileEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<bool>("hangUpIgnored"); // started as nohup starts it
+        QTest::newRow("SIGHUP") << SIGHUP << false;
+        QTest::newRow("SIGTERM") << SIGTERM << false;
+        QTest::newRow("SIGHUP ignored, then SIGTERM") << SIGHUP << true;
+    }
+
+    // A vault file opened from the window as a user opens it (its row picked by keys, then
+    // Return); the desktop's program for it, a fixture desktop's, appends a line and ends. The
+    // terminal closed (SIGHUP) or a logout (SIGTERM) then ends the program as its close button
+    // does: the edit goes into the vault, the run's folder with the decrypted copy goes, the
+    // lock is freed. Started with the hang-up ignored, the program outlives it.
+    void terminationWithAnOpenedFileEndsTheProgram()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(bool, hangUpIgnored);
+        clearRootVaults();
+        QTemporaryDir drive;
+        PasswordDrive vaults;
+        QVERIFY(makeDrive(drive.path(), vaults));
+        auto *vault = qobject_cast<VEKVault *>(VEKFileSystem::getInstance()->findContainer("Lockora Vault"));
+        QVERIFY(vault);
+        const QString local = drive.filePath("edit-me.txt");
+        QVERIFY(writeAll(local, "first line\n"));
+        vault->addFile(local)->encrypt(local);
+        QVERIFY(QFile::remove(local) && vault->save() == 0);
+
+        ProgramProcess lockora;
+        lockora.setHangUpIgnored(hangUpIgnored);
+        QVERIFY(prepare(lockora, drive.path()));
+        QVERIFY(placeEditor(lockora, drive.path()));
+        const Outcome outcome(lockora, m_output);
+        lockora.start(drive.filePath("lockora"), {"-d"});
+        QVERIFY(lockora.waitForStarted());
+        QString box, window;
+        logIn(lockora, box, window);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The first vault's page gives the search field the focus before any input: Tab leads to
+        // the vault's list, typing picks the row.
+        QVERIFY(pressKeys(window, {"Tab", "e", "d", "i", "t", "Return"}));
+        const QString copies = drive.filePath("runtime/Lockora");
+        QString copy;
+        QVERIFY2(waitFor([&] {
+                     QDirIterator it(copies, {"edit-me.txt"}, QDir::Files, QDirIterator::Subdirectories);
+                     copy = it.hasNext() ? it.next() : QString();
+                     return readAll(copy) == "first line\nappended by the editor\n";
+                 }),
+                 "the opened copy was not edited");
+        const QString runFolder = copies + '/' + QDir(copies).relativeFilePath(copy).section('/', 0, 0);
+
+        const pid_t pid = pid_t(lockora.processId());
+        if (hangUpIgnored) {
+            // Still ignored in the program; a hang-up that ends it would do so at once.
+            QVERIFY(ignoredSignals(pid) & (1ull << (SIGHUP - 1)));
+            ::kill(pid, SIGHUP);
+            QVERIFY2(!lockora.waitForFinished(1000), "the program ended on a SIGHUP it was started to ignore");
+            m_output += QString::fromUtf8(lockora.readAll());
+            QVERIFY(!m_output.contains("termination requested"));
+            signalNumber = SIGTERM;
+        }
+        ::kill(pid, signalNumber);
+        QVERIFY2(lockora.waitForFinished(20000), "the program did not end after the signal");
+        m_output += QString::fromUtf8(lockora.readAll());
+        QCOMPARE(lockora.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lockora.exitCode(), 0);
+        QVERIFY2(!QFileInfo::exists(runFolder), qPrintable(runFolder));
+        QVERIFY(!QFile::exists(drive.filePath("Lockora Settings/lock")));
+        QVERIFY(vaults.opens("pw"));
+        QCOMPARE(vault->load(), 0);
+        QCOMPARE(vaultFileContent("Lockora Vault/edit-me.txt"), QByteArray("first line\nappended by the editor\n"));
     }
 
     // Off a stick the drive is the program's folder. Here it is a loop-mounted image of its own,
@@ -274,6 +356,41 @@ private:
         if (!attach.waitForFinished() || attach.exitCode() != 0)
             return QString();
         return QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
+    }
+
+    // A desktop of the program's own (its home's XDG folders) whose program for text files
+    // appends a line, as a user's editor saves an edit, and ends.
+    static bool placeEditor(QProcess &lockora, const QString &folder)
+    {
+        const QString home = folder + "/home";
+        const QString editor = folder + "/append-line";
+        QProcessEnvironment env = lockora.processEnvironment();
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        env.insert("XDG_DATA_HOME", home + "/.local/share");
+        // No desktop environment of the machine, nor its session bus, where xdg-open would ask gio.
+        for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                                 "KDE_FULL_SESSION", "BROWSER"})
+            env.remove(name);
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder + "/no-session-bus");
+        lockora.setProcessEnvironment(env);
+        return writeAll(editor, "#!/bin/sh\nprintf 'appended by the editor\\n' >> \"$1\"\n")
+            && QFile::setPermissions(editor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+            && QDir().mkpath(home + "/.local/share/applications") && QDir().mkpath(home + "/.config")
+            && writeAll(home + "/.local/share/applications/lockora-test-editor.desktop",
+                        "[Desktop Entry]\nType=Application\nName=Test Editor\nExec=" + editor.toUtf8()
+                            + " %f\nMimeType=text/plain;\n")
+            && writeAll(home + "/.config/mimeapps.list",
+                        "[Default Applications]\ntext/plain=lockora-test-editor.desktop\n");
+    }
+
+    // The signals a process ignores, bit n-1 for signal n.
+    static quint64 ignoredSignals(pid_t pid)
+    {
+        for (const QByteArray &line : readAll(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+            if (line.startsWith("SigIgn:"))
+                return line.mid(7).trimmed().toULongLong(nullptr, 16);
+        }
+        return 0;
     }
 
     // "Logging enabled" comes first, before the main window: the one window of the program's

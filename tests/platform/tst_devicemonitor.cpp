@@ -19,6 +19,34 @@ QByteArray mountLine(int id, const char *device, const char *point, const char *
         .toUtf8();
 }
 
+using SignalHandler = void (*)(int);
+
+// The signal handled so for the scope, as it was before after it.
+class HeldDisposition
+{
+public:
+    HeldDisposition(int signalNumber, SignalHandler handler)
+        : m_signal(signalNumber)
+    {
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        ::sigaction(m_signal, &action, &m_before);
+    }
+    ~HeldDisposition() { ::sigaction(m_signal, &m_before, nullptr); }
+    Q_DISABLE_COPY_MOVE(HeldDisposition)
+
+private:
+    int m_signal;
+    struct sigaction m_before = {};
+};
+
+SignalHandler handlerOf(int signalNumber)
+{
+    struct sigaction now = {};
+    ::sigaction(signalNumber, nullptr, &now);
+    return now.sa_handler;
+}
+
 } // namespace
 
 class TestDeviceMonitor : public QObject
@@ -203,11 +231,14 @@ private slots:
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
     }
 
     void terminationSignalsArriveAsEvents()
     {
         QFETCH(int, signalNumber);
+        // Whatever the test runner was started with (nohup ignores SIGHUP).
+        const HeldDisposition byDefault(signalNumber, SIG_DFL);
         TerminationSignals handler;
         QVERIFY(handler.isInstalled());
         QSignalSpy requested(&handler, &TerminationSignals::terminationRequested);
@@ -215,6 +246,31 @@ private slots:
         QVERIFY(requested.wait(5000));
         QCOMPARE(requested.count(), 1);
         QCOMPARE(requested.first().at(0).toInt(), signalNumber);
+    }
+
+    void ignoredSignalsAtTheStart_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<bool>("taken"); // handled while the object lives
+        // nohup: the user asked to outlive the terminal.
+        QTest::newRow("SIGHUP stays ignored") << SIGHUP << false;
+        // A shell starts background jobs so; a stop must still end them cleanly.
+        QTest::newRow("SIGINT taken") << SIGINT << true;
+    }
+
+    // Ignored when the object comes: the hang-up stays ignored, SIGINT is handled; either is
+    // ignored again once the object has gone.
+    void ignoredSignalsAtTheStart()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(bool, taken);
+        const HeldDisposition ignoredAtStart(signalNumber, SIG_IGN);
+        {
+            TerminationSignals handler;
+            QVERIFY(handler.isInstalled());
+            QCOMPARE(handlerOf(signalNumber) == SIG_IGN, !taken);
+        }
+        QVERIFY(handlerOf(signalNumber) == SIG_IGN);
     }
 
 private:

@@ -13,6 +13,7 @@
 #include "veksettings.h"
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 
 // The built program run by a test on a real X server: its log lines as they come (they also go
@@ -35,6 +36,27 @@ inline bool prepare(QProcess &process, const QString &driveFolder)
     return QDir().mkpath(runtime)
         && QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+// The program started with a known hang-up handling, whatever the test itself inherited (a CI
+// run under nohup ignores SIGHUP, and a started program keeps an ignored signal ignored).
+class ProgramProcess : public QProcess
+{
+public:
+    // As nohup starts a program.
+    void setHangUpIgnored(bool ignored) { m_hangUpIgnored = ignored; }
+
+protected:
+    // In the child between fork and exec: async-signal-safe calls only.
+    void setupChildProcess() override
+    {
+        struct sigaction action = {};
+        action.sa_handler = m_hangUpIgnored ? SIG_IGN : SIG_DFL;
+        ::sigaction(SIGHUP, &action, nullptr);
+    }
+
+private:
+    bool m_hangUpIgnored = false;
+};
 
 // The built program copied into a drive folder as "lockora", beside a settings file with these
 // values.

@@ -36,7 +36,8 @@ public:
     void unloadVault(VEKVault *vault);
     void resetVaultModels();
 
-    // SIGTERM or SIGINT: dialogs rejected, running work cancelled, then the window closes.
+    // SIGTERM, SIGINT or SIGHUP (unless ignored at the start): dialogs rejected, running work
+    // cancelled, then the window closes.
     void requestTermination();
     void rejectOpenDialogs();
     // The window's close: false while work runs or when the stop failed (a SIGTERM closes

@@ -30,7 +30,8 @@ private:
     bool takeDrive();
     void showFirstPage();
     void connectWindow();
-    // A logout (SIGTERM, SIGINT) came during a box or a step: the start-up takes no further step.
+    // A logout (SIGTERM, SIGINT, SIGHUP) came during a box or a step: the start-up takes no
+    // further step.
     bool stopRequested() const;
 
     // The run's private folder for opened files and transfers, made anew.
