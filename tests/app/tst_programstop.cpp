@@ -165,10 +165,10 @@ private slots:
             QVERIFY2(outcome.write(drive.path(), &error), qPrintable(error));
         }
 
-        ProgramProcess lockora;
+        QProcess lockora;
         QVERIFY(prepare(lockora, drive.path()));
         const Outcome outcome(lockora, m_output);
-        lockora.start(program, updated ? QStringList() : QStringList{"-d"});
+        startWithHangUp(lockora, program, updated ? QStringList() : QStringList{"-d"});
         QVERIFY(lockora.waitForStarted());
         QVERIFY2(!waitForWindow(title).isEmpty(), "the start-up box did not show");
 
@@ -230,12 +230,11 @@ private slots:
         vault->addFile(local)->encrypt(local);
         QVERIFY(QFile::remove(local) && vault->save() == 0);
 
-        ProgramProcess lockora;
-        lockora.setHangUpIgnored(hangUpIgnored);
+        QProcess lockora;
         QVERIFY(prepare(lockora, drive.path()));
         QVERIFY(placeEditor(lockora, drive.path()));
         const Outcome outcome(lockora, m_output);
-        lockora.start(drive.filePath("lockora"), {"-d"});
+        startWithHangUp(lockora, drive.filePath("lockora"), {"-d"}, hangUpIgnored);
         QVERIFY(lockora.waitForStarted());
         QString box, window;
         logIn(lockora, box, window);

@@ -13,7 +13,6 @@
 #include "veksettings.h"
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 
 // The built program run by a test on a real X server: its log lines as they come (they also go
@@ -37,26 +36,15 @@ inline bool prepare(QProcess &process, const QString &driveFolder)
         && QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// The program started with a known hang-up handling, whatever the test itself inherited (a CI
-// run under nohup ignores SIGHUP, and a started program keeps an ignored signal ignored).
-class ProgramProcess : public QProcess
+// Starts the program with a known hang-up handling, whatever the test itself inherited (a CI run
+// under nohup ignores SIGHUP, and a started program keeps an ignored signal ignored): by default,
+// or ignored as nohup starts it. env execs the program, so the process is the program's own.
+inline void startWithHangUp(QProcess &process, const QString &program, const QStringList &arguments,
+                            bool hangUpIgnored = false)
 {
-public:
-    // As nohup starts a program.
-    void setHangUpIgnored(bool ignored) { m_hangUpIgnored = ignored; }
-
-protected:
-    // In the child between fork and exec: async-signal-safe calls only.
-    void setupChildProcess() override
-    {
-        struct sigaction action = {};
-        action.sa_handler = m_hangUpIgnored ? SIG_IGN : SIG_DFL;
-        ::sigaction(SIGHUP, &action, nullptr);
-    }
-
-private:
-    bool m_hangUpIgnored = false;
-};
+    const QString handling = hangUpIgnored ? QStringLiteral("--ignore-signal=HUP") : QStringLiteral("--default-signal=HUP");
+    process.start(QStringLiteral("env"), QStringList{handling, program} + arguments);
+}
 
 // The built program copied into a drive folder as "lockora", beside a settings file with these
 // values.
