@@ -207,8 +207,8 @@ private slots:
     void batchWithOneNameTwice();
     void extractMeetsAFileThatAppears_data();
     void extractMeetsAFileThatAppears();
-    void extractUnderALowOpenFileLimit_data();
-    void extractUnderALowOpenFileLimit();
+    void manyFilesUnderALowOpenFileLimit_data();
+    void manyFilesUnderALowOpenFileLimit();
     void fileChangedWhileAdded_data();
     void fileChangedWhileAdded();
     void stalledSourceHoldsOnlyItsOwnMove_data();
@@ -875,47 +875,74 @@ void TestVEKCryptoThread::extractMeetsAFileThatAppears()
     QCOMPARE(filesBelow(local("out")), QStringList{ job.localPath });
 }
 
-void TestVEKCryptoThread::extractUnderALowOpenFileLimit_data()
+void TestVEKCryptoThread::manyFilesUnderALowOpenFileLimit_data()
 {
     QTest::addColumn<int>("limit");     // soft and hard limit of open files
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("size");      // of the largest file
-    QTest::addColumn<int>("perFolder"); // files of each local folder
+    QTest::addColumn<int>("perFolder"); // files of each local folder, added and extracted
     QTest::addColumn<int>("way");       // how a new copy takes its name
-    QTest::newRow("3,000 small files, one folder") << 1024 << 3000 << 4000 << 3000 << int(VEKStoredFile::Unnamed);
-    QTest::newRow("3,000 small files, a folder for every two") << 1024 << 3000 << 4000 << 2 << int(VEKStoredFile::Unnamed);
+    QTest::addColumn<int>("vaults");    // the files come from
+    const int unnamed = VEKStoredFile::Unnamed;
+    QTest::newRow("3,000 small files, one folder") << 1024 << 3000 << 4000 << 3000 << unnamed << 1;
+    QTest::newRow("3,000 small files, a folder for every two") << 1024 << 3000 << 4000 << 2 << unnamed << 1;
     // Where the file system makes no unnamed files (exFAT): each new copy's folder is held.
-    QTest::newRow("named copies, a folder for every two") << 1024 << 3000 << 4000 << 2 << int(VEKStoredFile::AtomicRename);
+    QTest::newRow("named copies, a folder for every two") << 1024 << 3000 << 4000 << 2 << int(VEKStoredFile::AtomicRename) << 1;
+    // More data folders than are kept open.
+    QTest::newRow("three vaults") << 1024 << 3000 << 4000 << 10 << unnamed << 3;
     // Large files wait for their turn with their data files open; far fewer descriptors here.
-    QTest::newRow("files of 4 MiB, a lower limit") << 160 << 80 << (4 << 20) + 64 << 64 << int(VEKStoredFile::Unnamed);
+    QTest::newRow("files of 4 MiB, a lower limit") << 160 << 80 << (4 << 20) + 64 << 80 << unnamed << 1;
 }
 
-// Where the hard limit of open files is low (1,024 in some containers and older systems), one
-// extract of any number of files completes: every copy whole, nothing left beside them.
-void TestVEKCryptoThread::extractUnderALowOpenFileLimit()
+// Where the hard limit of open files is low (1,024 in some containers and older systems), an add
+// and an extract of any number of files complete: every copy whole, nothing left beside them.
+void TestVEKCryptoThread::manyFilesUnderALowOpenFileLimit()
 {
     QFETCH(int, limit);
     QFETCH(int, count);
     QFETCH(int, size);
     QFETCH(int, perFolder);
     QFETCH(int, way);
+    QFETCH(int, vaults);
+    QStringList names{ QStringLiteral("Work") };
+    std::vector<VEKVault *> others;
+    const auto detachOthers = qScopeGuard([&others] {
+        for (VEKVault *other : others)
+            VEKFileSystem::getInstance()->detachChild_imp(other);
+    });
+    for (int v = 1; v < vaults; ++v) {
+        names << QStringLiteral("Other%1").arg(v);
+        const QString folder = m_dir->filePath(names.last());
+        QVERIFY(QDir().mkpath(folder));
+        others.push_back(VEKFileSystem::getInstance()->addVault(names.last(), folder, 1, VEKKey()));
+        others.back()->setLoaded(true);
+        others.back()->addFolder(QStringLiteral("Docs"));
+    }
     // Small files of all sizes up to size; large ones of 4 MiB and a few bytes, each its own.
     const QByteArray common = randomBytes(qMin(size, 1 << 22));
     const auto contentOf = [&](int i) {
         const int length = size <= 4000 ? 1 + (i * 37) % size : size - i;
         return QByteArray::number(i).append(common).left(length);
     };
+    const auto itemPath = [&](int i) { return names.at(i % vaults) + QStringLiteral("/Docs/%1.txt").arg(i); };
     QList<VEKCryptoThread::Job> jobs;
-    QVERIFY(QDir().mkpath(local("in")));
+    QStringList targets;
     for (int i = 0; i < count; ++i) {
-        const QString path = local(QStringLiteral("in/%1.txt").arg(i));
-        QVERIFY(writeAll(path, contentOf(i)));
+        const QString folder = local(QStringLiteral("in/%1").arg(i / perFolder));
+        const QString path = folder + QStringLiteral("/%1.txt").arg(i);
+        QVERIFY(QDir().mkpath(folder) && writeAll(path, contentOf(i)));
         jobs.append({ path, QString(), false, QFileInfo(path).size() });
+        targets << names.at(i % vaults) + QStringLiteral("/Docs");
     }
+    // The soft limit stands for both: the program raises it to the hard one at its start.
+    struct rlimit own = {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    const struct rlimit low = { qMin<rlim_t>(own.rlim_max, rlim_t(limit)), own.rlim_max };
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    const auto resetLimit = qScopeGuard([own] { ::setrlimit(RLIMIT_NOFILE, &own); });
     VEKCryptoThread add;
     add.setMode(VEKCryptoThread::Encrypt);
-    add.setTargetFolder(QStringLiteral("Work/Docs"));
-    add.setJobs(jobs);
+    add.setJobs(jobs, targets);
     QCOMPARE(run(add), 0);
     QVERIFY(QDir(local("in")).removeRecursively());
 
@@ -923,16 +950,10 @@ void TestVEKCryptoThread::extractUnderALowOpenFileLimit()
     for (int i = 0; i < count; ++i) {
         const QString folder = local(QStringLiteral("out/%1").arg(i / perFolder));
         QVERIFY(QDir().mkpath(folder));
-        extract.append({ folder + QStringLiteral("/%1.txt").arg(i), QStringLiteral("Work/Docs/%1.txt").arg(i), false, 0 });
+        extract.append({ folder + QStringLiteral("/%1.txt").arg(i), itemPath(i), false, 0 });
     }
     VEKStoredFile::setNewNameWay(VEKStoredFile::NewNameWay(way));
     const auto resetWay = qScopeGuard([] { VEKStoredFile::setNewNameWay(VEKStoredFile::Unnamed); });
-    // The soft limit stands for both: the program raises it to the hard one at its start.
-    struct rlimit own = {};
-    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &own), 0);
-    const struct rlimit low = { qMin<rlim_t>(own.rlim_max, rlim_t(limit)), own.rlim_max };
-    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
-    const auto resetLimit = qScopeGuard([own] { ::setrlimit(RLIMIT_NOFILE, &own); });
     VEKCryptoThread worker;
     worker.setMode(VEKCryptoThread::Decrypt);
     worker.setJobs(extract, {});

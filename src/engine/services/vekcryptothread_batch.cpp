@@ -413,13 +413,14 @@ int writeBehind(QFileDevice &target, qint64 &hinted, qint64 &dropped)
 VEKCryptoThread::Batch::Batch(const std::shared_ptr<Run> &run)
     : run(run), jobs(run->jobs), syncEach(run->jobs.size() <= SyncEachUpTo)
 {
-    // A quarter for the sources of the chunks being written (each with the data folder it may
-    // hold), a quarter for the data folders kept, the half left for the three groups written,
-    // sealed and being committed. A high limit leaves the usual sizes.
+    // The data folders kept: all of one vault's at least. Of the rest a third for the sources of
+    // the chunks being written (each with the data folder it may hold), two thirds for the three
+    // groups written, sealed and being committed. A high limit leaves the usual sizes.
     const int room = SystemInfo::descriptorsForWork();
-    chunkLimit = qBound(1, room / (8 * filePool()->maxThreadCount()), chunkFiles);
-    dataFolderLimit = qMax(1, room / 4);
-    groupHeldLimit = qMax(1, room / 6);
+    dataFolderLimit = qMax(256, room / 4);
+    const int rest = qMax(0, room - dataFolderLimit);
+    chunkLimit = qBound(1, rest / 3 / (2 * filePool()->maxThreadCount()), chunkFiles);
+    groupHeldLimit = qMax(1, rest * 2 / 3 / 3);
 }
 
 void VEKCryptoThread::Batch::execute()
@@ -490,13 +491,19 @@ void VEKCryptoThread::Batch::settle(Slot &slot, int result)
 
 void VEKCryptoThread::Batch::addToChunk(int index)
 {
-    // A chunk opens each local folder of a run of its files once; the files' copies or sources
-    // hold it until the group is committed.
-    const QString &path = jobs.at(index).localPath;
-    const QStringView folder = QStringView(path).left(qMax(0, path.lastIndexOf(QLatin1Char('/'))));
-    if (chunk.isEmpty() || folder != chunkFolder) {
+    // Until its group is committed a file may hold its data folder once those are no longer all
+    // kept. A file of an extract also holds a descriptor of its own (its new copy open unnamed,
+    // or its data file waiting for its turn), and a chunk opens each local folder of a run of its
+    // files once, which their copies hold. An add's new data files are closed once written.
+    groupHeld += dataFoldersDropped ? 1 : 0;
+    if (run->mode == Decrypt) {
         ++groupHeld;
-        chunkFolder = folder.toString();
+        const QString &path = jobs.at(index).localPath;
+        const QStringView folder = QStringView(path).left(qMax(0, path.lastIndexOf(QLatin1Char('/'))));
+        if (chunk.isEmpty() || folder != chunkFolder) {
+            ++groupHeld;
+            chunkFolder = folder.toString();
+        }
     }
     chunk << index;
     chunkBytes += jobs.at(index).size;
@@ -617,8 +624,10 @@ VEKStoredFile::Folder VEKCryptoThread::Batch::dataFolder(const QString &vaultFol
     QMutexLocker lock(&folderGuard);
     if (folder.isOpen()) {
         // Under a low limit the ones kept make room; those still in use stay open with their files.
-        if (dataFolders.size() >= dataFolderLimit)
+        if (dataFolders.size() >= dataFolderLimit) {
             dataFolders.clear();
+            dataFoldersDropped = true;
+        }
         dataFolders.insert(path, folder);
     }
     return folder;
@@ -909,14 +918,6 @@ bool VEKCryptoThread::Batch::timeToSeal(const QList<int> &pending, qint64 bytes)
 {
     return pending.size() >= groupFiles || groupHeld >= groupHeldLimit || bytes >= groupBytes
         || (pending.size() >= chunkFiles && sinceFlush.elapsed() > groupEveryMs);
-}
-
-void VEKCryptoThread::Batch::addPending(QList<int> &pending, int index)
-{
-    // Until its group is committed a job may hold a file (a new copy open unnamed, or a source
-    // waiting for its turn) and a folder that is no longer kept for others.
-    pending << index;
-    groupHeld += 2;
 }
 
 void VEKCryptoThread::Batch::seal(QList<int> &pending)

@@ -334,8 +334,6 @@ private:
     // files renamed and dated), in the background and group after group, while the next files
     // are written.
     void seal(QList<int> &pending);
-    // A job joins the group being written.
-    void addPending(QList<int> &pending, int index);
     // Waits for every group sealed so far to be committed.
     void commitGroups();
     bool timeToSeal(const QList<int> &pending, qint64 bytes) const;
@@ -395,6 +393,7 @@ private:
     std::vector<std::unique_ptr<VEKCryptoRun::KeyLeases>> keyLeases;
     QMutex folderGuard;
     QHash<QString, VEKStoredFile::Folder> dataFolders; // made or found during this batch
+    std::atomic<bool> dataFoldersDropped{false};        // some were let go to make room
     QElapsedTimer sinceFlush;
     std::deque<QFuture<void>> commits; // of the groups sealed and not yet known committed
     QSet<QString> namedIn;             // folders given new copies, by the groups in turn

@@ -225,7 +225,7 @@ void VEKCryptoThread::Batch::decryptAll()
     }
     for (int i = 0; i < jobs.size() && !stopping(); ++i) {
         addToChunk(i);
-        addPending(pending, i);
+        pending << i;
         if (timeToSeal(pending, 0))
             seal(pending);
     }

@@ -296,7 +296,7 @@ void VEKCryptoThread::Batch::encryptAll()
         } else {
             addToChunk(i);
         }
-        addPending(pending, i);
+        pending << i;
         pendingBytes += jobs.at(i).size;
         if (timeToSeal(pending, pendingBytes)) {
             seal(pending);
