@@ -11,7 +11,8 @@
 namespace {
 
 int pipeFds[2] = {-1, -1};
-constexpr int handledSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// SIGPIPE last: it ends nothing.
+constexpr int handledSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGPIPE};
 constexpr int signalCount = int(std::size(handledSignals));
 // What each signal had before: given back at the end.
 struct sigaction previous[signalCount];
@@ -26,6 +27,13 @@ extern "C" void onTerminationSignal(int signalNumber)
     errno = savedErrno;
 }
 
+// The log goes to standard output too. Where that is a pipe whose reader went (`./run.sh | tee`
+// in a terminal the hang-up closed), a write fails with EPIPE instead of ending the program in
+// the middle of its stop. A handler, not SIG_IGN: the programs it starts get the usual default.
+extern "C" void onBrokenPipe(int)
+{
+}
+
 } // namespace
 
 TerminationSignals::TerminationSignals(QObject *parent)
@@ -37,16 +45,17 @@ TerminationSignals::TerminationSignals(QObject *parent)
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
 
     struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int i = 0; i < signalCount; ++i) {
         const int s = handledSignals[i];
         if (::sigaction(s, nullptr, &previous[i]) != 0)
             continue;
-        // Started with the hang-up ignored (nohup): the user asked us to outlive the terminal.
-        if (s == SIGHUP && previous[i].sa_handler == SIG_IGN)
+        // Started with the hang-up ignored (nohup): the user asked us to outlive the terminal. An
+        // ignored SIGPIPE already ends nothing.
+        if ((s == SIGHUP || s == SIGPIPE) && previous[i].sa_handler == SIG_IGN)
             continue;
+        action.sa_handler = s == SIGPIPE ? onBrokenPipe : onTerminationSignal;
         taken[i] = ::sigaction(s, &action, nullptr) == 0;
     }
 }

@@ -7,7 +7,8 @@ class QSocketNotifier;
 
 // SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C in a terminal, its window closed) as a Qt signal
 // on the thread that made the object: the handler only writes to a pipe, the event loop reads
-// it. A SIGHUP ignored at the start (nohup) stays ignored. One object per process; its
+// it. A SIGHUP ignored at the start (nohup) stays ignored. While it lives, a write to a pipe
+// nobody reads fails (EPIPE) rather than ending the program. One object per process; its
 // destructor gives each signal the handling back that it had before.
 class TerminationSignals : public QObject
 {

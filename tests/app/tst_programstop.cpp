@@ -205,9 +205,11 @@ private slots:
     {
         QTest::addColumn<int>("signalNumber");
         QTest::addColumn<bool>("hangUpIgnored"); // started as nohup starts it
-        QTest::newRow("SIGHUP") << SIGHUP << false;
-        QTest::newRow("SIGTERM") << SIGTERM << false;
-        QTest::newRow("SIGHUP ignored, then SIGTERM") << SIGHUP << true;
+        QTest::addColumn<bool>("outputRead");    // else its reader went, as tee in a closed terminal
+        QTest::newRow("SIGHUP") << SIGHUP << false << true;
+        QTest::newRow("SIGTERM") << SIGTERM << false << true;
+        QTest::newRow("SIGHUP ignored, then SIGTERM") << SIGHUP << true << true;
+        QTest::newRow("SIGHUP, its output no longer read") << SIGHUP << false << false;
     }
 
     // A vault file opened from the window as a user opens it (its row picked by keys, then
@@ -219,6 +221,7 @@ private slots:
     {
         QFETCH(int, signalNumber);
         QFETCH(bool, hangUpIgnored);
+        QFETCH(bool, outputRead);
         clearRootVaults();
         QTemporaryDir drive;
         PasswordDrive vaults;
@@ -234,7 +237,14 @@ private slots:
         QVERIFY(prepare(lockora, drive.path()));
         QVERIFY(placeEditor(lockora, drive.path()));
         const Outcome outcome(lockora, m_output);
-        startWithHangUp(lockora, drive.filePath("lockora"), {"-d"}, hangUpIgnored);
+        if (outputRead) {
+            startWithHangUp(lockora, drive.filePath("lockora"), {"-d"}, hangUpIgnored);
+        } else {
+            // As `./run.sh | tee log` in a terminal: the output goes through a pipe to another
+            // program, which the hang-up ends as well. The exit code is the program's own.
+            lockora.start("bash", {"-c", "env --default-signal=HUP \"$0\" \"$@\" | cat; exit ${PIPESTATUS[0]}",
+                                   drive.filePath("lockora"), "-d"});
+        }
         QVERIFY(lockora.waitForStarted());
         QString box, window;
         logIn(lockora, box, window);
@@ -254,7 +264,8 @@ private slots:
                  "the opened copy was not edited");
         const QString runFolder = copies + '/' + QDir(copies).relativeFilePath(copy).section('/', 0, 0);
 
-        const pid_t pid = pid_t(lockora.processId());
+        const pid_t pid = outputRead ? pid_t(lockora.processId()) : childNamed(pid_t(lockora.processId()), "lockora");
+        QVERIFY(pid > 0);
         if (hangUpIgnored) {
             // Still ignored in the program; a hang-up that ends it would do so at once.
             QVERIFY(ignoredSignals(pid) & (1ull << (SIGHUP - 1)));
@@ -263,6 +274,11 @@ private slots:
             m_output += QString::fromUtf8(lockora.readAll());
             QVERIFY(!m_output.contains("termination requested"));
             signalNumber = SIGTERM;
+        }
+        if (!outputRead) {
+            const pid_t reader = childNamed(pid_t(lockora.processId()), "cat");
+            QVERIFY(reader > 0 && ::kill(reader, SIGKILL) == 0);
+            QVERIFY(waitFor([reader] { return ::kill(reader, 0) != 0; }));
         }
         ::kill(pid, signalNumber);
         QVERIFY2(lockora.waitForFinished(20000), "the program did not end after the signal");
@@ -380,6 +396,21 @@ private:
                             + " %f\nMimeType=text/plain;\n")
             && writeAll(home + "/.config/mimeapps.list",
                         "[Default Applications]\ntext/plain=lockora-test-editor.desktop\n");
+    }
+
+    // The child of that process running the program of that name, 0 when there is none.
+    static pid_t childNamed(pid_t parent, const QByteArray &name)
+    {
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            // "pid (name) state ppid ...", the name in brackets.
+            const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(entry));
+            const int close = stat.lastIndexOf(')');
+            const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+            if (close > 0 && fields.size() > 1 && fields.at(1).toInt() == parent
+                && stat.mid(stat.indexOf('(') + 1, close - stat.indexOf('(') - 1) == name)
+                return pid_t(entry.toInt());
+        }
+        return 0;
     }
 
     // The signals a process ignores, bit n-1 for signal n.

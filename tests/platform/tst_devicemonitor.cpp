@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -271,6 +273,24 @@ private slots:
             QCOMPARE(handlerOf(signalNumber) == SIG_IGN, !taken);
         }
         QVERIFY(handlerOf(signalNumber) == SIG_IGN);
+    }
+
+    // The log goes to standard output; where that is a pipe whose reader went (a terminal's
+    // pipeline closed by the same hang-up), a write fails and the stop goes on.
+    void writeToAClosedPipeFails()
+    {
+        const HeldDisposition byDefault(SIGPIPE, SIG_DFL);
+        TerminationSignals handler;
+        QVERIFY(handler.isInstalled());
+        int ends[2] = {-1, -1};
+        QCOMPARE(::pipe(ends), 0);
+        ::close(ends[0]);
+        errno = 0;
+        QCOMPARE(::write(ends[1], "x", 1), ssize_t(-1));
+        QCOMPARE(errno, EPIPE);
+        ::close(ends[1]);
+        // Programs it starts break off on a closed pipe as usual.
+        QVERIFY(handlerOf(SIGPIPE) != SIG_IGN);
     }
 
 private:
