@@ -20,8 +20,7 @@ public:
     static void raiseOpenFileLimit();
     // The descriptors that long work (a batch of many files) may keep open at once: the soft
     // limit of open files, less what the rest of the program keeps for its window, log,
-    // watchers and libraries. Where even the hard limit is 1,024, that is what a batch plans
-    // with.
+    // watchers and libraries. A batch plans with it, so a hard limit of 1,024 is enough.
     static int descriptorsForWork();
 };
 
